@@ -25,7 +25,7 @@ inline void printFromPreviewToPdf(PreviewWindow *preview, const QString &folder,
     setPrintServer({});
     ASSERT_GE(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, QStringLiteral("Print")) << boxes.last().text.toStdString();
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString() << ": " << boxes.last().text.toStdString();
 }
 
 // The words of page `page` of a PDF, in the order its layout reads.

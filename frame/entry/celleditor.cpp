@@ -603,6 +603,9 @@ bool GridCellEditor::storeText()
     const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
     const int row = m_grid->row(), col = m_grid->col();
     m_grid->setText(stored);
+    // The editor shows what its cell now holds, all of it selected so typing replaces it.
+    if (m_editor->text() != stored)
+        m_editor->setText(stored);
     m_editor->setModified(false);
     m_editor->setSelection(0, int(stored.size()));
     emit entered(row, col, typed);

@@ -109,7 +109,7 @@ TEST_F(CellEditorTest, EnterStoresTrimmedTextArrowsDropUnconfirmedTyping)
     key(Qt::Key_Return);
     EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("50"));
     EXPECT_EQ(grid.row(), 0); // Enter does not move
-    EXPECT_EQ(editor->editor()->text(), QStringLiteral(" 50 "));
+    EXPECT_EQ(editor->editor()->text(), QStringLiteral("50")); // what the cell holds
 
     key(Qt::Key_Down); // the blanks of the seeded cell show in the editor
     EXPECT_EQ(editor->editor()->text(), QStringLiteral("   "));

@@ -108,11 +108,13 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
         QTest::keyClick(editor, s.key);
         EXPECT_EQ(cellOf(u), s.to) << s.key;
     }
-    // Typing without Enter is dropped by a move; Enter stores the text trimmed and selects it.
+    // Typing without Enter is dropped by a move; Enter stores the text trimmed, and the editor shows what the cell
+    // holds, all of it selected.
     QTest::keyClicks(editor, QStringLiteral("  7.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(u->textMatrix(4, 2), "7.5");
-    EXPECT_EQ(editor->selectedText(), "  7");
+    EXPECT_EQ(editor->text(), "7.5");
+    EXPECT_EQ(editor->selectedText(), "7.5");
     QTest::keyClicks(editor, QStringLiteral("99"));
     QTest::keyClick(editor, Qt::Key_Up);
     EXPECT_EQ(u->textMatrix(4, 2), "7.5");

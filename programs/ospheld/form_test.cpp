@@ -384,7 +384,7 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
             EXPECT_EQ(s->textMatrix(st.row, kAreaCol), st.area);
         }
     }
-    // Typing and an arrow leave the cell; Enter stores it trimmed and selects as many characters from the start.
+    // Typing and an arrow leave the cell; Enter stores it trimmed, and the editor shows what the cell holds, selected.
     e->setText(QStringLiteral("9"));
     key(e, Qt::Key_Right);
     EXPECT_EQ(s->textMatrix(2, 1), "   "); // the seeded blanks stay
@@ -392,7 +392,8 @@ TEST_F(OspheldFormTest, SampleGridKeysSkipTheAreaAndFillItOnRight)
     e->setText(QStringLiteral(" 7.5 "));
     key(e, Qt::Key_Return);
     EXPECT_EQ(s->textMatrix(2, 1), "7.5");
-    EXPECT_EQ(e->selectedText(), " 7.");
+    EXPECT_EQ(e->text(), "7.5");
+    EXPECT_EQ(e->selectedText(), "7.5");
     EXPECT_EQ(boxLengthLimit(e), kBendingValueWidth);
     press("cmdStop");
     EXPECT_EQ(cellOf(s), QPoint(1, 1));
