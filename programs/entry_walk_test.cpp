@@ -222,6 +222,18 @@ protected:
         closeOtherWindows(m_form.get());
         return true;
     }
+    // The form's buttons that open a preview and can be pressed, each on its page.
+    QList<QPushButton *> previewButtons()
+    {
+        QList<QPushButton *> previews;
+        for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+            showPageOf(button);
+            if (button->isVisible() && button->isEnabled() &&
+                button->text().remove(u'&').contains(QLatin1String("Preview")))
+                previews << button;
+        }
+        return previews;
+    }
     QString name(const TestForm::EntryButtons &b) const
     {
         return GetParam().name + QStringLiteral(" ") + b.editor->editor()->objectName();
@@ -1013,13 +1025,7 @@ TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
             break;
         }
     }
-    QList<QPushButton *> previews;
-    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
-        showPageOf(button);
-        if (button->isVisible() && button->isEnabled() &&
-            button->text().remove(u'&').contains(QLatin1String("Preview")))
-            previews << button;
-    }
+    const QList<QPushButton *> previews = previewButtons();
     if (previews.isEmpty())
         GTEST_SKIP() << "no preview button";
     for (QPushButton *button : previews) {
@@ -1127,13 +1133,7 @@ TEST_P(ProgramWalk, APressBesideTheCellsStoresOrKeepsWhatWasTyped)
 // the desktop delivers a click: "Print" prints at once.
 TEST_P(ProgramWalk, TheFirstPressInAPreviewJustOpenedActs)
 {
-    QList<QPushButton *> previews;
-    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
-        showPageOf(button);
-        if (button->isVisible() && button->isEnabled() &&
-            button->text().remove(u'&').contains(QLatin1String("Preview")))
-            previews << button;
-    }
+    const QList<QPushButton *> previews = previewButtons();
     if (previews.isEmpty())
         GTEST_SKIP() << "no preview button";
     for (QPushButton *button : previews) {

@@ -41,6 +41,23 @@ protected:
     {
     }
     void pick(int item) { form.PickSieve(item); }
+    // The tared example's sieves picked and weighed through the editor: every sieve 0 g, with 0, 40, 100, 130, 120
+    // and 98 g on them; entry stopped. Returns the editor.
+    QLineEdit *typeTaredSieves()
+    {
+        for (int item : {4, 5, 7, 9, 11, 12})
+            pick(item);
+        handPress("cmdInput");
+        QLineEdit *editor = box("txtData");
+        for (const char *full : {"0", "40", "100", "130", "120", "98"}) {
+            enter(editor, QStringLiteral("0"));
+            QTest::keyClick(editor, Qt::Key_Right);
+            enter(editor, QString::fromLatin1(full));
+            QTest::keyClick(editor, Qt::Key_Right);
+        }
+        handPress("cmdStop");
+        return editor;
+    }
     void clickRow(int row)
     {
         ReadingsGrid *g = grid("MSHSieve");
@@ -590,17 +607,7 @@ TEST_F(SieveFormTest, SievesWeighedOnATaredBalanceAreWorkedFromWeightsOf0)
 {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Tared")));
     ReadingsGrid *g = grid("MSHSieve");
-    for (int item : {4, 5, 7, 9, 11, 12})
-        pick(item);
-    handPress("cmdInput");
-    QLineEdit *editor = box("txtData");
-    for (const char *full : {"0", "40", "100", "130", "120", "98"}) {
-        enter(editor, QStringLiteral("0"));
-        QTest::keyClick(editor, Qt::Key_Right);
-        enter(editor, QString::fromLatin1(full));
-        QTest::keyClick(editor, Qt::Key_Right);
-    }
-    handPress("cmdStop");
+    QLineEdit *editor = typeTaredSieves();
     typeIntoBox("txtGsoil", QStringLiteral("500"));
     handClickShown(find<QPushButton>("cmdCal"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -620,17 +627,7 @@ TEST_F(SieveFormTest, WeightsInARowWithoutASieveAreNamedAtCalculate)
 {
     open(makeProject(QStringLiteral("S1"), QStringLiteral("Spare")));
     ReadingsGrid *g = grid("MSHSieve");
-    for (int item : {4, 5, 7, 9, 11, 12})
-        pick(item);
-    handPress("cmdInput");
-    QLineEdit *editor = box("txtData");
-    for (const char *full : {"0", "40", "100", "130", "120", "98"}) {
-        enter(editor, QStringLiteral("0"));
-        QTest::keyClick(editor, Qt::Key_Right);
-        enter(editor, QString::fromLatin1(full));
-        QTest::keyClick(editor, Qt::Key_Right);
-    }
-    handPress("cmdStop");
+    QLineEdit *editor = typeTaredSieves();
     handPress("cmdInput");
     QTest::keyClick(editor, Qt::Key_PageDown);
     const int spare = g->row();
