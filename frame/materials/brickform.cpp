@@ -241,8 +241,11 @@ PreviewWindow::PageRoutine BrickSpecimenForm::previewPage()
 
 void BrickSpecimenForm::ShowPreview()
 {
-    ShowOnePagePreview(
-        m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
+    SmallPreviewPages pages;
+    pages.firstPage = previewPage();
+    pages.print = [this] { PrintReport(); };
+    pages.fromCorner = m_brick.previewFromCorner;
+    ShowSmallPreview(m_previewWindow, m_db, plainPreviewToolbar(), pages, this);
 }
 
 bool BrickSpecimenForm::PrintReport(PrintTo to)

@@ -52,7 +52,9 @@ struct BrickFormPlan {
     std::function<QStringList(TextTable &rows)> calculate;
     // The report page on paper (false) or in the preview (true).
     std::function<void(Surface &, const BrickReportData &, const PageBrand &, bool preview)> drawPage;
-    PageTitles titles;   // Thai and English titles of the page
+    PageTitles titles; // Thai and English titles of the page
+    // The preview shows its page from the top-left corner whenever it draws it; otherwise where the user scrolled.
+    bool previewFromCorner = false;
     QString programName; // the executable, naming the PDF when no printer is installed
 };
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -121,6 +122,53 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_w1 FROM RESULT WHERE rowid = 1")), "500");
+}
+
+// The preview scrolled by its keys, then "Page" pressed, or "Print Preview" pressed again on the form: the page shows
+// from its top-left corner with both scroll bars at their start, so the next move scrolls from there.
+TEST_F(AbsorptionFormTest, PreviewPageShowsFromItsTopLeftCornerAfterScrolling)
+{
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Wall")));
+    fill({{"1", "190x90x65", "1800", "2000"}, {"2", "140x65x40", "1000", "1125"}});
+    handPress("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto *view = w->findChild<QLabel *>(QStringLiteral("picView"));
+    auto *across = w->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    auto *down = w->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    QWidget *page = w->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(view && across && down && page);
+    const auto scrollByKeys = [&] {
+        QTest::keyClick(page, Qt::Key_PageDown);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(page, Qt::Key_Right);
+        settle();
+        // At least one page down (6975 twips, 465 pixels) and three steps across (900 twips, 60 pixels).
+        ASSERT_LE(view->pos().x(), -60);
+        ASSERT_LE(view->pos().y(), -465);
+    };
+    const auto expectCorner = [&](const char *after) {
+        EXPECT_EQ(view->pos(), QPoint(0, 0)) << after;
+        EXPECT_TRUE(view->isVisible()) << after;
+        EXPECT_EQ(across->value(), 0) << after;
+        EXPECT_EQ(down->value(), 0) << after;
+        EXPECT_EQ(w->shownPicture().topLeft(), QPointF(0, 0)) << after;
+    };
+    expectCorner("opening");
+    scrollByKeys();
+    clickToolbarKey(w, QStringLiteral("mn1"));
+    settle();
+    expectCorner("Page");
+    // The next key scrolls one step from the corner, not from where the page was before.
+    QTest::keyClick(page, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(view->pos(), QPoint(0, -20));
+
+    scrollByKeys();
+    handPress("cmdPreprint");
+    ASSERT_EQ(form.previewWindow(), w);
+    expectCorner("Print Preview again");
 }
 
 } // namespace
