@@ -4,9 +4,11 @@
 
 #include "frame/pages/reporttesting.h"
 #include "programs/absorption/calculation.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -76,6 +78,33 @@ TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
     EXPECT_EQ(g->cellBackColor(3, 4), QColor(0xC0, 0xFF, 0xFF));
     press("cmdStop");
     EXPECT_FALSE(pick()->isVisible());
+}
+
+// The large project's 60 rows bring the grid's vertical bar: every heading, centred in its cell as the grid draws it
+// (3 px in from either side), lies whole inside the part of the grid the bars leave in view.
+TEST_F(AbsorptionFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ABSORP_"), QStringLiteral("L1"));
+    ASSERT_TRUE(makeAbsorptionLargeFixture(ProgramFolder(), path));
+    open(path);
+    settle();
+    ReadingsGrid *g = grid("MSHAbsorp");
+    ASSERT_EQ(g->rows(), 61);
+    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+    const QRect view = g->viewport()->geometry();
+    const QFontMetricsF metrics(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        const QString heading = g->textMatrix(0, c);
+        const QRect cell = g->cellGeometry(0, c);
+        double width = 0;
+        for (const QString &line : heading.split(u'\n'))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        const double left = cell.left() + (cell.width() - width) / 2;
+        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
+        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
+        EXPECT_LE(left + width, view.right() + 1 - 3)
+            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
+    }
 }
 
 TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
