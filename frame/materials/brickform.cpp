@@ -14,6 +14,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace gv {
 
@@ -139,9 +140,13 @@ void BrickSpecimenForm::LayoutGrid()
     g.setRedraw(false);
     g.setRows(2);
     const int cols = g.cols();
+    // The columns share what the grid holds beside its vertical bar, so a project of many specimens, once the bar
+    // shows, hides no heading under it.
+    const int bar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    const int across = (g.width() - 2 * g.frameWidth() - bar) * ReadingsGrid::TwipsPerPixel;
     for (int c = 0; c < cols; ++c) {
         g.setTextMatrix(1, c, QString());
-        g.setColWidth(c, m_brick.colWidths.value(c, int(roundHalfEven(m_brick.gridWidth / double(cols) - 10))));
+        g.setColWidth(c, m_brick.colWidths.value(c, int(roundHalfEven(across / double(cols) - 10))));
         g.setColAlignment(c, GridAlign::CenterCenter);
         g.setColAlignmentFixed(c, GridAlign::CenterCenter);
         g.setTextMatrix(0, c, m_brick.captions.value(c));
@@ -241,8 +246,11 @@ PreviewWindow::PageRoutine BrickSpecimenForm::previewPage()
 
 void BrickSpecimenForm::ShowPreview()
 {
-    ShowOnePagePreview(
-        m_previewWindow, m_db, previewPage(), [this] { PrintReport(); }, this);
+    SmallPreviewPages pages;
+    pages.firstPage = previewPage();
+    pages.print = [this] { PrintReport(); };
+    pages.fromCorner = m_brick.previewFromCorner;
+    ShowSmallPreview(m_previewWindow, m_db, plainPreviewToolbar(), pages, this);
 }
 
 bool BrickSpecimenForm::PrintReport(PrintTo to)

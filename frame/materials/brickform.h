@@ -27,7 +27,8 @@ struct BrickFormPlan {
     QString frameCaption; // the grid's frame, "Compression Determination"
     QString gridName;     // "MSHCompress"
     QStringList captions; // the grid's header row, one per column
-    int gridWidth = 7935; // twips; each column (width / columns - 10) unless colWidths gives them
+    // Twips; each column (what the grid holds beside its vertical bar / columns - 10) unless colWidths gives them.
+    int gridWidth = 7935;
     QList<int> colWidths;
     QList<int> inputColumns; // the columns the keys walk (Right past the last appends a row at the end)
     // Whether cell (row, col) of an input column takes input as the grid's row stands; none: every one. A computed
@@ -52,7 +53,9 @@ struct BrickFormPlan {
     std::function<QStringList(TextTable &rows)> calculate;
     // The report page on paper (false) or in the preview (true).
     std::function<void(Surface &, const BrickReportData &, const PageBrand &, bool preview)> drawPage;
-    PageTitles titles;   // Thai and English titles of the page
+    PageTitles titles; // Thai and English titles of the page
+    // The preview shows its page from the top-left corner whenever it draws it; otherwise where the user scrolled.
+    bool previewFromCorner = false;
     QString programName; // the executable, naming the PDF when no printer is installed
 };
 

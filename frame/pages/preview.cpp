@@ -227,6 +227,8 @@ void PreviewWindow::refreshShownPage()
     showPage(m_shownPage, m_shownTurned);
     if (scale >= 0)
         ZoomPreview(scale);
+    if (m_fromCorner)
+        return;
     m_hScroll->setValue(across);
     m_vScroll->setValue(down);
 }
@@ -258,6 +260,12 @@ void PreviewWindow::showPage(const PageRoutine &page, bool turned)
 
     m_hScroll->setMaximum(qMax(0, int(roundHalfEven(m_shown.width - kViewportWidth))));
     m_vScroll->setMaximum(qMax(0, int(roundHalfEven(m_shown.height - kViewportHeight))));
+    if (m_fromCorner) {
+        // The bars go back to their start with the page, so the next move of either scrolls from the corner.
+        const QSignalBlocker h(m_hScroll), v(m_vScroll);
+        m_hScroll->setValue(0);
+        m_vScroll->setValue(0);
+    }
     placeShown(-m_hScroll->value(), -m_vScroll->value());
 }
 

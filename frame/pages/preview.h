@@ -49,6 +49,9 @@ public:
     // Picks the page drawn when the window opens: an empty routine draws nothing. Unset, page 1 is drawn.
     using OpeningRule = std::function<PageRoutine()>;
     void setOpeningRule(OpeningRule rule) { m_openingRule = std::move(rule); }
+    // On: every page drawn, and the page shown drawn again, shows from its top-left corner with the scroll bars at
+    // their start. Off: it keeps the scroll position the user left.
+    void setShowsFromCorner(bool on) { m_fromCorner = on; }
     // The window's load: scroll ranges, brand database and list (no brand selected), then the opening page.
     void LoadPreviewBrands();
     // Draws a page at full size: picView shown, scale text emptied, picture cleared, scroll maxima set. A turned
@@ -56,7 +59,8 @@ public:
     void showPage(const PageRoutine &page, bool turned = false);
     // Redraws page 1 (DrawPreviewPage1).
     void showFirstPage() { showPage(m_firstPage); }
-    // Draws the page shown again from what its routine reads now, at the scale and scroll position the user left.
+    // Draws the page shown again from what its routine reads now, at the scale and scroll position the user left
+    // (from its corner when the window shows every page so).
     void refreshShownPage();
     // The scaled copy of the full-size page at list entry `index` ("10%", "25%", "50%", "75%").
     void ZoomPreview(int index);
@@ -107,6 +111,7 @@ private:
     PageRoutine m_firstPage;
     PageRoutine m_shownPage; // the routine of the page shown, and whether it is turned
     bool m_shownTurned = false;
+    bool m_fromCorner = false;
     OpeningRule m_openingRule;
     PageMetrics m_page;
     PageMetrics m_shown;

@@ -123,6 +123,7 @@ PreviewWindow *ShowSmallPreview(QPointer<PreviewWindow> &window, Database &proje
     window = new PreviewWindow(project, toolbar.buttons, pages.firstPage, caption, page, parent);
     PreviewWindow *w = window;
     w->setOpeningRule(pages.opening);
+    w->setShowsFromCorner(pages.fromCorner);
     QObject::connect(w, &PreviewWindow::buttonClicked, w,
                      [w, toolbar, pages](const QString &key) { PreviewToolbarClick(*w, toolbar, pages, key); });
     QObject::connect(w, &PreviewWindow::menuClicked, w,

@@ -48,6 +48,8 @@ struct SmallPreviewPages {
     bool otherPageTurned = false; // the other page is drawn on the printer's page turned on its side
     // The page drawn when the window opens, by the program's rule (an empty routine: none); unset, page 1.
     PreviewWindow::OpeningRule opening = {};
+    // Every page drawn shows from its top-left corner, scroll bars at their start; unset, the scroll position stays.
+    bool fromCorner = false;
 };
 
 // What a toolbar key or drop-down entry did.

@@ -31,6 +31,8 @@ BrickFormPlan absorptionFormPlan()
     };
     plan.titles.thaiTitle = kAbsorptionThaiTitle;
     plan.titles.englishTitle = kAbsorptionTitle;
+    // "Page", a brand choice and the preview brought up again show the page from its top-left corner.
+    plan.previewFromCorner = true;
     plan.programName = QStringLiteral("Absorption");
     return plan;
 }

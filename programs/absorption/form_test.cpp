@@ -4,11 +4,14 @@
 
 #include "frame/pages/reporttesting.h"
 #include "programs/absorption/calculation.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -77,6 +80,33 @@ TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
     EXPECT_FALSE(pick()->isVisible());
 }
 
+// The large project's 60 rows bring the grid's vertical bar: every heading, centred in its cell as the grid draws it
+// (3 px in from either side), lies whole inside the part of the grid the bars leave in view.
+TEST_F(AbsorptionFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ABSORP_"), QStringLiteral("L1"));
+    ASSERT_TRUE(makeAbsorptionLargeFixture(ProgramFolder(), path));
+    open(path);
+    settle();
+    ReadingsGrid *g = grid("MSHAbsorp");
+    ASSERT_EQ(g->rows(), 61);
+    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+    const QRect view = g->viewport()->geometry();
+    const QFontMetricsF metrics(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        const QString heading = g->textMatrix(0, c);
+        const QRect cell = g->cellGeometry(0, c);
+        double width = 0;
+        for (const QString &line : heading.split(u'\n'))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        const double left = cell.left() + (cell.width() - width) / 2;
+        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
+        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
+        EXPECT_LE(left + width, view.right() + 1 - 3)
+            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
+    }
+}
+
 TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
 {
     const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Wall"));
@@ -121,6 +151,53 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_w1 FROM RESULT WHERE rowid = 1")), "500");
+}
+
+// The preview scrolled by its keys, then "Page" pressed, or "Print Preview" pressed again on the form: the page shows
+// from its top-left corner with both scroll bars at their start, so the next move scrolls from there.
+TEST_F(AbsorptionFormTest, PreviewPageShowsFromItsTopLeftCornerAfterScrolling)
+{
+    open(makeProject(QStringLiteral("P1"), QStringLiteral("Wall")));
+    fill({{"1", "190x90x65", "1800", "2000"}, {"2", "140x65x40", "1000", "1125"}});
+    handPress("cmdPreprint");
+    PreviewWindow *w = form.previewWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto *view = w->findChild<QLabel *>(QStringLiteral("picView"));
+    auto *across = w->findChild<QScrollBar *>(QStringLiteral("HScroll1"));
+    auto *down = w->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    QWidget *page = w->findChild<QWidget *>(QStringLiteral("Picture1"));
+    ASSERT_TRUE(view && across && down && page);
+    const auto scrollByKeys = [&] {
+        QTest::keyClick(page, Qt::Key_PageDown);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(page, Qt::Key_Right);
+        settle();
+        // At least one page down (6975 twips, 465 pixels) and three steps across (900 twips, 60 pixels).
+        ASSERT_LE(view->pos().x(), -60);
+        ASSERT_LE(view->pos().y(), -465);
+    };
+    const auto expectCorner = [&](const char *after) {
+        EXPECT_EQ(view->pos(), QPoint(0, 0)) << after;
+        EXPECT_TRUE(view->isVisible()) << after;
+        EXPECT_EQ(across->value(), 0) << after;
+        EXPECT_EQ(down->value(), 0) << after;
+        EXPECT_EQ(w->shownPicture().topLeft(), QPointF(0, 0)) << after;
+    };
+    expectCorner("opening");
+    scrollByKeys();
+    clickToolbarKey(w, QStringLiteral("mn1"));
+    settle();
+    expectCorner("Page");
+    // The next key scrolls one step from the corner, not from where the page was before.
+    QTest::keyClick(page, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(view->pos(), QPoint(0, -20));
+
+    scrollByKeys();
+    handPress("cmdPreprint");
+    ASSERT_EQ(form.previewWindow(), w);
+    expectCorner("Print Preview again");
 }
 
 } // namespace

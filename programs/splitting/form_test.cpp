@@ -3,10 +3,13 @@
 #include "programs/splitting/form.h"
 
 #include "frame/pages/reporttesting.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/splitting/calculation.h"
 
 #include <QFileInfo>
+#include <QScrollBar>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -46,7 +49,9 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
     EXPECT_EQ(g->rows(), 2);
     EXPECT_EQ(g->cols(), 6);
     EXPECT_EQ(g->textMatrix(0, 5), "fs\n(ksc)");
-    EXPECT_EQ(g->colWidth(0), 1307); // 7900 / 6 - 10 = 1306.67
+    // Six equal columns, sharing the grid's width beside its vertical bar.
+    for (int c = 1; c < 6; ++c)
+        EXPECT_EQ(g->colWidth(c), g->colWidth(0)) << c;
     EXPECT_EQ(g->cellBackColor(1, 5), QColor(0xC0, 0xFF, 0xFF));
 
     fill({{"1"}, {"2"}});
@@ -94,6 +99,33 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
 // A press on an input cell while entry runs brings the editor there, whatever cell it stood on (here the Specimen
 // cell of the row Right appended); a press on fs leaves it where it stands. The values typed after each press land
 // in the cells the editor stood over: fs = 2 x 7500 / (pi x 16 x 30) = 9.95 ksc.
+// The large project's 60 rows bring the grid's vertical bar: every heading, centred in its cell as the grid draws it
+// (3 px in from either side), lies whole inside the part of the grid the bars leave in view.
+TEST_F(SplittingFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SPLITTING_"), QStringLiteral("L1"));
+    ASSERT_TRUE(makeSplittingLargeFixture(ProgramFolder(), path));
+    open(path);
+    settle();
+    ReadingsGrid *g = grid("MSHCompress");
+    ASSERT_EQ(g->rows(), 61);
+    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+    const QRect view = g->viewport()->geometry();
+    const QFontMetricsF metrics(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        const QString heading = g->textMatrix(0, c);
+        const QRect cell = g->cellGeometry(0, c);
+        double width = 0;
+        for (const QString &line : heading.split(u'\n'))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        const double left = cell.left() + (cell.width() - width) / 2;
+        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
+        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
+        EXPECT_LE(left + width, view.right() + 1 - 3)
+            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
+    }
+}
+
 TEST_F(SplittingFormTest, APressOnAnInputCellBringsTheEditorThere)
 {
     open(makeProject(QStringLiteral("M1"), QStringLiteral("Slab")));

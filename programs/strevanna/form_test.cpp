@@ -6,13 +6,16 @@
 #include "frame/form/formbuild.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
+#include "programs/fixture.h"
 #include "programs/formtesting.h"
 #include "programs/strevanna/calculation.h"
 #include "programs/typingtesting.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -81,7 +84,9 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_area FROM RESULT WHERE rowid = 7")), "   ");
     ReadingsGrid *g = grid("MSHCompress");
     EXPECT_EQ(g->rows(), 2);
-    EXPECT_EQ(g->colWidth(2), 1577); // 7935 / 5 - 10
+    // Five equal columns, sharing the grid's width beside its vertical bar.
+    for (int c = 1; c < 5; ++c)
+        EXPECT_EQ(g->colWidth(c), g->colWidth(0)) << c;
     EXPECT_EQ(g->textMatrix(0, 2), "Max. Load (MN)");
     // A row without a listed size takes its area typed: only the compression shows the computed colour.
     EXPECT_NE(g->cellBackColor(1, 3), QColor(0xC0, 0xFF, 0xFF));
@@ -89,6 +94,33 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
     open(path); // a second open adds no rows
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT")), "50");
     EXPECT_TRUE(find<QWidget>("cmdPrint")->isHidden());
+}
+
+// The large project's 60 rows bring the grid's vertical bar: every heading, centred in its cell as the grid draws it
+// (3 px in from either side), lies whole inside the part of the grid the bars leave in view.
+TEST_F(StrevannaFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("STREVANNA_"), QStringLiteral("L1"));
+    ASSERT_TRUE(makeStrevannaLargeFixture(ProgramFolder(), path));
+    open(path);
+    settle();
+    ReadingsGrid *g = grid("MSHCompress");
+    ASSERT_EQ(g->rows(), 61);
+    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+    const QRect view = g->viewport()->geometry();
+    const QFontMetricsF metrics(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        const QString heading = g->textMatrix(0, c);
+        const QRect cell = g->cellGeometry(0, c);
+        double width = 0;
+        for (const QString &line : heading.split(u'\n'))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        const double left = cell.left() + (cell.width() - width) / 2;
+        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
+        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
+        EXPECT_LE(left + width, view.right() + 1 - 3)
+            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
+    }
 }
 
 TEST_F(StrevannaFormTest, EditorKeysAndThePickList)
