@@ -166,6 +166,7 @@ public:
     LengthLimit(QLineEdit *box, int width, BoxWidth counts)
         : QValidator(box), m_box(box), m_width(width), m_counts(counts)
     {
+        setObjectName(QStringLiteral("gvLengthLimit"));
         // The box reports a too-long text the program sets as rejected too; that one stays whole and unmodified,
         // while the user's refused edit is still in the box's history when the signal comes.
         connect(box, &QLineEdit::inputRejected, this, [this] {
@@ -234,6 +235,14 @@ private:
     bool m_refused = false; // the user's last edit of the box was refused
 };
 
+// The box's length limit, found by its name: a box may hold another validator (a specimen number's digits), and a
+// class of this file has no meta-object of its own to tell them apart by.
+LengthLimit *lengthLimitOf(const QLineEdit *box)
+{
+    return static_cast<LengthLimit *>(
+        box->findChild<QValidator *>(QStringLiteral("gvLengthLimit"), Qt::FindDirectChildrenOnly));
+}
+
 QString &latestNote()
 {
     static QString note;
@@ -255,7 +264,7 @@ void limitBoxLength(QLineEdit *box, int width, BoxWidth counts)
 {
     // QLineEdit's own maximum cuts a pasted or set text without a word: the limit is the validator's instead.
     box->setMaxLength(32767);
-    if (auto *limit = box->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (auto *limit = lengthLimitOf(box)) {
         limit->setWidth(width, counts);
         return;
     }
@@ -265,7 +274,7 @@ void limitBoxLength(QLineEdit *box, int width, BoxWidth counts)
 
 int boxLengthLimit(const QLineEdit *box)
 {
-    const auto *limit = box->findChild<LengthLimit *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto *limit = lengthLimitOf(box);
     return limit ? limit->width() : 0;
 }
 
