@@ -22,7 +22,15 @@ struct KnownFault {
     const char *place;
     const char *why;
 };
-const QList<KnownFault> kKnownFaults = {};
+const QList<KnownFault> kKnownFaults = {
+    // boxLengthLimit (frame/form/formbuild.cpp) looks its limit up with findChild<LengthLimit *>, and LengthLimit has
+    // no meta-object of its own: any validator of the box is taken for it and read as a width (33 here).
+    {"Kelpram", "Specimen number", "the selector's digit validator is read as a length limit of 33"},
+    {"Dunvier", "Specimen number", "the selector's digit validator is read as a length limit of 33"},
+    {"Ospheld", "Specimen number", "the selector's digit validator is read as a length limit of 33"},
+    {"Zobrintal", "From", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
+    {"Zobrintal", "To", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
+};
 
 bool knownFault(const QString &program, const QString &caption)
 {
@@ -50,12 +58,15 @@ void closeOthers(QWidget *form)
     settleTyping();
 }
 
-// A text of digits `length` long that no seeded or fixture value is: it starts "8" and runs on from `seed`.
+// A text of digits `length` long that differs from the texts of the seeds before it, even a few characters long:
+// the seed's digits lowest first, then a run of digits.
 QString distinctText(int length, int seed)
 {
-    QString text = QStringLiteral("8") + QString::number(seed);
+    QString text;
+    for (int n = seed; n > 0; n /= 10)
+        text += QChar(u'0' + n % 10);
     for (int i = 0; text.size() < length; ++i)
-        text += QChar(u'0' + (i * 7 + seed) % 10);
+        text += QChar(u'1' + (i * 7 + seed) % 9);
     return text.left(length);
 }
 
@@ -122,6 +133,7 @@ protected:
     // The toolbar's save pressed by hand; the cells of the file it changed.
     QList<StoredChange> saveByHand()
     {
+        m_boxes.clear();
         const QHash<QString, Rows> before = storedContents(m_path);
         closeOthers(m_form.get());
         clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
@@ -146,18 +158,31 @@ protected:
         return QStringLiteral("Save wrote \"%1\" nowhere").arg(kept);
     }
 
-    // The first place of each field: a box, or the first cell of each caption of a grid (a column, or a row of a
-    // grid that holds one trial per column).
+    // What the boxes shown by the save said, after a fault.
+    QString saidBySave() const
+    {
+        const QStringList lines = messageLines(m_boxes);
+        return lines.isEmpty() ? QString() : QStringLiteral(" (the save said: %1)").arg(lines.join(u' '));
+    }
+
+    // One place of each field: a box, or a cell of each caption of a grid (a column, or a row of a grid that holds one
+    // trial per column), its second input cell where it has one: a grid's first row may be the start of the test.
     QList<TypedPlace> fields(const QList<TypedPlace> &places) const
     {
         QList<TypedPlace> picked;
-        QSet<QString> seen;
+        QHash<QString, int> at, seen; // a field's place in `picked`, and the cells of it met
         for (const TypedPlace &p : places) {
-            const QString key = p.box ? p.box->objectName() + u'|' + QString::number(quintptr(p.box))
-                                      : QString::number(p.entry) + u'|' + p.caption + u'|' + QString::number(p.width);
-            if (!seen.contains(key)) {
-                seen.insert(key);
+            if (p.box) {
                 picked << p;
+                continue;
+            }
+            const QString key = QString::number(p.entry) + u'|' + p.caption + u'|' + QString::number(p.width);
+            const int count = ++seen[key];
+            if (count == 1) {
+                at.insert(key, int(picked.size()));
+                picked << p;
+            } else if (count == 2) {
+                picked[at.value(key)] = p;
             }
         }
         return picked;
@@ -173,10 +198,21 @@ protected:
 TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 {
     const QString program = GetParam().name;
-    const QList<TypedPlace> places = typedPlaces(*m_form, program);
+    const QList<TypedPlace> places = typedPlaces(*m_form, program, GetParam().layout);
     ASSERT_FALSE(places.isEmpty()) << program.toStdString();
 
     for (QLineEdit *box : typeableBoxes(*m_form)) {
+        if (picksRatherThanStores(box)) {
+            // Its own validator holds it to a digit; it is bound to no column, so no width may be read from it.
+            const bool reportsWidth = boxLengthLimit(box) != 0;
+            if (knownFault(program, boxCaption(box)))
+                EXPECT_TRUE(reportsWidth) << program.toStdString() << ": the specimen selector reports no width now; "
+                                          << "take it off the known faults";
+            else
+                EXPECT_FALSE(reportsWidth) << program.toStdString() << ": the specimen selector reports a width of "
+                                           << boxLengthLimit(box) << " characters";
+            continue;
+        }
         const auto it = std::find_if(places.begin(), places.end(), [&](const TypedPlace &p) { return p.box == box; });
         const QString caption = boxCaption(box);
         if (knownFault(program, caption))
@@ -225,9 +261,9 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
     for (const TypedPlace &p : places) {
         if (knownFault(program, p.caption))
             continue;
-        EXPECT_FALSE(p.columns.isEmpty()) << program.toStdString() << ": " << p.name(*m_form).toStdString()
-                                              << " takes " << p.width << " characters, a width no column of "
-                                              << "the program's tables keeps";
+        EXPECT_FALSE(p.columns.isEmpty()) << program.toStdString() << ": " << p.name(*m_form).toStdString() << " takes "
+                                          << p.width << " characters, a width no column of "
+                                          << "the program's tables keeps";
     }
 }
 
@@ -237,15 +273,16 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
 {
     const QString program = GetParam().name;
-    const QList<TypedPlace> places = fields(typedPlaces(*m_form, program));
+    const QList<TypedPlace> places = fields(typedPlaces(*m_form, program, GetParam().layout));
     QStringList faults;
-    int seed = 100;
+    int seed = 11;
     for (const TypedPlace &p : places) {
         if (p.width <= 0 || p.width > 200)
             continue;
         const QString where = program + u' ' + p.name(*m_form) + QStringLiteral(" \"") + p.caption + u'"';
         QStringList fault;
-        const QString typed = distinctText(p.width + 1, seed++);
+        const QString typed = distinctText(p.width + 1, seed);
+        seed += seed % 10 == 9 ? 2 : 1; // the text never starts with 0, which a number would lose
         const QString kept = typed.left(p.width);
         clearInputNote();
         if (const QString f = typeInto(p, typed); !f.isEmpty()) {
@@ -256,7 +293,10 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
         QLineEdit *box = typedBox(p);
         if (box->text() != kept)
             fault << QStringLiteral("holds \"%1\" after \"%2\" was typed").arg(box->text(), typed);
-        const QString note = QStringLiteral("%1: at most %2 characters").arg(p.caption).arg(p.width);
+        // The caption as the form names the place now: a grid names a cell by its row's caption, which may be typed.
+        const QString caption =
+            p.box ? boxCaption(p.box) : m_form->entryButtons()[p.entry].editor->cellCaption(p.row, p.col);
+        const QString note = QStringLiteral("%1: at most %2 characters").arg(caption).arg(p.width);
         QLabel *label = shownNote();
         if (!label || label->text() != note)
             fault << QStringLiteral("the note \"%1\" is not in view (%2)").arg(note, label ? label->text() : "none");
@@ -268,10 +308,11 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
         if (holds.trimmed() != kept.trimmed())
             fault << QStringLiteral("Enter left \"%1\" in it").arg(holds);
         if (const QString f = storedFault(p, saveByHand(), kept); !f.isEmpty())
-            fault << f;
+            fault << f + saidBySave();
 
         if (p.counts == BoxWidth::Trimmed) {
-            const QString core = distinctText(p.width, seed++);
+            const QString core = distinctText(p.width, seed);
+            seed += seed % 10 == 9 ? 2 : 1;
             const QString padded = QStringLiteral("  ") + core + QStringLiteral("  ");
             if (const QString f = typeInto(p, padded); !f.isEmpty()) {
                 fault << f;
@@ -280,7 +321,7 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
                     fault << QStringLiteral("holds \"%1\" after \"%2\" was typed").arg(typedBox(p)->text(), padded);
                 enter(p);
                 if (const QString f = storedFault(p, saveByHand(), core); !f.isEmpty())
-                    fault << QStringLiteral("with outer blanks: ") + f;
+                    fault << QStringLiteral("with outer blanks: ") + f + saidBySave();
             }
         }
         closeOthers(m_form.get());

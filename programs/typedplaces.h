@@ -8,6 +8,7 @@
 #include "frame/form/generaldata.h"
 #include "frame/form/testform.h"
 #include "frame/project/filepanel.h"
+#include "frame/project/projectheader.h"
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/grid.h"
@@ -144,6 +145,12 @@ inline bool shownOnItsPage(const QWidget *w)
     return true;
 }
 
+// The specimen selector of the materials forms: its digit picks the specimen shown and is stored nowhere.
+inline bool picksRatherThanStores(const QLineEdit *box)
+{
+    return box->objectName() == QLatin1String("txtNo") && boxCaption(box) == QLatin1String("Specimen number");
+}
+
 // Every box of the form a user can type into: shown on its page, enabled, not read-only (a box the program works
 // out), outside the project file panel and the grids' editors and the date pickers.
 inline QList<QLineEdit *> typeableBoxes(const TestForm &form)
@@ -167,14 +174,18 @@ inline QList<QLineEdit *> typeableBoxes(const TestForm &form)
 }
 
 // The inventory: every typeable box bound to a column (a limit set on it), with the general data's HEAD column, and
-// every input cell of every grid with the width its editor takes there. Moves the grids' current cells to read the
+// every input cell of every grid with the width its editor takes there. A box that picks rather than stores (the
+// specimen selector, its own validator in place of a width) is left out. Moves the grids' current cells to read the
 // cells' widths, and puts them back.
-inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program)
+inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program, HeadLayout head)
 {
     QList<TypedPlace> places;
     const QList<ProjectTable> tables = typedPlaceTables(program);
     auto columnsOfWidth = [&](int width, QString &table) {
         QStringList found;
+        for (const HeadColumn &c : headColumns(head))
+            if (c.width == width)
+                found << QStringLiteral("HEAD.") + c.name;
         for (const ProjectTable &t : tables)
             for (const TableColumn &c : t.columns)
                 if (!c.computed && c.width == width)
@@ -183,8 +194,10 @@ inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program)
         return found;
     };
     const auto *panel = form.findChild<GeneralDataPanel *>();
-    const QHash<QString, QString> head = panel ? generalColumns(*panel) : QHash<QString, QString>{};
+    const QHash<QString, QString> general = panel ? generalColumns(*panel) : QHash<QString, QString>{};
     for (QLineEdit *box : typeableBoxes(form)) {
+        if (picksRatherThanStores(box))
+            continue;
         const int width = boxLengthLimit(box);
         if (width <= 0)
             continue;
@@ -194,9 +207,9 @@ inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program)
         p.width = width;
         p.counts = boxWidthCounting(box, width);
         QWidget *named = qobject_cast<QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
-        if (panel && panel->isAncestorOf(box) && head.contains(named->objectName())) {
+        if (panel && panel->isAncestorOf(box) && general.contains(named->objectName())) {
             p.table = QStringLiteral("HEAD");
-            p.columns = {QStringLiteral("HEAD.") + head.value(named->objectName())};
+            p.columns = {QStringLiteral("HEAD.") + general.value(named->objectName())};
         } else {
             p.columns = columnsOfWidth(width, p.table);
         }
