@@ -15,8 +15,9 @@
 namespace gv {
 namespace {
 
-// KNOWN FAULTS: places that do not refuse past their width as they should today, by program, place (its caption)
-// and what happens. Each is still checked to fail; a mended one is taken off this list.
+// KNOWN FAULTS: places that are not in the inventory or do not refuse past their width as they should today, by
+// program ("*": every one), place (its caption) and what happens. A listed place of the inventory that refuses as it
+// should fails the walk, so a mended one is taken off this list.
 struct KnownFault {
     const char *program;
     const char *place;
@@ -24,10 +25,9 @@ struct KnownFault {
 };
 const QList<KnownFault> kKnownFaults = {
     // boxLengthLimit (frame/form/formbuild.cpp) looks its limit up with findChild<LengthLimit *>, and LengthLimit has
-    // no meta-object of its own: any validator of the box is taken for it and read as a width (33 here).
-    {"Kelpram", "Specimen number", "the selector's digit validator is read as a length limit of 33"},
-    {"Dunvier", "Specimen number", "the selector's digit validator is read as a length limit of 33"},
-    {"Ospheld", "Specimen number", "the selector's digit validator is read as a length limit of 33"},
+    // no meta-object of its own: any validator of the box is taken for it and its memory read as a width (Kelpram,
+    // Dunvier and Ospheld read 33 today; what another build reads is left to chance, so every program is listed).
+    {"*", "Specimen number", "the selector's digit validator is read as a length limit"},
     {"Zobrintal", "From", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
     {"Zobrintal", "To", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
 };
@@ -35,7 +35,8 @@ const QList<KnownFault> kKnownFaults = {
 bool knownFault(const QString &program, const QString &caption)
 {
     return std::any_of(kKnownFaults.begin(), kKnownFaults.end(), [&](const KnownFault &f) {
-        return QLatin1String(f.program) == program && QLatin1String(f.place) == caption;
+        return (QLatin1String(f.program) == program || QLatin1String(f.program) == QLatin1String("*")) &&
+               QLatin1String(f.place) == caption;
     });
 }
 
@@ -203,14 +204,11 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 
     for (QLineEdit *box : typeableBoxes(*m_form)) {
         if (picksRatherThanStores(box)) {
-            // Its own validator holds it to a digit; it is bound to no column, so no width may be read from it.
-            const bool reportsWidth = boxLengthLimit(box) != 0;
-            if (knownFault(program, boxCaption(box)))
-                EXPECT_TRUE(reportsWidth) << program.toStdString() << ": the specimen selector reports no width now; "
-                                          << "take it off the known faults";
-            else
-                EXPECT_FALSE(reportsWidth) << program.toStdString() << ": the specimen selector reports a width of "
-                                           << boxLengthLimit(box) << " characters";
+            // Its own validator holds it to a digit; it is bound to no column, so no width may be read from it. Where
+            // it is a known fault the width read is another object's memory, so whether one shows is left unchecked.
+            if (!knownFault(program, boxCaption(box))) {
+                EXPECT_EQ(boxLengthLimit(box), 0) << program.toStdString() << ": the specimen selector reports a width";
+            }
             continue;
         }
         const auto it = std::find_if(places.begin(), places.end(), [&](const TypedPlace &p) { return p.box == box; });
