@@ -1,0 +1,339 @@
+// Every place a user types into, in every program: each is in the inventory of typed places with the width its
+// column keeps, and each refuses a character past that width aloud, as the user types it, with what it kept saved by
+// the toolbar's own save into its table and column.
+#include "frame/form/handclicks.h"
+#include "platform/messages.h"
+#include "programs/programfoldertesting.h"
+#include "programs/typedplaces.h"
+#include "programs/typingtesting.h"
+
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace gv {
+namespace {
+
+// KNOWN FAULTS: places that are not in the inventory or do not refuse past their width as they should today, by
+// program ("*": every one), place (its caption) and what happens. A listed place of the inventory that refuses as it
+// should fails the walk, so a mended one is taken off this list.
+struct KnownFault {
+    const char *program;
+    const char *place;
+    const char *why;
+};
+const QList<KnownFault> kKnownFaults = {
+    // boxLengthLimit (frame/form/formbuild.cpp) looks its limit up with findChild<LengthLimit *>, and LengthLimit has
+    // no meta-object of its own: any validator of the box is taken for it and its memory read as a width (Kelpram,
+    // Dunvier and Ospheld read 33 today; what another build reads is left to chance, so every program is listed).
+    {"*", "Specimen number", "the selector's digit validator is read as a length limit"},
+    {"Zobrintal", "From", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
+    {"Zobrintal", "To", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
+};
+
+bool knownFault(const QString &program, const QString &caption)
+{
+    return std::any_of(kKnownFaults.begin(), kKnownFaults.end(), [&](const KnownFault &f) {
+        return (QLatin1String(f.program) == program || QLatin1String(f.program) == QLatin1String("*")) &&
+               QLatin1String(f.place) == caption;
+    });
+}
+
+// The refusal note on the screen: the top-level label the form shows at a box; none when it is not shown.
+QLabel *shownNote()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *label = qobject_cast<QLabel *>(w);
+            label && label->objectName() == QLatin1String("gvInputNote") && label->isVisible())
+            return label;
+    return nullptr;
+}
+
+// Windows a step left standing (a message box, a preview) are closed; the note is one of them.
+void closeOthers(QWidget *form)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form && w->isVisible() && !w->inherits("QMenu"))
+            w->close();
+    settleTyping();
+}
+
+// A text of digits `length` long that differs from the texts of the seeds before it, even a few characters long:
+// the seed's digits lowest first, then a run of digits.
+QString distinctText(int length, int seed)
+{
+    QString text;
+    for (int n = seed; n > 0; n /= 10)
+        text += QChar(u'0' + n % 10);
+    for (int i = 0; text.size() < length; ++i)
+        text += QChar(u'1' + (i * 7 + seed) % 9);
+    return text.left(length);
+}
+
+class TypedPlaces : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        m_path = dataFile(QStringLiteral("Places.mdb"));
+        ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
+        m_form = GetParam().makeForm();
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+        m_form->Form_Load();
+        m_form->ensureAllPages();
+        settleTyping();
+        ASSERT_EQ(m_form->projectPath(), m_path);
+    }
+    void TearDown() override
+    {
+        if (m_form)
+            closeOthers(m_form.get());
+    }
+
+    // The text typed into the place, one character past its width, as the user types it; what went wrong.
+    QString typeInto(const TypedPlace &p, const QString &typed)
+    {
+        if (p.box) {
+            handClickShown(p.box);
+            QTest::keyClick(p.box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(p.box, typed);
+            settleTyping();
+            return {};
+        }
+        const TestForm::EntryButtons &b = m_form->entryButtons()[p.entry];
+        showPageOf(b.input);
+        if (const QString fault = reachCell(*m_form, b, p.row, p.col); !fault.isEmpty())
+            return fault;
+        QTest::keyClicks(b.editor->editor(), typed);
+        settleTyping();
+        return {};
+    }
+    QLineEdit *typedBox(const TypedPlace &p) const
+    {
+        return p.box ? p.box : m_form->entryButtons()[p.entry].editor->editor();
+    }
+    // Enter on the place; for a cell, "Stop" after it. What the place holds after Enter.
+    QString enter(const TypedPlace &p)
+    {
+        if (p.box) {
+            QTest::keyClick(p.box, Qt::Key_Return);
+            settleTyping();
+            return p.box->text();
+        }
+        const TestForm::EntryButtons &b = m_form->entryButtons()[p.entry];
+        QTest::keyClick(b.editor->editor(), Qt::Key_Return);
+        settleTyping();
+        const QString holds = b.editor->grid()->textMatrix(p.row, p.col);
+        handClickShown(b.stop);
+        settleTyping();
+        return holds;
+    }
+    // The toolbar's save pressed by hand; the cells of the file it changed.
+    QList<StoredChange> saveByHand()
+    {
+        m_boxes.clear();
+        const QHash<QString, Rows> before = storedContents(m_path);
+        closeOthers(m_form.get());
+        clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
+        closeOthers(m_form.get());
+        return storedChanges(before, storedContents(m_path));
+    }
+    // What went wrong with the stored text of the place after a save: `kept` must stand in one of its columns.
+    static QString storedFault(const TypedPlace &p, const QList<StoredChange> &changes, const QString &kept)
+    {
+        QStringList reached;
+        for (const StoredChange &c : changes)
+            if (c.text.trimmed() == kept.trimmed()) {
+                if (p.columns.contains(c.column))
+                    return {};
+                reached << c.column;
+            }
+        if (!reached.isEmpty())
+            return QStringLiteral("\"%1\" was saved into %2, a column %3 characters wide: not among %4")
+                .arg(kept, reached.join(QStringLiteral(", ")))
+                .arg(p.width)
+                .arg(p.columns.join(QStringLiteral(", ")));
+        return QStringLiteral("Save wrote \"%1\" nowhere").arg(kept);
+    }
+
+    // What the boxes shown by the save said, after a fault.
+    QString saidBySave() const
+    {
+        const QStringList lines = messageLines(m_boxes);
+        return lines.isEmpty() ? QString() : QStringLiteral(" (the save said: %1)").arg(lines.join(u' '));
+    }
+
+    // One place of each field: a box, or a cell of each caption of a grid (a column, or a row of a grid that holds one
+    // trial per column), its second input cell where it has one: a grid's first row may be the start of the test.
+    QList<TypedPlace> fields(const QList<TypedPlace> &places) const
+    {
+        QList<TypedPlace> picked;
+        QHash<QString, int> at, seen; // a field's place in `picked`, and the cells of it met
+        for (const TypedPlace &p : places) {
+            if (p.box) {
+                picked << p;
+                continue;
+            }
+            const QString key = QString::number(p.entry) + u'|' + p.caption + u'|' + QString::number(p.width);
+            const int count = ++seen[key];
+            if (count == 1) {
+                at.insert(key, int(picked.size()));
+                picked << p;
+            } else if (count == 2) {
+                picked[at.value(key)] = p;
+            }
+        }
+        return picked;
+    }
+
+    QString m_path;
+    MessageCapture m_boxes;
+    std::unique_ptr<TestForm> m_form;
+};
+
+// Every box the user can type into and every input cell the "Input Data" editor's arrows reach is in the inventory
+// with a width, and the width is one the program's tables keep.
+TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
+{
+    const QString program = GetParam().name;
+    const QList<TypedPlace> places = typedPlaces(*m_form, program, GetParam().layout);
+    ASSERT_FALSE(places.isEmpty()) << program.toStdString();
+
+    for (QLineEdit *box : typeableBoxes(*m_form)) {
+        if (picksRatherThanStores(box)) {
+            // Its own validator holds it to a digit; it is bound to no column, so no width may be read from it. Where
+            // it is a known fault the width read is another object's memory, so whether one shows is left unchecked.
+            if (!knownFault(program, boxCaption(box))) {
+                EXPECT_EQ(boxLengthLimit(box), 0) << program.toStdString() << ": the specimen selector reports a width";
+            }
+            continue;
+        }
+        const auto it = std::find_if(places.begin(), places.end(), [&](const TypedPlace &p) { return p.box == box; });
+        const QString caption = boxCaption(box);
+        if (knownFault(program, caption))
+            continue;
+        EXPECT_TRUE(it != places.end() && it->width > 0)
+            << program.toStdString() << ": box " << box->objectName().toStdString() << " (\"" << caption.toStdString()
+            << "\") takes typing but has no width";
+    }
+
+    for (int e = 0; e < m_form->entryButtons().size(); ++e) {
+        const TestForm::EntryButtons &b = m_form->entryButtons()[e];
+        ReadingsGrid *grid = b.editor->grid();
+        QLineEdit *editor = b.editor->editor();
+        const int rows = grid->rows();
+        showPageOf(b.input);
+        handClickShown(b.input);
+        closeOthers(m_form.get());
+        QSet<QPair<int, int>> visited;
+        // Right walks every input cell, row after row; the walk ends where it comes back or would append a row.
+        for (int step = 0; step < 4000 && !editor->isHidden() && grid->rows() == rows; ++step) {
+            const QPair<int, int> at(grid->row(), grid->col());
+            if (visited.contains(at))
+                break;
+            visited.insert(at);
+            const auto it = std::find_if(places.begin(), places.end(), [&](const TypedPlace &p) {
+                return p.entry == e && p.row == at.first && p.col == at.second;
+            });
+            const QString caption = b.editor->cellCaption(at.first, at.second);
+            if (!knownFault(program, caption)) {
+                EXPECT_TRUE(it != places.end() && it->width > 0 && boxLengthLimit(editor) == it->width)
+                    << program.toStdString() << ": " << grid->objectName().toStdString() << " cell (" << at.first
+                    << ", " << at.second << ") \"" << caption.toStdString() << "\" takes typing "
+                    << (it == places.end() ? "but is not in the inventory" : "but has no width");
+            }
+            if (at.first == grid->rows() - 1 && at.second == grid->cols() - 1)
+                break;
+            QTest::keyClick(editor, Qt::Key_Right);
+            settleTyping();
+            closeOthers(m_form.get());
+        }
+        EXPECT_FALSE(visited.isEmpty()) << grid->objectName().toStdString();
+        handClickShown(b.stop);
+        closeOthers(m_form.get());
+    }
+
+    for (const TypedPlace &p : places) {
+        if (knownFault(program, p.caption))
+            continue;
+        EXPECT_FALSE(p.columns.isEmpty()) << program.toStdString() << ": " << p.name(*m_form).toStdString() << " takes "
+                                          << p.width << " characters, a width no column of "
+                                          << "the program's tables keeps";
+    }
+}
+
+// Each field typed one character past its width: it keeps the width's characters with the note in view (still after
+// a second and a half), Enter keeps them, and the toolbar's save writes them into the place's column. A text of the
+// width with blanks around it is taken whole where the place counts its text trimmed.
+TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
+{
+    const QString program = GetParam().name;
+    const QList<TypedPlace> places = fields(typedPlaces(*m_form, program, GetParam().layout));
+    QStringList faults;
+    int seed = 11;
+    for (const TypedPlace &p : places) {
+        if (p.width <= 0 || p.width > 200)
+            continue;
+        const QString where = program + u' ' + p.name(*m_form) + QStringLiteral(" \"") + p.caption + u'"';
+        QStringList fault;
+        const QString typed = distinctText(p.width + 1, seed);
+        seed += seed % 10 == 9 ? 2 : 1; // the text never starts with 0, which a number would lose
+        const QString kept = typed.left(p.width);
+        clearInputNote();
+        if (const QString f = typeInto(p, typed); !f.isEmpty()) {
+            faults << where + QStringLiteral(": ") + f;
+            closeOthers(m_form.get());
+            continue;
+        }
+        QLineEdit *box = typedBox(p);
+        if (box->text() != kept)
+            fault << QStringLiteral("holds \"%1\" after \"%2\" was typed").arg(box->text(), typed);
+        // The caption as the form names the place now: a grid names a cell by its row's caption, which may be typed.
+        const QString caption =
+            p.box ? boxCaption(p.box) : m_form->entryButtons()[p.entry].editor->cellCaption(p.row, p.col);
+        const QString note = QStringLiteral("%1: at most %2 characters").arg(caption).arg(p.width);
+        QLabel *label = shownNote();
+        if (!label || label->text() != note)
+            fault << QStringLiteral("the note \"%1\" is not in view (%2)").arg(note, label ? label->text() : "none");
+        QTest::qWait(1500);
+        settleTyping();
+        if (label && !shownNote())
+            fault << QStringLiteral("the note left the screen before the next key");
+        const QString holds = enter(p);
+        if (holds.trimmed() != kept.trimmed())
+            fault << QStringLiteral("Enter left \"%1\" in it").arg(holds);
+        if (const QString f = storedFault(p, saveByHand(), kept); !f.isEmpty())
+            fault << f + saidBySave();
+
+        if (p.counts == BoxWidth::Trimmed) {
+            const QString core = distinctText(p.width, seed);
+            seed += seed % 10 == 9 ? 2 : 1;
+            const QString padded = QStringLiteral("  ") + core + QStringLiteral("  ");
+            if (const QString f = typeInto(p, padded); !f.isEmpty()) {
+                fault << f;
+            } else {
+                if (typedBox(p)->text() != padded)
+                    fault << QStringLiteral("holds \"%1\" after \"%2\" was typed").arg(typedBox(p)->text(), padded);
+                enter(p);
+                if (const QString f = storedFault(p, saveByHand(), core); !f.isEmpty())
+                    fault << QStringLiteral("with outer blanks: ") + f + saidBySave();
+            }
+        }
+        closeOthers(m_form.get());
+        const bool known = knownFault(program, p.caption);
+        if (known && fault.isEmpty())
+            faults << where + QStringLiteral(": refuses as it should now; take it off the known faults");
+        else if (!known && !fault.isEmpty())
+            faults << where + QStringLiteral(" (width %1): ").arg(p.width) + fault.join(QStringLiteral("; "));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TypedPlaces, ::testing::ValuesIn(programEntries()),
+                         [](const auto &info) { return info.param.name.toStdString(); });
+
+} // namespace
+} // namespace gv

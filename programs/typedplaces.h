@@ -1,0 +1,290 @@
+#pragma once
+// Every place of a program's form the user types into, as one list: the general-data boxes with the HEAD column
+// each saves to, every other box bound to a column, every editable combo's box and every input cell of every grid,
+// each with the width its column keeps and the caption a refusal names it by. Read from the live form (its boxes'
+// limits, its grids' input blocks) and the program's own table descriptions. For tests.
+#include "frame/entry/celleditor.h"
+#include "frame/form/formbuild.h"
+#include "frame/form/generaldata.h"
+#include "frame/form/testform.h"
+#include "frame/project/filepanel.h"
+#include "frame/project/projectheader.h"
+#include "frame/project/projecttables.h"
+#include "platform/database.h"
+#include "platform/grid.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace gv {
+
+// Each program's tables as described in its folder (declared here: the programs' headers share constant names and
+// cannot all stand in one file).
+QList<ProjectTable> triaxialProjectTables();
+QList<ProjectTable> vornashProjectTables();
+QList<ProjectTable> hollisandProjectTables();
+QList<ProjectTable> compactionProjectTables();
+QList<ProjectTable> permeabilityProjectTables();
+QList<ProjectTable> varnetteProjectTables();
+QList<ProjectTable> pemberlinProjectTables();
+QList<ProjectTable> kelpramProjectTables();
+QList<ProjectTable> tamselProjectTables();
+QList<ProjectTable> dunvierProjectTables();
+QList<ProjectTable> unconfinedProjectTables();
+QList<ProjectTable> ospheldProjectTables();
+QList<ProjectTable> marrowickProjectTables();
+QList<ProjectTable> taviscotProjectTables();
+QList<ProjectTable> investigationProjectTables();
+QList<ProjectTable> sieveProjectTables();
+QList<ProjectTable> zobrintalProjectTables();
+QList<ProjectTable> hydrometerProjectTables();
+QList<ProjectTable> strevannaProjectTables();
+QList<ProjectTable> absorptionProjectTables();
+QList<ProjectTable> splittingProjectTables();
+QList<ProjectTable> weldsProjectTables();
+
+// The tables program `program` keeps beside HEAD, as its folder describes them.
+inline QList<ProjectTable> typedPlaceTables(const QString &program)
+{
+    static const QHash<QString, QList<ProjectTable> (*)()> kTables = {
+        {QStringLiteral("Triaxial"), triaxialProjectTables},
+        {QStringLiteral("Vornash"), vornashProjectTables},
+        {QStringLiteral("Hollisand"), hollisandProjectTables},
+        {QStringLiteral("Compaction"), compactionProjectTables},
+        {QStringLiteral("Permeability"), permeabilityProjectTables},
+        {QStringLiteral("Varnette"), varnetteProjectTables},
+        {QStringLiteral("Pemberlin"), pemberlinProjectTables},
+        {QStringLiteral("Kelpram"), kelpramProjectTables},
+        {QStringLiteral("Tamsel"), tamselProjectTables},
+        {QStringLiteral("Dunvier"), dunvierProjectTables},
+        {QStringLiteral("Unconfined"), unconfinedProjectTables},
+        {QStringLiteral("Ospheld"), ospheldProjectTables},
+        {QStringLiteral("Marrowick"), marrowickProjectTables},
+        {QStringLiteral("Taviscot"), taviscotProjectTables},
+        {QStringLiteral("Investigation"), investigationProjectTables},
+        {QStringLiteral("Sieve"), sieveProjectTables},
+        {QStringLiteral("Zobrintal"), zobrintalProjectTables},
+        {QStringLiteral("Hydrometer"), hydrometerProjectTables},
+        {QStringLiteral("Strevanna"), strevannaProjectTables},
+        {QStringLiteral("Absorption"), absorptionProjectTables},
+        {QStringLiteral("Splitting"), splittingProjectTables},
+        {QStringLiteral("Welds"), weldsProjectTables},
+    };
+    const auto tables = kTables.value(program);
+    return tables ? tables() : QList<ProjectTable>{};
+}
+
+// One place the user types into.
+struct TypedPlace {
+    QString caption;          // as a refusal note names it
+    QLineEdit *box = nullptr; // the box typed into; none for a grid cell
+    int entry = -1;           // a grid cell: its grid's entry in TestForm::entryButtons()
+    int row = -1, col = -1;   // and the cell
+    int width = 0;            // characters its column keeps; 0: no limit
+    BoxWidth counts = BoxWidth::AsTyped;
+    // Where a save stores it: the general data's HEAD column; for the other places the table's name and its columns
+    // of this width, one of which the save must reach (row -1: any).
+    QString table;
+    QStringList columns;
+
+    // The place as a message names it: the box's object name, or the grid's with the cell.
+    QString name(const TestForm &form) const
+    {
+        if (box)
+            return box->objectName();
+        return QStringLiteral("%1 (%2, %3)")
+            .arg(form.entryButtons().value(entry).editor->grid()->objectName())
+            .arg(row)
+            .arg(col);
+    }
+};
+
+// Whether the box's limit counts its text without its outer blanks: a blank on both sides of a text at the width
+// passes its validator.
+inline BoxWidth boxWidthCounting(const QLineEdit *box, int width)
+{
+    const QValidator *v = box->validator();
+    if (!v || width <= 0)
+        return BoxWidth::AsTyped;
+    QString padded = QStringLiteral(" ") + QString(width, u'1') + QStringLiteral(" ");
+    int pos = 0;
+    return v->validate(padded, pos) == QValidator::Acceptable ? BoxWidth::Trimmed : BoxWidth::AsTyped;
+}
+
+// The HEAD column each general-data box saves to, as the panel's layout binds them (the investigation layout keeps
+// the soil boxes' names with columns of its own).
+inline QHash<QString, QString> generalColumns(const GeneralDataPanel &panel)
+{
+    GeneralDataLayout layout;
+    if (panel.combo(QStringLiteral("cboBlows")) || panel.box(QStringLiteral("txtHeight")))
+        layout = compactionGeneralLayout();
+    else if (!panel.sample())
+        layout = materialsGeneralLayout();
+    else if (panel.soil() && boxCaption(panel.soil()).startsWith(QLatin1String("Test")))
+        layout = investigationGeneralLayout();
+    else
+        layout = soilGeneralLayout();
+    QHash<QString, QString> columns;
+    for (const GeneralDataBox &b : layout)
+        columns.insert(b.objectName, b.column);
+    return columns;
+}
+
+// Whether the user can see the widget on its page: it and every widget up to its page are not hidden.
+inline bool shownOnItsPage(const QWidget *w)
+{
+    for (; w && !qobject_cast<const QStackedWidget *>(w->parentWidget()); w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return true;
+}
+
+// The specimen selector of the materials forms: its digit picks the specimen shown and is stored nowhere.
+inline bool picksRatherThanStores(const QLineEdit *box)
+{
+    return box->objectName() == QLatin1String("txtNo") && boxCaption(box) == QLatin1String("Specimen number");
+}
+
+// Every box of the form a user can type into: shown on its page, enabled, not read-only (a box the program works
+// out), outside the project file panel and the grids' editors and the date pickers.
+inline QList<QLineEdit *> typeableBoxes(const TestForm &form)
+{
+    QList<QLineEdit *> editors;
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        editors << b.editor->editor();
+    const auto *files = form.findChild<ProjectFilePanel *>();
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : form.findChildren<QLineEdit *>()) {
+        if (editors.contains(box) || (files && files->isAncestorOf(box)) || box->isReadOnly() || !box->isEnabled())
+            continue;
+        if (qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && !combo->isEnabled())
+            continue;
+        if (shownOnItsPage(box))
+            boxes << box;
+    }
+    return boxes;
+}
+
+// The inventory: every typeable box bound to a column (a limit set on it), with the general data's HEAD column, and
+// every input cell of every grid with the width its editor takes there. A box that picks rather than stores (the
+// specimen selector, its own validator in place of a width) is left out. Moves the grids' current cells to read the
+// cells' widths, and puts them back.
+inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program, HeadLayout head)
+{
+    QList<TypedPlace> places;
+    const QList<ProjectTable> tables = typedPlaceTables(program);
+    auto columnsOfWidth = [&](int width, QString &table) {
+        QStringList found;
+        for (const HeadColumn &c : headColumns(head))
+            if (c.width == width)
+                found << QStringLiteral("HEAD.") + c.name;
+        for (const ProjectTable &t : tables)
+            for (const TableColumn &c : t.columns)
+                if (!c.computed && c.width == width)
+                    found << t.name + u'.' + c.name;
+        table = QStringLiteral("*");
+        return found;
+    };
+    const auto *panel = form.findChild<GeneralDataPanel *>();
+    const QHash<QString, QString> general = panel ? generalColumns(*panel) : QHash<QString, QString>{};
+    for (QLineEdit *box : typeableBoxes(form)) {
+        if (picksRatherThanStores(box))
+            continue;
+        const int width = boxLengthLimit(box);
+        if (width <= 0)
+            continue;
+        TypedPlace p;
+        p.caption = boxCaption(box);
+        p.box = box;
+        p.width = width;
+        p.counts = boxWidthCounting(box, width);
+        QWidget *named = qobject_cast<QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
+        if (panel && panel->isAncestorOf(box) && general.contains(named->objectName())) {
+            p.table = QStringLiteral("HEAD");
+            p.columns = {QStringLiteral("HEAD.") + general.value(named->objectName())};
+        } else {
+            p.columns = columnsOfWidth(width, p.table);
+        }
+        places << p;
+    }
+    for (int e = 0; e < form.entryButtons().size(); ++e) {
+        GridCellEditor *editor = form.entryButtons()[e].editor;
+        ReadingsGrid *grid = editor->grid();
+        const int atRow = grid->row(), atCol = grid->col();
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c) {
+                if (!editor->isInputCell(r, c))
+                    continue;
+                // A cell's width is set on its editor as the cell becomes current: another cell first, where it is.
+                if (grid->row() == r && grid->col() == c)
+                    grid->setCurrentCell(r, c > 0 ? c - 1 : std::min(c + 1, grid->cols() - 1));
+                grid->setCurrentCell(r, c);
+                TypedPlace p;
+                p.caption = editor->cellCaption(r, c);
+                p.entry = e;
+                p.row = r;
+                p.col = c;
+                p.width = boxLengthLimit(editor->editor());
+                p.counts = boxWidthCounting(editor->editor(), p.width);
+                p.columns = columnsOfWidth(p.width, p.table);
+                places << p;
+            }
+        grid->setCurrentCell(atRow, atCol);
+    }
+    return places;
+}
+
+// One cell of a stored table whose text changed: "TABLE.column", its row from 0 in key order, and the new text.
+struct StoredChange {
+    QString column;
+    int row = 0;
+    QString text;
+};
+
+// Every table of the database file with its rows, in key order: "TABLE" -> rows.
+inline QHash<QString, Rows> storedContents(const QString &path)
+{
+    QHash<QString, Rows> contents;
+    Database db;
+    if (!db.open(path, Database::Access::ReadOnly))
+        return contents;
+    const auto names = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (!names)
+        return contents;
+    for (const QStringList &n : names->values) {
+        // The names come from the file's own catalogue, quoted as identifiers; no value is put into the statement.
+        QString quoted = n.value(0);
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        if (const auto rows = db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(quoted)))
+            contents.insert(n.value(0), *rows);
+    }
+    return contents;
+}
+
+// The cells whose text differs between two readings of a file.
+inline QList<StoredChange> storedChanges(const QHash<QString, Rows> &before, const QHash<QString, Rows> &after)
+{
+    QList<StoredChange> changes;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const Rows was = before.value(it.key());
+        for (int r = 0; r < it->size(); ++r)
+            for (int c = 0; c < it->columns.size(); ++c) {
+                const QString now = it->values[r].value(c);
+                const int wc = was.column(it->columns[c]);
+                const QString old = r < was.size() && wc >= 0 ? was.values[r].value(wc) : QString();
+                if (now != old)
+                    changes.push_back({it.key() + u'.' + it->columns[c], r, now});
+            }
+    }
+    return changes;
+}
+
+} // namespace gv
