@@ -24,10 +24,9 @@ struct KnownFault {
     const char *why;
 };
 const QList<KnownFault> kKnownFaults = {
-    // boxLengthLimit (frame/form/formbuild.cpp) looks its limit up with findChild<LengthLimit *>, and LengthLimit has
-    // no meta-object of its own: any validator of the box is taken for it and its memory read as a width (Kelpram,
-    // Dunvier and Ospheld read 33 today; what another build reads is left to chance, so every program is listed).
-    {"*", "Specimen number", "the selector's digit validator is read as a length limit"},
+    // The specimen selector stores nothing: it takes the specimen numbers through a digit validator of its own and
+    // has no column width to refuse past.
+    {"*", "Specimen number", "the specimen selector has no width: it is stored nowhere"},
     {"Zobrintal", "From", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
     {"Zobrintal", "To", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
 };
