@@ -1,9 +1,10 @@
-// A seeded random walk of a user's keys and presses on every program's form, each step checked: every typed value
-// stays in the cell or box it was typed into, nothing typed shows in a place the program computes, no box comes twice
-// for one press, no press takes over two seconds, and a save gives the rows a fresh form worked out by hand saves.
-// GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be run again as it was,
-// GV_WALK_TRACE prints each step with the open editors, for following it, and GV_WALK_ALL_ROUTES takes the routes
-// known to fail too.
+// A seeded random walk of a user's keys and presses on every program's form, each step checked against the walk's own
+// account of what it typed: every typed value, as it was confirmed or cancelled, stays in the cell or box it was typed
+// into and is in the file after every save, nothing typed shows in a place the program computes, no box comes twice
+// for one press, no press takes over two seconds of the clock on the wall, and a save gives the results a fresh form
+// worked out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both,
+// to be run again as it was, GV_WALK_TRACE prints each step with the open editors, for following it, and
+// GV_WALK_ALL_ROUTES takes the routes known to fail too.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -20,12 +21,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -34,6 +40,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <random>
 #include <gtest/gtest.h>
@@ -42,7 +49,8 @@ namespace gv {
 namespace {
 
 // Texts no calculation gives: numbers of odd digits, letters, and one with blanks around it; the long ones run into a
-// column's width.
+// column's width. Each typing adds its own count to its text (in digits 1 to 9, so that a number column keeps every
+// digit of it), so that the file holds a typed text where it was typed and nowhere else.
 const QStringList &tokens()
 {
     static const QStringList list{QStringLiteral("7.1357"),       QStringLiteral("86.0429"), QStringLiteral("0.5813"),
@@ -50,6 +58,14 @@ const QStringList &tokens()
                                   QStringLiteral("ZQW"),          QStringLiteral("Kv"),      QStringLiteral(" 61.937 "),
                                   QStringLiteral("98765432.179"), QStringLiteral("4.4441QX")};
     return list;
+}
+QString uniqueToken(const QString &token, int count)
+{
+    QString tag;
+    for (int n = count; n > 0; n /= 9)
+        tag.prepend(QChar(u'1' + n % 9));
+    const QString core = token.trimmed() + tag;
+    return token.startsWith(u' ') ? u' ' + core + u' ' : core;
 }
 
 // The keys of the walk besides typing: each with its modifiers and the name a failure gives it.
@@ -89,6 +105,14 @@ constexpr const char *kUnderAnIdleEditor = "a grid keyed while its editor stands
 // presses that grid's "Stop" too.
 constexpr const char *kStopBesideAnOpenEditor = "a grid's entry ended while another grid's editor is open";
 
+// A press on a box while a grid's editor stands open: the press that brings the focus leaves the cursor at the end
+// instead of keeping the box's text selected, so the first character typed is added to the text.
+constexpr const char *kBoxPressBesideAnEditor = "a press on a box while a grid's editor is open";
+
+// Enter on typed text with blanks around it: the cell takes the text without them, but the editor keeps them and
+// selects only as many characters as the cell took, so the next character typed leaves the last ones standing.
+constexpr const char *kEnterOnOuterBlanks = "Enter on typed text with blanks around it";
+
 // A save compared with outer blanks of every value left out.
 constexpr const char *kOuterBlanks = "outer blanks of a saved value";
 
@@ -102,6 +126,8 @@ struct KnownFailure {
 const QList<KnownFailure> &knownFailures()
 {
     static const QList<KnownFailure> list{
+        {"", kEnterOnOuterBlanks, "the editor's text after the store is selected short of its end"},
+        {"", kBoxPressBesideAnEditor, "the arriving press places the cursor rather than keeping all selected"},
         // Row 1 is the test's start: working the results out names an elapsed time typed there and writes 0 over it.
         {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
     };
@@ -126,6 +152,30 @@ QString cellPlace(const ReadingsGrid *grid, int row, int col)
     return QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(row).arg(col);
 }
 
+// Shows every event of the widgets it watches to `seen` before they take it.
+class Watch : public QObject {
+public:
+    explicit Watch(std::function<void(QObject *, QEvent *)> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_seen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_seen;
+};
+
+// A place of the walk's own account: a cell of a readings grid (of the specimen shown when it was typed) or a box, and
+// the text the walk's keys left there.
+struct ModelPlace {
+    QPointer<ReadingsGrid> grid;
+    int row = 0, col = 0;
+    QPointer<QLineEdit> box;
+    QString specimen;
+    QString value;
+};
+
 class RandomWalk : public ProgramFolderTest {
 protected:
     void SetUp() override
@@ -138,11 +188,34 @@ protected:
         m_form = open();
         m_files = m_form->findChild<ProjectFilePanel *>();
         gather();
+        m_watch = std::make_unique<Watch>([this](QObject *o, QEvent *e) { focusSeen(o, e); });
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            b.editor->editor()->installEventFilter(m_watch.get());
+        for (QLineEdit *box : m_boxes)
+            box->installEventFilter(m_watch.get());
+        // A box answered otherwise than by its default button when the step asks for it.
+        m_usualAnswers = Messages::setHandler([this](const Messages::Box &box) {
+            const Messages::Answer usual = m_usualAnswers(box);
+            if (!m_otherAnswers)
+                return usual;
+            switch (box.buttons) {
+            case Messages::Buttons::OkCancel:
+                return Messages::Answer::Cancel;
+            case Messages::Buttons::YesNo:
+                return Messages::Answer::No;
+            case Messages::Buttons::YesNoCancel:
+                return m_walked.size() % 2 ? Messages::Answer::No : Messages::Answer::Cancel;
+            default:
+                return usual;
+            }
+        });
     }
     void TearDown() override
     {
+        m_watch.reset();
         if (m_form)
             closeWithItsWindows(m_form);
+        Messages::setHandler(m_usualAnswers);
         setPrintServer({});
     }
     std::unique_ptr<TestForm> open()
@@ -317,7 +390,11 @@ protected:
     {
         notePending();
         const int boxesBefore = m_messages.count();
-        const qint64 ms = processorTimeOf(act);
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        settleTyping();
+        const qint64 ms = clock.elapsed();
         if (ms > 2000)
             fault(QStringLiteral("%1 took %2 ms").arg(what).arg(ms));
         QSet<QString> seen;
@@ -347,10 +424,79 @@ protected:
             m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
             return;
         }
+        if (k.key == Qt::Key_Return && knownToFail(GetParam().name, kEnterOnOuterBlanks))
+            if (const TestForm::EntryButtons *b = entryOfEditor(to); b && m_lines.contains(b->editor->editor())) {
+                const TypedLine &l = m_lines[b->editor->editor()];
+                if (l.typed && l.known && l.text != l.text.trimmed()) {
+                    m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
+                    return;
+                }
+            }
+        const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
+        // An arrow leaving typing unstored leaves the account unsure of the cell the editor went to as well.
+        if (arrowed)
+            for (const TestForm::EntryButtons &b : m_form->entryButtons())
+                if (b.editor->editor() == arrowed && !arrowed->isHidden()) {
+                    const QPoint cell = cellUnderEditor(b);
+                    m_model.remove(modelKey(b.editor->grid(), cell.x(), cell.y()));
+                }
         // Delete and Backspace change the text as typing does; the arrows and pages step a date box.
         if (QLineEdit *box = boxOf(to); box && box->isVisible())
             noteTyping(box);
+    }
+    // A key in the account: on an open editor (or on its grid, which hands the moving keys to it) Enter, Tab and the
+    // page keys store its typing, Esc drops it, Home, End, Delete and Backspace edit it; an arrow moves on with or
+    // without it, as the grid's entry says, so the cell it was typed for leaves the account (the editor is returned
+    // when so). On a box, Home, End, Delete and Backspace edit its text.
+    const QLineEdit *accountKey(QWidget *to, const WalkKey &k)
+    {
+        const bool moving = k.key == Qt::Key_Up || k.key == Qt::Key_Down || k.key == Qt::Key_Left ||
+                            k.key == Qt::Key_Right || k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown ||
+                            k.key == Qt::Key_Home || k.key == Qt::Key_End;
+        const bool editing = k.key == Qt::Key_Home || k.key == Qt::Key_End || k.key == Qt::Key_Delete ||
+                             k.key == Qt::Key_Backspace;
+        const TestForm::EntryButtons *entry = entryOfEditor(to);
+        if (!entry && moving)
+            for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+                ReadingsGrid *g = b.editor->grid();
+                if (to == g || to == g->viewport() || to == g->verticalScrollBar() || to == g->horizontalScrollBar())
+                    entry = &b;
+            }
+        if (entry && !entry->editor->editor()->isHidden()) {
+            QLineEdit *e = entry->editor->editor();
+            TypedLine &l = editorLine(*entry);
+            if (k.modifiers & Qt::ControlModifier) {
+                commitLine(e); // Ctrl+Home and Ctrl+End store as the page keys do
+                m_uncertain.remove(e);
+            } else if (k.key == Qt::Key_Return || k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab ||
+                       k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown) {
+                commitLine(e);
+                m_uncertain.remove(e);
+            } else if (k.key == Qt::Key_Escape) {
+                m_lines.remove(e);
+                m_uncertain.remove(e);
+            } else if (editing) {
+                l.key(k.key);
+                m_edited = e;
+            } else if (moving) {
+                if (!l.typed && !m_uncertain.contains(e)) {
+                    m_lines.remove(e);
+                    return nullptr;
+                }
+                m_model.remove(l.place);
+                m_lines.remove(e);
+                m_uncertain << e;
+                return e;
+            }
+            return nullptr;
+        }
+        if (auto *box = qobject_cast<QLineEdit *>(to); followed(box) && (editing || k.key == Qt::Key_Left ||
+                                                                         k.key == Qt::Key_Right)) {
+            boxLine(box).key(k.key);
+            store(box);
+        }
+        return nullptr;
     }
     // After a key into a box or editor: the text it holds may be what the place holds after the step.
     void noteTyping(QLineEdit *box)
@@ -375,7 +521,20 @@ protected:
             const QString before = box ? box->text() : QString();
             const bool selected = box && box->hasSelectedText();
             clearInputNote();
+            const TestForm::EntryButtons *entry = entryOfEditor(to);
+            if (entry && entry->editor->editor()->isHidden())
+                entry = nullptr;
             press(QStringLiteral("the key \"%1\"").arg(ch), [&] { QTest::keyClick(to, ch.toLatin1()); });
+            // The account: an open editor's line or a box's takes the character, but for one refused with the note
+            // of the place's width.
+            const bool refused = inputNote().contains(QLatin1String(": at most "));
+            if (entry && !refused) {
+                editorLine(*entry).type(ch);
+                m_edited = entry->editor->editor();
+            } else if (followed(box) && box == to && !refused) {
+                boxLine(box).type(ch);
+                store(box);
+            }
             if (!box || !box->isVisible())
                 continue;
             noteTyping(box);
@@ -445,7 +604,19 @@ protected:
         case 0:
             if (QLineEdit *box = m_boxes.value(int(pick() % std::max<qsizetype>(1, m_boxes.size())))) {
                 m_walked << QStringLiteral("a press on %1").arg(boxPlace(box));
+                const bool holding = box->hasFocus();
+                if (!holding && !openEditors().isEmpty() && knownToFail(GetParam().name, kBoxPressBesideAnEditor)) {
+                    m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
+                    break;
+                }
                 click(m_walked.last(), box, QPoint(box->width() - 4, box->height() / 2));
+                // A press on a box holding the focus puts the cursor where it is pressed, at the end of its text.
+                if (followed(box) && holding && box->hasFocus() && m_lines.contains(box)) {
+                    TypedLine &l = m_lines[box];
+                    l.all = false;
+                    l.cursor = l.text.size();
+                    l.known = l.known && box->fontMetrics().horizontalAdvance(l.text) <= box->width() - 8;
+                }
             }
             break;
         case 1:
@@ -475,6 +646,20 @@ protected:
                 }
             for (QLineEdit *box : m_boxes)
                 mayHold(boxPlace(box), item->text());
+            // The pick types into the open editor, or the box with the focus, as the list's own keys say: the account
+            // no longer follows those places.
+            for (const TestForm::EntryButtons &b : m_form->entryButtons())
+                if (!b.editor->editor()->isHidden()) {
+                    const QPoint cell = cellUnderEditor(b);
+                    m_model.remove(modelKey(b.editor->grid(), cell.x(), cell.y()));
+                    m_model.remove(m_lines.value(b.editor->editor()).place);
+                    m_lines.remove(b.editor->editor());
+                    m_uncertain << b.editor->editor();
+                }
+            if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()); followed(box)) {
+                m_model.remove(boxPlace(box));
+                m_lines.remove(box);
+            }
             l->scrollToItem(item);
             click(m_walked.last(), l->viewport(), l->visualItemRect(item).center());
             break;
@@ -490,12 +675,196 @@ protected:
         }
     }
 
-    // The toolbar's save, then a fresh form opened on a copy of the saved file, worked out by hand and saved: it
-    // saves the same rows.
+    // The walk's own account of what it typed: the grids hold every specimen at once, the specimen number only
+    // choosing the graph shown.
+    QString modelKey(const ReadingsGrid *grid, int row, int col) const { return cellPlace(grid, row, col); }
+    std::optional<QString> modelValue(const QString &key) const
+    {
+        if (!m_model.contains(key))
+            return std::nullopt;
+        return m_model.value(key).value;
+    }
+    // A box the account follows: one typed into as a line (not a date's or number's line, not a computed box).
+    bool followed(const QLineEdit *box) const
+    {
+        // The specimen number beside its arrows is stepped by them as much as typed: not followed.
+        static const QString number = QStringLiteral("txtNo");
+        return box && m_boxes.contains(const_cast<QLineEdit *>(box)) && !box->isReadOnly() &&
+               !box->parentWidget()->inherits("QAbstractSpinBox") &&
+               !(box->objectName() == number && m_form->findChild<QAbstractButton *>(QStringLiteral("UpDown1Up")));
+    }
+    // The line of an open editor, arriving over the cell it stands on with all of its text selected.
+    TypedLine &editorLine(const TestForm::EntryButtons &b)
+    {
+        QLineEdit *editor = b.editor->editor();
+        if (!m_lines.contains(editor)) {
+            const QPoint cell = cellUnderEditor(b);
+            const QString key = modelKey(b.editor->grid(), cell.x(), cell.y());
+            // After an arrow left typing unstored the editor may hold it still: its text is not known.
+            const bool unsure = m_uncertain.contains(editor);
+            m_lines.insert(editor, TypedLine::arrive(key, unsure ? std::nullopt : modelValue(key), !unsure));
+            m_linePlaces.insert(editor, ModelPlace{b.editor->grid(), cell.x(), cell.y(), nullptr, specimen(), {}});
+        }
+        return m_lines[editor];
+    }
+    // The line of a box with the focus; arrived by a key or a press when the focus came (focusSeen), else its text and
+    // cursor not known.
+    TypedLine &boxLine(QLineEdit *box)
+    {
+        if (!m_lines.contains(box))
+            m_lines.insert(box, TypedLine::arrive(boxPlace(box), std::nullopt, false));
+        return m_lines[box];
+    }
+    // What a line holds becomes the place's text: known, or a text the account no longer follows.
+    void store(const QLineEdit *line)
+    {
+        const TypedLine l = m_lines.value(line);
+        ModelPlace at = m_linePlaces.value(line);
+        if (m_boxes.contains(const_cast<QLineEdit *>(line)))
+            at = ModelPlace{nullptr, 0, 0, const_cast<QLineEdit *>(line), {}, {}};
+        if (!l.known) {
+            m_model.remove(l.place);
+            return;
+        }
+        at.value = l.text;
+        m_model.insert(l.place, at);
+    }
+    // An editor's typing stored (Enter, Tab, a page key, a click elsewhere, the save) or dropped (Esc, "Stop").
+    void commitLine(const QLineEdit *editor)
+    {
+        if (m_lines.value(editor).typed)
+            store(editor);
+        m_lines.remove(editor);
+    }
+    bool isStop(const QWidget *w) const
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (b.stop == w)
+                return true;
+        return false;
+    }
+    // The focus moving as the walk's presses and keys move it: an editor left by a click, Tab or a shortcut for another
+    // widget of the window stores its typing, for "Stop" drops it, and selects all its text when the focus comes back;
+    // a box reached by Tab or a shortcut selects all its text, by a press too where the form keeps the arriving press
+    // selecting (else the cursor goes where it is pressed, the end of a text the box shows whole), and one the focus
+    // came back to holds its text and cursor as they were.
+    void focusSeen(QObject *watched, QEvent *event)
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return;
+        auto *line = qobject_cast<QLineEdit *>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (entryOfEditor(line)) {
+            if (!m_lines.contains(line))
+                return;
+            if (event->type() == QEvent::FocusIn) {
+                m_lines[line].all = true;
+                return;
+            }
+            QWidget *to = QApplication::focusWidget();
+            if (!byUser || !to || to == line || to->window() != line->window())
+                return;
+            if (isStop(to))
+                m_lines.remove(line);
+            else
+                commitLine(line);
+            m_uncertain.remove(line);
+            return;
+        }
+        if (!followed(line))
+            return;
+        if (event->type() == QEvent::FocusOut) {
+            if (byUser)
+                m_lines.remove(line);
+            return;
+        }
+        if (byUser) {
+            TypedLine l = TypedLine::arrive(boxPlace(line), modelValue(boxPlace(line)),
+                                            reason != Qt::MouseFocusReason ||
+                                                line->property("gvReplacesOnArrival").toBool());
+            if (!l.all && line->fontMetrics().horizontalAdvance(l.text) > line->width() - 8)
+                l.known = false;
+            m_lines.insert(line, l);
+        }
+        else if (!m_lines.contains(line))
+            m_lines.insert(line, TypedLine::arrive(boxPlace(line), std::nullopt, false));
+    }
+    // After a step: a hidden editor holds no line, and one holding no typing arrives again at its next key, all of its
+    // text selected, unless the step moved its cursor.
+    void settleLines(const QLineEdit *edited)
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+            QLineEdit *e = b.editor->editor();
+            if (e->isHidden() || (!m_lines.value(e).typed && e != edited))
+                m_lines.remove(e);
+            if (e->isHidden())
+                m_uncertain.remove(e);
+        }
+    }
+    // Every place of the account shows what the walk left there (a cell of another specimen than the one shown is
+    // not on the form).
+    void checkAccount()
+    {
+        int reported = 0;
+        for (auto it = m_model.cbegin(); it != m_model.cend() && reported < 4; ++it) {
+            const ModelPlace &p = it.value();
+            QString shown, place;
+            if (p.box) {
+                shown = p.box->text();
+                place = boxPlace(p.box);
+            } else if (p.grid) {
+                place = cellPlace(p.grid, p.row, p.col);
+                shown = p.row < p.grid->rows() && p.col < p.grid->cols() ? p.grid->textMatrix(p.row, p.col)
+                                                                         : QStringLiteral("(no such cell)");
+            } else {
+                continue;
+            }
+            if (shown.trimmed() == p.value.trimmed() || knownToFail(GetParam().name, qPrintable(place)))
+                continue;
+            ++reported;
+            fault(QStringLiteral("%1 shows \"%2\" where the walk left \"%3\"").arg(it.key(), shown, p.value));
+        }
+    }
+    // Every text of the account is in the saved file, as often as the account holds it.
+    void checkSavedFile()
+    {
+        const QStringList values = projectValues(m_path);
+        QHash<QString, QStringList> places;
+        for (auto it = m_model.cbegin(); it != m_model.cend(); ++it)
+            if (!it.value().value.trimmed().isEmpty() &&
+                !knownToFail(GetParam().name,
+                             qPrintable(it.value().box ? boxPlace(it.value().box)
+                                                       : cellPlace(it.value().grid, it.value().row, it.value().col))))
+                places[it.value().value.trimmed()] << it.key();
+        int reported = 0;
+        for (auto it = places.cbegin(); it != places.cend() && reported < 4; ++it) {
+            const auto found = std::count_if(values.begin(), values.end(),
+                                             [&](const QString &v) { return storedAs(v, it.key()); });
+            if (found >= it.value().size())
+                continue;
+            ++reported;
+            fault(QStringLiteral("the saved file holds \"%1\" %2 times where the walk left it in %3")
+                      .arg(it.key())
+                      .arg(found)
+                      .arg(it.value().join(QStringLiteral(", "))));
+        }
+    }
+
+    // The toolbar's save: it stores every editor's typing and the file holds every text of the walk's account. Then a
+    // fresh form opened on a copy of the saved file, worked out by hand and saved, saves the same results (the typed
+    // texts are left out of that comparison: the account answers for them).
     void saveAndCompare()
     {
         m_walked << QStringLiteral("the toolbar's save");
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (!b.editor->editor()->isHidden()) {
+                commitLine(b.editor->editor());
+                m_uncertain.remove(b.editor->editor());
+            }
         press(m_walked.last(), [&] { clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2")); });
+        checkSavedFile();
         QStringList saved = projectRows(m_path);
         const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
         QFile::remove(copy);
@@ -513,6 +882,26 @@ protected:
             closeWithItsWindows(fresh);
         }
         QStringList again = projectRows(copy);
+        // A value that is a typed text, or the first characters of one, is the account's to check.
+        auto typedLeftOut = [this](QStringList rows) {
+            for (QString &row : rows) {
+                QStringList values = row.split(QStringLiteral(" | "));
+                for (QString &v : values) {
+                    const QString t = v.trimmed();
+                    if (t.isEmpty())
+                        continue;
+                    for (const QString &token : std::as_const(m_tokens))
+                        if (token == t || (t.size() >= 3 && token.startsWith(t))) {
+                            v = QStringLiteral("(typed)");
+                            break;
+                        }
+                }
+                row = values.join(QStringLiteral(" | "));
+            }
+            return rows;
+        };
+        saved = typedLeftOut(saved);
+        again = typedLeftOut(again);
         if (knownToFail(GetParam().name, kOuterBlanks)) {
             auto trimmed = [](QStringList rows) {
                 for (QString &row : rows) {
@@ -641,6 +1030,17 @@ protected:
     Held m_computed;                       // what the computed places showed after the last step
     bool m_stopPressed = false;            // the step pressed a grid's "Stop"
     QHash<QString, Held> m_bySpecimen;     // what each specimen held when it was last shown
+    // The walk's own account of what it typed: each place's text, the lines typed into, by their editor or box, the
+    // cell an editor's line types into, the editors an arrow may have left typing in.
+    QHash<QString, ModelPlace> m_model;
+    QHash<const QLineEdit *, TypedLine> m_lines;
+    QHash<const QLineEdit *, ModelPlace> m_linePlaces;
+    QSet<const QLineEdit *> m_uncertain;
+    const QLineEdit *m_edited = nullptr; // the line whose cursor the step moved
+    int m_typings = 0;                   // tokens typed so far
+    std::unique_ptr<Watch> m_watch;
+    Messages::Handler m_usualAnswers;
+    bool m_otherAnswers = false; // the step answers its boxes otherwise than by their default
 };
 
 TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
@@ -666,9 +1066,10 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         m_faults.clear();
         const QList<GridCellEditor *> openBefore = openEditors();
         m_stopPressed = false;
+        m_edited = nullptr;
         const unsigned draw = pick() % 100;
         if (draw < 30) {
-            const QString token = tokens()[int(pick() % unsigned(tokens().size()))];
+            const QString token = uniqueToken(tokens()[int(pick() % unsigned(tokens().size()))], ++m_typings);
             m_walked << QStringLiteral("\"%1\" typed").arg(token);
             type(token);
         } else if (draw < 60) {
@@ -688,7 +1089,9 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         if (trace)
             qInfo().noquote() << step << m_walked.value(m_walked.size() - 1) << editorsAtRest() << "focus"
                               << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        settleLines(m_edited);
         check(before, specimenBefore);
+        checkAccount();
         if (!m_faults.isEmpty()) {
             ADD_FAILURE() << p.name.toStdString() << ", seed " << seed << ", step " << step << " ("
                           << m_walked.value(m_walked.size() - 1).toStdString() << "):\n  "
@@ -703,6 +1106,8 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
     }
     m_faults.clear();
     saveAndCompare();
+    if (trace)
+        qInfo().noquote() << "the account holds" << m_model.size() << "places:" << QStringList(m_model.keys()).join(u',');
     EXPECT_TRUE(m_faults.isEmpty()) << p.name.toStdString() << ", seed " << seed << ", the last save:\n  "
                                     << m_faults.join(QStringLiteral("\n  ")).toStdString();
 }
