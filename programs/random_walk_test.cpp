@@ -130,8 +130,22 @@ const QList<KnownFailure> &knownFailures()
         {"", kBoxPressBesideAnEditor, "the arriving press places the cursor rather than keeping all selected"},
         // Row 1 is the test's start: working the results out names an elapsed time typed there and writes 0 over it.
         {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
+        // The start row's reading cell left blank is written 0 when the curve is worked out.
+        {"Hydrometer", "MSHSize (1, 6)", "the start row's blank cell is written as 0 by the calculation"},
     };
     return list;
+}
+
+// Boxes a program works its results from without keeping them in the project: the saved file holds nothing of them.
+bool notKept(const QString &program, const QString &box)
+{
+    static const QList<std::pair<QString, QString>> boxes{
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtStart")},
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtEnd")},
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtSand")},
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtClay")},
+    };
+    return boxes.contains(std::pair(program, box));
 }
 
 // GV_WALK_ALL_ROUTES set: the table is left aside, to see whether a route known to fail passes now.
@@ -427,19 +441,25 @@ protected:
         if (k.key == Qt::Key_Return && knownToFail(GetParam().name, kEnterOnOuterBlanks))
             if (const TestForm::EntryButtons *b = entryOfEditor(to); b && m_lines.contains(b->editor->editor())) {
                 const TypedLine &l = m_lines[b->editor->editor()];
-                if (l.typed && l.known && l.text != l.text.trimmed()) {
+                if (l.typed && (!l.known || l.text != l.text.trimmed())) {
                     m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
                     return;
                 }
             }
         const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
-        // An arrow leaving typing unstored leaves the account unsure of the cell the editor went to as well.
+        // An arrow with typing unstored: an editor gone to another cell dropped it (the cell took its text again); one
+        // that stayed may hold it still, so the account no longer follows that cell until the editor stores or drops.
         if (arrowed)
             for (const TestForm::EntryButtons &b : m_form->entryButtons())
                 if (b.editor->editor() == arrowed && !arrowed->isHidden()) {
                     const QPoint cell = cellUnderEditor(b);
-                    m_model.remove(modelKey(b.editor->grid(), cell.x(), cell.y()));
+                    if (modelKey(b.editor->grid(), cell.x(), cell.y()) != m_arrowedFrom) {
+                        m_uncertain.remove(arrowed);
+                    } else {
+                        m_model.remove(m_arrowedFrom);
+                        m_uncertain << arrowed;
+                    }
                 }
         // Delete and Backspace change the text as typing does; the arrows and pages step a date box.
         if (QLineEdit *box = boxOf(to); box && box->isVisible())
@@ -478,21 +498,18 @@ protected:
                 m_uncertain.remove(e);
             } else if (editing) {
                 l.key(k.key);
-                m_edited = e;
             } else if (moving) {
-                if (!l.typed && !m_uncertain.contains(e)) {
-                    m_lines.remove(e);
-                    return nullptr;
-                }
-                m_model.remove(l.place);
+                const bool pending = l.typed || m_uncertain.contains(e);
+                m_arrowedFrom = l.place;
                 m_lines.remove(e);
-                m_uncertain << e;
-                return e;
+                return pending ? e : nullptr;
             }
             return nullptr;
         }
-        if (auto *box = qobject_cast<QLineEdit *>(to); followed(box) && (editing || k.key == Qt::Key_Left ||
-                                                                         k.key == Qt::Key_Right)) {
+        // A box takes no Ctrl+Home or Ctrl+End.
+        if (auto *box = qobject_cast<QLineEdit *>(to);
+            followed(box) && !(k.modifiers & Qt::ControlModifier) &&
+            (editing || k.key == Qt::Key_Left || k.key == Qt::Key_Right)) {
             boxLine(box).key(k.key);
             store(box);
         }
@@ -530,7 +547,6 @@ protected:
             const bool refused = inputNote().contains(QLatin1String(": at most "));
             if (entry && !refused) {
                 editorLine(*entry).type(ch);
-                m_edited = entry->editor->editor();
             } else if (followed(box) && box == to && !refused) {
                 boxLine(box).type(ch);
                 store(box);
@@ -597,6 +613,7 @@ protected:
         const QRect at = g->cellGeometry(cell.x(), cell.y()).translated(-view->pos());
         m_walked << QStringLiteral("a press on %1").arg(cellPlace(g, cell.x(), cell.y()));
         click(m_walked.last(), view, at.center());
+        pressedOnGrid(g);
     }
     void clickOther(std::mt19937 &pick)
     {
@@ -670,6 +687,10 @@ protected:
                 for (const TestForm::EntryButtons &e : m_form->entryButtons())
                     m_stopPressed = m_stopPressed || e.stop == b;
                 click(m_walked.last(), b);
+                // A button may load an editor again ("Input Data" on its start cell): its text is selected whole.
+                for (const TestForm::EntryButtons &e : m_form->entryButtons())
+                    if (!m_lines.value(e.editor->editor()).typed)
+                        m_lines.remove(e.editor->editor());
             }
             break;
         }
@@ -726,7 +747,8 @@ protected:
             m_model.remove(l.place);
             return;
         }
-        at.value = l.text;
+        // A cell takes the text without its outer blanks.
+        at.value = at.box ? l.text : l.text.trimmed();
         m_model.insert(l.place, at);
     }
     // An editor's typing stored (Enter, Tab, a page key, a click elsewhere, the save) or dropped (Esc, "Stop").
@@ -736,15 +758,8 @@ protected:
             store(editor);
         m_lines.remove(editor);
     }
-    bool isStop(const QWidget *w) const
-    {
-        for (const TestForm::EntryButtons &b : m_form->entryButtons())
-            if (b.stop == w)
-                return true;
-        return false;
-    }
     // The focus moving as the walk's presses and keys move it: an editor left by a click, Tab or a shortcut for another
-    // widget of the window stores its typing, for "Stop" drops it, and selects all its text when the focus comes back;
+    // widget of the window stores its typing, for its own "Stop" drops it, and selects all its text when the focus comes back;
     // a box reached by Tab or a shortcut selects all its text, by a press too where the form keeps the arriving press
     // selecting (else the cursor goes where it is pressed, the end of a text the box shows whole), and one the focus
     // came back to holds its text and cursor as they were.
@@ -756,7 +771,7 @@ protected:
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
                             reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-        if (entryOfEditor(line)) {
+        if (const TestForm::EntryButtons *entry = entryOfEditor(line)) {
             if (!m_lines.contains(line))
                 return;
             if (event->type() == QEvent::FocusIn) {
@@ -766,7 +781,7 @@ protected:
             QWidget *to = QApplication::focusWidget();
             if (!byUser || !to || to == line || to->window() != line->window())
                 return;
-            if (isStop(to))
+            if (to == entry->stop) // another grid's "Stop" is a click elsewhere
                 m_lines.remove(line);
             else
                 commitLine(line);
@@ -791,17 +806,29 @@ protected:
         else if (!m_lines.contains(line))
             m_lines.insert(line, TypedLine::arrive(boxPlace(line), std::nullopt, false));
     }
-    // After a step: a hidden editor holds no line, and one holding no typing arrives again at its next key, all of its
-    // text selected, unless the step moved its cursor.
-    void settleLines(const QLineEdit *edited)
+    // After a step: a hidden editor holds no line, and one holding no typing that stands over another cell now arrives
+    // there again at its next key, all of its text selected.
+    void settleLines()
     {
         for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
             QLineEdit *e = b.editor->editor();
-            if (e->isHidden() || (!m_lines.value(e).typed && e != edited))
+            const QPoint cell = cellUnderEditor(b);
+            if (e->isHidden() || (!m_lines.value(e).typed && m_lines.contains(e) &&
+                                  m_lines.value(e).place != modelKey(b.editor->grid(), cell.x(), cell.y())))
                 m_lines.remove(e);
             if (e->isHidden())
                 m_uncertain.remove(e);
         }
+    }
+    // A press on the grid of an open editor loads the editor again (on the pressed cell, or on its own): typing the
+    // press did not store by taking the focus is dropped.
+    void pressedOnGrid(const ReadingsGrid *grid)
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (b.editor->grid() == grid) {
+                m_lines.remove(b.editor->editor());
+                m_uncertain.remove(b.editor->editor());
+            }
     }
     // Every place of the account shows what the walk left there (a cell of another specimen than the one shown is
     // not on the form).
@@ -827,13 +854,28 @@ protected:
             fault(QStringLiteral("%1 shows \"%2\" where the walk left \"%3\"").arg(it.key(), shown, p.value));
         }
     }
-    // Every text of the account is in the saved file, as often as the account holds it.
-    void checkSavedFile()
+    // Every text of the account is in the saved file, as often as the account holds it; a save refused aloud (a box
+    // shown) leaves the file as the last save left it.
+    void checkSavedFile(bool boxesShown)
     {
+        const QStringList faults = savedFileFaults(m_model);
+        if (faults.isEmpty()) {
+            m_savedModel = m_model;
+            return;
+        }
+        if (boxesShown && savedFileFaults(m_savedModel).isEmpty())
+            return;
+        for (const QString &f : faults)
+            fault(f);
+    }
+    QStringList savedFileFaults(const QHash<QString, ModelPlace> &account) const
+    {
+        QStringList faults;
         const QStringList values = projectValues(m_path);
         QHash<QString, QStringList> places;
-        for (auto it = m_model.cbegin(); it != m_model.cend(); ++it)
+        for (auto it = account.cbegin(); it != account.cend(); ++it)
             if (!it.value().value.trimmed().isEmpty() &&
+                !(it.value().box && notKept(GetParam().name, boxPlace(it.value().box))) &&
                 !knownToFail(GetParam().name,
                              qPrintable(it.value().box ? boxPlace(it.value().box)
                                                        : cellPlace(it.value().grid, it.value().row, it.value().col))))
@@ -845,11 +887,12 @@ protected:
             if (found >= it.value().size())
                 continue;
             ++reported;
-            fault(QStringLiteral("the saved file holds \"%1\" %2 times where the walk left it in %3")
-                      .arg(it.key())
-                      .arg(found)
-                      .arg(it.value().join(QStringLiteral(", "))));
+            faults << QStringLiteral("the saved file holds \"%1\" %2 times where the walk left it in %3")
+                          .arg(it.key())
+                          .arg(found)
+                          .arg(it.value().join(QStringLiteral(", ")));
         }
+        return faults;
     }
 
     // The toolbar's save: it stores every editor's typing and the file holds every text of the walk's account. Then a
@@ -863,8 +906,9 @@ protected:
                 commitLine(b.editor->editor());
                 m_uncertain.remove(b.editor->editor());
             }
+        const int boxesBefore = m_messages.count();
         press(m_walked.last(), [&] { clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2")); });
-        checkSavedFile();
+        checkSavedFile(m_messages.count() > boxesBefore);
         QStringList saved = projectRows(m_path);
         const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
         QFile::remove(copy);
@@ -1033,10 +1077,11 @@ protected:
     // The walk's own account of what it typed: each place's text, the lines typed into, by their editor or box, the
     // cell an editor's line types into, the editors an arrow may have left typing in.
     QHash<QString, ModelPlace> m_model;
+    QHash<QString, ModelPlace> m_savedModel; // the account as the last save that held it whole
     QHash<const QLineEdit *, TypedLine> m_lines;
     QHash<const QLineEdit *, ModelPlace> m_linePlaces;
     QSet<const QLineEdit *> m_uncertain;
-    const QLineEdit *m_edited = nullptr; // the line whose cursor the step moved
+    QString m_arrowedFrom;               // the cell an arrow left
     int m_typings = 0;                   // tokens typed so far
     std::unique_ptr<Watch> m_watch;
     Messages::Handler m_usualAnswers;
@@ -1066,7 +1111,6 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         m_faults.clear();
         const QList<GridCellEditor *> openBefore = openEditors();
         m_stopPressed = false;
-        m_edited = nullptr;
         const unsigned draw = pick() % 100;
         if (draw < 30) {
             const QString token = uniqueToken(tokens()[int(pick() % unsigned(tokens().size()))], ++m_typings);
@@ -1089,7 +1133,7 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         if (trace)
             qInfo().noquote() << step << m_walked.value(m_walked.size() - 1) << editorsAtRest() << "focus"
                               << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
-        settleLines(m_edited);
+        settleLines();
         check(before, specimenBefore);
         checkAccount();
         if (!m_faults.isEmpty()) {

@@ -106,14 +106,11 @@ struct TypedLine {
         known = true;
     }
     // Home, End, the arrows across, Delete and Backspace as a single-line box takes them (an arrow with all selected
-    // goes to that end of it).
+    // moves from the cursor at its end, the selection let go).
     void key(Qt::Key k)
     {
         if (k == Qt::Key_Left || k == Qt::Key_Right) {
-            if (all)
-                cursor = k == Qt::Key_Left ? 0 : text.size();
-            else
-                cursor = std::clamp<qsizetype>(cursor + (k == Qt::Key_Left ? -1 : 1), 0, text.size());
+            cursor = std::clamp<qsizetype>(cursor + (k == Qt::Key_Left ? -1 : 1), 0, text.size());
             all = false;
         } else if (k == Qt::Key_Home || k == Qt::Key_End) {
             cursor = k == Qt::Key_Home ? 0 : text.size();
