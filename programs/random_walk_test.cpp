@@ -113,6 +113,9 @@ constexpr const char *kBoxPressBesideAnEditor = "a press on a box while a grid's
 // selects only as many characters as the cell took, so the next character typed leaves the last ones standing.
 constexpr const char *kEnterOnOuterBlanks = "Enter on typed text with blanks around it";
 
+// A save compared with what a fresh form opened on it, worked out by hand, saves.
+constexpr const char *kFreshFormSave = "a fresh form's save";
+
 // A save compared with outer blanks of every value left out.
 constexpr const char *kOuterBlanks = "outer blanks of a saved value";
 
@@ -131,6 +134,12 @@ const QList<KnownFailure> &knownFailures()
         // Row 1 is the test's start: working the results out names an elapsed time typed there and writes 0 over it.
         {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
         // The start row's reading cell left blank is written 0 when the curve is worked out.
+        // Choosing the hydrometer's type writes into the readings' input column 5 where nothing was typed.
+        // The walked form's save leaves column 5 of HYDROGRAPH row 1 (the start row) blank where the form reopened on the
+        // file and worked out by hand saves a value.
+        {"Hydrometer", kFreshFormSave, "the start row's column 5 is saved blank by the walked form only"},
+        {"Hydrometer", "opt151H", "the hydrometer type option writes into the readings' input cells"},
+        {"Hydrometer", "opt152H", "the hydrometer type option writes into the readings' input cells"},
         {"Hydrometer", "MSHSize (1, 6)", "the start row's blank cell is written as 0 by the calculation"},
     };
     return list;
@@ -262,12 +271,18 @@ protected:
             const bool arrow = b->objectName().startsWith(QLatin1String("UpDown"));
             if (onFilePanel(b) || (!qobject_cast<QPushButton *>(b) && !arrow))
                 continue;
-            // Not the exit, a print or a preview; nor "Delete Row", whose rows moving up the walk does not follow.
+            // Not the exit, a print or a preview (the preview has a step of its own).
             if (caption.startsWith(QLatin1String("Print")) || caption.contains(QLatin1String("Exit")) ||
-                caption.contains(QLatin1String("Preview")) || caption == QLatin1String("Delete Row"))
+                caption.contains(QLatin1String("Preview")))
                 continue;
             m_buttons << b;
         }
+        for (QAbstractButton *b : m_form->findChildren<QAbstractButton *>())
+            if (!onFilePanel(b) && (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)))
+                m_checks << b;
+        for (QComboBox *c : m_form->findChildren<QComboBox *>())
+            if (!onFilePanel(c))
+                m_combos << c;
     }
 
     // The cell the editor stands over on the screen: the one whose left edge it starts at, or, widened to its left at
@@ -431,7 +446,10 @@ protected:
             to = m_form.get();
         const bool walks = k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab || k.key == Qt::Key_Up ||
                            k.key == Qt::Key_Down || k.key == Qt::Key_Left || k.key == Qt::Key_Right;
-        if ((qobject_cast<QAbstractButton *>(to) || onFilePanel(to)) && !walks)
+        // Enter and Esc on a focused button are the user's too.
+        const bool onButton = qobject_cast<QAbstractButton *>(to) && !onFilePanel(to);
+        if ((qobject_cast<QAbstractButton *>(to) || onFilePanel(to)) && !walks &&
+            !(onButton && (k.key == Qt::Key_Return || k.key == Qt::Key_Escape)))
             return;
         if ((entryOfEditor(to) && knownToFail(GetParam().name, k.name)) ||
             (underAnIdleEditor(to) && knownToFail(GetParam().name, kUnderAnIdleEditor))) {
@@ -446,6 +464,12 @@ protected:
                     return;
                 }
             }
+        // Enter on a focused "Delete Row" presses it: the rows below move up in the account.
+        if (auto *b = qobject_cast<QAbstractButton *>(to);
+            b && k.key == Qt::Key_Return && b->text().remove(u'&') == QLatin1String("Delete Row")) {
+            deleteRow(b, [&] { QTest::keyClick(to, k.key, k.modifiers); });
+            return;
+        }
         const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
         // An arrow with typing unstored: an editor gone to another cell dropped it (the cell took its text again); one
@@ -456,9 +480,13 @@ protected:
                     const QPoint cell = cellUnderEditor(b);
                     if (modelKey(b.editor->grid(), cell.x(), cell.y()) != m_arrowedFrom) {
                         m_uncertain.remove(arrowed);
-                    } else {
+                    } else if (m_arrowPending) {
                         m_model.remove(m_arrowedFrom);
                         m_uncertain << arrowed;
+                    } else {
+                        // Loaded again (all selected) or left as it was (the cursor where it stood): not known which.
+                        m_lines.insert(arrowed, TypedLine::arrive(m_arrowedFrom, std::nullopt, false));
+                        m_linePlaces.insert(arrowed, ModelPlace{b.editor->grid(), cell.x(), cell.y(), nullptr, {}, {}});
                     }
                 }
         // Delete and Backspace change the text as typing does; the arrows and pages step a date box.
@@ -499,10 +527,10 @@ protected:
             } else if (editing) {
                 l.key(k.key);
             } else if (moving) {
-                const bool pending = l.typed || m_uncertain.contains(e);
+                m_arrowPending = l.typed || m_uncertain.contains(e);
                 m_arrowedFrom = l.place;
                 m_lines.remove(e);
-                return pending ? e : nullptr;
+                return e;
             }
             return nullptr;
         }
@@ -615,9 +643,130 @@ protected:
         click(m_walked.last(), view, at.center());
         pressedOnGrid(g);
     }
+    // A double-click on a cell, through the window as a desktop gives it: press, release, press, double-click, release.
+    void doubleClickCell(std::mt19937 &pick)
+    {
+        ReadingsGrid *g = m_grids.value(int(pick() % std::max<qsizetype>(1, m_grids.size())));
+        if (!g)
+            return;
+        bringForward(g);
+        QList<QPoint> cells;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                if (g->cellShown(r, c))
+                    cells << QPoint(r, c);
+        if (cells.isEmpty() || !g->isVisible())
+            return;
+        const QPoint cell = cells[int(pick() % unsigned(cells.size()))];
+        QWidget *view = g->viewport();
+        const QPoint at = view->mapTo(m_form.get(), g->cellGeometry(cell.x(), cell.y()).translated(-view->pos()).center());
+        if (m_form->childAt(at) != view)
+            return; // the cell is out of view
+        m_walked << QStringLiteral("a double-click on %1").arg(cellPlace(g, cell.x(), cell.y()));
+        press(m_walked.last(), [&] { QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, at); });
+        pressedOnGrid(g);
+    }
+    // The wheel turned a notch over a grid.
+    void wheelOnGrid(std::mt19937 &pick)
+    {
+        ReadingsGrid *g = m_grids.value(int(pick() % std::max<qsizetype>(1, m_grids.size())));
+        if (!g)
+            return;
+        bringForward(g);
+        if (!g->isVisible())
+            return;
+        const int notch = pick() % 2 ? 120 : -120;
+        m_walked << QStringLiteral("the wheel %1 over %2").arg(notch > 0 ? u"up" : u"down", g->objectName());
+        const QPointF at = g->viewport()->rect().center();
+        press(m_walked.last(), [&] {
+            QWheelEvent wheel(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(g->viewport(), &wheel);
+        });
+    }
+    // A check box or radio button pressed, or a combo box's list opened and the next entry taken with the keys.
+    void chooseOption(std::mt19937 &pick)
+    {
+        if (pick() % 2 && !m_checks.isEmpty()) {
+            QAbstractButton *b = m_checks[int(pick() % unsigned(m_checks.size()))];
+            m_walked << QStringLiteral("a press on %1 \"%2\"").arg(b->objectName(), b->text().remove(u'&'));
+            if (knownToFail(GetParam().name, qPrintable(b->objectName()))) {
+                m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
+                return;
+            }
+            click(m_walked.last(), b);
+            return;
+        }
+        if (m_combos.isEmpty())
+            return;
+        QComboBox *c = m_combos[int(pick() % unsigned(m_combos.size()))];
+        bringForward(c);
+        if (!c->isVisible() || !c->isEnabled())
+            return;
+        m_walked << QStringLiteral("an entry of %1 chosen from its list").arg(c->objectName());
+        // An editable combo box's text is typed as a box's is: the walk follows neither, so its own line is left.
+        press(m_walked.last(), [&] {
+            handClick(c, QPoint(c->width() - 6, c->height() / 2));
+            if (QWidget *list = QApplication::activePopupWidget()) {
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+        });
+    }
+    // The form's "Print Preview" pressed and its window closed again.
+    void previewAndClose()
+    {
+        QPushButton *b = previewButton(*m_form);
+        if (!b || !b->isEnabled())
+            return;
+        m_walked << QStringLiteral("the preview opened and closed");
+        click(m_walked.last(), b);
+    }
+    // "Delete Row": the grid beside the button loses its current row, and the rows below it move up in the account.
+    void deleteRow(QAbstractButton *button, const std::function<void()> &act = {})
+    {
+        const TestForm::EntryButtons *entry = nullptr;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (b.input && b.input->parentWidget() == button->parentWidget())
+                entry = &b;
+        ReadingsGrid *g = entry ? entry->editor->grid() : nullptr;
+        const int rows = g ? g->rows() : 0, row = g ? g->row() : -1;
+        if (act)
+            press(m_walked.last(), act);
+        else
+            click(m_walked.last(), button);
+        if (!g || g->rows() != rows - 1)
+            return;
+        QHash<QString, ModelPlace> moved;
+        for (auto it = m_model.cbegin(); it != m_model.cend(); ++it) {
+            ModelPlace p = it.value();
+            if (p.grid == g && p.row == row)
+                continue;
+            if (p.grid == g && p.row > row)
+                --p.row;
+            moved.insert(p.grid ? modelKey(p.grid, p.row, p.col) : it.key(), p);
+        }
+        m_model = moved;
+        m_rowsMoved = g->objectName();
+        m_lines.remove(entry->editor->editor());
+        m_uncertain.remove(entry->editor->editor());
+    }
+
     void clickOther(std::mt19937 &pick)
     {
-        switch (pick() % 4) {
+        switch (pick() % 8) {
+        case 4:
+            doubleClickCell(pick);
+            break;
+        case 5:
+            wheelOnGrid(pick);
+            break;
+        case 6:
+            chooseOption(pick);
+            break;
+        case 7:
+            previewAndClose();
+            break;
         case 0:
             if (QLineEdit *box = m_boxes.value(int(pick() % std::max<qsizetype>(1, m_boxes.size())))) {
                 m_walked << QStringLiteral("a press on %1").arg(boxPlace(box));
@@ -686,7 +835,15 @@ protected:
                 m_walked << QStringLiteral("a press on %1 \"%2\"").arg(b->objectName(), b->text().remove(u'&'));
                 for (const TestForm::EntryButtons &e : m_form->entryButtons())
                     m_stopPressed = m_stopPressed || e.stop == b;
-                click(m_walked.last(), b);
+                // Now and then the boxes the press brings are answered otherwise than by their default button.
+                m_otherAnswers = pick() % 3 == 0;
+                if (m_otherAnswers)
+                    m_walked.last() += QStringLiteral(" (its boxes answered No or Cancel)");
+                if (b->text().remove(u'&') == QLatin1String("Delete Row"))
+                    deleteRow(b);
+                else
+                    click(m_walked.last(), b);
+                m_otherAnswers = false;
                 // A button may load an editor again ("Input Data" on its start cell): its text is selected whole.
                 for (const TestForm::EntryButtons &e : m_form->entryButtons())
                     if (!m_lines.value(e.editor->editor()).typed)
@@ -909,6 +1066,12 @@ protected:
         const int boxesBefore = m_messages.count();
         press(m_walked.last(), [&] { clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2")); });
         checkSavedFile(m_messages.count() > boxesBefore);
+        // The save may set the boxes' texts again, which lets their selection and cursor go.
+        for (QLineEdit *box : m_boxes)
+            if (m_lines.contains(box)) {
+                m_lines[box].known = false;
+                m_lines[box].all = false;
+            }
         QStringList saved = projectRows(m_path);
         const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
         QFile::remove(copy);
@@ -959,7 +1122,7 @@ protected:
             saved = trimmed(saved);
             again = trimmed(again);
         }
-        if (saved != again)
+        if (saved != again && !knownToFail(GetParam().name, kFreshFormSave))
             fault(QStringLiteral("the saved file differs from what a fresh form worked out by hand saves, first at %1")
                       .arg(QString::fromStdString(firstDifference(saved, again))));
         showWindow(m_form.get());
@@ -981,6 +1144,8 @@ protected:
             const QString &value = it.value();
             if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())))
                 continue;
+            if (!m_rowsMoved.isEmpty() && it.key().startsWith(m_rowsMoved + u' '))
+                continue; // rows moved up: the account answers for them
             if (!stepped && before.contains(it.key()) && before.value(it.key()) == value)
                 continue;
             if (!stepped && !before.contains(it.key()) && value.trimmed().isEmpty())
@@ -1067,6 +1232,8 @@ protected:
     QList<QTabWidget *> m_tabs;
     QList<QListWidget *> m_lists;
     QList<QAbstractButton *> m_buttons;
+    QList<QAbstractButton *> m_checks; // check boxes and radio buttons
+    QList<QComboBox *> m_combos;
     QStringList m_walked;                  // the steps so far, for the failure's account
     QStringList m_faults;                  // what the step did wrong
     QHash<QString, QSet<QString>> m_typed; // by place, what the step may have put there
@@ -1082,6 +1249,8 @@ protected:
     QHash<const QLineEdit *, ModelPlace> m_linePlaces;
     QSet<const QLineEdit *> m_uncertain;
     QString m_arrowedFrom;               // the cell an arrow left
+    bool m_arrowPending = false;         // with typing not stored
+    QString m_rowsMoved;                 // the grid whose rows the step's "Delete Row" moved up
     int m_typings = 0;                   // tokens typed so far
     std::unique_ptr<Watch> m_watch;
     Messages::Handler m_usualAnswers;
@@ -1111,6 +1280,7 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         m_faults.clear();
         const QList<GridCellEditor *> openBefore = openEditors();
         m_stopPressed = false;
+        m_rowsMoved.clear();
         const unsigned draw = pick() % 100;
         if (draw < 30) {
             const QString token = uniqueToken(tokens()[int(pick() % unsigned(tokens().size()))], ++m_typings);
