@@ -135,8 +135,8 @@ const QList<KnownFailure> &knownFailures()
         {"Hydrometer", "MSHSize (1, 2)", "the start row's elapsed time is worked out as 0"},
         // The start row's reading cell left blank is written 0 when the curve is worked out.
         // Choosing the hydrometer's type writes into the readings' input column 5 where nothing was typed.
-        // The walked form's save leaves column 5 of HYDROGRAPH row 1 (the start row) blank where the form reopened on the
-        // file and worked out by hand saves a value.
+        // The walked form's save leaves column 5 of HYDROGRAPH row 1 (the start row) blank where the form reopened on
+        // the file and worked out by hand saves a value.
         {"Hydrometer", kFreshFormSave, "the start row's column 5 is saved blank by the walked form only"},
         {"Hydrometer", "opt151H", "the hydrometer type option writes into the readings' input cells"},
         {"Hydrometer", "opt152H", "the hydrometer type option writes into the readings' input cells"},
@@ -502,8 +502,8 @@ protected:
         const bool moving = k.key == Qt::Key_Up || k.key == Qt::Key_Down || k.key == Qt::Key_Left ||
                             k.key == Qt::Key_Right || k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown ||
                             k.key == Qt::Key_Home || k.key == Qt::Key_End;
-        const bool editing = k.key == Qt::Key_Home || k.key == Qt::Key_End || k.key == Qt::Key_Delete ||
-                             k.key == Qt::Key_Backspace;
+        const bool editing =
+            k.key == Qt::Key_Home || k.key == Qt::Key_End || k.key == Qt::Key_Delete || k.key == Qt::Key_Backspace;
         const TestForm::EntryButtons *entry = entryOfEditor(to);
         if (!entry && moving)
             for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
@@ -535,9 +535,8 @@ protected:
             return nullptr;
         }
         // A box takes no Ctrl+Home or Ctrl+End.
-        if (auto *box = qobject_cast<QLineEdit *>(to);
-            followed(box) && !(k.modifiers & Qt::ControlModifier) &&
-            (editing || k.key == Qt::Key_Left || k.key == Qt::Key_Right)) {
+        if (auto *box = qobject_cast<QLineEdit *>(to); followed(box) && !(k.modifiers & Qt::ControlModifier) &&
+                                                       (editing || k.key == Qt::Key_Left || k.key == Qt::Key_Right)) {
             boxLine(box).key(k.key);
             store(box);
         }
@@ -659,7 +658,8 @@ protected:
             return;
         const QPoint cell = cells[int(pick() % unsigned(cells.size()))];
         QWidget *view = g->viewport();
-        const QPoint at = view->mapTo(m_form.get(), g->cellGeometry(cell.x(), cell.y()).translated(-view->pos()).center());
+        const QPoint at =
+            view->mapTo(m_form.get(), g->cellGeometry(cell.x(), cell.y()).translated(-view->pos()).center());
         if (m_form->childAt(at) != view)
             return; // the cell is out of view
         m_walked << QStringLiteral("a double-click on %1").arg(cellPlace(g, cell.x(), cell.y()));
@@ -916,10 +916,10 @@ protected:
         m_lines.remove(editor);
     }
     // The focus moving as the walk's presses and keys move it: an editor left by a click, Tab or a shortcut for another
-    // widget of the window stores its typing, for its own "Stop" drops it, and selects all its text when the focus comes back;
-    // a box reached by Tab or a shortcut selects all its text, by a press too where the form keeps the arriving press
-    // selecting (else the cursor goes where it is pressed, the end of a text the box shows whole), and one the focus
-    // came back to holds its text and cursor as they were.
+    // widget of the window stores its typing, for its own "Stop" drops it, and selects all its text when the focus
+    // comes back; a box reached by Tab or a shortcut selects all its text, by a press too where the form keeps the
+    // arriving press selecting (else the cursor goes where it is pressed, the end of a text the box shows whole), and
+    // one the focus came back to holds its text and cursor as they were.
     void focusSeen(QObject *watched, QEvent *event)
     {
         if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
@@ -953,14 +953,13 @@ protected:
             return;
         }
         if (byUser) {
-            TypedLine l = TypedLine::arrive(boxPlace(line), modelValue(boxPlace(line)),
-                                            reason != Qt::MouseFocusReason ||
-                                                line->property("gvReplacesOnArrival").toBool());
+            TypedLine l =
+                TypedLine::arrive(boxPlace(line), modelValue(boxPlace(line)),
+                                  reason != Qt::MouseFocusReason || line->property("gvReplacesOnArrival").toBool());
             if (!l.all && line->fontMetrics().horizontalAdvance(l.text) > line->width() - 8)
                 l.known = false;
             m_lines.insert(line, l);
-        }
-        else if (!m_lines.contains(line))
+        } else if (!m_lines.contains(line))
             m_lines.insert(line, TypedLine::arrive(boxPlace(line), std::nullopt, false));
     }
     // After a step: a hidden editor holds no line, and one holding no typing that stands over another cell now arrives
@@ -1039,8 +1038,8 @@ protected:
                 places[it.value().value.trimmed()] << it.key();
         int reported = 0;
         for (auto it = places.cbegin(); it != places.cend() && reported < 4; ++it) {
-            const auto found = std::count_if(values.begin(), values.end(),
-                                             [&](const QString &v) { return storedAs(v, it.key()); });
+            const auto found =
+                std::count_if(values.begin(), values.end(), [&](const QString &v) { return storedAs(v, it.key()); });
             if (found >= it.value().size())
                 continue;
             ++reported;
@@ -1248,10 +1247,10 @@ protected:
     QHash<const QLineEdit *, TypedLine> m_lines;
     QHash<const QLineEdit *, ModelPlace> m_linePlaces;
     QSet<const QLineEdit *> m_uncertain;
-    QString m_arrowedFrom;               // the cell an arrow left
-    bool m_arrowPending = false;         // with typing not stored
-    QString m_rowsMoved;                 // the grid whose rows the step's "Delete Row" moved up
-    int m_typings = 0;                   // tokens typed so far
+    QString m_arrowedFrom;       // the cell an arrow left
+    bool m_arrowPending = false; // with typing not stored
+    QString m_rowsMoved;         // the grid whose rows the step's "Delete Row" moved up
+    int m_typings = 0;           // tokens typed so far
     std::unique_ptr<Watch> m_watch;
     Messages::Handler m_usualAnswers;
     bool m_otherAnswers = false; // the step answers its boxes otherwise than by their default
@@ -1321,7 +1320,8 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
     m_faults.clear();
     saveAndCompare();
     if (trace)
-        qInfo().noquote() << "the account holds" << m_model.size() << "places:" << QStringList(m_model.keys()).join(u',');
+        qInfo().noquote() << "the account holds" << m_model.size()
+                          << "places:" << QStringList(m_model.keys()).join(u',');
     EXPECT_TRUE(m_faults.isEmpty()) << p.name.toStdString() << ", seed " << seed << ", the last save:\n  "
                                     << m_faults.join(QStringLiteral("\n  ")).toStdString();
 }
