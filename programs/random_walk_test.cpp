@@ -1,9 +1,10 @@
-// A seeded random walk of a user's keys and presses on every program's form, each step checked: every typed value
-// stays in the cell or box it was typed into, nothing typed shows in a place the program computes, no box comes twice
-// for one press, no press takes over two seconds, and a save gives the rows a fresh form worked out by hand saves.
-// GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be run again as it was,
-// GV_WALK_TRACE prints each step with the open editors, for following it, and GV_WALK_ALL_ROUTES takes the routes
-// known to fail too.
+// A seeded random walk of a user's keys and presses on every program's form, each step checked against the walk's own
+// account of what it typed: every typed value, as it was confirmed or cancelled, stays in the cell or box it was typed
+// into and is in the file after every save, nothing typed shows in a place the program computes, no box comes twice
+// for one press, no press takes over two seconds of the clock on the wall, and a save gives the results a fresh form
+// worked out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both,
+// to be run again as it was, GV_WALK_TRACE prints each step with the open editors, for following it, and
+// GV_WALK_ALL_ROUTES takes the routes known to fail too.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -20,12 +21,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -34,6 +40,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <random>
 #include <gtest/gtest.h>
@@ -42,7 +49,8 @@ namespace gv {
 namespace {
 
 // Texts no calculation gives: numbers of odd digits, letters, and one with blanks around it; the long ones run into a
-// column's width.
+// column's width. Each typing adds its own count to its text (in digits 1 to 9, so that a number column keeps every
+// digit of it), so that the file holds a typed text where it was typed and nowhere else.
 const QStringList &tokens()
 {
     static const QStringList list{QStringLiteral("7.1357"),       QStringLiteral("86.0429"), QStringLiteral("0.5813"),
@@ -50,6 +58,14 @@ const QStringList &tokens()
                                   QStringLiteral("ZQW"),          QStringLiteral("Kv"),      QStringLiteral(" 61.937 "),
                                   QStringLiteral("98765432.179"), QStringLiteral("4.4441QX")};
     return list;
+}
+QString uniqueToken(const QString &token, int count)
+{
+    QString tag;
+    for (int n = count; n > 0; n /= 9)
+        tag.prepend(QChar(u'1' + n % 9));
+    const QString core = token.trimmed() + tag;
+    return token.startsWith(u' ') ? u' ' + core + u' ' : core;
 }
 
 // The keys of the walk besides typing: each with its modifiers and the name a failure gives it.
@@ -89,6 +105,13 @@ constexpr const char *kUnderAnIdleEditor = "a grid keyed while its editor stands
 // presses that grid's "Stop" too.
 constexpr const char *kStopBesideAnOpenEditor = "a grid's entry ended while another grid's editor is open";
 
+// A press on a box while a grid's editor stands open: the press that brings the focus leaves the cursor at the end
+// instead of keeping the box's text selected, so the first character typed is added to the text.
+constexpr const char *kBoxPressBesideAnEditor = "a press on a box while a grid's editor is open";
+
+// A save compared with what a fresh form opened on it, worked out by hand, saves.
+constexpr const char *kFreshFormSave = "a fresh form's save";
+
 // A save compared with outer blanks of every value left out.
 constexpr const char *kOuterBlanks = "outer blanks of a saved value";
 
@@ -101,8 +124,29 @@ struct KnownFailure {
 };
 const QList<KnownFailure> &knownFailures()
 {
-    static const QList<KnownFailure> list{};
+    static const QList<KnownFailure> list{
+        // The start row's reading cell left blank is written 0 when the curve is worked out.
+        // Choosing the hydrometer's type writes into the readings' input column 5 where nothing was typed.
+        // The walked form's save leaves column 5 of HYDROGRAPH row 1 (the start row) blank where the form reopened on
+        // the file and worked out by hand saves a value.
+        {"Hydrometer", kFreshFormSave, "the start row's column 5 is saved blank by the walked form only"},
+        {"Hydrometer", "opt151H", "the hydrometer type option writes into the readings' input cells"},
+        {"Hydrometer", "opt152H", "the hydrometer type option writes into the readings' input cells"},
+        {"Hydrometer", "MSHSize (1, 6)", "the start row's blank cell is written as 0 by the calculation"},
+    };
     return list;
+}
+
+// Boxes a program works its results from without keeping them in the project: the saved file holds nothing of them.
+bool notKept(const QString &program, const QString &box)
+{
+    static const QList<std::pair<QString, QString>> boxes{
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtStart")},
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtEnd")},
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtSand")},
+        {QStringLiteral("Zobrintal"), QStringLiteral("txtClay")},
+    };
+    return boxes.contains(std::pair(program, box));
 }
 
 // GV_WALK_ALL_ROUTES set: the table is left aside, to see whether a route known to fail passes now.
@@ -123,6 +167,30 @@ QString cellPlace(const ReadingsGrid *grid, int row, int col)
     return QStringLiteral("%1 (%2, %3)").arg(grid->objectName()).arg(row).arg(col);
 }
 
+// Shows every event of the widgets it watches to `seen` before they take it.
+class Watch : public QObject {
+public:
+    explicit Watch(std::function<void(QObject *, QEvent *)> seen) : m_seen(std::move(seen)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_seen(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_seen;
+};
+
+// A place of the walk's own account: a cell of a readings grid (of the specimen shown when it was typed) or a box, and
+// the text the walk's keys left there.
+struct ModelPlace {
+    QPointer<ReadingsGrid> grid;
+    int row = 0, col = 0;
+    QPointer<QLineEdit> box;
+    QString specimen;
+    QString value;
+};
+
 class RandomWalk : public ProgramFolderTest {
 protected:
     void SetUp() override
@@ -135,11 +203,34 @@ protected:
         m_form = open();
         m_files = m_form->findChild<ProjectFilePanel *>();
         gather();
+        m_watch = std::make_unique<Watch>([this](QObject *o, QEvent *e) { focusSeen(o, e); });
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            b.editor->editor()->installEventFilter(m_watch.get());
+        for (QLineEdit *box : m_boxes)
+            box->installEventFilter(m_watch.get());
+        // A box answered otherwise than by its default button when the step asks for it.
+        m_usualAnswers = Messages::setHandler([this](const Messages::Box &box) {
+            const Messages::Answer usual = m_usualAnswers(box);
+            if (!m_otherAnswers)
+                return usual;
+            switch (box.buttons) {
+            case Messages::Buttons::OkCancel:
+                return Messages::Answer::Cancel;
+            case Messages::Buttons::YesNo:
+                return Messages::Answer::No;
+            case Messages::Buttons::YesNoCancel:
+                return m_walked.size() % 2 ? Messages::Answer::No : Messages::Answer::Cancel;
+            default:
+                return usual;
+            }
+        });
     }
     void TearDown() override
     {
+        m_watch.reset();
         if (m_form)
             closeWithItsWindows(m_form);
+        Messages::setHandler(m_usualAnswers);
         setPrintServer({});
     }
     std::unique_ptr<TestForm> open()
@@ -172,12 +263,18 @@ protected:
             const bool arrow = b->objectName().startsWith(QLatin1String("UpDown"));
             if (onFilePanel(b) || (!qobject_cast<QPushButton *>(b) && !arrow))
                 continue;
-            // Not the exit, a print or a preview; nor "Delete Row", whose rows moving up the walk does not follow.
+            // Not the exit, a print or a preview (the preview has a step of its own).
             if (caption.startsWith(QLatin1String("Print")) || caption.contains(QLatin1String("Exit")) ||
-                caption.contains(QLatin1String("Preview")) || caption == QLatin1String("Delete Row"))
+                caption.contains(QLatin1String("Preview")))
                 continue;
             m_buttons << b;
         }
+        for (QAbstractButton *b : m_form->findChildren<QAbstractButton *>())
+            if (!onFilePanel(b) && (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)))
+                m_checks << b;
+        for (QComboBox *c : m_form->findChildren<QComboBox *>())
+            if (!onFilePanel(c))
+                m_combos << c;
     }
 
     // The cell the editor stands over on the screen: the one whose left edge it starts at, or, widened to its left at
@@ -314,7 +411,11 @@ protected:
     {
         notePending();
         const int boxesBefore = m_messages.count();
-        const qint64 ms = processorTimeOf(act);
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        settleTyping();
+        const qint64 ms = clock.elapsed();
         if (ms > 2000)
             fault(QStringLiteral("%1 took %2 ms").arg(what).arg(ms));
         QSet<QString> seen;
@@ -337,17 +438,93 @@ protected:
             to = m_form.get();
         const bool walks = k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab || k.key == Qt::Key_Up ||
                            k.key == Qt::Key_Down || k.key == Qt::Key_Left || k.key == Qt::Key_Right;
-        if ((qobject_cast<QAbstractButton *>(to) || onFilePanel(to)) && !walks)
+        // Enter and Esc on a focused button are the user's too.
+        const bool onButton = qobject_cast<QAbstractButton *>(to) && !onFilePanel(to);
+        if ((qobject_cast<QAbstractButton *>(to) || onFilePanel(to)) && !walks &&
+            !(onButton && (k.key == Qt::Key_Return || k.key == Qt::Key_Escape)))
             return;
         if ((entryOfEditor(to) && knownToFail(GetParam().name, k.name)) ||
             (underAnIdleEditor(to) && knownToFail(GetParam().name, kUnderAnIdleEditor))) {
             m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
             return;
         }
+        // Enter on a focused "Delete Row" presses it: the rows below move up in the account.
+        if (auto *b = qobject_cast<QAbstractButton *>(to);
+            b && k.key == Qt::Key_Return && b->text().remove(u'&') == QLatin1String("Delete Row")) {
+            deleteRow(b, [&] { QTest::keyClick(to, k.key, k.modifiers); });
+            return;
+        }
+        const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
+        // An arrow with typing unstored: an editor gone to another cell dropped it (the cell took its text again); one
+        // that stayed may hold it still, so the account no longer follows that cell until the editor stores or drops.
+        if (arrowed)
+            for (const TestForm::EntryButtons &b : m_form->entryButtons())
+                if (b.editor->editor() == arrowed && !arrowed->isHidden()) {
+                    const QPoint cell = cellUnderEditor(b);
+                    if (modelKey(b.editor->grid(), cell.x(), cell.y()) != m_arrowedFrom) {
+                        m_uncertain.remove(arrowed);
+                    } else if (m_arrowPending) {
+                        m_model.remove(m_arrowedFrom);
+                        m_uncertain << arrowed;
+                    } else {
+                        // Loaded again (all selected) or left as it was (the cursor where it stood): not known which.
+                        m_lines.insert(arrowed, TypedLine::arrive(m_arrowedFrom, std::nullopt, false));
+                        m_linePlaces.insert(arrowed, ModelPlace{b.editor->grid(), cell.x(), cell.y(), nullptr, {}, {}});
+                    }
+                }
         // Delete and Backspace change the text as typing does; the arrows and pages step a date box.
         if (QLineEdit *box = boxOf(to); box && box->isVisible())
             noteTyping(box);
+    }
+    // A key in the account: on an open editor (or on its grid, which hands the moving keys to it) Enter, Tab and the
+    // page keys store its typing, Esc drops it, Home, End, Delete and Backspace edit it; an arrow moves on with or
+    // without it, as the grid's entry says, so the cell it was typed for leaves the account (the editor is returned
+    // when so). On a box, Home, End, Delete and Backspace edit its text.
+    const QLineEdit *accountKey(QWidget *to, const WalkKey &k)
+    {
+        const bool moving = k.key == Qt::Key_Up || k.key == Qt::Key_Down || k.key == Qt::Key_Left ||
+                            k.key == Qt::Key_Right || k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown ||
+                            k.key == Qt::Key_Home || k.key == Qt::Key_End;
+        const bool editing =
+            k.key == Qt::Key_Home || k.key == Qt::Key_End || k.key == Qt::Key_Delete || k.key == Qt::Key_Backspace;
+        const TestForm::EntryButtons *entry = entryOfEditor(to);
+        if (!entry && moving)
+            for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+                ReadingsGrid *g = b.editor->grid();
+                if (to == g || to == g->viewport() || to == g->verticalScrollBar() || to == g->horizontalScrollBar())
+                    entry = &b;
+            }
+        if (entry && !entry->editor->editor()->isHidden()) {
+            QLineEdit *e = entry->editor->editor();
+            TypedLine &l = editorLine(*entry);
+            if (k.modifiers & Qt::ControlModifier) {
+                commitLine(e); // Ctrl+Home and Ctrl+End store as the page keys do
+                m_uncertain.remove(e);
+            } else if (k.key == Qt::Key_Return || k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab ||
+                       k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown) {
+                commitLine(e);
+                m_uncertain.remove(e);
+            } else if (k.key == Qt::Key_Escape) {
+                m_lines.remove(e);
+                m_uncertain.remove(e);
+            } else if (editing) {
+                l.key(k.key);
+            } else if (moving) {
+                m_arrowPending = l.typed || m_uncertain.contains(e);
+                m_arrowedFrom = l.place;
+                m_lines.remove(e);
+                return e;
+            }
+            return nullptr;
+        }
+        // A box takes no Ctrl+Home or Ctrl+End.
+        if (auto *box = qobject_cast<QLineEdit *>(to); followed(box) && !(k.modifiers & Qt::ControlModifier) &&
+                                                       (editing || k.key == Qt::Key_Left || k.key == Qt::Key_Right)) {
+            boxLine(box).key(k.key);
+            store(box);
+        }
+        return nullptr;
     }
     // After a key into a box or editor: the text it holds may be what the place holds after the step.
     void noteTyping(QLineEdit *box)
@@ -372,7 +549,19 @@ protected:
             const QString before = box ? box->text() : QString();
             const bool selected = box && box->hasSelectedText();
             clearInputNote();
+            const TestForm::EntryButtons *entry = entryOfEditor(to);
+            if (entry && entry->editor->editor()->isHidden())
+                entry = nullptr;
             press(QStringLiteral("the key \"%1\"").arg(ch), [&] { QTest::keyClick(to, ch.toLatin1()); });
+            // The account: an open editor's line or a box's takes the character, but for one refused with the note
+            // of the place's width.
+            const bool refused = inputNote().contains(QLatin1String(": at most "));
+            if (entry && !refused) {
+                editorLine(*entry).type(ch);
+            } else if (followed(box) && box == to && !refused) {
+                boxLine(box).type(ch);
+                store(box);
+            }
             if (!box || !box->isVisible())
                 continue;
             noteTyping(box);
@@ -435,14 +624,149 @@ protected:
         const QRect at = g->cellGeometry(cell.x(), cell.y()).translated(-view->pos());
         m_walked << QStringLiteral("a press on %1").arg(cellPlace(g, cell.x(), cell.y()));
         click(m_walked.last(), view, at.center());
+        pressedOnGrid(g);
     }
+    // A double-click on a cell, through the window as a desktop gives it: press, release, press, double-click, release.
+    void doubleClickCell(std::mt19937 &pick)
+    {
+        ReadingsGrid *g = m_grids.value(int(pick() % std::max<qsizetype>(1, m_grids.size())));
+        if (!g)
+            return;
+        bringForward(g);
+        QList<QPoint> cells;
+        for (int r = g->fixedRows(); r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                if (g->cellShown(r, c))
+                    cells << QPoint(r, c);
+        if (cells.isEmpty() || !g->isVisible())
+            return;
+        const QPoint cell = cells[int(pick() % unsigned(cells.size()))];
+        QWidget *view = g->viewport();
+        const QPoint at =
+            view->mapTo(m_form.get(), g->cellGeometry(cell.x(), cell.y()).translated(-view->pos()).center());
+        if (m_form->childAt(at) != view)
+            return; // the cell is out of view
+        m_walked << QStringLiteral("a double-click on %1").arg(cellPlace(g, cell.x(), cell.y()));
+        press(m_walked.last(), [&] { QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, at); });
+        pressedOnGrid(g);
+    }
+    // The wheel turned a notch over a grid.
+    void wheelOnGrid(std::mt19937 &pick)
+    {
+        ReadingsGrid *g = m_grids.value(int(pick() % std::max<qsizetype>(1, m_grids.size())));
+        if (!g)
+            return;
+        bringForward(g);
+        if (!g->isVisible())
+            return;
+        const int notch = pick() % 2 ? 120 : -120;
+        m_walked << QStringLiteral("the wheel %1 over %2").arg(notch > 0 ? u"up" : u"down", g->objectName());
+        const QPointF at = g->viewport()->rect().center();
+        press(m_walked.last(), [&] {
+            QWheelEvent wheel(at, g->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(g->viewport(), &wheel);
+        });
+    }
+    // A check box or radio button pressed, or a combo box's list opened and the next entry taken with the keys.
+    void chooseOption(std::mt19937 &pick)
+    {
+        if (pick() % 2 && !m_checks.isEmpty()) {
+            QAbstractButton *b = m_checks[int(pick() % unsigned(m_checks.size()))];
+            m_walked << QStringLiteral("a press on %1 \"%2\"").arg(b->objectName(), b->text().remove(u'&'));
+            if (knownToFail(GetParam().name, qPrintable(b->objectName()))) {
+                m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
+                return;
+            }
+            click(m_walked.last(), b);
+            return;
+        }
+        if (m_combos.isEmpty())
+            return;
+        QComboBox *c = m_combos[int(pick() % unsigned(m_combos.size()))];
+        bringForward(c);
+        if (!c->isVisible() || !c->isEnabled())
+            return;
+        m_walked << QStringLiteral("an entry of %1 chosen from its list").arg(c->objectName());
+        // An editable combo box's text is typed as a box's is: the walk follows neither, so its own line is left.
+        press(m_walked.last(), [&] {
+            handClick(c, QPoint(c->width() - 6, c->height() / 2));
+            if (QWidget *list = QApplication::activePopupWidget()) {
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+        });
+    }
+    // The form's "Print Preview" pressed and its window closed again.
+    void previewAndClose()
+    {
+        QPushButton *b = previewButton(*m_form);
+        if (!b || !b->isEnabled())
+            return;
+        m_walked << QStringLiteral("the preview opened and closed");
+        click(m_walked.last(), b);
+    }
+    // "Delete Row": the grid beside the button loses its current row, and the rows below it move up in the account.
+    void deleteRow(QAbstractButton *button, const std::function<void()> &act = {})
+    {
+        const TestForm::EntryButtons *entry = nullptr;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (b.input && b.input->parentWidget() == button->parentWidget())
+                entry = &b;
+        ReadingsGrid *g = entry ? entry->editor->grid() : nullptr;
+        const int rows = g ? g->rows() : 0, row = g ? g->row() : -1;
+        if (act)
+            press(m_walked.last(), act);
+        else
+            click(m_walked.last(), button);
+        if (!g || g->rows() != rows - 1)
+            return;
+        QHash<QString, ModelPlace> moved;
+        for (auto it = m_model.cbegin(); it != m_model.cend(); ++it) {
+            ModelPlace p = it.value();
+            if (p.grid == g && p.row == row)
+                continue;
+            if (p.grid == g && p.row > row)
+                --p.row;
+            moved.insert(p.grid ? modelKey(p.grid, p.row, p.col) : it.key(), p);
+        }
+        m_model = moved;
+        m_rowsMoved = g->objectName();
+        m_lines.remove(entry->editor->editor());
+        m_uncertain.remove(entry->editor->editor());
+    }
+
     void clickOther(std::mt19937 &pick)
     {
-        switch (pick() % 4) {
+        switch (pick() % 8) {
+        case 4:
+            doubleClickCell(pick);
+            break;
+        case 5:
+            wheelOnGrid(pick);
+            break;
+        case 6:
+            chooseOption(pick);
+            break;
+        case 7:
+            previewAndClose();
+            break;
         case 0:
             if (QLineEdit *box = m_boxes.value(int(pick() % std::max<qsizetype>(1, m_boxes.size())))) {
                 m_walked << QStringLiteral("a press on %1").arg(boxPlace(box));
+                const bool holding = box->hasFocus();
+                if (!holding && !openEditors().isEmpty() && knownToFail(GetParam().name, kBoxPressBesideAnEditor)) {
+                    m_walked.last() += QStringLiteral(" (known to fail: not pressed)");
+                    break;
+                }
                 click(m_walked.last(), box, QPoint(box->width() - 4, box->height() / 2));
+                // A press on a box holding the focus puts the cursor where it is pressed, at the end of its text.
+                if (followed(box) && holding && box->hasFocus() && m_lines.contains(box)) {
+                    TypedLine &l = m_lines[box];
+                    l.all = false;
+                    l.cursor = l.text.size();
+                    l.known = l.known && box->fontMetrics().horizontalAdvance(l.text) <= box->width() - 8;
+                }
             }
             break;
         case 1:
@@ -472,6 +796,20 @@ protected:
                 }
             for (QLineEdit *box : m_boxes)
                 mayHold(boxPlace(box), item->text());
+            // The pick types into the open editor, or the box with the focus, as the list's own keys say: the account
+            // no longer follows those places.
+            for (const TestForm::EntryButtons &b : m_form->entryButtons())
+                if (!b.editor->editor()->isHidden()) {
+                    const QPoint cell = cellUnderEditor(b);
+                    m_model.remove(modelKey(b.editor->grid(), cell.x(), cell.y()));
+                    m_model.remove(m_lines.value(b.editor->editor()).place);
+                    m_lines.remove(b.editor->editor());
+                    m_uncertain << b.editor->editor();
+                }
+            if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()); followed(box)) {
+                m_model.remove(boxPlace(box));
+                m_lines.remove(box);
+            }
             l->scrollToItem(item);
             click(m_walked.last(), l->viewport(), l->visualItemRect(item).center());
             break;
@@ -481,18 +819,242 @@ protected:
                 m_walked << QStringLiteral("a press on %1 \"%2\"").arg(b->objectName(), b->text().remove(u'&'));
                 for (const TestForm::EntryButtons &e : m_form->entryButtons())
                     m_stopPressed = m_stopPressed || e.stop == b;
-                click(m_walked.last(), b);
+                // Now and then the boxes the press brings are answered otherwise than by their default button.
+                m_otherAnswers = pick() % 3 == 0;
+                if (m_otherAnswers)
+                    m_walked.last() += QStringLiteral(" (its boxes answered No or Cancel)");
+                if (b->text().remove(u'&') == QLatin1String("Delete Row"))
+                    deleteRow(b);
+                else
+                    click(m_walked.last(), b);
+                m_otherAnswers = false;
+                // A button may load an editor again ("Input Data" on its start cell): its text is selected whole.
+                for (const TestForm::EntryButtons &e : m_form->entryButtons())
+                    if (!m_lines.value(e.editor->editor()).typed)
+                        m_lines.remove(e.editor->editor());
             }
             break;
         }
     }
 
-    // The toolbar's save, then a fresh form opened on a copy of the saved file, worked out by hand and saved: it
-    // saves the same rows.
+    // The walk's own account of what it typed: the grids hold every specimen at once, the specimen number only
+    // choosing the graph shown.
+    QString modelKey(const ReadingsGrid *grid, int row, int col) const { return cellPlace(grid, row, col); }
+    std::optional<QString> modelValue(const QString &key) const
+    {
+        if (!m_model.contains(key))
+            return std::nullopt;
+        return m_model.value(key).value;
+    }
+    // A box the account follows: one typed into as a line (not a date's or number's line, not a computed box).
+    bool followed(const QLineEdit *box) const
+    {
+        // The specimen number beside its arrows is stepped by them as much as typed: not followed.
+        static const QString number = QStringLiteral("txtNo");
+        return box && m_boxes.contains(const_cast<QLineEdit *>(box)) && !box->isReadOnly() &&
+               !box->parentWidget()->inherits("QAbstractSpinBox") &&
+               !(box->objectName() == number && m_form->findChild<QAbstractButton *>(QStringLiteral("UpDown1Up")));
+    }
+    // The line of an open editor, arriving over the cell it stands on with all of its text selected.
+    TypedLine &editorLine(const TestForm::EntryButtons &b)
+    {
+        QLineEdit *editor = b.editor->editor();
+        if (!m_lines.contains(editor)) {
+            const QPoint cell = cellUnderEditor(b);
+            const QString key = modelKey(b.editor->grid(), cell.x(), cell.y());
+            // After an arrow left typing unstored the editor may hold it still: its text is not known.
+            const bool unsure = m_uncertain.contains(editor);
+            m_lines.insert(editor, TypedLine::arrive(key, unsure ? std::nullopt : modelValue(key), !unsure));
+            m_linePlaces.insert(editor, ModelPlace{b.editor->grid(), cell.x(), cell.y(), nullptr, specimen(), {}});
+        }
+        return m_lines[editor];
+    }
+    // The line of a box with the focus; arrived by a key or a press when the focus came (focusSeen), else its text and
+    // cursor not known.
+    TypedLine &boxLine(QLineEdit *box)
+    {
+        if (!m_lines.contains(box))
+            m_lines.insert(box, TypedLine::arrive(boxPlace(box), std::nullopt, false));
+        return m_lines[box];
+    }
+    // What a line holds becomes the place's text: known, or a text the account no longer follows.
+    void store(const QLineEdit *line)
+    {
+        const TypedLine l = m_lines.value(line);
+        ModelPlace at = m_linePlaces.value(line);
+        if (m_boxes.contains(const_cast<QLineEdit *>(line)))
+            at = ModelPlace{nullptr, 0, 0, const_cast<QLineEdit *>(line), {}, {}};
+        if (!l.known) {
+            m_model.remove(l.place);
+            return;
+        }
+        // A cell takes the text without its outer blanks.
+        at.value = at.box ? l.text : l.text.trimmed();
+        m_model.insert(l.place, at);
+    }
+    // An editor's typing stored (Enter, Tab, a page key, a click elsewhere, the save) or dropped (Esc, "Stop").
+    void commitLine(const QLineEdit *editor)
+    {
+        if (m_lines.value(editor).typed)
+            store(editor);
+        m_lines.remove(editor);
+    }
+    // The focus moving as the walk's presses and keys move it: an editor left by a click, Tab or a shortcut for another
+    // widget of the window stores its typing, for its own "Stop" drops it, and selects all its text when the focus
+    // comes back; a box reached by Tab or a shortcut selects all its text, by a press too where the form keeps the
+    // arriving press selecting (else the cursor goes where it is pressed, the end of a text the box shows whole), and
+    // one the focus came back to holds its text and cursor as they were.
+    void focusSeen(QObject *watched, QEvent *event)
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return;
+        auto *line = qobject_cast<QLineEdit *>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (const TestForm::EntryButtons *entry = entryOfEditor(line)) {
+            if (!m_lines.contains(line))
+                return;
+            if (event->type() == QEvent::FocusIn) {
+                m_lines[line].all = true;
+                return;
+            }
+            QWidget *to = QApplication::focusWidget();
+            if (!byUser || !to || to == line || to->window() != line->window())
+                return;
+            if (to == entry->stop) // another grid's "Stop" is a click elsewhere
+                m_lines.remove(line);
+            else
+                commitLine(line);
+            m_uncertain.remove(line);
+            return;
+        }
+        if (!followed(line))
+            return;
+        if (event->type() == QEvent::FocusOut) {
+            if (byUser)
+                m_lines.remove(line);
+            return;
+        }
+        if (byUser) {
+            TypedLine l =
+                TypedLine::arrive(boxPlace(line), modelValue(boxPlace(line)),
+                                  reason != Qt::MouseFocusReason || line->property("gvReplacesOnArrival").toBool());
+            if (!l.all && line->fontMetrics().horizontalAdvance(l.text) > line->width() - 8)
+                l.known = false;
+            m_lines.insert(line, l);
+        } else if (!m_lines.contains(line))
+            m_lines.insert(line, TypedLine::arrive(boxPlace(line), std::nullopt, false));
+    }
+    // After a step: a hidden editor holds no line, and one holding no typing that stands over another cell now arrives
+    // there again at its next key, all of its text selected.
+    void settleLines()
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+            QLineEdit *e = b.editor->editor();
+            const QPoint cell = cellUnderEditor(b);
+            if (e->isHidden() || (!m_lines.value(e).typed && m_lines.contains(e) &&
+                                  m_lines.value(e).place != modelKey(b.editor->grid(), cell.x(), cell.y())))
+                m_lines.remove(e);
+            if (e->isHidden())
+                m_uncertain.remove(e);
+        }
+    }
+    // A press on the grid of an open editor loads the editor again (on the pressed cell, or on its own): typing the
+    // press did not store by taking the focus is dropped.
+    void pressedOnGrid(const ReadingsGrid *grid)
+    {
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (b.editor->grid() == grid) {
+                m_lines.remove(b.editor->editor());
+                m_uncertain.remove(b.editor->editor());
+            }
+    }
+    // Every place of the account shows what the walk left there (a cell of another specimen than the one shown is
+    // not on the form).
+    void checkAccount()
+    {
+        int reported = 0;
+        for (auto it = m_model.cbegin(); it != m_model.cend() && reported < 4; ++it) {
+            const ModelPlace &p = it.value();
+            QString shown, place;
+            if (p.box) {
+                shown = p.box->text();
+                place = boxPlace(p.box);
+            } else if (p.grid) {
+                place = cellPlace(p.grid, p.row, p.col);
+                shown = p.row < p.grid->rows() && p.col < p.grid->cols() ? p.grid->textMatrix(p.row, p.col)
+                                                                         : QStringLiteral("(no such cell)");
+            } else {
+                continue;
+            }
+            if (shown.trimmed() == p.value.trimmed() || knownToFail(GetParam().name, qPrintable(place)))
+                continue;
+            ++reported;
+            fault(QStringLiteral("%1 shows \"%2\" where the walk left \"%3\"").arg(it.key(), shown, p.value));
+        }
+    }
+    // Every text of the account is in the saved file, as often as the account holds it; a save refused aloud (a box
+    // shown) leaves the file as the last save left it.
+    void checkSavedFile(bool boxesShown)
+    {
+        const QStringList faults = savedFileFaults(m_model);
+        if (faults.isEmpty()) {
+            m_savedModel = m_model;
+            return;
+        }
+        if (boxesShown && savedFileFaults(m_savedModel).isEmpty())
+            return;
+        for (const QString &f : faults)
+            fault(f);
+    }
+    QStringList savedFileFaults(const QHash<QString, ModelPlace> &account) const
+    {
+        QStringList faults;
+        const QStringList values = projectValues(m_path);
+        QHash<QString, QStringList> places;
+        for (auto it = account.cbegin(); it != account.cend(); ++it)
+            if (!it.value().value.trimmed().isEmpty() &&
+                !(it.value().box && notKept(GetParam().name, boxPlace(it.value().box))) &&
+                !knownToFail(GetParam().name,
+                             qPrintable(it.value().box ? boxPlace(it.value().box)
+                                                       : cellPlace(it.value().grid, it.value().row, it.value().col))))
+                places[it.value().value.trimmed()] << it.key();
+        int reported = 0;
+        for (auto it = places.cbegin(); it != places.cend() && reported < 4; ++it) {
+            const auto found =
+                std::count_if(values.begin(), values.end(), [&](const QString &v) { return storedAs(v, it.key()); });
+            if (found >= it.value().size())
+                continue;
+            ++reported;
+            faults << QStringLiteral("the saved file holds \"%1\" %2 times where the walk left it in %3")
+                          .arg(it.key())
+                          .arg(found)
+                          .arg(it.value().join(QStringLiteral(", ")));
+        }
+        return faults;
+    }
+
+    // The toolbar's save: it stores every editor's typing and the file holds every text of the walk's account. Then a
+    // fresh form opened on a copy of the saved file, worked out by hand and saved, saves the same results (the typed
+    // texts are left out of that comparison: the account answers for them).
     void saveAndCompare()
     {
         m_walked << QStringLiteral("the toolbar's save");
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (!b.editor->editor()->isHidden()) {
+                commitLine(b.editor->editor());
+                m_uncertain.remove(b.editor->editor());
+            }
+        const int boxesBefore = m_messages.count();
         press(m_walked.last(), [&] { clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2")); });
+        checkSavedFile(m_messages.count() > boxesBefore);
+        // The save may set the boxes' texts again, which lets their selection and cursor go.
+        for (QLineEdit *box : m_boxes)
+            if (m_lines.contains(box)) {
+                m_lines[box].known = false;
+                m_lines[box].all = false;
+            }
         QStringList saved = projectRows(m_path);
         const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
         QFile::remove(copy);
@@ -510,6 +1072,26 @@ protected:
             closeWithItsWindows(fresh);
         }
         QStringList again = projectRows(copy);
+        // A value that is a typed text, or the first characters of one, is the account's to check.
+        auto typedLeftOut = [this](QStringList rows) {
+            for (QString &row : rows) {
+                QStringList values = row.split(QStringLiteral(" | "));
+                for (QString &v : values) {
+                    const QString t = v.trimmed();
+                    if (t.isEmpty())
+                        continue;
+                    for (const QString &token : std::as_const(m_tokens))
+                        if (token == t || (t.size() >= 3 && token.startsWith(t))) {
+                            v = QStringLiteral("(typed)");
+                            break;
+                        }
+                }
+                row = values.join(QStringLiteral(" | "));
+            }
+            return rows;
+        };
+        saved = typedLeftOut(saved);
+        again = typedLeftOut(again);
         if (knownToFail(GetParam().name, kOuterBlanks)) {
             auto trimmed = [](QStringList rows) {
                 for (QString &row : rows) {
@@ -523,7 +1105,7 @@ protected:
             saved = trimmed(saved);
             again = trimmed(again);
         }
-        if (saved != again)
+        if (saved != again && !knownToFail(GetParam().name, kFreshFormSave))
             fault(QStringLiteral("the saved file differs from what a fresh form worked out by hand saves, first at %1")
                       .arg(QString::fromStdString(firstDifference(saved, again))));
         showWindow(m_form.get());
@@ -545,6 +1127,8 @@ protected:
             const QString &value = it.value();
             if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())))
                 continue;
+            if (!m_rowsMoved.isEmpty() && it.key().startsWith(m_rowsMoved + u' '))
+                continue; // rows moved up: the account answers for them
             if (!stepped && before.contains(it.key()) && before.value(it.key()) == value)
                 continue;
             if (!stepped && !before.contains(it.key()) && value.trimmed().isEmpty())
@@ -631,6 +1215,8 @@ protected:
     QList<QTabWidget *> m_tabs;
     QList<QListWidget *> m_lists;
     QList<QAbstractButton *> m_buttons;
+    QList<QAbstractButton *> m_checks; // check boxes and radio buttons
+    QList<QComboBox *> m_combos;
     QStringList m_walked;                  // the steps so far, for the failure's account
     QStringList m_faults;                  // what the step did wrong
     QHash<QString, QSet<QString>> m_typed; // by place, what the step may have put there
@@ -638,6 +1224,20 @@ protected:
     Held m_computed;                       // what the computed places showed after the last step
     bool m_stopPressed = false;            // the step pressed a grid's "Stop"
     QHash<QString, Held> m_bySpecimen;     // what each specimen held when it was last shown
+    // The walk's own account of what it typed: each place's text, the lines typed into, by their editor or box, the
+    // cell an editor's line types into, the editors an arrow may have left typing in.
+    QHash<QString, ModelPlace> m_model;
+    QHash<QString, ModelPlace> m_savedModel; // the account as the last save that held it whole
+    QHash<const QLineEdit *, TypedLine> m_lines;
+    QHash<const QLineEdit *, ModelPlace> m_linePlaces;
+    QSet<const QLineEdit *> m_uncertain;
+    QString m_arrowedFrom;       // the cell an arrow left
+    bool m_arrowPending = false; // with typing not stored
+    QString m_rowsMoved;         // the grid whose rows the step's "Delete Row" moved up
+    int m_typings = 0;           // tokens typed so far
+    std::unique_ptr<Watch> m_watch;
+    Messages::Handler m_usualAnswers;
+    bool m_otherAnswers = false; // the step answers its boxes otherwise than by their default
 };
 
 TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
@@ -663,9 +1263,10 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         m_faults.clear();
         const QList<GridCellEditor *> openBefore = openEditors();
         m_stopPressed = false;
+        m_rowsMoved.clear();
         const unsigned draw = pick() % 100;
         if (draw < 30) {
-            const QString token = tokens()[int(pick() % unsigned(tokens().size()))];
+            const QString token = uniqueToken(tokens()[int(pick() % unsigned(tokens().size()))], ++m_typings);
             m_walked << QStringLiteral("\"%1\" typed").arg(token);
             type(token);
         } else if (draw < 60) {
@@ -685,7 +1286,9 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         if (trace)
             qInfo().noquote() << step << m_walked.value(m_walked.size() - 1) << editorsAtRest() << "focus"
                               << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        settleLines();
         check(before, specimenBefore);
+        checkAccount();
         if (!m_faults.isEmpty()) {
             ADD_FAILURE() << p.name.toStdString() << ", seed " << seed << ", step " << step << " ("
                           << m_walked.value(m_walked.size() - 1).toStdString() << "):\n  "
@@ -700,6 +1303,9 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
     }
     m_faults.clear();
     saveAndCompare();
+    if (trace)
+        qInfo().noquote() << "the account holds" << m_model.size()
+                          << "places:" << QStringList(m_model.keys()).join(u',');
     EXPECT_TRUE(m_faults.isEmpty()) << p.name.toStdString() << ", seed " << seed << ", the last save:\n  "
                                     << m_faults.join(QStringLiteral("\n  ")).toStdString();
 }

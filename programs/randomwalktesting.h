@@ -1,6 +1,7 @@
 #pragma once
 // A test worked out as a user works it, with the form's own buttons pressed by hand, and the rows a save writes: for
-// comparing what a form saved with what a fresh form opened on the saved inputs saves.
+// comparing what a form saved with what a fresh form opened on the saved inputs saves. And a line of typing as a
+// walk of keys follows it from its own keys, for telling what a cell or box must hold after them.
 #include "frame/form/testform.h"
 #include "platform/database.h"
 #include "programs/handtesting.h"
@@ -12,6 +13,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace gv {
@@ -33,6 +37,101 @@ inline QStringList projectRows(const QString &path)
     }
     return lines;
 }
+
+// Every value of every table of a project file, the blanks around it left out.
+inline QStringList projectValues(const QString &path)
+{
+    Database db;
+    if (!db.open(path, Database::Access::ReadOnly))
+        return {};
+    QStringList values;
+    const std::optional<Rows> tables =
+        db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QStringList &table : tables ? tables->values : QList<QStringList>()) {
+        const std::optional<Rows> rows = db.query(QStringLiteral("SELECT * FROM \"%1\"").arg(table.value(0)));
+        for (const QStringList &row : rows ? rows->values : QList<QStringList>())
+            for (const QString &value : row)
+                values << value.trimmed();
+    }
+    return values;
+}
+
+// True when a stored value is the typed text: the same characters but for blanks around them, or the same number (a
+// number column keeps 7.10 as 7.1).
+inline bool storedAs(const QString &stored, const QString &typed)
+{
+    const QString a = stored.trimmed(), b = typed.trimmed();
+    if (a == b)
+        return true;
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+    return okA && okB && (x == y || std::abs(x - y) <= 1e-12 * std::max(std::abs(x), std::abs(y)));
+}
+
+// One line of typing as a walk follows it from its own keys: its text, where the cursor stands, whether all of it is
+// selected, and whether the walk knows the text at all (one it never typed is not known); `typed` while the line
+// holds typing not yet stored.
+struct TypedLine {
+    QString place;
+    QString text;
+    qsizetype cursor = 0;
+    bool all = false;
+    bool known = false;
+    bool typed = false;
+
+    // A line arriving on a place holding `held` (nothing known: `known` false), all of it selected or the cursor at
+    // its end.
+    static TypedLine arrive(const QString &place, const std::optional<QString> &held, bool selectAll)
+    {
+        TypedLine l;
+        l.place = place;
+        l.known = held.has_value();
+        l.text = held.value_or(QString());
+        l.cursor = l.text.size();
+        l.all = selectAll;
+        return l;
+    }
+    // A character typed over the selection, else at the cursor (one the place refused aloud is not typed).
+    void type(QChar ch)
+    {
+        typed = true;
+        if (!all && !known)
+            return;
+        if (all) {
+            text.clear();
+            cursor = 0;
+        }
+        text.insert(cursor++, ch);
+        all = false;
+        known = true;
+    }
+    // Home, End, the arrows across, Delete and Backspace as a single-line box takes them (an arrow with all selected
+    // moves from the cursor at its end, the selection let go).
+    void key(Qt::Key k)
+    {
+        if (k == Qt::Key_Left || k == Qt::Key_Right) {
+            cursor = std::clamp<qsizetype>(cursor + (k == Qt::Key_Left ? -1 : 1), 0, text.size());
+            all = false;
+        } else if (k == Qt::Key_Home || k == Qt::Key_End) {
+            cursor = k == Qt::Key_Home ? 0 : text.size();
+            all = false;
+        } else if (all && (!known || !text.isEmpty())) {
+            text.clear();
+            cursor = 0;
+            all = false;
+            known = typed = true;
+        } else if (!known) {
+            typed = true;
+        } else if (k == Qt::Key_Backspace && cursor > 0) {
+            text.remove(--cursor, 1);
+            typed = true;
+        } else if (k == Qt::Key_Delete && cursor < text.size()) {
+            text.remove(cursor, 1);
+            typed = true;
+        }
+        all = false;
+    }
+};
 
 // Where two lists first part: the line of `got` and the line of `want` there.
 inline std::string firstDifference(const QStringList &got, const QStringList &want)

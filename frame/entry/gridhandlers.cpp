@@ -142,8 +142,12 @@ private:
         const bool keepInEditor = byKey && box->isVisible();
         GridEditorLostFocus(*m_editor, m_flags, m_rule.lastInputRow, m_rule.startRow, m_rule.startCol);
         if (m_rule.focusStaysOnTarget && advancing && !keepInEditor && target && target->isVisible() &&
-            target->isEnabled() && QApplication::focusWidget() != target)
+            target->isEnabled() && QApplication::focusWidget() != target) {
             target->setFocus(Qt::OtherFocusReason);
+            // The box the user pressed into is arrived in: its whole text selected, so typing replaces it.
+            if (auto *box = qobject_cast<QLineEdit *>(target.data()))
+                box->selectAll();
+        }
     }
 
     GridCellEditor *m_editor;

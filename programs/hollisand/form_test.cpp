@@ -401,3 +401,27 @@ TEST_F(HollisandFormTest, AResultTooWideIsNamedWithItsValueAndTheMassesItCameFro
 
 } // namespace
 } // namespace gv
+
+namespace gv {
+namespace {
+
+// A press on a general-data box while the grid's editor stands open with typing: the editor stores it and steps on,
+// the focus stays in the box pressed, and what is typed there replaces the box's text, as any arrival by a press does.
+TEST_F(HollisandFormTest, APressOnABoxBesideAnOpenEditorLetsTypingReplaceItsText)
+{
+    open(makeProject(QStringLiteral("B1"), QStringLiteral("Dam")));
+    QLineEdit *soil = box("txtSoil");
+    soil->setText(QStringLiteral("Clay"));
+    handPress("cmdInput");
+    QLineEdit *editor = box("txtData");
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("12.5"));
+    handClick(soil);
+    settle();
+    ASSERT_TRUE(soil->hasFocus());
+    QTest::keyClicks(soil, QStringLiteral("3141"));
+    EXPECT_EQ(soil->text(), QStringLiteral("3141"));
+}
+
+} // namespace
+} // namespace gv
