@@ -4,7 +4,7 @@
 #include "frame/form/handclicks.h"
 #include "platform/messages.h"
 #include "programs/programfoldertesting.h"
-#include "programs/typedplaces.h"
+#include "programs/typedplacestesting.h"
 #include "programs/typingtesting.h"
 
 #include <QLabel>

@@ -136,14 +136,15 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
     EXPECT_EQ(editor->text(), u->textMatrix(4, 3));
     u->setCurrentCell(1, 1);
 
-    // A click on a box of the form steps the editor on too, but the box keeps the focus and takes typing.
+    // A click on a box of the form steps the editor on too, but the box keeps the focus, and typing replaces its
+    // text as after any press that arrives in a box.
     QLineEdit *project = box("txtProject");
     QTest::mouseClick(project, Qt::LeftButton);
     settle();
     EXPECT_EQ(cellOf(u), QPoint(1, 2));
     EXPECT_EQ(QApplication::focusWidget(), project);
     QTest::keyClicks(project, QStringLiteral("!"));
-    EXPECT_EQ(project->text(), "Keys!");
+    EXPECT_EQ(project->text(), "!");
 
     // So does a click on a tab: the page changes and the tab keeps the focus.
     auto *tabs = find<QTabWidget>("SSTData");
