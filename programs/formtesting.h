@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -182,5 +183,25 @@ private:
     QString m_labName;
     HeadLayout m_layout;
 };
+
+// Every heading of a grid's first row, centred in its cell as the grid draws it (3 px in from either side), lies whole
+// inside the part of the grid its scroll bars leave in view.
+inline void expectHeadingsWholeInView(const ReadingsGrid *g)
+{
+    const QRect view = g->viewport()->geometry();
+    const QFontMetricsF metrics(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        const QString heading = g->textMatrix(0, c);
+        const QRect cell = g->cellGeometry(0, c);
+        double width = 0;
+        for (const QString &line : heading.split(u'\n'))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        const double left = cell.left() + (cell.width() - width) / 2;
+        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
+        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
+        EXPECT_LE(left + width, view.right() + 1 - 3)
+            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
+    }
+}
 
 } // namespace gv

@@ -10,6 +10,7 @@
 #include "frame/project/filepanel.h"
 #include "frame/project/projectheader.h"
 #include "frame/project/projecttables.h"
+#include "programs/programtablestesting.h"
 #include "platform/database.h"
 #include "platform/grid.h"
 
@@ -23,62 +24,6 @@
 #include <algorithm>
 
 namespace gv {
-
-// Each program's tables as described in its folder (declared here: the programs' headers share constant names and
-// cannot all stand in one file).
-QList<ProjectTable> triaxialProjectTables();
-QList<ProjectTable> vornashProjectTables();
-QList<ProjectTable> hollisandProjectTables();
-QList<ProjectTable> compactionProjectTables();
-QList<ProjectTable> permeabilityProjectTables();
-QList<ProjectTable> varnetteProjectTables();
-QList<ProjectTable> pemberlinProjectTables();
-QList<ProjectTable> kelpramProjectTables();
-QList<ProjectTable> tamselProjectTables();
-QList<ProjectTable> dunvierProjectTables();
-QList<ProjectTable> unconfinedProjectTables();
-QList<ProjectTable> ospheldProjectTables();
-QList<ProjectTable> marrowickProjectTables();
-QList<ProjectTable> taviscotProjectTables();
-QList<ProjectTable> investigationProjectTables();
-QList<ProjectTable> sieveProjectTables();
-QList<ProjectTable> zobrintalProjectTables();
-QList<ProjectTable> hydrometerProjectTables();
-QList<ProjectTable> strevannaProjectTables();
-QList<ProjectTable> absorptionProjectTables();
-QList<ProjectTable> splittingProjectTables();
-QList<ProjectTable> weldsProjectTables();
-
-// The tables program `program` keeps beside HEAD, as its folder describes them.
-inline QList<ProjectTable> typedPlaceTables(const QString &program)
-{
-    static const QHash<QString, QList<ProjectTable> (*)()> kTables = {
-        {QStringLiteral("Triaxial"), triaxialProjectTables},
-        {QStringLiteral("Vornash"), vornashProjectTables},
-        {QStringLiteral("Hollisand"), hollisandProjectTables},
-        {QStringLiteral("Compaction"), compactionProjectTables},
-        {QStringLiteral("Permeability"), permeabilityProjectTables},
-        {QStringLiteral("Varnette"), varnetteProjectTables},
-        {QStringLiteral("Pemberlin"), pemberlinProjectTables},
-        {QStringLiteral("Kelpram"), kelpramProjectTables},
-        {QStringLiteral("Tamsel"), tamselProjectTables},
-        {QStringLiteral("Dunvier"), dunvierProjectTables},
-        {QStringLiteral("Unconfined"), unconfinedProjectTables},
-        {QStringLiteral("Ospheld"), ospheldProjectTables},
-        {QStringLiteral("Marrowick"), marrowickProjectTables},
-        {QStringLiteral("Taviscot"), taviscotProjectTables},
-        {QStringLiteral("Investigation"), investigationProjectTables},
-        {QStringLiteral("Sieve"), sieveProjectTables},
-        {QStringLiteral("Zobrintal"), zobrintalProjectTables},
-        {QStringLiteral("Hydrometer"), hydrometerProjectTables},
-        {QStringLiteral("Strevanna"), strevannaProjectTables},
-        {QStringLiteral("Absorption"), absorptionProjectTables},
-        {QStringLiteral("Splitting"), splittingProjectTables},
-        {QStringLiteral("Welds"), weldsProjectTables},
-    };
-    const auto tables = kTables.value(program);
-    return tables ? tables() : QList<ProjectTable>{};
-}
 
 // One place the user types into.
 struct TypedPlace {
@@ -180,7 +125,7 @@ inline QList<QLineEdit *> typeableBoxes(const TestForm &form)
 inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program, HeadLayout head)
 {
     QList<TypedPlace> places;
-    const QList<ProjectTable> tables = typedPlaceTables(program);
+    const QList<ProjectTable> tables = programTables(program);
     auto columnsOfWidth = [&](int width, QString &table) {
         QStringList found;
         for (const HeadColumn &c : headColumns(head))

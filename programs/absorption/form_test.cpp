@@ -91,20 +91,7 @@ TEST_F(AbsorptionFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
     ReadingsGrid *g = grid("MSHAbsorp");
     ASSERT_EQ(g->rows(), 61);
     ASSERT_TRUE(g->verticalScrollBar()->isVisible());
-    const QRect view = g->viewport()->geometry();
-    const QFontMetricsF metrics(g->font());
-    for (int c = 0; c < g->cols(); ++c) {
-        const QString heading = g->textMatrix(0, c);
-        const QRect cell = g->cellGeometry(0, c);
-        double width = 0;
-        for (const QString &line : heading.split(u'\n'))
-            width = qMax(width, metrics.horizontalAdvance(line));
-        const double left = cell.left() + (cell.width() - width) / 2;
-        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
-        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
-        EXPECT_LE(left + width, view.right() + 1 - 3)
-            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
-    }
+    expectHeadingsWholeInView(g);
 }
 
 TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)

@@ -607,7 +607,7 @@ TEST_F(SieveFormTest, SievesWeighedOnATaredBalanceAreWorkedFromWeightsOf0)
 {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Tared")));
     ReadingsGrid *g = grid("MSHSieve");
-    QLineEdit *editor = typeTaredSieves();
+    typeTaredSieves();
     typeIntoBox("txtGsoil", QStringLiteral("500"));
     handClickShown(find<QPushButton>("cmdCal"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
