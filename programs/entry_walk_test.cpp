@@ -669,8 +669,9 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
                 << ", the focus on "
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
                 << ")";
-            if (!input)
+            if (!input) {
                 EXPECT_NE(grid->textMatrix(target.x(), target.y()), typed) << where;
+            }
             handClick(b.stop);
             closeOtherWindows(m_form.get());
         }
@@ -1005,6 +1006,16 @@ TEST_P(ProgramWalk, AValueLeftByAClickElsewhereCountsAsLeftByTab)
 }
 
 // The preview window the form has open, if any.
+// The "Print" button of a preview's toolbar; none when it has none.
+QToolButton *printButtonOf(QWidget *preview)
+{
+    QToolButton *print = nullptr;
+    for (QToolButton *tool : preview->findChildren<QToolButton *>())
+        if (tool->text().remove(u'&') == QLatin1String("Print"))
+            print = tool;
+    return print;
+}
+
 QWidget *openPreview()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -1036,10 +1047,7 @@ TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
         QApplication::setActiveWindow(preview);
         ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << where;
         // Enter on the focused "Print": it prints, and the preview stays in front with any message over it.
-        QToolButton *print = nullptr;
-        for (QToolButton *tool : preview->findChildren<QToolButton *>())
-            if (tool->text().remove(u'&') == QLatin1String("Print"))
-                print = tool;
+        QToolButton *print = printButtonOf(preview);
         ASSERT_TRUE(print) << where;
         ASSERT_TRUE(tabToWidget(preview, print)) << where;
         QSignalSpy pressed(print, &QAbstractButton::clicked);
@@ -1148,10 +1156,7 @@ TEST_P(ProgramWalk, TheFirstPressInAPreviewJustOpenedActs)
         ASSERT_TRUE(preview) << where << ": no preview window";
         QApplication::setActiveWindow(preview);
         ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << where;
-        QToolButton *print = nullptr;
-        for (QToolButton *tool : preview->findChildren<QToolButton *>())
-            if (tool->text().remove(u'&') == QLatin1String("Print"))
-                print = tool;
+        QToolButton *print = printButtonOf(preview);
         ASSERT_TRUE(print) << where;
         QSignalSpy pressed(print, &QAbstractButton::clicked);
         desktop.shown.clear();
