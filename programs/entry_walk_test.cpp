@@ -1006,6 +1006,19 @@ TEST_P(ProgramWalk, AValueLeftByAClickElsewhereCountsAsLeftByTab)
 }
 
 // The preview window the form has open, if any.
+QWidget *openPreview();
+
+// The preview window a press opened, made the active window as the desktop makes it; none when none opened.
+QWidget *activatePreview()
+{
+    QWidget *preview = openPreview();
+    if (preview) {
+        QApplication::setActiveWindow(preview);
+        (void)QTest::qWaitForWindowActive(preview); // the caller checks the activation
+    }
+    return preview;
+}
+
 // The "Print" button of a preview's toolbar; none when it has none.
 QToolButton *printButtonOf(QWidget *preview)
 {
@@ -1042,10 +1055,9 @@ TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
     for (QPushButton *button : previews) {
         const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString();
         handClickShown(button);
-        QWidget *preview = openPreview();
+        QWidget *preview = activatePreview();
         ASSERT_TRUE(preview) << where << ": no preview window";
-        QApplication::setActiveWindow(preview);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << where;
+        ASSERT_TRUE(preview->isActiveWindow()) << where;
         // Enter on the focused "Print": it prints, and the preview stays in front with any message over it.
         QToolButton *print = printButtonOf(preview);
         ASSERT_TRUE(print) << where;
@@ -1152,10 +1164,9 @@ TEST_P(ProgramWalk, TheFirstPressInAPreviewJustOpenedActs)
         QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
                           button->mapTo(m_form.get(), button->rect().center()));
         settle();
-        QWidget *preview = openPreview();
+        QWidget *preview = activatePreview();
         ASSERT_TRUE(preview) << where << ": no preview window";
-        QApplication::setActiveWindow(preview);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(preview)) << where;
+        ASSERT_TRUE(preview->isActiveWindow()) << where;
         QToolButton *print = printButtonOf(preview);
         ASSERT_TRUE(print) << where;
         QSignalSpy pressed(print, &QAbstractButton::clicked);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QFontMetricsF>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +48,26 @@ struct SpecimenChange {
     const char *names = nullptr;
 };
 
+// Every heading of a grid's first row, centred in its cell as the grid draws it (3 px in from either side), lies whole
+// inside the part of the grid its scroll bars leave in view.
+inline void expectHeadingsWholeInView(const ReadingsGrid *g)
+{
+    const QRect view = g->viewport()->geometry();
+    const QFontMetricsF metrics(g->font());
+    for (int c = 0; c < g->cols(); ++c) {
+        const QString heading = g->textMatrix(0, c);
+        const QRect cell = g->cellGeometry(0, c);
+        double width = 0;
+        for (const QString &line : heading.split(u'\n'))
+            width = qMax(width, metrics.horizontalAdvance(line));
+        const double left = cell.left() + (cell.width() - width) / 2;
+        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
+        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
+        EXPECT_LE(left + width, view.right() + 1 - 3)
+            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
+    }
+}
+
 template <typename Form> class ProgramFormTest : public ::testing::Test {
 protected:
     // prefix: the program's project file prefix ("WATER_"); labName: the laboratory the test projects name;
@@ -79,6 +100,19 @@ protected:
         head.date = QStringLiteral("07/03/2026");
         makeHeaderedProject(path, head, m_layout);
         return path;
+    }
+    // The program's large project (`make` writes it) opened as the program opens it: its readings grid `name` holds
+    // the 60 rows that bring its vertical bar, and every heading shows whole beside the bar.
+    void expectLargeProjectHeadingsWhole(bool (*make)(const QString &, const QString &), const char *name)
+    {
+        const QString path = projectDatabasePath(dataDir.path(), m_prefix, QStringLiteral("L1"));
+        ASSERT_TRUE(make(ProgramFolder(), path));
+        open(path);
+        QCoreApplication::processEvents();
+        ReadingsGrid *g = grid(name);
+        ASSERT_EQ(g->rows(), 61);
+        ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+        expectHeadingsWholeInView(g);
     }
     // Opens the project as the program does at start: named in the program folder's FileRecent.txt.
     void open(const QString &path)
@@ -183,25 +217,5 @@ private:
     QString m_labName;
     HeadLayout m_layout;
 };
-
-// Every heading of a grid's first row, centred in its cell as the grid draws it (3 px in from either side), lies whole
-// inside the part of the grid its scroll bars leave in view.
-inline void expectHeadingsWholeInView(const ReadingsGrid *g)
-{
-    const QRect view = g->viewport()->geometry();
-    const QFontMetricsF metrics(g->font());
-    for (int c = 0; c < g->cols(); ++c) {
-        const QString heading = g->textMatrix(0, c);
-        const QRect cell = g->cellGeometry(0, c);
-        double width = 0;
-        for (const QString &line : heading.split(u'\n'))
-            width = qMax(width, metrics.horizontalAdvance(line));
-        const double left = cell.left() + (cell.width() - width) / 2;
-        EXPECT_LE(width, cell.width() - 7) << heading.toStdString();
-        EXPECT_GE(left, view.left() + 3) << heading.toStdString();
-        EXPECT_LE(left + width, view.right() + 1 - 3)
-            << heading.toStdString() << " ends at " << left + width << ", the view at " << view.right() + 1;
-    }
-}
 
 } // namespace gv

@@ -84,14 +84,7 @@ TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
 // (3 px in from either side), lies whole inside the part of the grid the bars leave in view.
 TEST_F(AbsorptionFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
 {
-    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ABSORP_"), QStringLiteral("L1"));
-    ASSERT_TRUE(makeAbsorptionLargeFixture(ProgramFolder(), path));
-    open(path);
-    settle();
-    ReadingsGrid *g = grid("MSHAbsorp");
-    ASSERT_EQ(g->rows(), 61);
-    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
-    expectHeadingsWholeInView(g);
+    expectLargeProjectHeadingsWhole(makeAbsorptionLargeFixture, "MSHAbsorp");
 }
 
 TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)

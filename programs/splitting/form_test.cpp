@@ -103,14 +103,7 @@ TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
 // (3 px in from either side), lies whole inside the part of the grid the bars leave in view.
 TEST_F(SplittingFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
 {
-    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SPLITTING_"), QStringLiteral("L1"));
-    ASSERT_TRUE(makeSplittingLargeFixture(ProgramFolder(), path));
-    open(path);
-    settle();
-    ReadingsGrid *g = grid("MSHCompress");
-    ASSERT_EQ(g->rows(), 61);
-    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
-    expectHeadingsWholeInView(g);
+    expectLargeProjectHeadingsWhole(makeSplittingLargeFixture, "MSHCompress");
 }
 
 TEST_F(SplittingFormTest, APressOnAnInputCellBringsTheEditorThere)

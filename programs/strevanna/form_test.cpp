@@ -100,14 +100,7 @@ TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
 // (3 px in from either side), lies whole inside the part of the grid the bars leave in view.
 TEST_F(StrevannaFormTest, HeadingsShowWholeBesideTheScrollBarOfALargeProject)
 {
-    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("STREVANNA_"), QStringLiteral("L1"));
-    ASSERT_TRUE(makeStrevannaLargeFixture(ProgramFolder(), path));
-    open(path);
-    settle();
-    ReadingsGrid *g = grid("MSHCompress");
-    ASSERT_EQ(g->rows(), 61);
-    ASSERT_TRUE(g->verticalScrollBar()->isVisible());
-    expectHeadingsWholeInView(g);
+    expectLargeProjectHeadingsWhole(makeStrevannaLargeFixture, "MSHCompress");
 }
 
 TEST_F(StrevannaFormTest, EditorKeysAndThePickList)
