@@ -4,6 +4,7 @@
 #include "frame/pages/pageframe.h"
 #include "frame/pages/preview.h"
 #include "frame/project/projectheader.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/surface.h"
 
@@ -38,6 +39,8 @@ struct ProgramEntry {
     std::function<void(TestForm &, Surface &, const PageBrand &)> drawReport;
     // On a loaded form: every preview page routine, in order.
     std::function<QList<PreviewWindow::PageRoutine>(TestForm &)> previewPages;
+    // Every place the program's form shows a result in, with the quantity it is.
+    std::function<ResultPlaces()> resultPlaces;
 };
 
 // The form an entry made, as the program's own form type.
