@@ -1,4 +1,5 @@
 #include "platform/messages.h"
+#include "platform/messagefilter.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -24,6 +25,12 @@ Messages::Handler &installedHandler()
 std::vector<std::pair<QPointer<QObject>, std::function<void(const Messages::Box &)>>> &watchers()
 {
     static std::vector<std::pair<QPointer<QObject>, std::function<void(const Messages::Box &)>>> list;
+    return list;
+}
+
+std::vector<std::pair<QPointer<QObject>, std::function<QString(const Messages::Box &)>>> &filters()
+{
+    static std::vector<std::pair<QPointer<QObject>, std::function<QString(const Messages::Box &)>>> list;
     return list;
 }
 
@@ -177,7 +184,17 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
     QWidget *owner = ownerFor(parent);
     if (ending)
         return closedAnswer(buttons);
-    const Box box{title, text, icon, buttons, owner};
+    Box box{title, text, icon, buttons, owner};
+    if (buttons == Buttons::Ok && !text.isEmpty()) {
+        auto &kept = filters();
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [](const auto &f) { return f.first.isNull(); }),
+                   kept.end());
+        for (const auto &f : std::vector(kept))
+            if (f.first && !box.text.isEmpty())
+                box.text = f.second(box);
+        if (box.text.isEmpty())
+            return Answer::Ok;
+    }
     auto &seen = watchers();
     seen.erase(std::remove_if(seen.begin(), seen.end(), [](const auto &w) { return w.first.isNull(); }), seen.end());
     for (const auto &watcher : std::vector(seen))
@@ -187,10 +204,16 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
         return installedHandler()(box);
     // Nobody can press a button on a headless display: say so in the log and take the default.
     if (headless()) {
-        qWarning("message box on a headless display, answered by default: %s: %s", qPrintable(title), qPrintable(text));
+        qWarning("message box on a headless display, answered by default: %s: %s", qPrintable(title),
+                 qPrintable(box.text));
         return defaultAnswer(buttons);
     }
     return ask(box);
+}
+
+void filterMessages(QObject *context, std::function<QString(const Messages::Box &)> keep)
+{
+    filters().emplace_back(context, std::move(keep));
 }
 
 void Messages::watch(QObject *context, std::function<void(const Box &)> seen)

@@ -7,9 +7,10 @@
 // answers within a second; every preview page is linted (no piled labels, no point outside its plot, no cut text, no
 // value off its baseline) and drawn within a second; every tab page of the form shows its values whole, or their
 // start in 7 point, and its graphs readable (a slip ten times as large or to 1e-300, like the hundredfold ones, is
-// checked for its results and messages only; a 15-digit number is not printed). Every result the form shows and the
-// preview prints lies within the bounds a soil test can give (the table `bounds` below, held here and not taken from
-// the programs), or a message names the slipped input; every message is at most 5 lines, names the slipped input by its
+// checked for its results and messages only; a 15-digit number is not printed). Every result the form shows lies
+// within the bounds of the quantity its place has in the program's inventory of results (the ranges of
+// resultboundstesting.h, held apart from the programs), every number the preview prints within the bounds its caption
+// falls under (the table `bounds` below), or a message names the slipped input; every message is at most 5 lines, names the slipped input by its
 // caption and holds no number longer than 15 characters. Values at the legitimate extremes of soils are taken without a
 // message. Each failure names the program, the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
@@ -25,6 +26,7 @@
 #include "programs/pagelint.h"
 #include "programs/programfoldertesting.h"
 #include "programs/registry.h"
+#include "programs/resultboundstesting.h"
 #include "programs/typingtesting.h"
 
 #include <QDir>
@@ -155,39 +157,20 @@ QString overlongNumber(const QString &text)
     return {};
 }
 
-// A result as the form shows it or a preview page prints it: where, under which caption, and its text.
+// A result as the form shows it or a preview page prints it: where, under which caption, and its text; a result of
+// the form also by the name of its box or grid and its cell, as the program's inventory of results names it.
 struct Shown {
     QString place, caption, text;
+    QString name; // empty: a printed result
+    int row = -1, column = -1;
 };
 
-// Every result the form shows: the grids' cells that take no input, under their column's heading and their own
-// caption, and the read-only boxes under their caption (the project file panel's left out).
+// Every result the form shows (the project file panel's left out).
 QList<Shown> shownResults(TestForm &form)
 {
     QList<Shown> shown;
-    for (const TestForm::EntryButtons &b : form.entryButtons()) {
-        ReadingsGrid *g = b.editor->grid();
-        for (int c = g->fixedCols(); c < g->cols(); ++c) {
-            QStringList heading;
-            for (int r = 0; r < g->fixedRows(); ++r)
-                if (!g->textMatrix(r, c).trimmed().isEmpty())
-                    heading << g->textMatrix(r, c).simplified();
-            for (int r = g->fixedRows(); r < g->rows(); ++r)
-                if (!b.editor->isInputCell(r, c) && !g->textMatrix(r, c).trimmed().isEmpty()) {
-                    QStringList row;
-                    for (int k = 0; k < g->fixedCols(); ++k)
-                        row << g->textMatrix(r, k).simplified();
-                    // A grid of one value a row names it in the cell before the value.
-                    if (heading.isEmpty() && c > 0 && !strictNumber(g->textMatrix(r, c - 1)))
-                        row << g->textMatrix(r, c - 1).simplified();
-                    shown << Shown{QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c),
-                                   (heading + row).join(QStringLiteral(" | ")), g->textMatrix(r, c).trimmed()};
-                }
-        }
-    }
-    for (QLineEdit *box : form.findChildren<QLineEdit *>())
-        if (box->isReadOnly() && !insideFilePanel(form, box) && !box->text().trimmed().isEmpty())
-            shown << Shown{box->objectName(), boxCaption(box).simplified(), box->text().trimmed()};
+    for (const ShownResult &r : shownResultPlaces(form))
+        shown << Shown{r.place(), r.caption, r.text, r.name, r.row, r.column};
     return shown;
 }
 
@@ -418,6 +401,8 @@ protected:
         const ProgramEntry &p = GetParam();
         ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
         ProgramFolderTest::SetUp();
+        if (p.resultPlaces)
+            m_places = p.resultPlaces();
         m_path = projectDatabasePath(m_data.path(), p.prefix, QStringLiteral("Walk"));
         ASSERT_TRUE(p.makeLargeFixture(withTrailingSlash(m_folder.path()), m_path));
         m_original = m_path + QStringLiteral(".original");
@@ -495,6 +480,21 @@ protected:
             return;
         QHash<QString, const Bound *> boundByCaption;
         for (const Shown &r : std::as_const(m_seen)) {
+            // A result of the form is judged by the quantity the program's inventory gives its place; a place
+            // missing from the inventory is a fault of its own. A printed one, and any of a program without an
+            // inventory, by the words of its caption.
+            if (!r.name.isEmpty() && !m_places.isEmpty()) {
+                const std::optional<ResultPlace> at = resultPlaceOf(m_places, r.name, r.row, r.column);
+                const std::optional<double> v = strictNumber(r.text);
+                if (!at)
+                    fault(QStringLiteral("result place missing from the inventory"), slip, {},
+                          QStringLiteral("%1 \"%2\" shows %3").arg(r.place, r.caption.left(80), r.text.left(20)));
+                else if (const AcceptedRange range = accepted(at->quantity); v && (*v < range.low || *v > range.high))
+                    fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
+                          QStringLiteral("%1 \"%2\" shows %3, beyond %4, and no message names \"%5\"")
+                              .arg(r.place, r.caption.left(80), r.text.left(20), range.what, caption));
+                continue;
+            }
             const auto known = boundByCaption.constFind(r.caption);
             const Bound *bound = known != boundByCaption.cend()
                                      ? *known
@@ -648,6 +648,7 @@ protected:
     QString m_path, m_original;
     QString m_input;         // the caption of the input slipped now
     QList<Shown> m_seen;     // what the form showed and the preview printed since the slip
+    ResultPlaces m_places;   // the program's inventory of its results
     QStringList m_unslipped; // the messages the form gives on its chain and preview before any slip
     QElapsedTimer m_clock;
     QMap<QString, qint64> m_spent; // milliseconds of the walk by phase

@@ -1,4 +1,5 @@
 #include "frame/form/testform.h"
+#include "platform/messagefilter.h"
 
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
@@ -87,6 +88,9 @@ void focusAfter(QWidget *widget)
         }
 }
 
+// True while a form shows the notes its chain gathered: they have said only what is new already.
+bool showingChainNotes = false;
+
 } // namespace
 
 TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(parent), m_plan(plan)
@@ -114,6 +118,26 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
                     });
                 return;
             }
+    });
+    // A warning is said once while the form stands as it stood when it was said: a step's button pressed again, a
+    // graph or a page shown on the same inputs says nothing new.
+    filterMessages(this, [this](const Messages::Box &box) {
+        if (!m_changes || m_computing || m_unseen || showingChainNotes || box.icon != Messages::Icon::Warning)
+            return box.text;
+        bool over = false;
+        for (const QWidget *w = box.owner; w && !over; w = w->parentWidget())
+            over = w == this;
+        if (!over)
+            return box.text;
+        const bool asSaid = !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState;
+        QStringList lines = box.text.split(u'\n');
+        lines.removeIf([&](const QString &line) {
+            return !line.trimmed().isEmpty() &&
+                   (m_saidRound.contains(line) || (asSaid && m_saidInState.contains(line)));
+        });
+        return std::any_of(lines.begin(), lines.end(), [](const QString &l) { return !l.trimmed().isEmpty(); })
+                   ? lines.join(u'\n')
+                   : QString();
     });
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_central = new QWidget(this);
@@ -321,9 +345,12 @@ void TestForm::runComputation(bool showMessages)
             box.text = lines.join(u'\n');
         }
     std::erase_if(notes, [](const Messages::Box &box) { return box.text.isEmpty(); });
-    if (showMessages)
+    if (showMessages) {
+        // The chain's own notes have said only what is new already.
+        showingChainNotes = true;
         showNotes(notes);
-    else
+        showingChainNotes = false;
+    } else
         m_heldNotes = std::move(notes);
     m_computedFrom = m_changes->snapshot();
     m_computed = true;

@@ -374,6 +374,28 @@ TEST_F(TestFormChain, AWarningIsSaidOncePerChange)
     EXPECT_EQ(boxes.last().text, QStringLiteral("The input was doubled.\nBoth steps ran.\nThe tenth was taken."));
 }
 
+// A step's own button pressed again on the same inputs, as a graph button pressed after "Calculate" or a tab visited
+// again, says nothing new; a change of the input lets it speak again. Questions are always put.
+TEST_F(TestFormChain, AStepPressedAgainOnTheSameInputsSaysNothingNew)
+{
+    type(QStringLiteral("5"));
+    boxes.clear();
+    handClick(form.tenthStep);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 1);
+    handClick(form.tenthStep);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(Messages::show(&form, QStringLiteral("Q"), QStringLiteral("Both steps ran."), Messages::Icon::Question,
+                             Messages::Buttons::YesNo),
+              Messages::Answer::Yes);
+    EXPECT_EQ(boxes.count(), 2);
+    type(QStringLiteral("7"));
+    handClick(form.tenthStep);
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Both steps ran.\nThe tenth was taken."));
+}
+
 // A graph step or a preview pressed right after a step's own button works the chain out on the same inputs: it says
 // only what the step did not.
 TEST_F(TestFormChain, AGraphOrPreviewAfterAStepSaysOnlyWhatTheStepDidNot)
