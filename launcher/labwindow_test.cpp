@@ -275,7 +275,8 @@ TEST_F(LabWindowTest, FileRefusesWithoutFolderTestOrNameAndNeverReplaces)
     EXPECT_EQ(boxes.last().icon, Messages::Icon::Critical);
     EXPECT_EQ(boxes.last().text, QStringLiteral("The file \"WATER_P1.mdb\" already exists: choose another name."));
     EXPECT_EQ(TestProgramFolder::readFile(folder.sample() + "/WATER_P1.mdb"), QByteArray("keep"));
-    EXPECT_EQ(window->pathText(), folder.sample() + "/WATER_P1.mdb");
+    // The path box keeps what it had: the file there is none this window read.
+    EXPECT_EQ(window->pathText(), QDir::cleanPath(folder.sample()));
     EXPECT_FALSE(button("cmdSave")->isEnabled());
     // A name with a folder part stays inside the folder: refused.
     input.queue("../up");

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gv {
@@ -91,6 +93,77 @@ bool sameProject(const QString &copy, const Database::Contents &source)
 }
 
 } // namespace
+
+FileState fileStateOf(const QString &path)
+{
+    FileState state;
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return state;
+    state.present = true;
+    state.device = st.st_dev;
+    state.inode = st.st_ino;
+    state.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    state.size = static_cast<long long>(st.st_size);
+    // The engine's change counter (bytes 24 to 27 of its header) moves with every write, even one within the same
+    // tick of the file's time.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.seek(24)) {
+        const QByteArray bytes = file.read(4);
+        if (bytes.size() == 4) {
+            state.counter = 0;
+            for (const char byte : bytes)
+                state.counter = state.counter * 256 + static_cast<unsigned char>(byte);
+        }
+    }
+    return state;
+}
+
+SinceRead sinceRead(const FileState &read, const QString &path)
+{
+    const FileState now = fileStateOf(path);
+    if (!now.present)
+        return SinceRead::Gone;
+    if (!read.present || now.device != read.device || now.inode != read.inode)
+        return SinceRead::Replaced;
+    if (now.modified != read.modified || now.size != read.size || now.counter != read.counter)
+        return SinceRead::Changed;
+    return SinceRead::Unchanged;
+}
+
+QString nameTooLong(const QString &path, const QString &typed)
+{
+    constexpr qsizetype kMostName = 247, kMostFolder = 255; // 247 + "-journal" = 255 bytes
+    const QStringList parts = QDir::cleanPath(path).split(u'/', Qt::SkipEmptyParts);
+    const qsizetype nameBytes = parts.isEmpty() ? 0 : QFile::encodeName(parts.last()).size();
+    bool folderTooLong = false;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        folderTooLong = folderTooLong || QFile::encodeName(parts[i]).size() > kMostFolder;
+    if (nameBytes <= kMostName && !folderTooLong)
+        return {};
+    // A name of hundreds of letters is shown by its start only.
+    const QString start = typed.size() > 40 ? typed.left(40) + QStringLiteral("...") : typed;
+    if (folderTooLong)
+        return QStringLiteral("The folder of the file \"%1\" has a name too long for the disk (over %2 bytes): "
+                              "choose another folder.")
+            .arg(start)
+            .arg(kMostFolder);
+    return QStringLiteral("The name \"%1\" is too long: a project file name may take at most %2 bytes on the disk "
+                          "(a Thai letter takes three), and this one would take %3. Type a shorter name.")
+        .arg(start)
+        .arg(kMostName)
+        .arg(nameBytes);
+}
+
+std::optional<std::pair<QString, int>> tooWideColumn(const QString &engineText)
+{
+    static const QRegularExpression field(
+        QStringLiteral("The field (\\w+) is too small to accept .*\\(at most (\\d+) characters\\)"));
+    const auto m = field.match(engineText);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return std::make_pair(m.captured(1), m.captured(2).toInt());
+}
 
 QString plainFailure(const QString &engineText, const QString &shown)
 {
