@@ -278,16 +278,19 @@ void ProjectFileManager::pickFile(const QString &fullPath)
         showSaveAsStep(true);
 }
 
-void ProjectFileManager::setPicked(const QString &path, const FileState &state)
+void ProjectFileManager::setPicked(const QString &path, const std::optional<FileState> &state)
 {
     m_picked->setText(path);
-    m_pickedState = state;
+    if (path.isEmpty())
+        m_pickedFile.release();
+    else
+        m_pickedFile.hold(path, state);
 }
 
 bool ProjectFileManager::pickAsListed(const QString &done, const QString &button)
 {
     const QString path = pickedPath();
-    const SinceRead since = sinceRead(m_pickedState, path);
+    const SinceRead since = m_pickedFile.path() == path ? m_pickedFile.since() : SinceRead::Replaced;
     if (since == SinceRead::Unchanged)
         return true;
     const QString shown = QDir::toNativeSeparators(path);
@@ -312,7 +315,7 @@ bool ProjectFileManager::pickAsListed(const QString &done, const QString &button
         showPickInList();
     } else {
         // The file there stays picked, as it stands now.
-        setPicked(path, fileStateOf(path));
+        setPicked(path);
     }
     Messages::show(this, kWarning, text, Messages::Icon::Information);
     return false;

@@ -93,7 +93,7 @@ private:
     // The new name the user typed, checked to be a bare file name; empty when cancelled or refused.
     QString askName(const QString &prompt, const QString &title);
     void afterOperation();
-    void setPicked(const QString &path, const FileState &state = {});
+    void setPicked(const QString &path, const std::optional<FileState> &state = std::nullopt);
     void showSaveAsStep(bool on);
 
     DriveList *m_drives;
@@ -112,7 +112,7 @@ private:
     ButtonHighlighter *m_highlight;
     QFileSystemWatcher *m_folderWatch;
     QHash<QString, FileState> m_listedStates; // the state of each listed file when it was listed, by full path
-    FileState m_pickedState;                  // the picked file's state when it was picked
+    HeldFile m_pickedFile;                    // the picked file, as the list showed it
     bool m_listing = false;                   // the list is being filled: its highlight moves are no picks
 };
 

@@ -321,7 +321,7 @@ void LabListWindow::followRename(const QString &oldPath, const QString &newPath)
         if (*path == oldPath)
             *path = newPath;
     // The panel renamed the file this window read: the new name holds it whole.
-    if (m_readPath == oldPath)
+    if (m_read.path() == oldPath)
         noteRead(newPath);
     if (m_path->text() == oldPath)
         m_path->setText(newPath);
@@ -336,8 +336,7 @@ void LabListWindow::followFolder()
 
 void LabListWindow::noteRead(const QString &path)
 {
-    m_readPath = path;
-    m_readState = fileStateOf(path);
+    m_read.hold(path);
 }
 
 bool LabListWindow::fileAsRead(const QString &path, bool deleting)
@@ -345,7 +344,7 @@ bool LabListWindow::fileAsRead(const QString &path, bool deleting)
     const QString shown = QFileInfo(path).fileName();
     const QString title = deleting ? kWarning : kCantUpdate;
     const QString nothing = deleting ? QStringLiteral("deleted") : QStringLiteral("written into it");
-    const SinceRead since = path == m_readPath ? sinceRead(m_readState, path) : SinceRead::Replaced;
+    const SinceRead since = path == m_read.path() ? m_read.since() : SinceRead::Replaced;
     switch (since) {
     case SinceRead::Unchanged:
         return true;
@@ -617,8 +616,7 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
         // Made by "File" and never saved: it is picked, for "Edit" to give it its general data.
         setPathText(path);
         m_pickedPath = path;
-        m_readPath = path;
-        m_readState = state;
+        m_read.hold(path, state);
         m_loadedPath.clear();
         m_loadedColumns.clear();
         if (fileTest)
@@ -653,8 +651,7 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
                               .arg(fileName, column));
     setPathText(path);
     m_pickedPath = path;
-    m_readPath = path;
-    m_readState = state;
+    m_read.hold(path, state);
     selectListed(path);
     const QDate date = parseDate(header->value(QStringLiteral("project_date")).trimmed());
     // A blank stored test name shows the test of the file's prefix.
@@ -809,7 +806,7 @@ void LabListWindow::editHeader()
 {
     const QString path = m_path->text();
     // A project this window read that another program renamed or deleted is said by its name.
-    if (!path.isEmpty() && path == m_readPath && !QFileInfo::exists(path)) {
+    if (!path.isEmpty() && path == m_read.path() && !QFileInfo::exists(path)) {
         fileAsRead(path);
         return;
     }
@@ -879,7 +876,7 @@ void LabListWindow::deleteProject()
 {
     const QString path = m_path->text();
     // Only the project picked in the list (or just created) is deleted, never a folder or a typed path.
-    if (!path.isEmpty() && path == m_pickedPath && path == m_readPath && !QFileInfo::exists(path)) {
+    if (!path.isEmpty() && path == m_pickedPath && path == m_read.path() && !QFileInfo::exists(path)) {
         fileAsRead(path, true);
         return;
     }
@@ -894,7 +891,7 @@ void LabListWindow::deleteProject()
         return;
     }
     // Only the file this window read: a file another program changed asks once, in place of the plain question.
-    const bool changed = path == m_readPath && sinceRead(m_readState, path) == SinceRead::Changed;
+    const bool changed = path == m_read.path() && m_read.since() == SinceRead::Changed;
     if (!fileAsRead(path, true))
         return;
     if (!changed &&
@@ -911,6 +908,7 @@ void LabListWindow::deleteProject()
         return;
     }
     m_pickedPath.clear();
+    m_read.release();
     if (m_createdPath == path)
         m_createdPath.clear();
     setPathText(QString());
@@ -1005,7 +1003,7 @@ bool LabListWindow::giveHeaderRow(const TestEntry &test)
     if (lock.acquire(path) == ProjectLock::Result::HeldElsewhere)
         return false;
     // A file this window read as it stands is still known as read once the row is in.
-    const bool asRead = path == m_readPath && sinceRead(m_readState, path) == SinceRead::Unchanged;
+    const bool asRead = path == m_read.path() && m_read.since() == SinceRead::Unchanged;
     Database db;
     if (!OpenProjectDatabase(db, path) || !hasHeaderTable(db))
         return false;

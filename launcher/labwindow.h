@@ -176,8 +176,7 @@ private:
     QDate m_createdDate; // the date shown when the project just made was created
     // The project file this window last read or wrote, and its state then: nothing is written into it, nor is it
     // deleted, once another program changed or replaced it, unless the user says so.
-    QString m_readPath;
-    FileState m_readState;
+    HeldFile m_read;
     QFileSystemWatcher *m_folderWatch;
 };
 

@@ -70,12 +70,13 @@ QString openWhole(Database &db, const QString &path, const QString &shown)
     return QString();
 }
 
-// A hidden name beside the target that no file list shows.
+// A hidden name beside the target that no file list shows. It is short whatever the target's name, so that any
+// name the disk holds can be copied to.
 QString temporaryBeside(const QString &target)
 {
     const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.%1.%2-%3.copying")
-                                     .arg(info.fileName(), QString::number(QCoreApplication::applicationPid()),
+    return info.absolutePath() + QStringLiteral("/.gv-%1-%2.copying")
+                                     .arg(QString::number(QCoreApplication::applicationPid()),
                                           QString::number(QRandomGenerator::global()->generate(), 16));
 }
 
@@ -129,6 +130,31 @@ SinceRead sinceRead(const FileState &read, const QString &path)
     if (now.modified != read.modified || now.size != read.size || now.counter != read.counter)
         return SinceRead::Changed;
     return SinceRead::Unchanged;
+}
+
+HeldFile::HeldFile() = default;
+HeldFile::~HeldFile() = default;
+
+void HeldFile::hold(const QString &path, const std::optional<FileState> &state)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        file.reset();
+    m_file = std::move(file);
+    m_path = path;
+    m_state = state ? *state : fileStateOf(path);
+}
+
+void HeldFile::release()
+{
+    m_file.reset();
+    m_path.clear();
+    m_state = {};
+}
+
+SinceRead HeldFile::since() const
+{
+    return m_path.isEmpty() ? SinceRead::Replaced : sinceRead(m_state, m_path);
 }
 
 QString nameTooLong(const QString &path, const QString &typed)

@@ -3,8 +3,11 @@
 // killed mid-way (its journal left beside the file) is rolled back first and a copy is one version of the project
 // whole. What goes wrong is told in a sentence that names the file and what to do, never in the engine's words.
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
+
+class QFile;
 
 namespace gv {
 
@@ -22,6 +25,27 @@ FileState fileStateOf(const QString &path);
 // How the file at a path stands against the state it was read in.
 enum class SinceRead { Unchanged, Changed, Replaced, Gone };
 SinceRead sinceRead(const FileState &read, const QString &path);
+
+// A file as it was read: its state then, and the file held open meanwhile, so that its identity never passes to a
+// file made later under its name (the disk gives a freed file number out again).
+class HeldFile {
+public:
+    HeldFile();
+    ~HeldFile();
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+    // Holds the file of the path as it stands now; `state`, taken earlier, when given.
+    void hold(const QString &path, const std::optional<FileState> &state = std::nullopt);
+    void release();
+    QString path() const { return m_path; }
+    // How the file of the path held stands now against its state when held; Replaced when none is held.
+    SinceRead since() const;
+
+private:
+    QString m_path;
+    FileState m_state;
+    std::unique_ptr<QFile> m_file;
+};
 
 // Why the file system cannot hold a file of this full path: a name of 248 bytes or more (its engine's journal beside
 // it, the name and "-journal", would pass 255), or a folder name over 255 bytes. A sentence naming the name typed
