@@ -758,6 +758,13 @@ void LabListWindow::saveHeader()
         warn(plainFailure(db.lastError(), shown), Messages::Icon::Critical);
         return;
     }
+    if (db.busyElsewhere()) {
+        warn(QStringLiteral("The project file \"%1\" is in use by another program: try Save again in a moment. "
+                            "Nothing was saved.")
+                 .arg(shown),
+             Messages::Icon::Information);
+        return;
+    }
     // The check and the insert are one transaction: the file gets exactly one header row, or none.
     bool hadRow = false;
     const bool saved = db.inTransaction([&] {

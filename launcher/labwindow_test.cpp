@@ -1063,6 +1063,25 @@ TEST_F(LabWindowByHand, AProjectRenamedOrReplacedElsewhereIsSaidByName)
     EXPECT_EQ(header(folder.sample() + "/WATER_moved.mdb")->value("project_location").trimmed(), QString());
 }
 
+// A project another program is in the middle of writing is said in use at once, and nothing is written.
+TEST_F(LabWindowByHand, EditOfAProjectAnotherProgramIsWritingIsSaidInUse)
+{
+    const QString path = project("wt", "dam", {{"project_name", "Dam"}});
+    clickNode("wt");
+    clickFile("WATER_dam.mdb");
+    type("txtLocation", "Khon Kaen");
+    Database program;
+    ASSERT_TRUE(program.open(path));
+    ASSERT_TRUE(program.exec("BEGIN IMMEDIATE"));
+    MessageCapture boxes;
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The project file \"WATER_dam.mdb\" is in use by another program: try "
+                                                "Edit again in a moment. Nothing was saved."));
+    ASSERT_TRUE(program.exec("ROLLBACK"));
+    EXPECT_NE(header(path)->value("project_location"), QStringLiteral("Khon Kaen"));
+}
+
 // A value longer than its column is said by the box's label as the panel shows it, and the file, by "Save" and
 // "Edit" alike; nothing is written.
 TEST_F(LabWindowByHand, AValueTooLongNamesItsBoxByItsLabel)
