@@ -23,7 +23,34 @@ namespace gv {
 
 namespace {
 const QString kWarning = QStringLiteral("Warning");
+// The row of a brand as the list showed it: its id, and its key, name and logo unchanged.
+const QString kRowAsShown = QStringLiteral("rowid = CAST(? AS INTEGER) AND IFNULL(Key_ID, '') = ? AND "
+                                           "IFNULL(Name, '') = ? AND IFNULL(BrandPath, '') = ?");
 } // namespace
+
+QString brandListFailure(const QString &engineText, const QString &shown)
+{
+    const auto says = [&](const char *words) { return engineText.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (says("not a database") || says("malformed") || says("no such table") || says("no such column") ||
+        says("has no column"))
+        return QStringLiteral("The brand list file \"%1\" is damaged: it is not a brand list. Move it out of the "
+                              "program folder (an empty brand list is then made) or put a sound copy in its place.")
+            .arg(shown);
+    if (const auto wide = tooWideColumn(engineText)) {
+        const QString column = wide->first.toLower();
+        if (column == QStringLiteral("brandpath"))
+            return QStringLiteral("The file name of the logo is longer than the %1 characters the brand list \"%2\" "
+                                  "keeps for it: choose a picture with a shorter file name.")
+                .arg(wide->second)
+                .arg(shown);
+        return QStringLiteral("The box \"%1\" holds more than the %2 characters the brand list \"%3\" keeps for it: "
+                              "shorten it, then try again.")
+            .arg(column == QStringLiteral("key_id") ? QStringLiteral("Key") : QStringLiteral("Name of Brand"))
+            .arg(wide->second)
+            .arg(shown);
+    }
+    return plainFailure(engineText, shown);
+}
 
 BrandListWindow::BrandListWindow(QWidget *parent)
     : QWidget(parent),
@@ -102,7 +129,7 @@ void BrandListWindow::showError(const QString &text)
 void BrandListWindow::showEngineError(const QString &text)
 {
     // The engine's words never reach the user: the brand list file is named with what to do.
-    showError(plainFailure(text, QDir::toNativeSeparators(brandDatabasePath(ProgramFolder()))));
+    showError(brandListFailure(text, QDir::toNativeSeparators(brandDatabasePath(ProgramFolder()))));
 }
 
 QString BrandListWindow::logoFolder() const
@@ -123,9 +150,22 @@ void BrandListWindow::FillBrandGrid()
     m_grid->setColWidth(1, 100);
     m_grid->setColWidth(2, 100);
     m_grid->setRows(2);
-    const auto brands = m_connection.isOpen() ? listBrands(m_connection) : std::nullopt;
-    if (m_connection.isOpen() && !brands)
+    // The brands and their rows in one reading, in table order, so a click names one brand even where two share a
+    // key, and Edit and Delete know the brand as it was shown.
+    const auto rows = m_connection.isOpen()
+                          ? m_connection.query(QStringLiteral("SELECT rowid, IFNULL(Key_ID, ''), IFNULL(Name, ''), "
+                                                              "IFNULL(BrandPath, '') FROM BrandList1 ORDER BY rowid"))
+                          : std::nullopt;
+    if (m_connection.isOpen() && !rows)
         showEngineError(m_connection.lastError());
+    m_rowIds.clear();
+    m_rowsShown.clear();
+    QList<BrandRecord> brands;
+    for (const QStringList &r : rows ? rows->values : QList<QStringList>()) {
+        m_rowIds << r.value(0).toLongLong();
+        m_rowsShown << r.mid(1, 3);
+        brands.append({r.value(1), r.value(2), r.value(3)});
+    }
     const QFontMetrics metrics(m_grid->font());
     // Column widths only grow: 1.5 times the printed width of the widest text, in twips.
     auto widen = [&](int col, const QString &text) {
@@ -134,7 +174,7 @@ void BrandListWindow::FillBrandGrid()
             m_grid->setColWidth(col, wanted);
     };
     int row = 0;
-    for (const BrandRecord &b : brands.value_or(QList<BrandRecord>())) {
+    for (const BrandRecord &b : brands) {
         ++row;
         if (row > 1)
             m_grid->setRows(m_grid->rows() + 1);
@@ -146,14 +186,7 @@ void BrandListWindow::FillBrandGrid()
         m_grid->setTextMatrix(row, 2, address);
     }
     m_grid->setRedraw(true);
-    // The grid's rows in table order, so a click names one brand even where two share a key.
-    m_rowIds.clear();
     m_selected.reset();
-    if (const auto ids = m_connection.isOpen()
-                             ? m_connection.query(QStringLiteral("SELECT rowid FROM BrandList1 ORDER BY rowid"))
-                             : std::nullopt)
-        for (const QStringList &r : ids->values)
-            m_rowIds << r.value(0).toLongLong();
     m_key->clear();
     m_name->clear();
     m_symbol->clear();
@@ -241,6 +274,29 @@ std::optional<qint64> BrandListWindow::selectedRow()
     return m_selected;
 }
 
+QStringList BrandListWindow::shownBrand(qint64 row) const
+{
+    return m_rowsShown.value(m_rowIds.indexOf(row));
+}
+
+bool BrandListWindow::brandAsShown(qint64 row, const QString &done)
+{
+    const QStringList shown = shownBrand(row);
+    const auto rows = m_connection.query(QStringLiteral("SELECT rowid FROM BrandList1 WHERE ") + kRowAsShown,
+                                         QStringList{QString::number(row)} + shown);
+    if (!rows) {
+        showEngineError(m_connection.lastError());
+        return false;
+    }
+    if (shown.size() == 3 && !rows->isEmpty())
+        return true;
+    showError(QStringLiteral("The brand \"%1\" was changed or deleted by another program since the list showed it: "
+                             "nothing was %2. The list now shows the brands as they are.")
+                  .arg(shown.value(1), done));
+    FillBrandGrid();
+    return false;
+}
+
 std::optional<QString> BrandListWindow::CopyBrandPicture(std::optional<qint64> forRow)
 {
     const QString source = m_symbol->text().trimmed();
@@ -293,13 +349,33 @@ void BrandListWindow::editBrand()
     const auto row = selectedRow();
     if (!row || !keyAccepted(row))
         return;
+    // Only the brand as the list showed it is changed, checked before its logo is copied.
+    if (!brandAsShown(*row, QStringLiteral("changed")))
+        return;
+    const bool existed = QFileInfo::exists(logoFolder() + QFileInfo(m_symbol->text().trimmed()).fileName());
     const auto fileName = CopyBrandPicture(row);
     if (!fileName)
         return;
-    if (!m_connection.exec(QStringLiteral("UPDATE BrandList1 SET Key_ID = ?, Name = ?, BrandPath = ? "
-                                          "WHERE rowid = CAST(? AS INTEGER)"),
-                           {m_key->text().trimmed(), m_name->text(), *fileName, QString::number(*row)})) {
-        showEngineError(m_connection.lastError());
+    const QStringList shown = shownBrand(*row);
+    const bool written =
+        m_connection.exec(QStringLiteral("UPDATE BrandList1 SET Key_ID = ?, Name = ?, BrandPath = ? WHERE ") +
+                              kRowAsShown,
+                          QStringList{m_key->text().trimmed(), m_name->text(), *fileName, QString::number(*row)} +
+                              shown);
+    const auto changes = written ? m_connection.query(QStringLiteral("SELECT changes()")) : std::nullopt;
+    if (!written || !changes || changes->values.value(0).value(0) == QLatin1String("0")) {
+        const QString error = m_connection.lastError();
+        // A logo copied only for this change goes again when the change is refused.
+        if (!existed)
+            QFile::remove(logoFolder() + *fileName);
+        if (written && changes) {
+            showError(QStringLiteral("The brand \"%1\" was changed or deleted by another program since the list "
+                                     "showed it: nothing was changed. The list now shows the brands as they are.")
+                          .arg(shown.value(1)));
+            FillBrandGrid();
+        } else {
+            showEngineError(error);
+        }
         return;
     }
     FillBrandGrid();
@@ -308,7 +384,7 @@ void BrandListWindow::editBrand()
 void BrandListWindow::deleteBrand()
 {
     const auto row = selectedRow();
-    if (!row)
+    if (!row || !brandAsShown(*row, QStringLiteral("deleted")))
         return;
     const auto rows =
         m_connection.query(QStringLiteral("SELECT BrandPath, Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
@@ -327,8 +403,8 @@ void BrandListWindow::deleteBrand()
     QStringList logos;
     for (const QStringList &r : rows->values)
         logos << r.value(0);
-    if (!m_connection.exec(QStringLiteral("DELETE FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),
-                           {QString::number(*row)})) {
+    if (!m_connection.exec(QStringLiteral("DELETE FROM BrandList1 WHERE ") + kRowAsShown,
+                           QStringList{QString::number(*row)} + shownBrand(*row))) {
         showEngineError(m_connection.lastError());
         return;
     }

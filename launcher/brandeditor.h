@@ -17,6 +17,10 @@ namespace gv {
 class ButtonHighlighter;
 class ReadingsGrid;
 
+// The engine's failure on the brand list file `shown` in a sentence: a file that is no brand list is said damaged,
+// a value too wide for its column names the box by its label.
+QString brandListFailure(const QString &engineText, const QString &shown);
+
 class BrandListWindow : public QWidget {
     Q_OBJECT
 public:
@@ -73,8 +77,14 @@ private:
     bool keyAccepted(const std::optional<qint64> &exceptRow);
     // The selected brand's row; a message when none is selected.
     std::optional<qint64> selectedRow();
+    // The brand of this row as the list showed it (key, name, logo file name).
+    QStringList shownBrand(qint64 row) const;
+    // True when the brand of the row still holds what the list showed; else says so in a sentence (nothing was
+    // `done`), reads the list again and false.
+    bool brandAsShown(qint64 row, const QString &done);
     Database m_connection;
     QList<qint64> m_rowIds;           // the table row of each grid row after the header
+    QList<QStringList> m_rowsShown;   // the key, name and logo of each of those rows as read
     std::optional<qint64> m_selected; // the brand clicked in the grid
     QLineEdit *m_name;
     QLineEdit *m_key;

@@ -6,6 +6,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -245,6 +246,68 @@ TEST_F(BrandEditorByHand, EditAndDeleteActOnTheSelectedBrandOnly)
     EXPECT_EQ(brands()[0].name, QStringLiteral("Second, renamed"));
     EXPECT_FALSE(QFileInfo::exists(logo("one.png")));
     EXPECT_TRUE(QFileInfo(logo("two.png")).isFile());
+}
+
+// A brand another program changed since the list showed it: Edit and Delete change nothing, say so by the brand's name
+// as shown, and the list is read again. A logo copied for the refused Edit goes again.
+TEST_F(BrandEditorByHand, EditAndDeleteLeaveABrandChangedUnderThem)
+{
+    for (const char *button : {"cmdEdit", "cmdDelete"}) {
+        SCOPED_TRACE(button);
+        insertRow("Z9", "Zeta", "zeta.png", Qt::red);
+        window->FillBrandGrid();
+        byhand::clickCell(window->grid(), 1, 1);
+        ASSERT_EQ(window->nameBox()->text(), QStringLiteral("Zeta"));
+        byhand::type(window->nameBox(), "Zeta Labs");
+        window->setLogoFile(picture("new.png", Qt::green));
+        {
+            Database program;
+            ASSERT_TRUE(OpenBrandDatabase(program, folder.path()));
+            ASSERT_TRUE(program.exec("UPDATE BrandList1 SET Name = ? WHERE Key_ID = ?", {"Acme2", "Z9"}));
+        }
+        boxes.clear();
+        boxes.queue(Messages::Answer::Yes);
+        press(button);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text,
+                  QStringLiteral("The brand \"Zeta\" was changed or deleted by another program since the list showed "
+                                 "it: nothing was %1. The list now shows the brands as they are.")
+                      .arg(QByteArray(button) == "cmdEdit" ? "changed" : "deleted"));
+        ASSERT_EQ(brands().size(), 1);
+        EXPECT_EQ(brands()[0].name, QStringLiteral("Acme2"));
+        EXPECT_EQ(window->grid()->textMatrix(1, 1), QStringLiteral("Acme2"));
+        EXPECT_TRUE(QFileInfo(logo("zeta.png")).isFile());
+        EXPECT_FALSE(QFileInfo::exists(logo("new.png")));
+        Database db;
+        ASSERT_TRUE(OpenBrandDatabase(db, folder.path()));
+        ASSERT_TRUE(db.exec("DELETE FROM BrandList1"));
+    }
+}
+
+// A value longer than its column is said by the box's label and the brand list file; no brand and no logo is added.
+TEST_F(BrandEditorByHand, AValueTooLongNamesItsBoxByItsLabel)
+{
+    struct Case {
+        QString key, name;
+        const char *label;
+        int width; // the column's width in BrandList1
+    };
+    const Case cases[] = {{"K", QString(101, u'n'), "Name of Brand", 100}, {QString(11, u'k'), "N", "Key", 10}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        fill(c.key, c.name, picture("one.png", Qt::red));
+        boxes.clear();
+        press("cmdSave");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text,
+                  QStringLiteral("The box \"%1\" holds more than the %2 characters the brand list \"%3\" keeps for "
+                                 "it: shorten it, then try again.")
+                      .arg(QString::fromLatin1(c.label))
+                      .arg(c.width)
+                      .arg(QDir::toNativeSeparators(folder.path() + "BrandList.mdb")));
+        EXPECT_TRUE(brands().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(logo("one.png")));
+    }
 }
 
 TEST_F(BrandEditorTest, CloseReleasesTheDatabase)

@@ -19,10 +19,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace gv {
@@ -44,7 +47,8 @@ ProjectFileManager::ProjectFileManager(QWidget *parent)
       m_dirs(new FolderList(this)),
       m_files(new FileList(this)),
       m_list(new QTreeWidget(this)),
-      m_highlight(new ButtonHighlighter(this))
+      m_highlight(new ButtonHighlighter(this)),
+      m_folderWatch(new QFileSystemWatcher(this))
 {
     setObjectName(QStringLiteral("picDataFile"));
     setAutoFillBackground(true);
@@ -68,6 +72,27 @@ ProjectFileManager::ProjectFileManager(QWidget *parent)
     connect(m_dirs, &FolderList::changed, this, &ProjectFileManager::ListProjectFiles);
     connect(m_list, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { pickFile(item ? item->data(0, kPathRole).toString() : QString()); });
+    // The highlight moved by a click or a key is the pick; during the save-as step it goes back to the pick.
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (m_listing)
+            return;
+        if (saveAsStep()) {
+            QTimer::singleShot(0, this, [this] {
+                if (saveAsStep())
+                    showPickInList();
+            });
+            return;
+        }
+        const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
+        if (selected.isEmpty())
+            setPicked(QString());
+        else
+            pickFile(selected.first()->data(0, kPathRole).toString());
+    });
+    connect(m_folderWatch, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (isVisible())
+            ListProjectFiles();
+    });
 
     m_rename = placeButton(this, QStringLiteral("cmdRename"), QStringLiteral("Rename"), 9600, 240, 1400, 495);
     m_saveAs = placeButton(this, QStringLiteral("cmdSaveAs"), QStringLiteral("Save As"), 9600, 840, 1400, 495);
@@ -139,6 +164,11 @@ void ProjectFileManager::showMode(Mode mode, const QString &startFolder)
 {
     // The folder list opens where it was left, else at the folder given, the sample projects or the program
     // folder; its files are listed as they are now.
+    // The save-as step belongs to Save As: another mode acts on the file the list shows.
+    if (mode != Mode::SaveAs) {
+        showSaveAsStep(false);
+        m_saveAsBox->clear();
+    }
     if (m_dirs->path().isEmpty()) {
         const QString sample = findFolderNoCase(ProgramFolder(), QStringLiteral("Sample"));
         m_dirs->setPath(!startFolder.isEmpty() && QFileInfo(startFolder).isDir() ? startFolder
@@ -173,9 +203,16 @@ void ProjectFileManager::setFolder(const QString &folder)
 
 void ProjectFileManager::ListProjectFiles()
 {
+    m_listing = true;
     m_list->clear();
+    m_listedStates.clear();
     m_files->setPath(m_dirs->path());
+    if (const QStringList watched = m_folderWatch->directories(); !watched.isEmpty())
+        m_folderWatch->removePaths(watched);
+    if (QFileInfo(m_files->path()).isDir())
+        m_folderWatch->addPath(m_files->path());
     const QString folder = trailing(m_files->path());
+    bool pickListed = false;
     // The brand list is no project: it is neither renamed, copied nor deleted here.
     const QString brandList = QFileInfo(brandDatabasePath(ProgramFolder())).canonicalFilePath();
     for (const QString &name : m_files->names()) {
@@ -189,33 +226,99 @@ void ProjectFileManager::ListProjectFiles()
         item->setToolTip(0, QDir::toNativeSeparators(folder + name));
         item->setText(1, ProjectFilePanel::sizeText(info.size()));
         item->setText(2, Format(info.lastModified(), u"dd/MM/yyyy hh:mm:ss"));
-        if (folder + name == pickedPath())
+        m_listedStates.insert(folder + name, fileStateOf(folder + name));
+        if (folder + name == pickedPath()) {
             m_list->setCurrentItem(item);
+            pickListed = true;
+        }
     }
+    m_listing = false;
+    // Outside the save-as step the pick is a file the list shows, or none.
+    if (!saveAsStep() && !pickListed)
+        setPicked(QString());
     if (saveAsStep())
         m_saveAsBox->setText(folder);
 }
 
+QTreeWidgetItem *ProjectFileManager::itemOf(const QString &fullPath) const
+{
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (m_list->topLevelItem(i)->data(0, kPathRole).toString() == fullPath)
+            return m_list->topLevelItem(i);
+    return nullptr;
+}
+
+void ProjectFileManager::showPickInList()
+{
+    QTreeWidgetItem *at = itemOf(pickedPath());
+    const QSignalBlocker block(m_list);
+    m_list->setCurrentItem(at);
+    if (!at)
+        m_list->clearSelection();
+}
+
 void ProjectFileManager::pickFile(const QString &fullPath)
 {
-    if (saveAsStep() || fullPath.isEmpty())
+    if (fullPath.isEmpty())
         return;
-    // Only a file the list shows can be picked.
-    QTreeWidgetItem *found = nullptr;
-    for (int i = 0; i < m_list->topLevelItemCount() && !found; ++i)
-        if (m_list->topLevelItem(i)->data(0, kPathRole).toString() == fullPath)
-            found = m_list->topLevelItem(i);
+    if (saveAsStep()) {
+        showPickInList();
+        return;
+    }
+    // Only a file the list shows can be picked, as the list showed it.
+    QTreeWidgetItem *found = itemOf(fullPath);
     if (!found)
         return;
-    m_list->setCurrentItem(found);
-    setPicked(fullPath);
+    setPicked(fullPath, m_listedStates.value(fullPath));
+    {
+        const QSignalBlocker block(m_list);
+        m_list->setCurrentItem(found);
+    }
     if (m_saveAs->isEnabled())
         showSaveAsStep(true);
 }
 
-void ProjectFileManager::setPicked(const QString &path)
+void ProjectFileManager::setPicked(const QString &path, const std::optional<FileState> &state)
 {
     m_picked->setText(path);
+    if (path.isEmpty())
+        m_pickedFile.release();
+    else
+        m_pickedFile.hold(path, state);
+}
+
+bool ProjectFileManager::pickAsListed(const QString &done, const QString &button)
+{
+    const QString path = pickedPath();
+    const SinceRead since = m_pickedFile.path() == path ? m_pickedFile.since() : SinceRead::Replaced;
+    if (since == SinceRead::Unchanged)
+        return true;
+    const QString shown = QDir::toNativeSeparators(path);
+    QString text;
+    if (since == SinceRead::Gone) {
+        text = QStringLiteral("The project file \"%1\" is no longer there: another program renamed or deleted it. "
+                              "Nothing was %2.")
+                   .arg(shown, done);
+    } else {
+        text = QStringLiteral("The project file \"%1\" was %2 since the list showed it: nothing was %3. The list "
+                              "shows it as it is now: press %4 again to go on.")
+                   .arg(shown,
+                        since == SinceRead::Replaced ? QStringLiteral("replaced by another file")
+                                                     : QStringLiteral("changed by another program"),
+                        done, button);
+    }
+    ListProjectFiles();
+    if (since == SinceRead::Gone) {
+        showSaveAsStep(false);
+        m_saveAsBox->clear();
+        setPicked(QString());
+        showPickInList();
+    } else {
+        // The file there stays picked, as it stands now.
+        setPicked(path);
+    }
+    Messages::show(this, kWarning, text, Messages::Icon::Information);
+    return false;
 }
 
 void ProjectFileManager::showSaveAsStep(bool on)
@@ -277,9 +380,10 @@ bool ProjectFileManager::refuseLocked(ProjectLock &lock, const QString &path, co
 
 void ProjectFileManager::afterOperation()
 {
+    setPicked(QString());
     m_files->refresh();
     ListProjectFiles();
-    setPicked(QString());
+    showPickInList();
 }
 
 void ProjectFileManager::renameFile()
@@ -290,6 +394,8 @@ void ProjectFileManager::renameFile()
     ProjectLock lock;
     if (refuseLocked(lock, pickedPath(), QStringLiteral("renamed")))
         return;
+    if (!pickAsListed(QStringLiteral("renamed"), QStringLiteral("Rename")))
+        return;
     const QString answer =
         askName(QStringLiteral("Type the new name of the project file."), QStringLiteral("Rename File"));
     if (answer.isEmpty())
@@ -297,6 +403,10 @@ void ProjectFileManager::renameFile()
     const QString old = pickedPath();
     const QFileInfo picked(old);
     const QString target = trailing(picked.path()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
+    if (const QString tooLong = nameTooLong(target, answer); !tooLong.isEmpty()) {
+        Messages::show(this, kWarning, tooLong, Messages::Icon::Information);
+        return;
+    }
     if (QFileInfo::exists(target)) {
         Messages::show(this, kWarning,
                        QStringLiteral("The file \"%1\" already exists: choose another name.")
@@ -331,12 +441,18 @@ void ProjectFileManager::saveAsFile()
                        Messages::Icon::Information);
         return;
     }
+    if (!pickAsListed(QStringLiteral("copied"), QStringLiteral("Save As")))
+        return;
     const QString answer = askName(QStringLiteral("Type the name of the new project file."), QStringLiteral("Save As"));
     if (answer.isEmpty())
         return;
     const QFileInfo picked(pickedPath());
     const QString target =
         trailing(m_saveAsBox->text()) + prefixOf(picked.fileName()) + answer + QStringLiteral(".mdb");
+    if (const QString tooLong = nameTooLong(target, answer); !tooLong.isEmpty()) {
+        Messages::show(this, kWarning, tooLong, Messages::Icon::Information);
+        return;
+    }
     const QFileInfo to(target);
     ProjectLock lock; // held on a file being replaced until the copy has taken its place
     const bool replace = to.exists();
@@ -375,6 +491,8 @@ void ProjectFileManager::deleteFile()
     ProjectLock lock;
     if (refuseLocked(lock, pickedPath(), QStringLiteral("deleted")))
         return;
+    if (!pickAsListed(QStringLiteral("deleted"), QStringLiteral("Delete")))
+        return;
     const QString shown = QDir::toNativeSeparators(pickedPath());
     if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the file \"%1\"?").arg(shown),
                        Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
@@ -397,6 +515,7 @@ void ProjectFileManager::closePanel()
     setPicked(QString());
     m_saveAsBox->clear();
     showSaveAsStep(false);
+    showPickInList();
     emit closedPanel();
 }
 

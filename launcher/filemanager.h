@@ -1,13 +1,18 @@
 #pragma once
 // The project file management panel of the launcher: every database file of a folder, with Rename,
 // Save As (copy under a new name, possibly into another folder) and Delete, each asking before it acts.
+#include "launcher/projectfiles.h"
+
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace gv {
 
@@ -24,15 +29,18 @@ public:
 
     explicit ProjectFileManager(QWidget *parent = nullptr);
 
-    // Shows the panel with the mode's button enabled and its hint, its folder's files listed anew; the pick and
-    // save-as step stay. The first time it opens on startFolder (else the sample projects, else the program folder).
+    // Shows the panel with the mode's button enabled and its hint, its folder's files listed anew; the pick stays
+    // while its file is listed, and the save-as step only for Save As. The first time it opens on startFolder (else
+    // the sample projects, else the program folder).
     void showMode(Mode mode, const QString &startFolder = QString());
     // Lists every ".mdb" file of the folder (name, size, modified; the full path in its tooltip) but the brand list,
-    // and feeds the save-as destination.
+    // and feeds the save-as destination. Outside the save-as step a pick no longer listed is dropped. The list
+    // follows its folder: run again whenever a file of it is added, renamed or deleted.
     void ListProjectFiles();
     // Opens a folder in the folder list (as the user does), which lists its files.
     void setFolder(const QString &folder);
-    // A click on the list item of this full path (ignored during the save-as step).
+    // A click on the list item of this full path: the highlighted file is the one picked. During the save-as step
+    // the pick stays, and the highlight goes back to it.
     void pickFile(const QString &fullPath);
     // "Rename": asks for the new name, confirms, gives the project whole the new name within the folder, keeping
     // the test's prefix.
@@ -72,12 +80,20 @@ protected:
 
 private:
     bool refuseWithoutPick();
+    // True when the picked file is the one the list showed when it was picked, unchanged since. Otherwise says so in
+    // a sentence naming it (nothing was `done`), lists the folder again and false: a file still there is picked as
+    // it stands now, for `button` to be pressed again.
+    bool pickAsListed(const QString &done, const QString &button);
+    // The list item of this full path; none when it is not listed.
+    QTreeWidgetItem *itemOf(const QString &fullPath) const;
+    // The highlight shows the pick (none when the pick is not listed).
+    void showPickInList();
     // Takes the lock of the project for the operation; true (after a box naming it) when a program has it open.
     bool refuseLocked(ProjectLock &lock, const QString &path, const QString &done);
     // The new name the user typed, checked to be a bare file name; empty when cancelled or refused.
     QString askName(const QString &prompt, const QString &title);
     void afterOperation();
-    void setPicked(const QString &path);
+    void setPicked(const QString &path, const std::optional<FileState> &state = std::nullopt);
     void showSaveAsStep(bool on);
 
     DriveList *m_drives;
@@ -94,6 +110,10 @@ private:
     QLabel *m_saveAsHint;
     QLineEdit *m_saveAsBox;
     ButtonHighlighter *m_highlight;
+    QFileSystemWatcher *m_folderWatch;
+    QHash<QString, FileState> m_listedStates; // the state of each listed file when it was listed, by full path
+    HeldFile m_pickedFile;                    // the picked file, as the list showed it
+    bool m_listing = false;                   // the list is being filled: its highlight moves are no picks
 };
 
 } // namespace gv

@@ -5,6 +5,7 @@
 #include "frame/form/formbuild.h"
 #include "frame/project/projectheader.h"
 #include "frame/project/projectlock.h"
+#include "launcher/brandeditor.h"
 #include "launcher/catalog.h"
 #include "launcher/filemanager.h"
 #include "launcher/folderlists.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,7 +134,8 @@ LabListWindow::LabListWindow(QWidget *parent)
       m_files(nullptr),
       m_path(nullptr),
       m_manager(nullptr),
-      m_highlight(new ButtonHighlighter(this))
+      m_highlight(new ButtonHighlighter(this)),
+      m_folderWatch(new QFileSystemWatcher(this))
 {
     setObjectName(QStringLiteral("frmLabList"));
     setWindowTitle(QStringLiteral("Information"));
@@ -144,6 +147,8 @@ LabListWindow::LabListWindow(QWidget *parent)
     m_highlight->addResetArea(this);
     m_highlight->addResetArea(m_fileFrame);
     m_date->setDate(QDate::currentDate());
+    // The list follows its folder: a file another program adds, renames or deletes shows as it is.
+    connect(m_folderWatch, &QFileSystemWatcher::directoryChanged, this, [this] { followFolder(); });
 }
 
 LabListWindow::~LabListWindow() = default;
@@ -315,10 +320,102 @@ void LabListWindow::followRename(const QString &oldPath, const QString &newPath)
     for (QString *path : {&m_createdPath, &m_pickedPath, &m_loadedPath})
         if (*path == oldPath)
             *path = newPath;
+    // The panel renamed the file this window read: the new name holds it whole.
+    if (m_read.path() == oldPath)
+        noteRead(newPath);
     if (m_path->text() == oldPath)
         m_path->setText(newPath);
+    followFolder();
+}
+
+void LabListWindow::followFolder()
+{
     m_files->refresh();
     selectListed(m_path->text());
+}
+
+void LabListWindow::noteRead(const QString &path)
+{
+    m_read.hold(path);
+}
+
+bool LabListWindow::fileAsRead(const QString &path, bool deleting)
+{
+    const QString shown = QFileInfo(path).fileName();
+    const QString title = deleting ? kWarning : kCantUpdate;
+    const QString nothing = deleting ? QStringLiteral("deleted") : QStringLiteral("written into it");
+    const SinceRead since = path == m_read.path() ? m_read.since() : SinceRead::Replaced;
+    switch (since) {
+    case SinceRead::Unchanged:
+        return true;
+    case SinceRead::Gone:
+        followFolder();
+        Messages::show(this, title,
+                       QStringLiteral("The project file \"%1\" is no longer there: another program renamed or deleted "
+                                      "it. Nothing was %2.")
+                           .arg(shown, deleting ? nothing : QStringLiteral("saved")),
+                       Messages::Icon::Information);
+        return false;
+    case SinceRead::Replaced:
+        followFolder();
+        Messages::show(this, title,
+                       QStringLiteral("The project file \"%1\" was replaced by another file since this window read "
+                                      "it: nothing was %2. Click it in the list to read the file now there.")
+                           .arg(shown, nothing),
+                       Messages::Icon::Information);
+        return false;
+    case SinceRead::Changed:
+        break;
+    }
+    const QString choices =
+        deleting ? QStringLiteral("Yes: delete it as it is now.\nNo: keep it and show what it holds now.\n")
+                 : QStringLiteral("Yes: save what this window holds over it.\nNo: keep what the file holds and show it "
+                                  "here (what you typed is dropped).\n");
+    const Messages::Answer answer = Messages::show(
+        this, QStringLiteral("Main"),
+        QStringLiteral("The project file \"%1\" was changed by another program since this window read it.\n%2"
+                       "Cancel: do neither for now.")
+            .arg(shown, choices),
+        Messages::Icon::Question, Messages::Buttons::YesNoCancel);
+    if (answer == Messages::Answer::No) {
+        const bool created = path == m_createdPath;
+        const QString picked = m_pickedPath;
+        loadProject(path);
+        m_pickedPath = picked;
+        // A header row another program wrote into the project just made leaves "Save" nothing to insert.
+        if (created && m_loadedPath == path) {
+            m_createdPath.clear();
+            button(QStringLiteral("cmdSave"))->setEnabled(false);
+        }
+    }
+    return answer == Messages::Answer::Yes;
+}
+
+QString LabListWindow::failureText(const QString &engineText, const QString &shown) const
+{
+    const auto wide = tooWideColumn(engineText);
+    if (!wide)
+        return plainFailure(engineText, shown);
+    // The columns the boxes fill, by the label beside each box.
+    static const QHash<QString, const char *> labelOf = {
+        {QStringLiteral("project_name"), "Text1"},     {QStringLiteral("project_soil"), "Text9"},
+        {QStringLiteral("project_wtable"), "Text9"},   {QStringLiteral("project_location"), "Text2"},
+        {QStringLiteral("project_sample"), "Text11"},  {QStringLiteral("project_job"), "Text11"},
+        {QStringLiteral("project_boring"), "Text3"},   {QStringLiteral("project_test"), "Text4"},
+        {QStringLiteral("project_check"), "Text5"},    {QStringLiteral("project_depth"), "Text6"}};
+    const QString column = wide->first.toLower();
+    QString what;
+    if (const char *name = labelOf.value(column))
+        what = QStringLiteral("The box \"%1\" holds").arg(label(QString::fromLatin1(name))->text());
+    else if (column == QStringLiteral("project_labname"))
+        what = QStringLiteral("The name of the test holds");
+    else
+        what = QStringLiteral("The general data holds");
+    return QStringLiteral("%1 more than the %2 characters the project file \"%3\" keeps for it: shorten it, then "
+                          "try again. Nothing was saved.")
+        .arg(what)
+        .arg(wide->second)
+        .arg(shown);
 }
 
 void LabListWindow::resizeEvent(QResizeEvent *event)
@@ -453,6 +550,10 @@ void LabListWindow::listFolder()
 {
     m_files->setPattern(filePatternFor(labName()));
     m_files->setPath(m_dirs->path());
+    if (const QStringList watched = m_folderWatch->directories(); !watched.isEmpty())
+        m_folderWatch->removePaths(watched);
+    if (QFileInfo(m_dirs->path()).isDir())
+        m_folderWatch->addPath(m_dirs->path());
     setPathText(m_dirs->path());
 }
 
@@ -503,6 +604,8 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
     Database db;
     if (const QString why = openProjectFile(db, path, fileName); !why.isEmpty())
         return refuse(why);
+    // The state the header is read in: a write by another program from here on is one this window has not seen.
+    const FileState state = fileStateOf(path);
     const auto header = readHeader(db);
     const QString error = db.lastError();
     db.close();
@@ -513,6 +616,7 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
         // Made by "File" and never saved: it is picked, for "Edit" to give it its general data.
         setPathText(path);
         m_pickedPath = path;
+        m_read.hold(path, state);
         m_loadedPath.clear();
         m_loadedColumns.clear();
         if (fileTest)
@@ -547,6 +651,7 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
                               .arg(fileName, column));
     setPathText(path);
     m_pickedPath = path;
+    m_read.hold(path, state);
     selectListed(path);
     const QDate date = parseDate(header->value(QStringLiteral("project_date")).trimmed());
     // A blank stored test name shows the test of the file's prefix.
@@ -599,9 +704,14 @@ void LabListWindow::createProject()
     const bool loadedDate = m_path->text() == m_loadedPath &&
                             storedDate(m_date->date()) == m_loadedColumns.value(QStringLiteral("project_date")).first;
     const QString path = projectDatabasePath(folder, test->prefix, name);
-    setPathText(path);
+    // A name the disk cannot hold is refused as typed; the path box keeps the file it had.
+    if (const QString tooLong = nameTooLong(path, name); !tooLong.isEmpty()) {
+        warn(tooLong, Messages::Icon::Information);
+        return;
+    }
     const QString error = createProjectDatabase(path, test->layout);
     if (!error.isEmpty()) {
+        // Nothing was made: the path box keeps the file it had, never one this window did not read.
         warn(
             QFileInfo::exists(path)
                 ? QStringLiteral("The file \"%1\" already exists: choose another name.").arg(QFileInfo(path).fileName())
@@ -609,6 +719,8 @@ void LabListWindow::createProject()
             Messages::Icon::Critical);
         return;
     }
+    setPathText(path);
+    noteRead(path);
     m_createdPath = path;
     m_createdKey = test->key;
     m_pickedPath = path;
@@ -638,9 +750,19 @@ void LabListWindow::saveHeader()
         return;
     }
     const QString shown = QFileInfo(m_createdPath).fileName();
+    // Only into the file "File" made, as it made it.
+    if (!fileAsRead(m_createdPath))
+        return;
     Database db;
     if (!OpenProjectDatabase(db, m_createdPath)) {
         warn(plainFailure(db.lastError(), shown), Messages::Icon::Critical);
+        return;
+    }
+    if (db.busyElsewhere()) {
+        warn(QStringLiteral("The project file \"%1\" is in use by another program: try Save again in a moment. "
+                            "Nothing was saved.")
+                 .arg(shown),
+             Messages::Icon::Information);
         return;
     }
     // The check and the insert are one transaction: the file gets exactly one header row, or none.
@@ -658,7 +780,7 @@ void LabListWindow::saveHeader()
         return;
     }
     if (!saved) {
-        warn(plainFailure(db.lastError(), shown), Messages::Icon::Critical);
+        warn(failureText(db.lastError(), shown), Messages::Icon::Critical);
         return;
     }
     db.close();
@@ -689,23 +811,41 @@ HeaderBoxes LabListWindow::headerBoxes() const
 
 void LabListWindow::editHeader()
 {
+    const QString path = m_path->text();
+    // A project this window read that another program renamed or deleted is said by its name.
+    if (!path.isEmpty() && path == m_read.path() && !QFileInfo::exists(path)) {
+        fileAsRead(path);
+        return;
+    }
     // Held while the header is written: a program that has the project open would put its own values back.
     ProjectLock lock;
-    if (lock.acquire(m_path->text()) == ProjectLock::Result::HeldElsewhere) {
+    if (lock.acquire(path) == ProjectLock::Result::HeldElsewhere) {
         warn(lock.error() + QStringLiteral("\nIt cannot be changed while it is open."), Messages::Icon::Information);
         return;
     }
     // Only a project file is written: a folder in the path box asks for one.
-    if (!QFileInfo(m_path->text()).isFile()) {
+    if (!QFileInfo(path).isFile()) {
         Messages::show(this, kCantUpdate, kSelectFile, Messages::Icon::Information);
         return;
     }
-    const QString shown = QFileInfo(m_path->text()).fileName();
+    const QString shown = QFileInfo(path).fileName();
     Database db;
-    if (!OpenProjectDatabase(db, m_path->text())) {
+    if (!OpenProjectDatabase(db, path)) {
         Messages::show(this, kCantUpdate, plainFailure(db.lastError(), shown), Messages::Icon::Information);
         return;
     }
+    // A file another program is writing is said at once, rather than after the engine's wait ends in a refusal.
+    if (db.busyElsewhere()) {
+        Messages::show(this, kCantUpdate,
+                       QStringLiteral("The project file \"%1\" is in use by another program: try Edit again in a "
+                                      "moment. Nothing was saved.")
+                           .arg(shown),
+                       Messages::Icon::Information);
+        return;
+    }
+    // Only the file this window read, unchanged since, unless the user chooses to write over another's change.
+    if (!fileAsRead(path))
+        return;
     // The columns are those of the project's own test; a file of no known test goes by the panel.
     const TestEntry *test = projectTest();
     const HeadLayout layout = test                                            ? test->layout
@@ -719,10 +859,11 @@ void LabListWindow::editHeader()
     // A project without its header row gets one: the general data is never dropped.
     m_written = db.inTransaction([&] { return saveGeneralData(db, layout, record); });
     if (!m_written) {
-        Messages::show(this, kCantUpdate, plainFailure(db.lastError(), shown), Messages::Icon::Information);
+        Messages::show(this, kCantUpdate, failureText(db.lastError(), shown), Messages::Icon::Information);
         return;
     }
     db.close();
+    noteRead(path);
     if (m_path->text() == m_createdPath) {
         m_createdPath.clear();
         button(QStringLiteral("cmdSave"))->setEnabled(false);
@@ -742,6 +883,10 @@ void LabListWindow::deleteProject()
 {
     const QString path = m_path->text();
     // Only the project picked in the list (or just created) is deleted, never a folder or a typed path.
+    if (!path.isEmpty() && path == m_pickedPath && path == m_read.path() && !QFileInfo::exists(path)) {
+        fileAsRead(path, true);
+        return;
+    }
     if (path.isEmpty() || path != m_pickedPath || !QFileInfo(path).isFile()) {
         warn(kSelectFile, Messages::Icon::Information);
         return;
@@ -752,7 +897,12 @@ void LabListWindow::deleteProject()
         warn(lock.error() + QStringLiteral("\nIt cannot be deleted while it is open."), Messages::Icon::Information);
         return;
     }
-    if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the project file \"%1\"?").arg(path),
+    // Only the file this window read: a file another program changed asks once, in place of the plain question.
+    const bool changed = path == m_read.path() && m_read.since() == SinceRead::Changed;
+    if (!fileAsRead(path, true))
+        return;
+    if (!changed &&
+        Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the project file \"%1\"?").arg(path),
                        Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)
         return;
     QFile file(path);
@@ -765,6 +915,7 @@ void LabListWindow::deleteProject()
         return;
     }
     m_pickedPath.clear();
+    m_read.release();
     if (m_createdPath == path)
         m_createdPath.clear();
     setPathText(QString());
@@ -799,6 +950,7 @@ void LabListWindow::rereadHeader()
 {
     // A header a program saved since shows here; what the user typed and has not saved is never overwritten.
     const QString path = m_path->text();
+    followFolder();
     if (path.isEmpty() || unsavedGeneralData() || !QFileInfo(path).isFile())
         return;
     const QString name = QFileInfo(path).fileName();
@@ -857,6 +1009,8 @@ bool LabListWindow::giveHeaderRow(const TestEntry &test)
     ProjectLock lock;
     if (lock.acquire(path) == ProjectLock::Result::HeldElsewhere)
         return false;
+    // A file this window read as it stands is still known as read once the row is in.
+    const bool asRead = path == m_read.path() && m_read.since() == SinceRead::Unchanged;
     Database db;
     if (!OpenProjectDatabase(db, path) || !hasHeaderTable(db))
         return false;
@@ -872,6 +1026,8 @@ bool LabListWindow::giveHeaderRow(const TestEntry &test)
         return inserted;
     });
     db.close();
+    if (inserted && asRead)
+        noteRead(path);
     if (inserted && path == m_createdPath) {
         m_createdPath.clear();
         button(QStringLiteral("cmdSave"))->setEnabled(false);
@@ -976,7 +1132,7 @@ bool LabListWindow::activate(bool keepChoice)
     // The brand list every test program reads is created empty the first time.
     if (!QFileInfo::exists(brandDatabasePath(ProgramFolder())))
         if (const QString error = ensureBrandDatabase(ProgramFolder()); !error.isEmpty())
-            warn(plainFailure(error, QDir::toNativeSeparators(brandDatabasePath(ProgramFolder()))),
+            warn(brandListFailure(error, QDir::toNativeSeparators(brandDatabasePath(ProgramFolder()))),
                  Messages::Icon::Information);
     if (keepChoice)
         return true;

@@ -4,6 +4,7 @@
 // over to the test's program.
 #include "frame/project/projectheader.h"
 #include "launcher/filemanager.h"
+#include "launcher/projectfiles.h"
 #include "platform/messages.h"
 
 #include <QDate>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QDateEdit;
+class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -121,6 +123,19 @@ private:
     bool loadProject(const QString &path, bool quiet = false);
     // A project renamed in the file panel: the list, the path box and what it picked follow the new name.
     void followRename(const QString &oldPath, const QString &newPath);
+    // The file list reads its folder again (another program may have added, renamed or deleted a file), the file
+    // of the path box highlighted when still listed.
+    void followFolder();
+    // This window read (or wrote) the file of this path as it stands now.
+    void noteRead(const QString &path);
+    // What "Save", "Edit" and "Delete" do first: true when the file of the path is the one this window read,
+    // unchanged since, or the user chose to act on it as it is now. A file gone or replaced by another is refused in
+    // a sentence naming it; a file another program changed asks Yes (act on it) / No (show it as it is now) /
+    // Cancel. `deleting` words the question and the refusals for "Delete".
+    bool fileAsRead(const QString &path, bool deleting = false);
+    // The engine's failure on the project `shown` in a sentence; a value too wide for its column names the box by
+    // its label as the panel shows it.
+    QString failureText(const QString &engineText, const QString &shown) const;
     // Highlights the file of this path in the list when listed, else nothing.
     void selectListed(const QString &path);
     // The test of the project in the path box by its file's prefix; the chosen test when no file says.
@@ -159,6 +174,10 @@ private:
     bool m_written = false; // the last "Save" or "Edit" wrote the header
     QHash<QString, QPair<QString, QString>> m_loadedColumns;
     QDate m_createdDate; // the date shown when the project just made was created
+    // The project file this window last read or wrote, and its state then: nothing is written into it, nor is it
+    // deleted, once another program changed or replaced it, unless the user says so.
+    HeldFile m_read;
+    QFileSystemWatcher *m_folderWatch;
 };
 
 } // namespace gv

@@ -12,6 +12,7 @@
 
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -275,7 +276,8 @@ TEST_F(LabWindowTest, FileRefusesWithoutFolderTestOrNameAndNeverReplaces)
     EXPECT_EQ(boxes.last().icon, Messages::Icon::Critical);
     EXPECT_EQ(boxes.last().text, QStringLiteral("The file \"WATER_P1.mdb\" already exists: choose another name."));
     EXPECT_EQ(TestProgramFolder::readFile(folder.sample() + "/WATER_P1.mdb"), QByteArray("keep"));
-    EXPECT_EQ(window->pathText(), folder.sample() + "/WATER_P1.mdb");
+    // The path box keeps what it had: the file there is none this window read.
+    EXPECT_EQ(window->pathText(), QDir::cleanPath(folder.sample()));
     EXPECT_FALSE(button("cmdSave")->isEnabled());
     // A name with a folder part stays inside the folder: refused.
     input.queue("../up");
@@ -966,6 +968,181 @@ TEST_F(LabWindowByHand, ANewProjectIsDatedToday)
         EXPECT_EQ(window->dateBox()->date(), QDate::currentDate());
         boxes.queue(Messages::Answer::No); // the new project holds the loaded name, unsaved
     }
+}
+
+// Another program saves the project after the window read it (a connection of its own writes HEAD).
+void writeElsewhere(const QString &path, const QString &column, const QString &value)
+{
+    Database program;
+    ASSERT_TRUE(program.open(path));
+    ASSERT_TRUE(program.exec(QStringLiteral("UPDATE HEAD SET %1 = ?").arg(column), {value}));
+}
+
+const QString kChangedSince =
+    QStringLiteral("The project file \"WATER_dam.mdb\" was changed by another program since this window read it.\n");
+
+// A program saved the project after the window read it: "Edit" asks as the programs' Save does. Cancel writes
+// nothing, No shows what the file holds (the typing dropped), Yes writes what the window holds; "Delete" asks too.
+TEST_F(LabWindowByHand, EditAsksBeforeWritingOverWhatAProgramSavedMeanwhile)
+{
+    const QString path = project("wt", "dam", {{"project_name", "Dam"}, {"project_location", "Site"}});
+    clickNode("wt");
+    clickFile("WATER_dam.mdb");
+    type("txtLocation", "Khon Kaen");
+    writeElsewhere(path, "project_name", "Dam, as the program saved it");
+    MessageCapture boxes;
+    boxes.queue(Messages::Answer::Cancel);
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().buttons, Messages::Buttons::YesNoCancel);
+    EXPECT_EQ(boxes.last().text, kChangedSince +
+                                     "Yes: save what this window holds over it.\n"
+                                     "No: keep what the file holds and show it here (what you typed is dropped).\n"
+                                     "Cancel: do neither for now.");
+    EXPECT_EQ(header(path)->value("project_name"), QStringLiteral("Dam, as the program saved it"));
+    EXPECT_EQ(header(path)->value("project_location"), QStringLiteral("Site"));
+
+    boxes.queue(Messages::Answer::No);
+    press("cmdEdit");
+    EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Dam, as the program saved it"));
+    EXPECT_EQ(box("txtLocation")->text(), QStringLiteral("Site"));
+    EXPECT_EQ(header(path)->value("project_location"), QStringLiteral("Site"));
+
+    // Read afresh, the project is written without a question, the program's name kept.
+    type("txtLocation", "Khon Kaen");
+    boxes.clear();
+    press("cmdEdit");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(header(path)->value("project_name"), QStringLiteral("Dam, as the program saved it"));
+    EXPECT_EQ(header(path)->value("project_location"), QStringLiteral("Khon Kaen"));
+
+    writeElsewhere(path, "project_name", "Renamed by the program");
+    type("txtTest", "Somchai");
+    boxes.queue(Messages::Answer::Yes);
+    press("cmdEdit");
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(header(path)->value("project_name"), QStringLiteral("Dam, as the program saved it"));
+    EXPECT_EQ(header(path)->value("project_test"), QStringLiteral("Somchai"));
+
+    writeElsewhere(path, "project_check", "Suda");
+    boxes.clear();
+    boxes.queue(Messages::Answer::Cancel);
+    press("cmdDelete");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, kChangedSince +
+                                     "Yes: delete it as it is now.\nNo: keep it and show what it holds now.\n"
+                                     "Cancel: do neither for now.");
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// A project renamed or deleted by another launcher leaves the list at once, and "Edit" says so by the file's name;
+// one made again under its old name is a file this window never read, and is refused by name.
+TEST_F(LabWindowByHand, AProjectRenamedOrReplacedElsewhereIsSaidByName)
+{
+    const QString path = project("wt", "dam", {{"project_name", "Dam"}});
+    clickNode("wt");
+    clickFile("WATER_dam.mdb");
+    type("txtLocation", "Khon Kaen");
+    ASSERT_TRUE(QFile::rename(path, folder.sample() + "/WATER_moved.mdb"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->fileList()->names().contains("WATER_dam.mdb"); }, 3000));
+    EXPECT_TRUE(window->fileList()->names().contains("WATER_moved.mdb"));
+    MessageCapture boxes;
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The project file \"WATER_dam.mdb\" is no longer there: another "
+                                                "program renamed or deleted it. Nothing was saved."));
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    ASSERT_EQ(createProjectDatabase(path, testByKey("wt")->layout), QString());
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The project file \"WATER_dam.mdb\" was replaced by another file since this window "
+                             "read it: nothing was written into it. Click it in the list to read the file now there."));
+    EXPECT_EQ(headRows(path), 0);
+    EXPECT_EQ(header(folder.sample() + "/WATER_moved.mdb")->value("project_location").trimmed(), QString());
+}
+
+// A project another program is in the middle of writing is said in use at once, and nothing is written.
+TEST_F(LabWindowByHand, EditOfAProjectAnotherProgramIsWritingIsSaidInUse)
+{
+    const QString path = project("wt", "dam", {{"project_name", "Dam"}});
+    clickNode("wt");
+    clickFile("WATER_dam.mdb");
+    type("txtLocation", "Khon Kaen");
+    Database program;
+    ASSERT_TRUE(program.open(path));
+    ASSERT_TRUE(program.exec("BEGIN IMMEDIATE"));
+    MessageCapture boxes;
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The project file \"WATER_dam.mdb\" is in use by another program: try "
+                                                "Edit again in a moment. Nothing was saved."));
+    ASSERT_TRUE(program.exec("ROLLBACK"));
+    EXPECT_NE(header(path)->value("project_location"), QStringLiteral("Khon Kaen"));
+}
+
+// A value longer than its column is said by the box's label as the panel shows it, and the file, by "Save" and
+// "Edit" alike; nothing is written.
+TEST_F(LabWindowByHand, AValueTooLongNamesItsBoxByItsLabel)
+{
+    struct Case {
+        const char *key, *box, *button;
+        int length;
+        const char *label;
+        int width; // the column's width in the project's header table
+    };
+    const Case cases[] = {{"wt", "txtLocation", "cmdEdit", 101, "Location", 100},
+                          {"si", "txtSample", "cmdSave", 11, "Water Table", 10},
+                          {"cb", "txtProject", "cmdSave", 101, "Project Name", 100}};
+    MessageCapture boxes;
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        clickNode(c.key);
+        const QString name = QStringLiteral("long%1").arg(++n);
+        type("txtProject", "P");
+        pressFile(name);
+        const QString file = testByKey(QString::fromLatin1(c.key))->prefix + name + ".mdb";
+        if (QByteArray(c.button) == "cmdEdit")
+            press("cmdSave");
+        boxes.clear();
+        type(c.box, QString(c.length, u'x'));
+        press(c.button);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("The box \"%1\" holds more than the %2 characters the project file "
+                                                    "\"%3\" keeps for it: shorten it, then try again. Nothing was "
+                                                    "saved.")
+                                         .arg(QString::fromLatin1(c.label))
+                                         .arg(c.width)
+                                         .arg(file));
+        const auto head = header(folder.sample() + "/" + file);
+        EXPECT_TRUE(!head || head->value(QStringLiteral("project_name")) == QStringLiteral("P"));
+        boxes.queue(Messages::Answer::No); // leaving the typing unsaved
+    }
+}
+
+// "File" with a name the disk cannot hold (248 bytes or more with its prefix and ".mdb", a Thai letter taking three)
+// is refused as too long, and the path box keeps the project it showed.
+TEST_F(LabWindowByHand, AFileNameTooLongForTheDiskIsRefusedWhereItIsTyped)
+{
+    const QString path = project("wt", "dam", {{"project_name", "Dam"}});
+    clickNode("wt");
+    clickFile("WATER_dam.mdb");
+    const QString names[] = {QString(240, u'a'), QString(238, u'b'), QString(80, QChar(0x0E01))};
+    MessageCapture boxes;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.size());
+        boxes.clear();
+        pressFile(name);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.startsWith("The name \"" + name.left(40) + "...\" is too long"))
+            << boxes.last().text.toStdString();
+        EXPECT_EQ(window->pathText(), path);
+        EXPECT_EQ(window->fileList()->names(), QStringList{"WATER_dam.mdb"});
+        EXPECT_FALSE(button("cmdSave")->isEnabled());
+    }
+    EXPECT_EQ(QDir(folder.sample()).entryList(QDir::Files | QDir::Hidden), QStringList{"WATER_dam.mdb"});
 }
 
 TEST_F(LabWindowTest, RightClickInTheTreeAsksForTheFileMenu)

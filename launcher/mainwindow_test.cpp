@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -284,6 +285,197 @@ TEST_F(MainWindowByHand, RenameIsFollowedByTheLaboratoryWindow)
     ASSERT_TRUE(byhand::clickEntry(lab->fileList(), "WATER_new.mdb"));
     EXPECT_EQ(lab->box("txtProject")->text(), QStringLiteral("Dam"));
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString(); // only "Rename …?"
+}
+
+// Two launchers on one project: the second's "Edit" never silently reverts what the first saved with "Edit"; once
+// the second renamed the project and made a new one under its old name, the first's "Edit" is refused by the file's
+// name and writes nothing into a file it never read.
+TEST_F(MainWindowByHand, TwoLaunchersOnOneProjectNeverWriteOverEachOther)
+{
+    const QString path = folder.sample() + "/WATER_dam.mdb", moved = folder.sample() + "/WATER_moved.mdb";
+    clickNode("wt");
+    type("txtProject", "Dam");
+    pressFile("dam");
+    press("cmdSave");
+    MainWindow second;
+    second.resize(1280, 960);
+    second.show();
+    second.showLabWindow();
+    LabListWindow *other = second.labWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !other->pathText().isEmpty(); }, 2000));
+    byhand::clickNode(other->tree(), other->node("wt"));
+    ASSERT_TRUE(byhand::clickEntry(other->fileList(), "WATER_dam.mdb"));
+    ASSERT_EQ(other->box("txtProject")->text(), QStringLiteral("Dam"));
+    auto head = [](const QString &file) {
+        Database db;
+        return db.open(file) ? readHeader(db) : std::nullopt;
+    };
+
+    type("txtLocation", "Khon Kaen");
+    boxes.clear();
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    byhand::type(other->box("txtTest"), "Somchai");
+    boxes.queue(Messages::Answer::Cancel);
+    byhand::press(other->button("cmdEdit"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(
+        "The project file \"WATER_dam.mdb\" was changed by another program since this window read it."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(head(path)->value("project_location"), QStringLiteral("Khon Kaen"));
+    EXPECT_NE(head(path)->value("project_test"), QStringLiteral("Somchai"));
+
+    // The second launcher: File > Rename Project, then "File" under the old name.
+    ASSERT_TRUE(byhand::chooseMenu(second.menuBar(), second.fileMenu(), "mnRen"));
+    ProjectFileManager *panel = other->fileManager();
+    ASSERT_TRUE(byhand::clickRow(panel->list(), "WATER_dam.mdb"));
+    {
+        InputCapture input;
+        input.queue("moved");
+        boxes.queue(Messages::Answer::Yes);
+        byhand::press(panel->button("cmdRename"));
+    }
+    byhand::press(panel->button("cmdClose"));
+    ASSERT_TRUE(QFileInfo::exists(moved));
+    {
+        InputCapture input;
+        input.queue("dam");
+        byhand::press(other->button("cmdFile"));
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    type("txtCheck", "Suda");
+    boxes.clear();
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The project file \"WATER_dam.mdb\" was replaced by another file since this window "
+                             "read it: nothing was written into it. Click it in the list to read the file now there."))
+        << boxes.last().text.toStdString();
+    EXPECT_FALSE(head(path));
+    EXPECT_EQ(head(moved)->value("project_location"), QStringLiteral("Khon Kaen"));
+    EXPECT_NE(head(moved)->value("project_check"), QStringLiteral("Suda"));
+}
+
+// After Save Project As (a file picked, the step left undone), Rename Project and Delete Project act on the file
+// clicked and highlighted, never on the earlier pick.
+TEST_F(MainWindowByHand, TheFilePanelActsOnTheFileItHighlights)
+{
+    const QString sample = folder.sample() + "/";
+    for (const char *name : {"WATER_Sample.mdb", "WATER_wk1.mdb"})
+        ASSERT_EQ(createProjectDatabase(sample + name, HeadLayout::SoilHeadLayout), QString());
+    clickNode("wt");
+    ProjectFileManager *panel = lab->fileManager();
+    auto highlighted = [&] {
+        const auto items = panel->list()->selectedItems();
+        return items.size() == 1 ? items.first()->text(0) : QString();
+    };
+    struct Step {
+        const char *menu, *button, *asks;
+    };
+    const Step steps[] = {{"mnRen", "cmdRename", "Rename \"WATER_wk1.mdb\" to \"WATER_wk2.mdb\"?"},
+                          {"mnDelete", "cmdDel", "Delete the file \"%1WATER_wk2.mdb\"?"}};
+    const char *clicked[] = {"WATER_wk1.mdb", "WATER_wk2.mdb"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(steps[i].menu);
+        ASSERT_TRUE(choose("mnSaveAs"));
+        ASSERT_TRUE(byhand::clickRow(panel->list(), "WATER_Sample.mdb"));
+        ASSERT_TRUE(panel->saveAsStep());
+        ASSERT_TRUE(choose(steps[i].menu));
+        ASSERT_TRUE(byhand::clickRow(panel->list(), clicked[i]));
+        EXPECT_EQ(highlighted(), QString::fromLatin1(clicked[i]));
+        boxes.clear();
+        InputCapture input;
+        input.queue("wk2");
+        boxes.queue(Messages::Answer::Yes);
+        byhand::press(panel->button(steps[i].button));
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.boxes()[0].text, QString::fromLatin1(steps[i].asks).arg(QDir::toNativeSeparators(sample)));
+    }
+    EXPECT_TRUE(QFileInfo::exists(sample + "WATER_Sample.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(sample + "WATER_wk1.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(sample + "WATER_wk2.mdb"));
+}
+
+// A file another program changed since the panel listed it is not deleted at once: the panel says so by its name and
+// lists it as it is now; a second press acts on it.
+TEST_F(MainWindowByHand, TheFilePanelActsOnlyOnTheFileAsListed)
+{
+    const QString path = folder.sample() + "/WATER_dam.mdb";
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    clickNode("wt");
+    ASSERT_TRUE(choose("mnDelete"));
+    ProjectFileManager *panel = lab->fileManager();
+    ASSERT_TRUE(byhand::clickRow(panel->list(), "WATER_dam.mdb"));
+    {
+        Database program;
+        ASSERT_TRUE(program.open(path));
+        ASSERT_TRUE(program.exec("CREATE TABLE Readings (no TEXT)"));
+    }
+    boxes.clear();
+    boxes.queue(Messages::Answer::Yes);
+    byhand::press(panel->button("cmdDel"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The project file \"%1\" was changed by another program since the list showed it: "
+                             "nothing was deleted. The list shows it as it is now: press Delete again to go on.")
+                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    boxes.queue(Messages::Answer::Yes);
+    byhand::press(panel->button("cmdDel"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Delete the file \"%1\"?").arg(QDir::toNativeSeparators(path)));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// Rename Project to a name the disk cannot hold (248 bytes or more with the prefix and ".mdb") is refused as too
+// long; the longest name it holds is taken, and the project opens and is written under it.
+TEST_F(MainWindowByHand, RenameRefusesANameTheDiskCannotHold)
+{
+    const QString path = folder.sample() + "/WATER_dam.mdb";
+    ASSERT_EQ(createProjectDatabase(path, HeadLayout::SoilHeadLayout), QString());
+    clickNode("wt");
+    ASSERT_TRUE(choose("mnRen"));
+    ProjectFileManager *panel = lab->fileManager();
+    ASSERT_TRUE(byhand::clickRow(panel->list(), "WATER_dam.mdb"));
+    const QString tooLong(238, u'b'), longest(237, u'c');
+    boxes.clear();
+    {
+        InputCapture input;
+        input.queue(tooLong);
+        byhand::press(panel->button("cmdRename"));
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("The name \"" + tooLong.left(40) + "...\" is too long"))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    ASSERT_TRUE(byhand::clickRow(panel->list(), "WATER_dam.mdb"));
+    {
+        InputCapture input;
+        input.queue(longest);
+        boxes.queue(Messages::Answer::Yes);
+        byhand::press(panel->button("cmdRename"));
+    }
+    const QString renamed = folder.sample() + "/WATER_" + longest + ".mdb";
+    EXPECT_EQ(boxes.count(), 2) << boxes.last().text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    Database db;
+    ASSERT_TRUE(db.open(renamed));
+    EXPECT_TRUE(db.exec("CREATE TABLE Readings (no TEXT)")) << db.lastError().toStdString();
+}
+
+// A brand list file that is no database is said damaged, by its name, when the brand list opens.
+TEST_F(MainWindowByHand, ADamagedBrandListIsSaidDamagedByName)
+{
+    const QString brandList = folder.path() + "BrandList.mdb";
+    TestProgramFolder::writeFile(brandList, QByteArray(4096, 'z'));
+    boxes.clear();
+    ASSERT_TRUE(choose("mnBrand"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.boxes()[0].text,
+              QStringLiteral("The brand list file \"%1\" is damaged: it is not a brand list. Move it out of the "
+                             "program folder (an empty brand list is then made) or put a sound copy in its place.")
+                  .arg(QDir::toNativeSeparators(brandList)));
+    EXPECT_EQ(TestProgramFolder::readFile(brandList), QByteArray(4096, 'z'));
 }
 
 // New Project, then Next: no project is handed over, and the user is told what to do.

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gv {
@@ -68,12 +70,13 @@ QString openWhole(Database &db, const QString &path, const QString &shown)
     return QString();
 }
 
-// A hidden name beside the target that no file list shows.
+// A hidden name beside the target that no file list shows. It is short whatever the target's name, so that any
+// name the disk holds can be copied to.
 QString temporaryBeside(const QString &target)
 {
     const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.%1.%2-%3.copying")
-                                     .arg(info.fileName(), QString::number(QCoreApplication::applicationPid()),
+    return info.absolutePath() + QStringLiteral("/.gv-%1-%2.copying")
+                                     .arg(QString::number(QCoreApplication::applicationPid()),
                                           QString::number(QRandomGenerator::global()->generate(), 16));
 }
 
@@ -91,6 +94,102 @@ bool sameProject(const QString &copy, const Database::Contents &source)
 }
 
 } // namespace
+
+FileState fileStateOf(const QString &path)
+{
+    FileState state;
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return state;
+    state.present = true;
+    state.device = st.st_dev;
+    state.inode = st.st_ino;
+    state.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    state.size = static_cast<long long>(st.st_size);
+    // The engine's change counter (bytes 24 to 27 of its header) moves with every write, even one within the same
+    // tick of the file's time.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.seek(24)) {
+        const QByteArray bytes = file.read(4);
+        if (bytes.size() == 4) {
+            state.counter = 0;
+            for (const char byte : bytes)
+                state.counter = state.counter * 256 + static_cast<unsigned char>(byte);
+        }
+    }
+    return state;
+}
+
+SinceRead sinceRead(const FileState &read, const QString &path)
+{
+    const FileState now = fileStateOf(path);
+    if (!now.present)
+        return SinceRead::Gone;
+    if (!read.present || now.device != read.device || now.inode != read.inode)
+        return SinceRead::Replaced;
+    if (now.modified != read.modified || now.size != read.size || now.counter != read.counter)
+        return SinceRead::Changed;
+    return SinceRead::Unchanged;
+}
+
+HeldFile::HeldFile() = default;
+HeldFile::~HeldFile() = default;
+
+void HeldFile::hold(const QString &path, const std::optional<FileState> &state)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        file.reset();
+    m_file = std::move(file);
+    m_path = path;
+    m_state = state ? *state : fileStateOf(path);
+}
+
+void HeldFile::release()
+{
+    m_file.reset();
+    m_path.clear();
+    m_state = {};
+}
+
+SinceRead HeldFile::since() const
+{
+    return m_path.isEmpty() ? SinceRead::Replaced : sinceRead(m_state, m_path);
+}
+
+QString nameTooLong(const QString &path, const QString &typed)
+{
+    constexpr qsizetype kMostName = 247, kMostFolder = 255; // 247 + "-journal" = 255 bytes
+    const QStringList parts = QDir::cleanPath(path).split(u'/', Qt::SkipEmptyParts);
+    const qsizetype nameBytes = parts.isEmpty() ? 0 : QFile::encodeName(parts.last()).size();
+    bool folderTooLong = false;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        folderTooLong = folderTooLong || QFile::encodeName(parts[i]).size() > kMostFolder;
+    if (nameBytes <= kMostName && !folderTooLong)
+        return {};
+    // A name of hundreds of letters is shown by its start only.
+    const QString start = typed.size() > 40 ? typed.left(40) + QStringLiteral("...") : typed;
+    if (folderTooLong)
+        return QStringLiteral("The folder of the file \"%1\" has a name too long for the disk (over %2 bytes): "
+                              "choose another folder.")
+            .arg(start)
+            .arg(kMostFolder);
+    return QStringLiteral("The name \"%1\" is too long: a project file name may take at most %2 bytes on the disk "
+                          "(a Thai letter takes three), and this one would take %3. Type a shorter name.")
+        .arg(start)
+        .arg(kMostName)
+        .arg(nameBytes);
+}
+
+std::optional<std::pair<QString, int>> tooWideColumn(const QString &engineText)
+{
+    static const QRegularExpression field(
+        QStringLiteral("The field (\\w+) is too small to accept .*\\(at most (\\d+) characters\\)"));
+    const auto m = field.match(engineText);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return std::make_pair(m.captured(1), m.captured(2).toInt());
+}
 
 QString plainFailure(const QString &engineText, const QString &shown)
 {
