@@ -499,19 +499,19 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
           "and the Sample Height (cm) 1."},
          {1, 3},
          afterArea},
-        // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters.
+        // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters. 0.2 div gives 70 kg, 6.07 t/m^2.
         {"load too wide",
          parameters("7.6", "3.8", "350", "10"),
-         {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "29", "0"}},
+         {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "0.2", "0"}},
          1,
          {"Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
           "Load Reading (div) and the Ring Constant (kg/div.) 350."},
          {1},
          afterLoad},
-        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits. Both readings named in
-        // one line.
+        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits, on a sample of 100 cm
+        // (7857.14 cm^2, 1272.73 t/m^2). Both readings named in one line.
         {"load one character too wide",
-         parameters("7.6", "3.8", "1", "10"),
+         parameters("7.6", "100", "1", "10"),
          {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}},
          1,
          {"Specimen 1: readings 2–3 give a load too wide for its column of 10 characters (1000000.000 at reading 2): "

@@ -203,28 +203,38 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_FALSE(form.curve().fitted);
 }
 
-// A plastic limit no readable size shows whole in its box (1 g of dry soil under 2683 g of water: 268300.00 %)
-// shows its beginning, never "8300.00", and the whole value in the box's tip.
-TEST_F(VarnetteFormTest, APlasticLimitTooWideForItsBoxShowsItsBeginning)
+// A liquidity index no readable size shows whole in its box (a natural water content of 4571857 % over a plastic
+// limit of 25.00 % and a plasticity index of 42.04 - 25.00 = 17.04: 268300.00) shows its beginning, never "8300.00",
+// and the whole value in the box's tip.
+TEST_F(VarnetteFormTest, ALiquidityIndexTooWideForItsBoxShowsItsBeginning)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
     form.ensureAllPages();
-    typeBlock("cmdInput1", "txtData1",
-              {{"2685.00", "", "", "", ""}, {"2.00", "", "", "", ""}, {"1.00", "", "", "", ""}});
-    press("cmdStop1");
-    press("cmdCal");
-    QLineEdit *pl = box("txtPL");
+    ReadingsGrid *ll = grid("MSHLL"), *plastic = grid("MSHPL");
+    const QStringList trials[2] = {{"10", "40.00", "30.00", "10.00"}, {"100", "36.00", "30.00", "10.00"}};
+    for (int j = 0; j < 2; ++j)
+        for (int r = 0; r < 4; ++r)
+            ll->setTextMatrix(1 + r, 1 + j, trials[j][r]);
+    for (const auto &[row, typed] : {std::pair{kPlasticCanWetRow, "22.50"}, std::pair{kPlasticCanDryRow, "20.00"},
+                                     std::pair{kPlasticCanRow, "10.00"}})
+        plastic->setTextMatrix(row, 1, QString::fromLatin1(typed));
+    handClickShown(find<QPushButton>("cmdCal"));
+    QLineEdit *li = box("txtLI");
     auto *tabs = find<QTabWidget>("SSTData");
     for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->widget(i)->isAncestorOf(pl))
+        if (tabs->widget(i)->isAncestorOf(li))
             tabs->setCurrentIndex(i);
     settle();
-    ASSERT_EQ(pl->text(), "268300.00");
-    EXPECT_FALSE(boxShowsWhole(pl)); // 7 point is too large for it
-    EXPECT_GE(pl->font().pointSizeF(), 7 - 0.05);
-    EXPECT_TRUE(boxShowsItsStart(pl));
-    EXPECT_TRUE(boxCutMark(pl)) << "the cut end reads as another number without its mark";
-    EXPECT_EQ(pl->toolTip(), "268300.00");
+    typeIntoBox("txtWn", QStringLiteral("4571857"));
+    handClickShown(find<QPushButton>("cmdPlot"));
+    settle();
+    ASSERT_EQ(box("txtPI")->text(), "17.04");
+    ASSERT_EQ(li->text(), "268300.00");
+    EXPECT_FALSE(boxShowsWhole(li)); // 7 point is too large for it
+    EXPECT_GE(li->font().pointSizeF(), 7 - 0.05);
+    EXPECT_TRUE(boxShowsItsStart(li));
+    EXPECT_TRUE(boxCutMark(li)) << "the cut end reads as another number without its mark";
+    EXPECT_EQ(li->toolTip(), "268300.00");
 }
 
 // A mass typed over after "Plot Graph", then "Plot Graph" again by hand: the liquid limit and flow index follow the
@@ -455,8 +465,10 @@ TEST_F(VarnetteFormTest, OneMistypedWeightGivesAReadableFlowGraph)
         ASSERT_EQ(grid("MSHLL")->textMatrix(kLiquidCanWetRow, 1), QString::fromLatin1(slip.typed));
         find<QTabWidget>("SSTData")->setCurrentIndex(1);
         handPress("cmdPlot");
+        // The slipped trial's water content, above 25000 %, is no soil's: the curve goes on without it.
         ASSERT_TRUE(form.curve().fitted);
-        ASSERT_GT(form.curve().points.value(0).y(), 25000);
+        for (const QPointF &p : form.curve().points)
+            EXPECT_LT(p.y(), 1000);
 
         RecordingSurface graph;
         const FlowGraphLayout layout;
@@ -559,6 +571,8 @@ TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAv
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_mercury.mdb"));
     ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
     open(path);
+    form.ensureAllPages();
+    showPageOf(find<QWidget>("txtInput2"));
     typeInto("txtInput2", "txtData2", 5, 0, QStringLiteral("32548"));
     handPress("txtStop2");
     boxes.clear();
