@@ -13,6 +13,7 @@ ProgramEntry investigationProgramEntry()
     e.tables = {{QStringLiteral("DATA"), 90}, {QStringLiteral("DATA1"), 90}};
     e.makeFixture = makeInvestigationFixture;
     e.makeLargeFixture = makeInvestigationLargeFixture;
+    e.resultPlaces = investigationResultPlaces;
     e.makeForm = [] { return std::make_unique<InvestigationForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawInvestigationReport(s, programForm<InvestigationForm>(f).reportData(), brand);

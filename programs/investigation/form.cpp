@@ -128,6 +128,15 @@ GridInputBlock wholeGrid(int cols, int parkCol, std::function<int(int, int)> wid
 
 } // namespace
 
+ResultPlaces investigationResultPlaces()
+{
+    const QString blank = QStringLiteral("the row under a heading grid's titles, which holds nothing");
+    return {
+        {QStringLiteral("MSHHead"), -1, -1, Quantity::Unbounded, blank},
+        {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, blank},
+    };
+}
+
 InvestigationForm::InvestigationForm(QWidget *parent) : TestForm(investigationFormPlan(), parent)
 {
     buildSamplePage();

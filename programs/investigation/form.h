@@ -4,6 +4,7 @@
 // a scrolled log picture), "Graphic", "Print Preview", the project file panel and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/investigation/boringlog.h"
@@ -21,6 +22,10 @@ namespace gv {
 
 class LogPicture;
 class ReadingsGrid;
+
+// Every result the form shows: the boring log computes none, and its heading grids' row under the titles stays
+// blank.
+ResultPlaces investigationResultPlaces();
 
 class InvestigationForm : public TestForm {
     Q_OBJECT

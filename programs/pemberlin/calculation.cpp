@@ -1,5 +1,6 @@
 #include "programs/pemberlin/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 #include "tools/linefit.h"
@@ -57,8 +58,9 @@ void weightAxis(CalibrationFit &fit, double lowest, double highest)
 
 // The points far off the fitted curve, named with their flask + water as typed: more than 10 times the median
 // distance, and at least the 0.01 g the weights are read to, so rounding of a close fit names nothing. Two points lie
-// on their curve: none is named.
-QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows, const TextTable &calibration)
+// on their curve: none is named. `far` takes the index in fit.points of each one named.
+QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows, const TextTable &calibration,
+                              QList<qsizetype> &far)
 {
     if (fit.points.size() < 3)
         return {};
@@ -69,27 +71,68 @@ QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows,
     std::sort(sorted.begin(), sorted.end());
     const qsizetype n = sorted.size();
     const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    QList<int> far;
-    qsizetype first = -1;
+    QList<int> farRows;
     for (qsizetype i = 0; i < n; ++i)
         if (off[i] > 10 * median && off[i] >= 0.01) {
-            far << rows[i];
-            if (first < 0)
-                first = i;
+            farRows << rows[i];
+            far << i;
         }
     if (far.isEmpty())
         return {};
     // Grams to the 0.01 g of the weights, in at most 15 characters.
     const auto grams = [](double g) { return readableNumber(std::round(g * 100) / 100); };
+    const qsizetype first = far.front();
     if (far.size() == 1)
         return {QStringLiteral("%1 %2 lies %3 g off the fitted curve, more than 10 times the median of %4 g: check "
-                               "it; the formula is fitted through it.")
-                    .arg(calibrationInputName(far[0], kColFlaskWater),
+                               "it; it is left out of the fit.")
+                    .arg(calibrationInputName(farRows[0], kColFlaskWater),
                          readableText(calibration.cell(rows[first], kColFlaskWater).trimmed()), grams(off[first]),
                          grams(median))};
     return {QStringLiteral("%1, Flask + Water (g), lie more than 10 times the median of %2 g off the fitted curve: "
-                           "check them; the formula is fitted through them.")
-                .arg(namedRuns(far, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
+                           "check them; they are left out of the fit.")
+                .arg(namedRuns(farRows, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
+}
+
+// The formula, ranges and axes of the fit through fit.points; false, with the message, when they give none.
+bool fitThroughPoints(CalibrationFit &fit)
+{
+    LineSums<double> sums;
+    for (qsizetype i = 0; i < fit.points.size(); ++i) {
+        const float T = float(fit.points[i].x()), W = float(fit.points[i].y());
+        if (i == 0) {
+            fit.minW = fit.maxW = W;
+            fit.minT = fit.maxT = T;
+        }
+        fit.maxW = std::max(fit.maxW, W);
+        fit.minW = std::min(fit.minW, W);
+        fit.maxT = std::max(fit.maxT, T);
+        fit.minT = std::min(fit.minT, T);
+        sums.add(T, std::log(double(W)));
+    }
+    const LineFit<double> line = fitLine(sums, InterceptForm::FromDeterminant);
+    if (fit.points.size() < 2 || !sums.xVaries() || !line.ok()) {
+        fit.messages << QStringLiteral("The calibration needs at least two points at different temperatures: no "
+                                       "formula was fitted.");
+        return false;
+    }
+    // The chart draws a label every 2 degrees and the curve every tenth: a range no water reaches is refused
+    // rather than drawn for minutes.
+    if (double(fit.maxT) - double(fit.minT) > kMaxCalibrationRange) {
+        fit.messages << QStringLiteral("The calibration temperatures span more than %1 degrees Celsius: no formula "
+                                       "was fitted.")
+                            .arg(kMaxCalibrationRange);
+        return false;
+    }
+    fit.nX = int(roundHalfEven(double(fit.maxT - fit.minT)) / 2 + 1);
+    weightAxis(fit, double(roundHalfEven(fit.minW) - 1), double(roundHalfEven(fit.maxW) + 1));
+    fit.A = std::exp(line.intercept);
+    fit.B = line.slope;
+    if (!std::isfinite(fit.A) || !std::isfinite(fit.B)) {
+        fit.messages << QStringLiteral("The calibration points give no formula.");
+        return false;
+    }
+    fit.formula = calibrationFormula(fit.A, fit.B);
+    return true;
 }
 
 // The rows of a trial that the calculation reads as numbers (the container number is a name), with the values each
@@ -106,7 +149,6 @@ CalibrationFit FitCalibration(const TextTable &calibration)
 {
     CalibrationFit fit;
     MissingInputs missing;
-    LineSums<double> sums;
     QList<int> rows; // the grid row of each point in the fit
     for (int r = 1; r <= kCalibrationPoints && r < calibration.rows(); ++r) {
         const QString wText = calibration.cell(r, kColFlaskWater), tText = calibration.cell(r, kColTemp);
@@ -131,43 +173,26 @@ CalibrationFit FitCalibration(const TextTable &calibration)
                                 .arg(calibrationInputName(r, col), readableText(calibration.cell(r, col)));
             continue;
         }
-        if (fit.points.isEmpty()) {
-            fit.minW = fit.maxW = W;
-            fit.minT = fit.maxT = T;
-        }
-        fit.maxW = std::max(fit.maxW, W);
-        fit.minW = std::min(fit.minW, W);
-        fit.maxT = std::max(fit.maxT, T);
-        fit.minT = std::min(fit.minT, T);
         fit.points << QPointF(T, W);
         rows << r;
-        sums.add(T, std::log(double(W)));
     }
-    const LineFit<double> line = fitLine(sums, InterceptForm::FromDeterminant);
-    if (fit.points.size() < 2 || !sums.xVaries() || !line.ok()) {
-        fit.messages << QStringLiteral("The calibration needs at least two points at different temperatures: no "
-                                       "formula was fitted.");
+    if (!fitThroughPoints(fit))
         return fit;
+    // A point far off the curve is a slip of the balance or the hand: it is named and the formula fitted through
+    // the others, so no specific gravity rests on it.
+    QList<qsizetype> far;
+    fit.messages << pointsOffTheCurve(fit, rows, calibration, far);
+    if (!far.isEmpty()) {
+        for (qsizetype k = far.size() - 1; k >= 0; --k) {
+            fit.points.removeAt(far[k]);
+            rows.removeAt(far[k]);
+        }
+        if (!fitThroughPoints(fit)) {
+            fit.formula.clear();
+            return fit;
+        }
     }
-    // The chart draws a label every 2 degrees and the curve every tenth: a range no water reaches is refused
-    // rather than drawn for minutes.
-    if (double(fit.maxT) - double(fit.minT) > kMaxCalibrationRange) {
-        fit.messages << QStringLiteral("The calibration temperatures span more than %1 degrees Celsius: no formula "
-                                       "was fitted.")
-                            .arg(kMaxCalibrationRange);
-        return fit;
-    }
-    fit.nX = int(roundHalfEven(double(fit.maxT - fit.minT)) / 2 + 1);
-    weightAxis(fit, double(roundHalfEven(fit.minW) - 1), double(roundHalfEven(fit.maxW) + 1));
-    fit.A = std::exp(line.intercept);
-    fit.B = line.slope;
-    if (!std::isfinite(fit.A) || !std::isfinite(fit.B)) {
-        fit.messages << QStringLiteral("The calibration points give no formula.");
-        return fit;
-    }
-    fit.formula = calibrationFormula(fit.A, fit.B);
     fit.fitted = true;
-    fit.messages << pointsOffTheCurve(fit, rows, calibration);
     return fit;
 }
 
@@ -282,8 +307,19 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                         QStringLiteral("dry soil %1 g + flask + water %2 g less Flask + Water + Soil (g) %3")
                             .arg(g.cell(kRowDsoil, c), g.cell(kRowFwater, c), readableText(g.cell(kRowFwsoil, c)));
                 noDisplaced << c;
+            } else if (const double value = *gt * *ws / denominator;
+                       std::isfinite(value) && !withinBounds(Quantity::SpecificGravity, value)) {
+                // A Gs no soil has (0.13 from a flask + water + soil typed a hundred times too small) is named with
+                // the weights it came from and kept out of the average.
+                messages << QStringLiteral("Trial %1: the specific gravity %2, worked from %3 %4, dry soil %5 g and "
+                                           "flask + water %6 g, lies beyond %7: left blank and out of the average.")
+                                .arg(c)
+                                .arg(readableNumber(value, u"0.00"), specificInputName(kRowFwsoil, c).section(
+                                                                         QStringLiteral(", "), 1),
+                                     readableText(g.cell(kRowFwsoil, c)), g.cell(kRowDsoil, c), g.cell(kRowFwater, c),
+                                     boundsOf(Quantity::SpecificGravity).what);
             } else {
-                gs = put(kRowGs, *gt * *ws / denominator, u"#.00",
+                gs = put(kRowGs, value, u"#.00",
                          QStringLiteral("the specific gravity has no value that fits its cell."));
             }
         } else if (!t || !in[kRowFwsoil] || !containerBelowSoil) {

@@ -51,7 +51,7 @@ struct CalibrationFit {
 // points or a single temperature. The weight axis reaches from a gram below the lightest point to a gram above the
 // heaviest in at most ten intervals of a readable step (1, 2 or 5 x 10^n, the axis starting on a whole step). A point
 // whose distance from the fitted curve is more than 10 times the median distance of the points (and 0.01 g or more)
-// is named: the formula is fitted through it.
+// is named and left out: the formula, the chart and the specific gravities rest on the other points.
 CalibrationFit FitCalibration(const TextTable &calibration);
 
 // The formula text of A and B: "y = " A "#0.00" "e^(" B "#0.000000" "x)".
@@ -75,7 +75,8 @@ inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณาก�
 // input blank, no number or outside its range (weights above 0 and the container's 0 or more, the temperature within 0
 // to 100 degrees Celsius), and a container above container + dry soil, is named by trial and row caption; a result that
 // needs it, or that cannot be had (a Gs whose displaced water is not above 0), stays blank and is named by trial; what
-// does not need it is still computed.
+// does not need it is still computed. A Gs beyond that of any soil's solids is named with the weights it was worked
+// from, left blank and out of the average.
 QStringList CalculateSpecificGravity(TextTable &specific, const QString &formula);
 
 } // namespace gv

@@ -39,8 +39,10 @@ TEST(PemberlinCalibration, AxesFollowTheRanges)
         {{{"1205.3", "20"}, {"1203.2", "30"}}, 6, 8, 1206, 1202, 0.5},
         // 649 to 651: ten steps of 0.2.
         {{{"650.4", "20"}, {"650.2", "30"}}, 6, 10, 651, 649, 0.2},
-        // One weight typed 100 times over, 65185 for 651.85: 650 to 65186 in steps of 10000 from 0, not 6453.6.
-        {{{"652.48", "20"}, {"65185", "32"}, {"650.96", "44"}}, 13, 7, 70000, 0, 10000},
+        // Two points of weights far apart, 652.48 and 65185: 651 to 65186 in steps of 10000 from 0, not 6453.5.
+        {{{"652.48", "20"}, {"65185", "32"}}, 7, 7, 70000, 0, 10000},
+        // One weight of three typed 100 times over, 65185 for 651.85, is left out: 650 to 653 around the other two.
+        {{{"652.48", "20"}, {"65185", "32"}, {"650.96", "44"}}, 13, 6, 653, 650, 0.5},
     };
     for (const auto &c : cases) {
         const CalibrationFit fit = FitCalibration(calibrationWith(c.points));
@@ -53,10 +55,11 @@ TEST(PemberlinCalibration, AxesFollowTheRanges)
     }
 }
 
-// A point far off the fitted curve is named with the distances, the formula still fitted through it. The fixture's
-// seven points with point 4 typed 65185 for 651.85, worked by hand in doubles: ln W on T gives A = 1262.354,
-// B = -9.76766E-5; the six good points lie 605.98 to 607.41 g off the curve (median 606.82 g), point 4 63926.59 g.
-// The seven points as typed lie within 0.01 g of their curve: nothing is named.
+// A point far off the fitted curve is named with the distances and left out of the fit. The fixture's seven points
+// with point 4 typed 65185 for 651.85, worked by hand in doubles: ln W on T gives A = 1262.354, B = -9.76766E-5; the
+// six good points lie 605.98 to 607.41 g off that curve (median 606.82 g), point 4 63926.59 g. The formula is then
+// the six good points' alone: A = 653.8235, B = -9.76766E-5. The seven points as typed lie within 0.01 g of their
+// curve: nothing is named.
 TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
 {
     const std::pair<const char *, const char *> good[] = {{"652.48", "20"}, {"652.31", "24"}, {"652.09", "28"},
@@ -71,10 +74,13 @@ TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
     points.setCell(4, kColFlaskWater, QStringLiteral("65185"));
     const CalibrationFit one = FitCalibration(points);
     ASSERT_TRUE(one.fitted);
-    EXPECT_NEAR(one.A, 1262.354, 1e-2);
+    EXPECT_NEAR(one.A, 653.8235, 1e-3);
+    EXPECT_NEAR(one.B, -9.76766e-5, 1e-8); // the weights are fitted in single precision
+    EXPECT_EQ(one.points.size(), 6);
+    EXPECT_FLOAT_EQ(one.maxW, 652.48f); // the chart's range is the good points'
     EXPECT_EQ(one.messages, QStringList{"Point 4, Flask + Water (g) 65185 lies 63926.59 g off the fitted curve, more "
-                                        "than 10 times the median of 606.82 g: check it; the formula is fitted "
-                                        "through it."});
+                                        "than 10 times the median of 606.82 g: check it; it is left out of the "
+                                        "fit."});
     // Two of seven far off: both named in one line.
     points.setCell(6, kColFlaskWater, QStringLiteral("65128"));
     const CalibrationFit two = FitCalibration(points);
@@ -82,6 +88,9 @@ TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
     EXPECT_TRUE(two.messages[0].startsWith(
         QStringLiteral("Points 4, 6, Flask + Water (g), lie more than 10 times the median of ")))
         << two.messages[0].toStdString();
+    EXPECT_TRUE(two.messages[0].endsWith(QStringLiteral("they are left out of the fit.")))
+        << two.messages[0].toStdString();
+    EXPECT_EQ(two.points.size(), 5);
 }
 
 TEST(PemberlinCalibration, FitThroughThreePointsWorkedByHand)
@@ -227,15 +236,15 @@ TEST(PemberlinTrials, CasesOfTheCalculation)
            // 99.71 / 46.76 = 2.1324; 99.65 / 46.43 = 2.1462; 99.57 / 46.11 = 2.1594
            {"2.13", "2.15", "2.16"},
            {"2.15", "2.15", "2.15"}}}},
-        // 95 / (95 + 650 - 645) = 0.95: no digit before the point; the average keeps one.
-        {"Gs below 1",
+        // A heavy soil's solids at the top of the range pass without a word: 100 / (100 + 650 - 717.21) = 3.0497.
+        {"Gs of a heavy soil",
          flat,
-         trials({{"4", "645", "115", "20"}}),
+         trials({{"4", "717.21", "120", "20"}}),
          {{{"650.00", "   ", "   "},
-           {"95.00", "   ", "   "},
+           {"100.00", "   ", "   "},
            {"1.0000", "   ", "   "},
-           {".95", "   ", "   "},
-           {"0.95", "   ", "   "}}}},
+           {"3.05", "   ", "   "},
+           {"3.05", "   ", "   "}}}},
         // 26.54 / 10 = 2.654 -> 2.65 and 26.71 / 10 = 2.671 -> 2.67: (2.65 + 2.67) / 2 = 2.66.
         {"average of the rounded texts",
          flat,
@@ -264,6 +273,20 @@ TEST(PemberlinTrials, CasesOfTheCalculation)
                 EXPECT_EQ(g.cell(rows[i], col), QString::fromLatin1(c.expected[i][col - 1]))
                     << c.name << " row " << rows[i] << " trial " << col;
     }
+}
+
+// A Gs no soil's solids have, 95 / (95 + 650 - 645) = 0.95, is named with the weights it was worked from and left
+// blank and out of the average, which trial 2's 10 / (10 + 650 - 655) = 2.00 alone gives.
+TEST(PemberlinTrials, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage)
+{
+    TextTable g = trials({{"4", "645", "115", "20"}, {"4", "655", "30", "20"}});
+    EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 650e^(0x)")),
+              QStringList{"Trial 1: the specific gravity 0.95, worked from Flask + Water + Soil (g) 645, dry soil "
+                          "95.00 g and flask + water 650.00 g, lies beyond a specific gravity of soil of 1.2 to 4.0: "
+                          "left blank and out of the average."});
+    EXPECT_EQ(g.cell(kRowGs, 1), "");
+    EXPECT_EQ(g.cell(kRowGs, 2), "2.00");
+    EXPECT_EQ(g.cell(kRowGsAvg, 1), "2.00");
 }
 
 TEST(PemberlinTrials, ValuesWithoutResultStayBlankWithAMessageNamingTheTrial)

@@ -13,6 +13,7 @@ ProgramEntry pemberlinProgramEntry()
     e.tables = {{QStringLiteral("CALIBRATION"), 7}, {QStringLiteral("SPECIFIC"), 3}};
     e.makeFixture = makeSpecificFixture;
     e.makeLargeFixture = makeSpecificLargeFixture;
+    e.resultPlaces = pemberlinResultPlaces;
     e.makeForm = [] { return std::make_unique<PemberlinForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSpecificReportPage(s, programForm<PemberlinForm>(f).reportData(), brand, false);

@@ -51,6 +51,19 @@ const char *const kSpecificCaptions[10] = {
 
 } // namespace
 
+ResultPlaces pemberlinResultPlaces()
+{
+    const QString trials = QStringLiteral("MSHSpecific");
+    return {
+        {trials, kRowFwater, -1, Quantity::Positive, {}},
+        {trials, kRowDsoil, -1, Quantity::Positive, {}},
+        {trials, kRowGt, -1, Quantity::Positive, {}},
+        {trials, kRowGs, -1, Quantity::SpecificGravity, {}},
+        {trials, kRowGsAvg, -1, Quantity::SpecificGravity, {}},
+        {QStringLiteral("txtFormula"), -1, -1, Quantity::Unbounded, QStringLiteral("the calibration formula's text")},
+    };
+}
+
 PemberlinForm::PemberlinForm(QWidget *parent) : TestForm(pemberlinFormPlan(), parent)
 {
     buildCalibrationPage(page(0));

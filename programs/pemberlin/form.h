@@ -4,6 +4,7 @@
 // "Calculate", "Print Preview" and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/pemberlin/report.h"
@@ -19,6 +20,9 @@ namespace gv {
 
 class PictureBox;
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity each is: the computed rows of the trials and the formula.
+ResultPlaces pemberlinResultPlaces();
 
 class PemberlinForm : public TestForm {
     Q_OBJECT

@@ -442,11 +442,13 @@ TEST_F(PemberlinFormTest, OneMistypedCalibrationValueGivesAReadableChart)
     }
 }
 
-// The fixture with point 4's flask + water typed 65185 for 651.85 and "Plot Graph Calibration" pressed: the weight
-// labels on the form's chart and on the report page step by a readable 10000 from 0 to 70000 (not 650.00, 7103.60 ...
-// 65186.00), and one box names point 4 (by hand, 63926.59 g off a curve the others lie about 606.82 g off) while the
-// formula is still fitted through it. Bringing the chart forward again says nothing more.
-TEST_F(PemberlinFormTest, AWeightTypedAHundredTimesOverIsNamedOnAReadableAxis)
+// The fixture with point 4's flask + water typed 65185 for 651.85 and "Plot Graph Calibration" pressed: one box
+// names point 4 (by hand, 63926.59 g off a curve the others lie about 606.82 g off) and leaves it out, so the formula
+// is the six good points' (by hand y = 653.82e^(-0.000098x)) and the weight labels on the form's chart and the report
+// page step by 0.50 from 650.00 to 653.00 around them. "Calculate" then gives trial 1 (25 degrees, flask + water
+// 652.22 g, 100.23 g of dry soil, 714.62 g with soil, GT 0.9971) Gs = 0.9971 x 100.23 / 37.83 = 2.64, not the 0.15 the
+// point would give, without a word. Bringing the chart forward again says nothing more.
+TEST_F(PemberlinFormTest, AWeightTypedAHundredTimesOverIsNamedAndLeftOutOfTheFit)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_x100.mdb"));
     ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
@@ -459,10 +461,11 @@ TEST_F(PemberlinFormTest, AWeightTypedAHundredTimesOverIsNamedOnAReadableAxis)
     ASSERT_TRUE(form.fit().fitted);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "Point 4, Flask + Water (g) 65185 lies 63926.59 g off the fitted curve, more than 10 "
-                                 "times the median of 606.82 g: check it; the formula is fitted through it.");
+                                 "times the median of 606.82 g: check it; it is left out of the fit.");
+    EXPECT_EQ(find<QLineEdit>("txtFormula")->text(), "y = 653.82e^(-0.000098x)");
     QStringList expected;
-    for (int i = 0; i <= 7; ++i)
-        expected << (i == 0 ? QStringLiteral("00.00") : QStringLiteral("%1.00").arg(i * 10000)); // "#00.00"
+    for (int i = 0; i <= 6; ++i)
+        expected << QStringLiteral("%1").arg(650 + 0.5 * i, 0, 'f', 2);
     const QRegularExpression weight(QStringLiteral("^\\d+\\.\\d\\d$"));
     const auto weightLabels = [&](const RecordingSurface &s) {
         QStringList labels;
@@ -482,6 +485,36 @@ TEST_F(PemberlinFormTest, AWeightTypedAHundredTimesOverIsNamedOnAReadableAxis)
     for (const int tab : {0, 1, 0, 1})
         clickTab(find<QTabWidget>("SSTData"), tab);
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHSpecific")->textMatrix(kRowGs, 1), "2.64");
+}
+
+// Trial 1's Flask + Water + Soil 714.62 typed 7.1462 on the fixture: its Gs, 0.9971 x 100.23 / (100.23 + 652.23 -
+// 7.1462) = 0.13, is no soil's. "Calculate" names it with the weights it was worked from, leaves it blank and out of
+// the average, that of trials 2 and 3 alone (2.64 and 2.65, by hand 0.9965 x 99.32 / 37.44 and 0.9957 x 101.24 /
+// 38.05), not 1.81.
+TEST_F(PemberlinFormTest, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_gs.mdb"));
+    ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput1", "txtData1", 1, 0, QStringLiteral("7.1462"));
+    handPress("cmdStop1");
+    ReadingsGrid *g = grid("MSHSpecific");
+    ASSERT_EQ(g->textMatrix(kRowFwsoil, 1), "7.1462");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Trial 1: the specific gravity 0.13, worked from Flask + Water + Soil (g) 7.1462, dry "
+                                 "soil 100.23 g and flask + water 652.23 g, lies beyond a specific gravity of soil of "
+                                 "1.2 to 4.0: left blank and out of the average.");
+    EXPECT_EQ(g->textMatrix(kRowGs, 1), "");
+    EXPECT_EQ(g->textMatrix(kRowGs, 2), "2.64");
+    EXPECT_EQ(g->textMatrix(kRowGs, 3), "2.65");
+    EXPECT_NEAR(g->textMatrix(kRowGsAvg, 1).toDouble(), 2.645, 0.0051);
 }
 
 // Point 1's flask + water typed 1E300, past the single precision the chart holds its range in, or 1E-300, which it

@@ -56,7 +56,7 @@ void DrawCalibrationGraph(Surface &s, const QRectF &target, const CalibrationFit
     const double half = s.textHeight(QStringLiteral("1")) / 2;
     QList<UprightLabel> weights;
     for (int i = 0; i <= f.nY; ++i)
-        weights.append({Format(f.bottom + i * f.stepW, u"#00.00"), T + H - half - i * dy});
+        weights.append({Format(f.bottom + i * f.stepW, u"#0.00"), T + H - half - i * dy});
     const UprightLabelsPrinted printed = printUprightLabels(s,
                                                             {.plotLeft = L,
                                                              .gap = 100,

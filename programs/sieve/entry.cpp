@@ -13,6 +13,7 @@ ProgramEntry sieveProgramEntry()
     e.tables = {{QStringLiteral("SIEVE"), 10}};
     e.makeFixture = makeSieveFixture;
     e.makeLargeFixture = makeSieveLargeFixture;
+    e.resultPlaces = sieveResultPlaces;
     e.makeForm = [] { return std::make_unique<SieveForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSieveReport(s, programForm<SieveForm>(f).reportData(), brand);

@@ -80,6 +80,29 @@ const QString kHeadings[kSieveGridCols] = {QStringLiteral("Sieve\r\nNo.\r\n   ")
 
 } // namespace
 
+ResultPlaces sieveResultPlaces()
+{
+    const QString sieves = QStringLiteral("MSHSieve");
+    const QString coefficient = QStringLiteral("a coefficient shown with its name (\"Cu = 1.67\")");
+    return {
+        {sieves, -1, SieveName, Quantity::Unbounded, QStringLiteral("the sieve's designation, picked from the list")},
+        {sieves, -1, SieveOpening, Quantity::Positive, {}},
+        {sieves, -1, SieveRetained, Quantity::Positive, {}},
+        {sieves, -1, SieveCumulative, Quantity::Positive, {}},
+        {sieves, -1, SieveCumPercent, Quantity::Percent, {}},
+        {sieves, -1, SievePassing, Quantity::Percent, {}},
+        {QStringLiteral("txtErr"), -1, -1, Quantity::Unbounded,
+         QStringLiteral("the weight lost or gained in sieving, of either sign, shown with its %")},
+        {QStringLiteral("txtWl"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtD60"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtD30"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtD10"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("Text6"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtCu"), -1, -1, Quantity::Unbounded, coefficient},
+        {QStringLiteral("txtCc"), -1, -1, Quantity::Unbounded, coefficient},
+    };
+}
+
 SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
 {
     buildDataPage(page(0));

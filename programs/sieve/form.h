@@ -4,6 +4,7 @@
 // Distribution Curve", the project file panel, "Calculate", "Plot Graph", "Print Preview" and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/sieve/report.h"
@@ -22,6 +23,10 @@ namespace gv {
 
 class PictureBox;
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity each is: the computed columns of the sieve grid and the boxes of
+// the error, the washing loss, the D-values and the coefficients.
+ResultPlaces sieveResultPlaces();
 
 class SieveForm : public TestForm {
     Q_OBJECT

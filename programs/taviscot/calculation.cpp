@@ -1,5 +1,6 @@
 #include "programs/taviscot/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 
 #include <cmath>
@@ -13,6 +14,9 @@ const char *const kQuantityNames[kQuantities] = {"width", "thickness", "length",
 const char *const kResultNames[kQuantities] = {"Shrinkage at Width", "Shrinkage at Thickness", "Shrinkage at Length",
                                                "Moisture Content"};
 const char *const kQuantityHeadings[kQuantities] = {"Width (mm)", "Thickness (mm)", "Length (mm)", "Weight (gm)"};
+// What each result is: three shrinkages of the specimen and the moisture content of the wood.
+constexpr Quantity kResultQuantities[kQuantities] = {Quantity::Shrinkage, Quantity::Shrinkage, Quantity::Shrinkage,
+                                                     Quantity::WaterContent};
 
 // No reading typed: the specimen's name alone does not count.
 bool noReadings(const TextTable &t, int row)
@@ -38,7 +42,7 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                               (specimen.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(specimen));
         const QString place = specimen.isEmpty() ? row : QStringLiteral("%1 (\"%2\")").arg(row, specimen);
         MissingInputs missing;
-        QStringList incomplete, beyond, tooLarge;
+        QStringList incomplete, beyond, tooLarge, outOfBounds;
         for (int q = 0; q < kQuantities; ++q) {
             const QString heading = QString::fromLatin1(kQuantityHeadings[q]);
             const QString beforeName = QStringLiteral("Before Oven ") + heading + where,
@@ -68,6 +72,17 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                                      QString::fromLatin1(kResultNames[q]), readableNumber(value));
                 continue;
             }
+            // A result no specimen can give (an after-oven width typed x100 shrinks the wood by -99 %) comes of a
+            // slip in one of its two readings: both are named, and it is left out as a result too wide is.
+            if (!withinBounds(kResultQuantities[q], value)) {
+                outOfBounds << QStringLiteral("\"Before Oven %1\" %2 and \"After Oven %1\" %3 make the \"%4\" %5 %, "
+                                              "beyond %6")
+                                   .arg(heading, readableText(readings.cell(i, kBeforeCol + q)),
+                                        readableText(readings.cell(i, kAfterCol + q)),
+                                        QString::fromLatin1(kResultNames[q]), text,
+                                        boundsOf(kResultQuantities[q]).what);
+                continue;
+            }
             results.setCell(i, 1 + q, text);
         }
         messages << missing.lines();
@@ -81,6 +96,10 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                              : QStringLiteral("%1: %2, each more than its column holds: left blank and out of the "
                                               "averages."))
                             .arg(place, tooLarge.join(QStringLiteral("; ")));
+        if (!outOfBounds.isEmpty())
+            messages << QStringLiteral("%1: %2: left blank and out of the %3.")
+                            .arg(place, outOfBounds.join(QStringLiteral("; ")),
+                                 outOfBounds.size() == 1 ? QStringLiteral("average") : QStringLiteral("averages"));
         if (!beyond.isEmpty())
             messages << QStringLiteral("%1: the %2 %3 beyond the range of a number; left blank.")
                             .arg(place, listed(beyond),

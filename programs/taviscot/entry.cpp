@@ -14,6 +14,7 @@ ProgramEntry taviscotProgramEntry()
     e.tables = {{QStringLiteral("DATA"), 50}, {QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeTaviscotFixture;
     e.makeLargeFixture = makeTaviscotLargeFixture;
+    e.resultPlaces = taviscotResultPlaces;
     e.makeForm = [] { return std::make_unique<TaviscotForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawMoisturePage(s, programForm<TaviscotForm>(f).reportData(), brand, false);

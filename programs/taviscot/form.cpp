@@ -87,6 +87,18 @@ void showRows(ReadingsGrid &grid, const TextTable &rows, int headRows)
 
 } // namespace
 
+ResultPlaces taviscotResultPlaces()
+{
+    const QString results = QStringLiteral("MSHCalculate");
+    return {
+        {results, -1, 0, Quantity::Unbounded, QStringLiteral("the specimen's name, copied as typed")},
+        {results, -1, 1, Quantity::Shrinkage, {}},
+        {results, -1, 2, Quantity::Shrinkage, {}},
+        {results, -1, 3, Quantity::Shrinkage, {}},
+        {results, -1, 4, Quantity::WaterContent, {}},
+    };
+}
+
 TaviscotForm::TaviscotForm(QWidget *parent) : TestForm(moistureFormPlan(), parent)
 {
     buildDataPage(page(0));

@@ -4,6 +4,7 @@
 // the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/taviscot/report.h"
@@ -17,6 +18,9 @@ class QPushButton;
 namespace gv {
 
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity each is.
+ResultPlaces taviscotResultPlaces();
 
 class TaviscotForm : public TestForm {
     Q_OBJECT

@@ -321,6 +321,28 @@ TEST_F(TaviscotFormTest, AShrinkageTooWideNamesBothReadingsItIsWorkedFrom)
     EXPECT_EQ(grid("MSHCalculate")->textMatrix(1, 1), "");
 }
 
+// S2's width after the oven slipped to 2400 for 24: (25.4 - 2400) / 2400 x 100 = -98.94 %, a wood grown ten times over
+// in the oven. "Calculate" names it once with both widths, leaves it blank, and the width average the page prints is
+// S1's alone, (25.4 - 24) / 24 x 100 = 5.83 %.
+TEST_F(TaviscotFormTest, AShrinkageNoWoodGivesIsNamedWithItsWidthsAndLeftOutOfTheAverage)
+{
+    open(makeProject(QStringLiteral("W5"), QStringLiteral("Mill")));
+    QStringList s2 = kS1;
+    s2[0] = QStringLiteral("S2");
+    s2[5] = QStringLiteral("2400");
+    typeSpecimens({kS1, s2});
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Specimen row 2 (\"S2\"): \"Before Oven Width (mm)\" 25.4 and \"After Oven Width (mm)\" 2400 make the "
+              "\"Shrinkage at Width\" -98.94 %, beyond a shrinkage of -10 to 60 %: left blank and out of the average.");
+    ReadingsGrid *r = grid("MSHCalculate");
+    EXPECT_EQ(r->textMatrix(2, 1), "");
+    EXPECT_EQ(r->textMatrix(2, 2), r->textMatrix(1, 2)); // its thickness is S1's, still worked
+    EXPECT_EQ(moistureAverages(form.reportData().results).value(0), "5.83");
+}
+
 TEST_F(TaviscotFormTest, PreviewDrawsPrintsAndCloses)
 {
     open(makeProject(QStringLiteral("V1"), QStringLiteral("Mill")));

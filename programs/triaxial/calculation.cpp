@@ -1,5 +1,7 @@
 #include "programs/triaxial/calculation.h"
 
+#include "frame/form/resultplaces.h"
+
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
@@ -135,24 +137,31 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         QString quantity, inputs;
         bool tooLarge = false;
         QList<int> readings;
-        QString first; // the value at the first reading, as a message names it
+        QString first;  // the value at the first reading, as a message names it
+        QString beyond; // the bounds of a stress above any a soil takes; empty for a value too wide
     };
     QList<Strike> strikes;
     Strike fullStrain;
     int reading = 0; // the reading a value too wide is named at
-    // A value that is no number or too wide for its column is not written: it could not be saved.
-    auto fit = [&](double value, QStringView pattern, const QString &quantity, const QString &inputs) {
+    // A value that is no number or too wide for its column is not written: it could not be saved. A stress above
+    // any a soil takes (a ring constant typed x100) is no result either: it is left blank with what follows from it.
+    auto fit = [&](double value, QStringView pattern, const QString &quantity, const QString &inputs,
+                   Quantity bounded = Quantity::Unbounded) {
         const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
-        if (!text.fits) {
+        const bool above = text.fits && value > boundsOf(bounded).high;
+        if (!text.fits || above) {
             const bool tooLarge = text.text.isEmpty();
             auto it = std::find_if(strikes.begin(), strikes.end(), [&](const Strike &k) {
-                return k.quantity == quantity && k.inputs == inputs && k.tooLarge == tooLarge;
+                return k.quantity == quantity && k.inputs == inputs && k.tooLarge == tooLarge &&
+                       k.beyond.isEmpty() != above;
             });
             if (it == strikes.end()) {
-                strikes.append({quantity, inputs, tooLarge, {}, readableText(text.text)});
+                strikes.append({quantity, inputs, tooLarge, {}, readableText(text.text),
+                                above ? boundsOf(bounded).what : QString()});
                 it = strikes.end() - 1;
             }
             it->readings << reading;
+            return QString();
         }
         return text.stored();
     };
@@ -161,7 +170,11 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     QString horizontal;
     if (cell) {
         const ColumnText text = formatForColumn(*cell, kTwoDecimals, kTriaxialValueWidth);
-        if (!text.fits)
+        if (text.fits && !withinBounds(Quantity::SoilStressTm2, *cell))
+            problems.append(who + QStringLiteral("%1 gives a horizontal pressure of %2, beyond %3: it is left blank at "
+                                                 "every reading, with what is worked from it.")
+                                      .arg(cellNamed, text.text, boundsOf(Quantity::SoilStressTm2).what));
+        else if (!text.fits)
             problems.append(who + QStringLiteral("%1 gives a horizontal pressure %2: it is left blank at every "
                                                  "reading, with what is worked from it.")
                                       .arg(cellNamed, text.text.isEmpty()
@@ -170,7 +183,7 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                                                            "characters")
                                                                 .arg(readableText(text.text))
                                                                 .arg(kTriaxialValueWidth)));
-        horizontal = text.stored();
+        horizontal = withinBounds(Quantity::SoilStressTm2, *cell) ? text.stored() : QString();
     }
     const double sigma3 = Val(horizontal);
     if (!horizontal.isEmpty() && sigma3 == 0)
@@ -214,16 +227,19 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         if (loadReading && ring)
             t.load = fit(*loadReading * *ring, loadPattern, QStringLiteral("load"), load);
         if (!t.load.isEmpty() && !t.area.isEmpty())
-            t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"), deviator);
+            t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"), deviator,
+                             Quantity::SoilStressTm2);
         if (!t.horizontal.isEmpty() && !t.deviator.isEmpty())
-            t.vertical = fit(sigma3 + Val(t.deviator), kTwoDecimals, QStringLiteral("vertical pressure"), stresses);
+            t.vertical = fit(sigma3 + Val(t.deviator), kTwoDecimals, QStringLiteral("vertical pressure"), stresses,
+                             Quantity::SoilStressTm2);
         if (!t.vertical.isEmpty()) {
             const double sigma1 = Val(t.vertical);
             if (sigma3 != 0)
                 t.ratio = fit(sigma1 / sigma3, kTwoDecimals, QStringLiteral("principal stress ratio"), stresses);
             if (pore)
-                t.p = fit((sigma3 + sigma1) / 2 - *pore, kTwoDecimals, QStringLiteral("p'"), effective);
-            t.q = fit((sigma1 - sigma3) / 2, kTwoDecimals, QStringLiteral("q'"), stresses);
+                t.p = fit((sigma3 + sigma1) / 2 - *pore, kTwoDecimals, QStringLiteral("p'"), effective,
+                          Quantity::SoilStressTm2);
+            t.q = fit((sigma1 - sigma3) / 2, kTwoDecimals, QStringLiteral("q'"), stresses, Quantity::SoilStressTm2);
         }
         writeRow(grid, i, t);
         const QString computed[] = {t.strain, t.area, t.load, t.deviator, t.horizontal, t.vertical, t.ratio, t.p, t.q};
@@ -252,6 +268,16 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     }
     for (const Strike &k : strikes) {
         const bool many = k.readings.size() > 1;
+        if (!k.beyond.isEmpty()) {
+            problems.append(who + QStringLiteral("%1 %2 a %3 of %4%5, beyond %6: left blank with what is worked from "
+                                                 "it, and out of the graphs and the failure. Check %7.")
+                                      .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"),
+                                           k.quantity, k.first,
+                                           many ? QStringLiteral(" at reading %1").arg(k.readings.first())
+                                                : QString(),
+                                           k.beyond, k.inputs));
+            continue;
+        }
         const QString what = k.tooLarge ? QStringLiteral("a %1 too large to show").arg(k.quantity)
                              : many ? QStringLiteral("a %1 too wide for its column of %2 characters (%3 at reading %4)")
                                           .arg(k.quantity)

@@ -179,6 +179,43 @@ TEST(CalculateReadings, HandWorkedExampleAllColumns)
     }
 }
 
+// Slips a hundred times over that give stresses no soil takes (above 2000 t/m2) are named once with the inputs
+// they are worked from and left blank with what follows from them. The ring constant 0.35 typed 35: loads 6300 and
+// 10150 kg on 11.42 and 11.53 cm2 give deviator stresses of 5516.64 and 8803.12 t/m2 at readings 2 and 3. The cell
+// pressure 25 typed 2500: a horizontal pressure of 2500.00 t/m2 at every reading.
+TEST(CalculateReadings, StressesNoSoilTakesAreNamedOnceAndLeftBlank)
+{
+    const TextTable typed = typedGrid({{"0", "0", "0"}, {"50", "180", "0.4"}, {"120", "290", "0.9"}});
+    {
+        TextTable grid = typed;
+        const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "35", "10"), 1, grid);
+        ASSERT_EQ(status.messages.size(), 1) << status.messages.join(u'\n').toStdString();
+        const QString &m = status.messages[0];
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Specimen 1: readings 2")) && m.contains(u"5516.64") &&
+                    m.contains(QStringLiteral("beyond a stress of soil of 0 to 2000 t/m2")) &&
+                    m.contains(QStringLiteral("Ring Constant (kg/div.) 35")))
+            << m.toStdString();
+        EXPECT_EQ(grid.cell(1, gv::kColLoad), "6300.000");
+        for (int r : {1, 2})
+            for (int c : {gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ})
+                EXPECT_EQ(grid.cell(r, c), "") << r << ", " << c;
+        EXPECT_EQ(grid.cell(0, gv::kColP), "10.00"); // the reading at rest stands
+    }
+    {
+        TextTable grid = typed;
+        const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "0.35", "2500"), 1, grid);
+        ASSERT_EQ(status.messages.size(), 1) << status.messages.join(u'\n').toStdString();
+        EXPECT_EQ(status.messages[0].toStdString(),
+                  "Specimen 1: the Eff. Cell Pressure (t/m^2) 2500 gives a horizontal pressure of 2500.00, beyond a "
+                  "stress of soil of 0 to 2000 t/m2: it is left blank at every reading, with what is worked from it.");
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(grid.cell(r, gv::kColHorizontal), "");
+            EXPECT_EQ(grid.cell(r, gv::kColP), "");
+        }
+        EXPECT_EQ(grid.cell(2, gv::kColDeviator), "88.03"); // 101.5 kg on 11.53 cm2
+    }
+}
+
 // The readings run to the last row with a typed value: a blank deformation above it is named and blanks only
 // what needs it; computed cells below the readings are cleared, seeded blanks left as they are.
 TEST(CalculateReadings, ReadingsRunToTheLastTypedRowAndNothingStaleStays)
@@ -462,19 +499,19 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
           "and the Sample Height (cm) 1."},
          {1, 3},
          afterArea},
-        // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters.
+        // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters. 0.2 div gives 70 kg, 6.07 t/m^2.
         {"load too wide",
          parameters("7.6", "3.8", "350", "10"),
-         {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "29", "0"}},
+         {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "0.2", "0"}},
          1,
          {"Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
           "Load Reading (div) and the Ring Constant (kg/div.) 350."},
          {1},
          afterLoad},
-        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits. Both readings named in
-        // one line.
+        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits, on a sample of 100 cm
+        // (7857.14 cm^2, 1272.73 t/m^2). Both readings named in one line.
         {"load one character too wide",
-         parameters("7.6", "3.8", "1", "10"),
+         parameters("7.6", "100", "1", "10"),
          {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}},
          1,
          {"Specimen 1: readings 2–3 give a load too wide for its column of 10 characters (1000000.000 at reading 2): "

@@ -16,6 +16,7 @@ ProgramEntry triaxialProgramEntry()
                 {QStringLiteral("TEST3"), 90}};
     e.makeFixture = makeTriaxialFixture;
     e.makeLargeFixture = makeTriaxialLargeFixture;
+    e.resultPlaces = triaxialResultPlaces;
     e.makeForm = [] { return std::make_unique<TriaxialForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTriaxialReport(s, programForm<TriaxialForm>(f).reportData(), brand);

@@ -3,6 +3,7 @@
 // results, graphs, the project file panel and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/form/helpwindow.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "frame/project/projectheader.h"
 #include "platform/database.h"
@@ -28,6 +29,10 @@ class GeneralDataPanel;
 class ProgramStatusBar;
 class ProjectFilePanel;
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity each is: the computed columns of the three specimens' readings, the
+// summary of each specimen and the strength parameters.
+ResultPlaces triaxialResultPlaces();
 
 class TriaxialForm : public TestForm {
     Q_OBJECT

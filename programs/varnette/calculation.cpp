@@ -1,5 +1,6 @@
 #include "programs/varnette/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
 
@@ -15,8 +16,11 @@ bool blank(const QString &text)
 }
 
 // A result as the grids and boxes show it, "#0.00"; blank when it is no finite number or too wide for its column,
-// with a message naming the result and the inputs it was worked from, its value shortened to 15 characters.
-QString result(double value, QStringList &messages, const QString &what, const QString &from)
+// with a message naming the result and the inputs it was worked from, its value shortened to 15 characters. A
+// result beyond the bounds of its quantity (a water content of 4918 % from a wet weight typed x100) is no result of
+// a test: it is named so with its inputs and stays blank, and `leftOut` says what goes on without it.
+QString result(double value, QStringList &messages, const QString &what, const QString &from,
+               Quantity quantity = Quantity::Unbounded, const QString &leftOut = QString())
 {
     if (!std::isfinite(value)) {
         messages << QStringLiteral("%1, worked from %2, cannot be computed; it stays blank.").arg(what, from);
@@ -28,6 +32,12 @@ QString result(double value, QStringList &messages, const QString &what, const Q
                                    "stays blank.")
                         .arg(what, readableNumber(value), from)
                         .arg(kResultWidth);
+        return QString();
+    }
+    if (!withinBounds(quantity, value)) {
+        messages << QStringLiteral("%1 of %2, worked from %3, lies beyond %4; it stays blank%5.")
+                        .arg(what, text, from, boundsOf(quantity).what,
+                             leftOut.isEmpty() ? QString() : QStringLiteral(" and out of ") + leftOut);
         return QString();
     }
     return text;
@@ -125,9 +135,11 @@ QString difference(TrialReader &trial, const QString &what, const std::optional<
                : QString();
 }
 
-// A quotient of two computed cells times 100; blank when either cell is blank or the divisor reads 0.
+// A water content, the quotient of two computed cells times 100; blank when either cell is blank or the divisor
+// reads 0, or when it lies beyond a water content (`leftOut`: what goes on without it).
 QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, QStringList &messages,
-                const QString &what, const QString &from, const QString &where, const QString &divisorName)
+                const QString &what, const QString &from, const QString &where, const QString &divisorName,
+                const QString &leftOut)
 {
     const auto a = strictNumber(t.cell(numeratorRow, col)), b = strictNumber(t.cell(divisorRow, col));
     if (!a || !b)
@@ -136,7 +148,7 @@ QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, Q
         messages << QStringLiteral("%1: the %2 is 0, so its water content stays blank.").arg(where, divisorName);
         return QString();
     }
-    return result(*a / *b * 100, messages, what, from);
+    return result(*a / *b * 100, messages, what, from, Quantity::WaterContent, leftOut);
 }
 
 // The rows of a water-content trial: the three weights typed and the three results worked from them.
@@ -151,7 +163,7 @@ const QString kWaterContentCaption = QStringLiteral("Water content (%)");
 
 // One trial's weights of water and dry soil and its water content, written in column j of t.
 void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterContentRows &rows, QStringList &messages,
-                       const QString &where)
+                       const QString &where, const QString &leftOut)
 {
     const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can, Allowed::ZeroOrMore);
     t.setCell(rows.water, j, difference(value, kWaterCaption, wet, rows.wet, dry, rows.dry, messages));
@@ -159,8 +171,12 @@ void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterConte
     t.setCell(rows.waterContent, j,
               percent(t, rows.water, rows.drySoil, j, messages,
                       QStringLiteral("%1: %2").arg(where, kWaterContentCaption),
-                      value.inputs({rows.wet, rows.dry, rows.can}), where, QStringLiteral("weight of dry soil")));
+                      value.inputs({rows.wet, rows.dry, rows.can}), where, QStringLiteral("weight of dry soil"),
+                      leftOut));
 }
+
+// What a liquid limit trial's water content goes on to, left out of it.
+const QString kOutOfFlowCurve = QStringLiteral("the flow curve");
 
 // Why a liquid limit trial has no water content: what Calculate says of its weights; empty when they give one.
 QStringList whyNoWaterContent(const TextTable &liquid, int j)
@@ -172,7 +188,7 @@ QStringList whyNoWaterContent(const TextTable &liquid, int j)
     waterContentTrial(
         t, j, value,
         {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow, kLiquidWaterContentRow},
-        messages, value.where);
+        messages, value.where, kOutOfFlowCurve);
     return missing.lines() + messages;
 }
 
@@ -196,7 +212,7 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         waterContentTrial(t, j, value,
                           {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow,
                            kLiquidWaterContentRow},
-                          messages, where);
+                          messages, where, kOutOfFlowCurve);
         if (!value.complete)
             messages << QStringLiteral("%1: its water content stays blank.").arg(where);
     }
@@ -214,7 +230,7 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         waterContentTrial(t, j, value,
                           {kPlasticCanWetRow, kPlasticCanDryRow, kPlasticCanRow, kPlasticWaterRow, kPlasticDrySoilRow,
                            kPlasticWaterContentRow},
-                          messages, where);
+                          messages, where, QStringLiteral("the plastic limit"));
         t.setCell(kPlasticLimitRow, j, t.cell(kPlasticWaterContentRow, j));
         if (const auto limit = strictNumber(t.cell(kPlasticLimitRow, j))) {
             sum = float(sum + float(*limit));
@@ -225,7 +241,7 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
     }
     const QString average =
         count > 0 ? result(double(sum / float(count)), messages, QStringLiteral("The average plastic limit"),
-                           QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption))
+                           QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption), Quantity::Limit)
                   : QString();
     for (int j = 1; j < end; ++j)
         t.setCell(kPlasticAverageRow, j, average);
@@ -269,13 +285,22 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
         const auto ww = computed(kWetSoilRow), wd = computed(kDrySoilRow), v = computed(kMercuryVolumeRow),
                    vd = computed(kDryVolumeRow);
         if (dryBelowWet && ww && wd && v && vd) {
-            if (*wd == 0)
+            if (*vd > *v)
+                // A soil shrinks as it dries: a dry pat larger than the wet one is a slip in the mercury it displaced.
+                messages << QStringLiteral("%1 of %2, worked from %3, is above the wet soil's %4 of %5: a soil "
+                                           "does not swell as it dries; its shrinkage limit stays blank and out of "
+                                           "the average.")
+                                .arg(named(kDryVolumeRow), t.cell(kDryVolumeRow, j),
+                                     value.inputs({kMercuryTrayRow, kTrayRow}), kShrinkageResults[3],
+                                     t.cell(kMercuryVolumeRow, j));
+            else if (*wd == 0)
                 messages << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.")
                                 .arg(where);
             else
                 limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, named(kShrinkageLimitRow),
                                value.inputs({kWetSoilDishRow, kDishRow, kDrySoilDishRow, kMercuryDishRow,
-                                             kMercuryTrayRow, kTrayRow}));
+                                             kMercuryTrayRow, kTrayRow}),
+                               Quantity::Limit, QStringLiteral("the average"));
         }
         t.setCell(kShrinkageLimitRow, j, limit);
         if (const auto l = strictNumber(limit)) {
@@ -287,7 +312,8 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
     }
     clearRows(t, kWetSoilRow, kShrinkageLimitRow, end);
     const QString average = count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit"),
-                                               QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption))
+                                               QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption),
+                                               Quantity::Limit)
                                       : QString();
     for (int j = 1; j <= kTrials; ++j)
         t.setCell(kShrinkageAverageRow, j, average);
@@ -389,7 +415,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     if (c.fitted) {
         const QString trials =
             QStringLiteral("the numbers of blows and the water contents of \"%1\"").arg(kLiquidCaption);
-        r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials);
+        r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials, Quantity::Limit,
+                      QStringLiteral("the indices"));
         r.fi = result((c.waterContent(20) - c.waterContent(40)) / log10Of(40.0 / 20.0), messages,
                       QStringLiteral("The flow index"), trials);
     } else {
@@ -407,7 +434,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     }
     if (count > 0)
         r.pl = result(double(sum / float(count)), messages, QStringLiteral("The plastic limit"),
-                      QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption));
+                      QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption), Quantity::Limit,
+                      QStringLiteral("the indices"));
     else
         messages << QStringLiteral("\"%1\" has no plastic limit: calculate its trials first.").arg(kPlasticCaption);
 
@@ -416,14 +444,19 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     if (ll && pl) {
         const double pi = *ll - *pl;
         r.pi = plainText(pi);
-        if (r.pi.size() > kResultWidth)
+        // A plastic limit above the liquid limit gives no index (a non-plastic soil): it is named, and the toughness
+        // and liquidity indices go without it.
+        if (r.pi.size() > kResultWidth || !withinBounds(Quantity::PlasticityIndex, pi))
             r.pi = result(pi, messages, QStringLiteral("The plasticity index"),
-                          QStringLiteral("Liquid Limit (%) %1 and Plastic Limit (%) %2").arg(r.ll, r.pl));
+                          QStringLiteral("Liquid Limit (%) %1 and Plastic Limit (%) %2").arg(r.ll, r.pl),
+                          Quantity::PlasticityIndex, QStringLiteral("the toughness and liquidity indices"));
     }
     const auto pi = strictNumber(r.pi);
-    if (!pi)
-        messages << QStringLiteral("The plasticity, toughness and liquidity indices stay blank.");
-    else if (fi && *fi == 0)
+    if (!pi) {
+        // A plasticity index worked out and left blank was named with its cause and what goes without it.
+        if (!(ll && pl))
+            messages << QStringLiteral("The plasticity, toughness and liquidity indices stay blank.");
+    } else if (fi && *fi == 0)
         messages << QStringLiteral("The toughness index needs a flow index other than 0; it stays blank.");
     else if (fi)
         r.ti = result(*pi / *fi, messages, QStringLiteral("The toughness index"),

@@ -15,6 +15,7 @@ ProgramEntry varnetteProgramEntry()
                 {QStringLiteral("RESULT"), 1}};
     e.makeFixture = makeVarnetteFixture;
     e.makeLargeFixture = makeVarnetteLargeFixture;
+    e.resultPlaces = varnetteResultPlaces;
     e.makeForm = [] { return std::make_unique<VarnetteForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawConsistencyReport(s, programForm<VarnetteForm>(f).reportData(), brand);

@@ -105,6 +105,36 @@ ConsistencyResults keepBlanks(const ConsistencyResults &shown, ConsistencyResult
 
 } // namespace
 
+ResultPlaces varnetteResultPlaces()
+{
+    const QString liquid = QStringLiteral("MSHLL"), plastic = QStringLiteral("MSHPL"),
+                  shrinkage = QStringLiteral("MSHShrinkage");
+    ResultPlaces places{
+        {liquid, kLiquidWaterRow, -1, Quantity::Positive, {}},
+        {liquid, kLiquidDrySoilRow, -1, Quantity::Positive, {}},
+        {liquid, kLiquidWaterContentRow, -1, Quantity::WaterContent, {}},
+        {plastic, kPlasticWaterRow, -1, Quantity::Positive, {}},
+        {plastic, kPlasticDrySoilRow, -1, Quantity::Positive, {}},
+        {plastic, kPlasticWaterContentRow, -1, Quantity::WaterContent, {}},
+        {plastic, kPlasticLimitRow, -1, Quantity::Limit, {}},
+        {plastic, kPlasticAverageRow, -1, Quantity::Limit, {}},
+        {shrinkage, kShrinkageLimitRow, -1, Quantity::Limit, {}},
+        {shrinkage, kShrinkageAverageRow, -1, Quantity::Limit, {}},
+        {QStringLiteral("txtLL"), -1, -1, Quantity::Limit, {}},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Limit, {}},
+        {QStringLiteral("txtPI"), -1, -1, Quantity::PlasticityIndex, {}},
+        {QStringLiteral("txtFI"), -1, -1, Quantity::Unbounded,
+         QStringLiteral("the slope of the flow curve per log cycle, its sign as the trials fall")},
+        {QStringLiteral("txtTI"), -1, -1, Quantity::Unbounded, QStringLiteral("a ratio of two indices")},
+        {QStringLiteral("txtLI"), -1, -1, Quantity::Unbounded,
+         QStringLiteral("a ratio, below 0 for a soil drier than its plastic limit")},
+    };
+    // The weights and volumes of the mercury method.
+    for (int row = kWetSoilRow; row <= kDryVolumeRow; ++row)
+        places.append({shrinkage, row, -1, Quantity::Positive, {}});
+    return places;
+}
+
 VarnetteForm::VarnetteForm(QWidget *parent) : TestForm(varnetteFormPlan(), parent)
 {
     buildLimitsPage(page(0));

@@ -3,6 +3,7 @@
 // with their floating editors, the flow-curve pictures with the result boxes, the project file panel and the
 // toolbar.
 #include "frame/entry/celleditor.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "programs/varnette/calculation.h"
 #include "programs/varnette/report.h"
@@ -18,6 +19,10 @@ namespace gv {
 
 class PictureBox;
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity each is: the computed rows of the three trial grids and the boxes
+// of the flow curve.
+ResultPlaces varnetteResultPlaces();
 
 class VarnetteForm : public TestForm {
     Q_OBJECT

@@ -203,28 +203,38 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_FALSE(form.curve().fitted);
 }
 
-// A plastic limit no readable size shows whole in its box (1 g of dry soil under 2683 g of water: 268300.00 %)
-// shows its beginning, never "8300.00", and the whole value in the box's tip.
-TEST_F(VarnetteFormTest, APlasticLimitTooWideForItsBoxShowsItsBeginning)
+// A liquidity index no readable size shows whole in its box (a natural water content of 4571857 % over a plastic
+// limit of 25.00 % and a plasticity index of 42.04 - 25.00 = 17.04: 268300.00) shows its beginning, never "8300.00",
+// and the whole value in the box's tip.
+TEST_F(VarnetteFormTest, ALiquidityIndexTooWideForItsBoxShowsItsBeginning)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
     form.ensureAllPages();
-    typeBlock("cmdInput1", "txtData1",
-              {{"2685.00", "", "", "", ""}, {"2.00", "", "", "", ""}, {"1.00", "", "", "", ""}});
-    press("cmdStop1");
-    press("cmdCal");
-    QLineEdit *pl = box("txtPL");
+    ReadingsGrid *ll = grid("MSHLL"), *plastic = grid("MSHPL");
+    const QStringList trials[2] = {{"10", "40.00", "30.00", "10.00"}, {"100", "36.00", "30.00", "10.00"}};
+    for (int j = 0; j < 2; ++j)
+        for (int r = 0; r < 4; ++r)
+            ll->setTextMatrix(1 + r, 1 + j, trials[j][r]);
+    for (const auto &[row, typed] : {std::pair{kPlasticCanWetRow, "22.50"}, std::pair{kPlasticCanDryRow, "20.00"},
+                                     std::pair{kPlasticCanRow, "10.00"}})
+        plastic->setTextMatrix(row, 1, QString::fromLatin1(typed));
+    handClickShown(find<QPushButton>("cmdCal"));
+    QLineEdit *li = box("txtLI");
     auto *tabs = find<QTabWidget>("SSTData");
     for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->widget(i)->isAncestorOf(pl))
+        if (tabs->widget(i)->isAncestorOf(li))
             tabs->setCurrentIndex(i);
     settle();
-    ASSERT_EQ(pl->text(), "268300.00");
-    EXPECT_FALSE(boxShowsWhole(pl)); // 7 point is too large for it
-    EXPECT_GE(pl->font().pointSizeF(), 7 - 0.05);
-    EXPECT_TRUE(boxShowsItsStart(pl));
-    EXPECT_TRUE(boxCutMark(pl)) << "the cut end reads as another number without its mark";
-    EXPECT_EQ(pl->toolTip(), "268300.00");
+    typeIntoBox("txtWn", QStringLiteral("4571857"));
+    handClickShown(find<QPushButton>("cmdPlot"));
+    settle();
+    ASSERT_EQ(box("txtPI")->text(), "17.04");
+    ASSERT_EQ(li->text(), "268300.00");
+    EXPECT_FALSE(boxShowsWhole(li)); // 7 point is too large for it
+    EXPECT_GE(li->font().pointSizeF(), 7 - 0.05);
+    EXPECT_TRUE(boxShowsItsStart(li));
+    EXPECT_TRUE(boxCutMark(li)) << "the cut end reads as another number without its mark";
+    EXPECT_EQ(li->toolTip(), "268300.00");
 }
 
 // A mass typed over after "Plot Graph", then "Plot Graph" again by hand: the liquid limit and flow index follow the
@@ -455,8 +465,10 @@ TEST_F(VarnetteFormTest, OneMistypedWeightGivesAReadableFlowGraph)
         ASSERT_EQ(grid("MSHLL")->textMatrix(kLiquidCanWetRow, 1), QString::fromLatin1(slip.typed));
         find<QTabWidget>("SSTData")->setCurrentIndex(1);
         handPress("cmdPlot");
+        // The slipped trial's water content, above 25000 %, is no soil's: the curve goes on without it.
         ASSERT_TRUE(form.curve().fitted);
-        ASSERT_GT(form.curve().points.value(0).y(), 25000);
+        for (const QPointF &p : form.curve().points)
+            EXPECT_LT(p.y(), 1000);
 
         RecordingSurface graph;
         const FlowGraphLayout layout;
@@ -518,6 +530,63 @@ TEST_F(VarnetteFormTest, ATrialLeftOutOfTheFlowCurveIsNamedWithItsWeights)
                                              "wet soil (g) (0.9353).")))
         << text.toStdString();
     EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
+}
+
+// On the fixture, the plastic limit trial 1's can + wet soil 19.78 typed 1978: its water content, (1978 - 18) / 8 =
+// 24500 %, is no soil's. "Calculate" names it once with its weights and leaves it out of the plastic limit, the mean of
+// trials 2 to 5 (22.63, 22.88, 23.25 and 23.50: 23.06), and "Plot Graph" goes on from that limit without a word of it.
+TEST_F(VarnetteFormTest, APlasticLimitTrialNoSoilGivesIsNamedAndLeftOutOfTheLimit)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_plastic.mdb"));
+    ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput1", "txtData1", 0, 0, QStringLiteral("1978"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Platic Limit Determination\", trial 1: Water content (%) of 24500.00, worked from Wt. of can + wet "
+              "soil (g) 1978, Wt. of can + dry soil (g) 18.00 and Wt. of can (g) 10.00, lies beyond a water content "
+              "of 0 to 1000 %; it stays blank and out of the plastic limit.");
+    ReadingsGrid *pl = grid("MSHPL");
+    EXPECT_EQ(pl->textMatrix(kPlasticLimitRow, 1), "");
+    EXPECT_NEAR(pl->textMatrix(kPlasticAverageRow, 1).toDouble(), 23.06, 0.011);
+
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    boxes.clear();
+    handPress("cmdPlot");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_NEAR(box("txtPL")->text().toDouble(), 23.06, 0.011);
+    EXPECT_GT(box("txtPI")->text().toDouble(), 0);
+    EXPECT_GT(box("txtTI")->text().toDouble(), 0);
+}
+
+// On the fixture, shrinkage trial 1's mercury + tray 325.48 typed 32548: the mercury the dry pat displaces,
+// (32548 - 110) / 13.53 = 2397.49 cm3, is above the 20.00 cm3 the wet pat held ((290.60 - 20) / 13.53), which no soil
+// does as it dries. "Calculate" names it with its weights and leaves the trial's shrinkage limit (13248 % else) blank
+// and out of the average, that of trials 2 to 5.
+TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAverage)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_mercury.mdb"));
+    ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
+    open(path);
+    form.ensureAllPages();
+    showPageOf(find<QWidget>("txtInput2"));
+    typeInto("txtInput2", "txtData2", 5, 0, QStringLiteral("32548"));
+    handPress("txtStop2");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 2397.49, worked from Wt. of "
+              "mercury + tray, g 32548 and Wt. of tray, g 110.00, is above the wet soil's Volume of mercury, cm^3 of "
+              "20.00: a soil does not swell as it dries; its shrinkage limit stays blank and out of the average.");
+    ReadingsGrid *sl = grid("MSHShrinkage");
+    EXPECT_EQ(sl->textMatrix(kShrinkageLimitRow, 1), "");
+    // Trial j: wet soil 25 + 0.2 j, dry soil 18, wet volume 20.00, dry volume (216.48 - j) / 13.53 (15.85, 15.78,
+    // 15.70, 15.63 for trials 2 to 5): SL = (7 + 0.2 j - (20.00 - Vd)) / 18 x 100 gives 18.06, 18.78, 19.44 and 20.17.
+    EXPECT_EQ(sl->textMatrix(kShrinkageAverageRow, 1), "19.11");
 }
 
 // Trials typed through the editors without a natural water content, the form on the screen: the graph page brought
