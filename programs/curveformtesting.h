@@ -495,7 +495,9 @@ TYPED_TEST_P(SpecimenGraphCases, ALineServesOnlyTheSpecimenItIsDrawnOn)
         this->boxes.clear();
         this->pressShown("cmdResult");
         ASSERT_EQ(this->boxes.count(), 1);
-        EXPECT_TRUE(this->boxes.last().text.contains(this->noLineText(2))) << this->boxes.last().text.toStdString();
+        // Said by the pick or by "Result" (which on the same inputs need not repeat what the pick said).
+        EXPECT_TRUE(asked == 1 || this->boxes.last().text.contains(this->noLineText(2)))
+            << this->boxes.last().text.toStdString();
         this->expectNoLine(this->form.shownResults(), "specimen 2 on the form");
         ASSERT_TRUE(this->form.SaveTestData());
         this->expectNoLine(this->stored(path, 2), "specimen 2 saved");

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,6 +91,9 @@ void focusAfter(QWidget *widget)
 
 // True while a form shows the notes its chain gathered: they have said only what is new already.
 bool showingChainNotes = false;
+// True from a press or key on a button or a tab until the events it queued are done: what it raises is a step's
+// saying, which a step on the same inputs does not repeat (a refusal of a typed value or of a pick is said each time).
+bool inAStep = false;
 
 } // namespace
 
@@ -122,7 +126,8 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
     // A warning is said once while the form stands as it stood when it was said: a step's button pressed again, a
     // graph or a page shown on the same inputs says nothing new.
     filterMessages(this, [this](const Messages::Box &box) {
-        if (!m_changes || m_computing || m_unseen || showingChainNotes || box.icon != Messages::Icon::Warning)
+        if (!m_changes || m_computing || m_unseen || showingChainNotes || !inAStep ||
+            box.icon != Messages::Icon::Warning)
             return box.text;
         bool over = false;
         for (const QWidget *w = box.owner; w && !over; w = w->parentWidget())
@@ -691,6 +696,12 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
     if (m_afterFirstPaint && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
                               type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
         settle();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress ||
+         type == QEvent::KeyRelease) &&
+        (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QTabBar *>(watched)) && !inAStep) {
+        inAStep = true;
+        QTimer::singleShot(0, [] { inAStep = false; });
+    }
     // Enter presses the button that has the focus, as Space does.
     if (type == QEvent::KeyPress) {
         auto *button = qobject_cast<QAbstractButton *>(watched);

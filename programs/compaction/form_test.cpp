@@ -192,11 +192,12 @@ TEST_F(CompactionFormTest, PlotGraphNamesOncePointsOffItsScales)
             typeInto(t.input, t.editor, t.downs, t.rights, QString::fromLatin1(t.value));
             handPress(QByteArray(t.input).replace("Input", "Stop").constData());
         }
+        // Said once, by the step that finds it: "Plot Graph" on the same inputs does not say it again.
+        boxes.clear();
         handPress("cmdCal");
         handPress("cmdCal1");
         auto *tabs = find<QTabWidget>("SSTData");
         clickTab(tabs, 1);
-        boxes.clear();
         handPress("cmdOMC");
         ASSERT_TRUE(form.curve().plotted);
         ASSERT_EQ(boxes.count(), 1);
@@ -458,15 +459,15 @@ TEST_F(CompactionFormTest, AnOptimumTheWetSideDoesNotBracketIsLeftBlankEverywher
     handPress("cmdCal1");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString(); // "Calculate" draws the curve without a word
     EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 3), QStringLiteral("1.87"));
-    // The graph page brought forward after the change, and "Plot Graph" on it, each say why the optimum is blank.
+    // The graph page brought forward after the change says why the optimum is blank; "Plot Graph" on the same
+    // inputs does not say it again.
     const QString why =
         QStringLiteral("The optimum water content is not between the points: add a point on the wet side.");
     tabs->setCurrentIndex(1);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, why);
     handPress("cmdOMC");
-    EXPECT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last().text, why);
+    EXPECT_EQ(boxes.count(), 1);
 
     // The page, printed and previewed, shows the fresh densities and no result.
     auto checkBlank = [this](const char *when) {
@@ -608,8 +609,9 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointWaterContentRow, 2), QString::fromLatin1(c.water));
 
-        form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
+        // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
         boxes.clear();
+        form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
         clock.restart();
         handPress("cmdOMC");
         EXPECT_LT(clock.elapsed(), 1000);
@@ -691,7 +693,7 @@ TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallK
     clickTab(tabs, 1);
     boxes.clear();
     handPress("cmdOMC");
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.count(), 0) << "Plot Graph on the same inputs repeats what Calculate said";
     EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 1), "");
     ASSERT_FALSE(form.curve().plotted);
 
@@ -735,9 +737,9 @@ TEST_F(CompactionFormTest, AMoldTypedFarTooLargeIsNamedOnceAndLeavesTheDensities
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
         open(path);
+        boxes.clear();
         typeIntoBox(c.box, QString::fromLatin1(c.typed));
         handPress("cmdCal");
-        boxes.clear();
         handPress("cmdCal1");
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;
@@ -749,8 +751,9 @@ TEST_F(CompactionFormTest, AMoldTypedFarTooLargeIsNamedOnceAndLeavesTheDensities
             EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointWetDensityRow, p), QString()) << p;
             EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, p), QString()) << p;
         }
-        clickTab(find<QTabWidget>("SSTData"), 1);
+        // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
         boxes.clear();
+        clickTab(find<QTabWidget>("SSTData"), 1);
         handPress("cmdOMC");
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("as \"Calculate\" says")))
@@ -882,17 +885,18 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
         open(path);
+        boxes.clear();
         c.slip();
         handPress("cmdCal");
-        boxes.clear();
         handPress("cmdCal1");
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;
         EXPECT_FALSE(said.contains(u'\n')) << said.toStdString();
         EXPECT_TRUE(said.endsWith(QString::fromLatin1(c.said))) << said.toStdString();
 
-        clickTab(find<QTabWidget>("SSTData"), 1);
+        // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
         boxes.clear();
+        clickTab(find<QTabWidget>("SSTData"), 1);
         handPress("cmdOMC");
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().text.contains("the maximum dry density and the optimum water content are left blank"))

@@ -311,13 +311,18 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                        std::isfinite(value) && !withinBounds(Quantity::SpecificGravity, value)) {
                 // A Gs no soil has (0.13 from a flask + water + soil typed a hundred times too small) is named with
                 // the weights it came from and kept out of the average.
-                messages << QStringLiteral("Trial %1: the specific gravity %2, worked from %3 %4, dry soil %5 g and "
-                                           "flask + water %6 g, lies beyond %7: left blank and out of the average.")
+                messages << QStringLiteral("Trial %1: the specific gravity %2, worked from %3 %4, %5 %6 less %7 %8 "
+                                           "and flask + water %9 g, lies beyond %10: left blank and out of the "
+                                           "average.")
                                 .arg(c)
-                                .arg(readableNumber(value, u"0.00"), specificInputName(kRowFwsoil, c).section(
-                                                                         QStringLiteral(", "), 1),
-                                     readableText(g.cell(kRowFwsoil, c)), g.cell(kRowDsoil, c), g.cell(kRowFwater, c),
-                                     boundsOf(Quantity::SpecificGravity).what);
+                                .arg(readableNumber(value, u"0.00"),
+                                     specificInputName(kRowFwsoil, c).section(QStringLiteral(", "), 1),
+                                     readableText(g.cell(kRowFwsoil, c)),
+                                     specificInputName(kRowDscan, c).section(QStringLiteral(", "), 1),
+                                     readableText(g.cell(kRowDscan, c)),
+                                     specificInputName(kRowWcan, c).section(QStringLiteral(", "), 1),
+                                     readableText(g.cell(kRowWcan, c)), g.cell(kRowFwater, c))
+                                .arg(boundsOf(Quantity::SpecificGravity).what);
             } else {
                 gs = put(kRowGs, value, u"#.00",
                          QStringLiteral("the specific gravity has no value that fits its cell."));

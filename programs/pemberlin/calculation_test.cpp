@@ -281,9 +281,9 @@ TEST(PemberlinTrials, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage)
 {
     TextTable g = trials({{"4", "645", "115", "20"}, {"4", "655", "30", "20"}});
     EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 650e^(0x)")),
-              QStringList{"Trial 1: the specific gravity 0.95, worked from Flask + Water + Soil (g) 645, dry soil "
-                          "95.00 g and flask + water 650.00 g, lies beyond a specific gravity of soil of 1.2 to 4.0: "
-                          "left blank and out of the average."});
+              QStringList{"Trial 1: the specific gravity 0.95, worked from Flask + Water + Soil (g) 645, Dry Soil + "
+                          "Container (g) 115 less Weight of Container (g) 20 and flask + water 650.00 g, lies beyond a "
+                          "specific gravity of soil of 1.2 to 4.0: left blank and out of the average."});
     EXPECT_EQ(g.cell(kRowGs, 1), "");
     EXPECT_EQ(g.cell(kRowGs, 2), "2.00");
     EXPECT_EQ(g.cell(kRowGsAvg, 1), "2.00");

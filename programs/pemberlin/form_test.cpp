@@ -508,9 +508,10 @@ TEST_F(PemberlinFormTest, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Trial 1: the specific gravity 0.13, worked from Flask + Water + Soil (g) 7.1462, dry "
-                                 "soil 100.23 g and flask + water 652.23 g, lies beyond a specific gravity of soil of "
-                                 "1.2 to 4.0: left blank and out of the average.");
+    EXPECT_EQ(boxes.last().text, "Trial 1: the specific gravity 0.13, worked from Flask + Water + Soil (g) 7.1462, Dry "
+                                 "Soil + Container (g) 148.35 less Weight of Container (g) 48.12 and flask + water "
+                                 "652.23 g, lies beyond a specific gravity of soil of 1.2 to 4.0: left blank and out of "
+                                 "the average.");
     EXPECT_EQ(g->textMatrix(kRowGs, 1), "");
     EXPECT_EQ(g->textMatrix(kRowGs, 2), "2.64");
     EXPECT_EQ(g->textMatrix(kRowGs, 3), "2.65");

@@ -683,9 +683,10 @@ TEST_F(TamselFormTest, OneMissingSetOfRatiosStillDrawsTheOtherCurve)
     open(makeProject(QStringLiteral("S1"), QStringLiteral("One set")));
     typeTextbookTest(form);
     grid("MSHPenetrate1")->setTextMatrix(1, 0, QStringLiteral("0.11"));
+    // Said once, where it is first found; "Calculate" and "Graph" on the same inputs do not say it again.
+    boxes.clear();
     find<QTabWidget>("SSTData")->setCurrentIndex(3);
     press("cmdcalculate");
-    boxes.clear();
     press("cmdGraph");
     EXPECT_EQ(form.plot().curve01.rows(), 0);
     EXPECT_GT(form.plot().curve02.rows(), 2);

@@ -26,7 +26,7 @@ TEST(MoistureCalculation, EveryQuantityOnTheOvenDryBase)
         {"25.4", "24", "5.83"},      // 1.4 / 24 = 5.8333 %
         {"30.2", "29.85", "1.17"},   // 0.35 / 29.85 = 1.1725 %
         {"120", "100", "20.00"},     // 20 / 100
-        {"10", "12.5", "-20.00", 3}, // a specimen that grew (a weight cannot)
+        {"10", "10.5", "-4.76", 3},  // a specimen that grew (a weight cannot): -0.5 / 10.5
         {" 11 ", "10", "10.00"},     // blanks around the number are skipped
     };
     for (const auto &c : cases)

@@ -63,7 +63,7 @@ void ctrlTab(QTabWidget *tabs)
 }
 
 const QStringList kS1{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};
-const QStringList kZero{"0", "10", "20", "300", "55", "12.5", "20", "300", "50"};
+const QStringList kZero{"0", "10", "20", "300", "55", "10.5", "20", "300", "50"};
 
 TEST_F(TaviscotFormTest, NewProjectShowsOneBlankRowInEachGrid)
 {
@@ -202,7 +202,7 @@ TEST_F(TaviscotFormTest, TypedCalculatedSavedAndReloaded)
     ReadingsGrid *r = grid("MSHCalculate");
     ASSERT_EQ(r->rows(), 4);
     const QStringList first{"S1", "5.83", "1.17", "1.01", "20.00"};
-    const QStringList second{"0", "-20.00", "0.00", "0.00", "10.00"};
+    const QStringList second{"0", "-4.76", "0.00", "0.00", "10.00"}; // (10 - 10.5) / 10.5
     for (int c = 0; c < kResultCols; ++c) {
         EXPECT_EQ(r->textMatrix(1, c), first[c]) << c;
         EXPECT_EQ(r->textMatrix(2, c), second[c]) << c;

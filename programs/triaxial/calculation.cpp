@@ -156,7 +156,11 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                        k.beyond.isEmpty() != above;
             });
             if (it == strikes.end()) {
-                strikes.append({quantity, inputs, tooLarge, {}, readableText(text.text),
+                strikes.append({quantity,
+                                inputs,
+                                tooLarge,
+                                {},
+                                readableText(text.text),
                                 above ? boundsOf(bounded).what : QString()});
                 it = strikes.end() - 1;
             }
@@ -273,8 +277,7 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                                  "it, and out of the graphs and the failure. Check %7.")
                                       .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"),
                                            k.quantity, k.first,
-                                           many ? QStringLiteral(" at reading %1").arg(k.readings.first())
-                                                : QString(),
+                                           many ? QStringLiteral(" at reading %1").arg(k.readings.first()) : QString(),
                                            k.beyond, k.inputs));
             continue;
         }
@@ -620,18 +623,38 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
                                               "failure and different p' there: a', α', c' and φ' are left blank."));
         return result;
     }
+    // What p' and q' at failure are worked from, for a message on a line no soil gives.
+    const QString workedFrom =
+        QStringLiteral("Check what p' and q' at failure are worked from: each specimen's %1, %2, "
+                       "%3, and its %4 and %5 at failure.")
+            .arg(QString::fromLatin1(kTriaxialParameterCaptions[2]), QString::fromLatin1(kTriaxialParameterCaptions[6]),
+                 QString::fromLatin1(kTriaxialParameterCaptions[5]), triaxialHeadingCaption(kColReading),
+                 triaxialHeadingCaption(kColPorePressure));
+    // A failure line falling as p' grows gives no strength any soil has.
+    if (result.line->alpha < 0) {
+        result.messages.append(QStringLiteral("The failure line falls as p' grows (α' %1 degrees): no soil fails so, "
+                                              "and a', α', c' and φ' are left blank. ")
+                                   .arg(readableNumber(result.line->alpha, kTwoDecimals)) +
+                               workedFrom);
+        result.line.reset();
+        return result;
+    }
     result.aText = Format(result.line->a, kTwoDecimals);
     result.alphaText = Format(result.line->alpha, kTwoDecimals);
     result.envelope = ConvertToMohrCoulomb(*result.line);
     if (!result.envelope) {
         result.messages.append(QStringLiteral("The failure line is at 45 degrees or steeper (tan α' ≥ 1): no "
-                                              "friction angle φ' exists, so c' and φ' are left blank. Check what p' "
-                                              "and q' at failure are worked from: each specimen's %1, %2, %3, and its "
-                                              "%4 and %5 at failure.")
-                                   .arg(QString::fromLatin1(kTriaxialParameterCaptions[2]),
-                                        QString::fromLatin1(kTriaxialParameterCaptions[6]),
-                                        QString::fromLatin1(kTriaxialParameterCaptions[5]),
-                                        triaxialHeadingCaption(kColReading), triaxialHeadingCaption(kColPorePressure)));
+                                              "friction angle φ' exists, so c' and φ' are left blank. ") +
+                               workedFrom);
+        return result;
+    }
+    // An angle of friction beyond what soils have (0 to 60 degrees) is no soil's: it is named, and left blank.
+    if (!withinBounds(Quantity::FrictionAngle, result.envelope->phi)) {
+        result.messages.append(
+            QStringLiteral("The friction angle φ' %1 lies beyond %2: c' and φ' are left blank. ")
+                .arg(readableNumber(result.envelope->phi, kTwoDecimals), boundsOf(Quantity::FrictionAngle).what) +
+            workedFrom);
+        result.envelope.reset();
         return result;
     }
     result.cText = Format(result.envelope->c, kTwoDecimals);

@@ -767,7 +767,7 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
         grid->setTextMatrix(r, 12, QStringLiteral("0")); // a blank pore pressure would be named at every reading
     }
     const char *parameters[][2] = {
-        {"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"}, {"txtRing_1", "350"}};
+        {"txtSamhei_1", "7.6"}, {"txtSamdia_1", "3.8"}, {"txtCell_1", "10"}, {"txtRing_1", "3.5"}};
     for (const auto &p : parameters)
         box(p[0])->setText(QString::fromLatin1(p[1]));
 
@@ -781,15 +781,15 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
               QStringLiteral("No more rows can be added: at most 99 rows of readings can be saved."));
     click("cmdStop");
 
-    // A load of 50000 div x 350 kg/div is too wide to store: "Calculate" leaves that reading blank and says why.
-    grid->setTextMatrix(4, 3, QStringLiteral("50000"));
+    // A load of 500000 div x 3.5 kg/div is too wide to store: "Calculate" leaves that reading blank and says why.
+    grid->setTextMatrix(4, 3, QStringLiteral("500000"));
     click("cmdcalculate");
     ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 5 gives a load of 17500000.000, too wide for its "
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 5 gives a load of 1750000.000, too wide for its "
                                                 "column of 10 characters: check the Load Reading (div) and the "
-                                                "Ring Constant (kg/div.) 350."));
+                                                "Ring Constant (kg/div.) 3.5."));
     EXPECT_EQ(grid->textMatrix(4, 4), QString());
-    EXPECT_EQ(grid->textMatrix(5, 4), QStringLiteral("1750.000"));
+    EXPECT_EQ(grid->textMatrix(5, 4), QStringLiteral("17.500"));
 
     // A deformation cleared in the middle refuses the save, naming the page and the reading.
     grid->setTextMatrix(20, 0, QString());

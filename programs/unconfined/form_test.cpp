@@ -564,8 +564,9 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
         clickTab(tabs, 1);
         typeInto("cmdInput2", "txtData2", slip.down, 0, QString::fromLatin1(slip.typed));
         handPress("cmdStop2");
-        clickTab(tabs, 2);
+        // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
         boxes.clear();
+        clickTab(tabs, 2);
         handPress("cmdPlot");
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text.toStdString(), slip.says);

@@ -517,8 +517,10 @@ TEST_F(VarnetteFormTest, ATrialLeftOutOfTheFlowCurveIsNamedWithItsWeights)
     open(path);
     typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("0.9353"));
     handPress("cmdStop");
-    find<QTabWidget>("SSTData")->setCurrentIndex(1);
+    // The graph's page brought forward works the chain out and says it; "Plot Graph" on the same inputs does not
+    // say it again.
     boxes.clear();
+    find<QTabWidget>("SSTData")->setCurrentIndex(1);
     handPress("cmdPlot");
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
