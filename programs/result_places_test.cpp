@@ -24,12 +24,9 @@ namespace {
 const QStringList kWithoutInventory = {
     QStringLiteral("Triaxial"),   QStringLiteral("Vornash"),      QStringLiteral("Hollisand"),
     QStringLiteral("Compaction"), QStringLiteral("Permeability"), QStringLiteral("Varnette"),
-    QStringLiteral("Pemberlin"),  QStringLiteral("Kelpram"),      QStringLiteral("Tamsel"),
-    QStringLiteral("Dunvier"),    QStringLiteral("Unconfined"),   QStringLiteral("Ospheld"),
+    QStringLiteral("Pemberlin"),      QStringLiteral("Tamsel"),    QStringLiteral("Unconfined"),
     QStringLiteral("Marrowick"),  QStringLiteral("Taviscot"),     QStringLiteral("Investigation"),
     QStringLiteral("Sieve"),      QStringLiteral("Zobrintal"),    QStringLiteral("Hydrometer"),
-    QStringLiteral("Strevanna"),  QStringLiteral("Absorption"),   QStringLiteral("Splitting"),
-    QStringLiteral("Welds"),
 };
 
 class ResultPlacesWalk : public ProgramFolderTest {};
