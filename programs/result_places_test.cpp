@@ -24,7 +24,7 @@ namespace {
 const QStringList kWithoutInventory = {
     QStringLiteral("Triaxial"),   QStringLiteral("Vornash"),      QStringLiteral("Hollisand"),
     QStringLiteral("Compaction"), QStringLiteral("Permeability"), QStringLiteral("Varnette"),
-    QStringLiteral("Pemberlin"),      QStringLiteral("Tamsel"),    QStringLiteral("Unconfined"),
+    QStringLiteral("Pemberlin"),  QStringLiteral("Tamsel"),       QStringLiteral("Unconfined"),
     QStringLiteral("Marrowick"),  QStringLiteral("Taviscot"),     QStringLiteral("Investigation"),
     QStringLiteral("Sieve"),      QStringLiteral("Zobrintal"),    QStringLiteral("Hydrometer"),
 };

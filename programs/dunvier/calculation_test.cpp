@@ -249,7 +249,8 @@ TEST(JointResultsCalc, ABearingStressNoTimberBearsIsNamedAndLeftBlank)
     shortJoint.points = {{"0", "0"}, {"0.6", "500"}, {"2.0", "1500"}, {"4", "2000"}};
     JointResults slipped;
     slipped.loadPl = QStringLiteral("1000");
-    const QStringList said = CalculateJointResults(shortJoint, QStringLiteral("0.02"), QStringLiteral("3/4"), slipped, 2);
+    const QStringList said =
+        CalculateJointResults(shortJoint, QStringLiteral("0.02"), QStringLiteral("3/4"), slipped, 2);
     EXPECT_EQ(slipped.bearingPl, QString());
     EXPECT_EQ(said.filter(QStringLiteral("10333.35")).size(), 1) << said.join(u'\n').toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral(
@@ -364,8 +365,8 @@ TEST(JointCurve, DrawingStepIsBoundedByThePlotsHeight)
         SpecimenReadings points;
         const char *step;
     } cases[] = {
-        {crushingJoint(80, 750, 1), "10"},               // 59250 kg: 5925 rows
-        {pointsOf({{"0", "0"}, {"1", "69900"}}), "10"},  // 6990 rows exactly
+        {crushingJoint(80, 750, 1), "10"},              // 59250 kg: 5925 rows
+        {pointsOf({{"0", "0"}, {"1", "69900"}}), "10"}, // 6990 rows exactly
         {pointsOf({{"0", "0"}, {"1", "69910"}}), "20"},
         {crushingJoint(80, 750, 100), "1000"},                                        // 5925000 / 6990 = 847.6 kg
         {pointsOf({{"0", "0"}, {"1", "100000"}, {"2", "0"}, {"3", "100000"}}), "50"}, // 300000 / 6990 = 42.9

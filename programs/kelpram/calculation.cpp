@@ -92,8 +92,7 @@ QStringList tooWide(const TextTable &sample, const TextTable &readings, const QL
     QList<int> byLoad;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         if (wideStress[n].size() > 1)
-            said << QStringLiteral(
-                        "Specimen %1: \"Area before Test\" %2 makes the stresses of %3 %4: left blank.")
+            said << QStringLiteral("Specimen %1: \"Area before Test\" %2 makes the stresses of %3 %4: left blank.")
                         .arg(specimenName(n), readableText(sample.cell(kAreaBeforeRow, n).trimmed()),
                              readingsOf(wideStress[n]), tooWideWords);
         else
@@ -367,9 +366,8 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         else
             beyond << QStringLiteral("\"Elongation after Test (mm)\" %1 over \"%2\" %3 makes the Percentage of "
                                      "Elongation (%4 %) beyond %5: left blank.")
-                          .arg(readableText(in.elongation.trimmed()), kGaugeCaption,
-                               readableText(in.gauge.trimmed()), readableNumber(percent, u"#0.00"),
-                               boundsOf(Quantity::Elongation).what);
+                          .arg(readableText(in.elongation.trimmed()), kGaugeCaption, readableText(in.gauge.trimmed()),
+                               readableNumber(percent, u"#0.00"), boundsOf(Quantity::Elongation).what);
     }
 
     // The area after the test, which necking only makes smaller, may not be above the area before it.

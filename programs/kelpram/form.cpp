@@ -124,12 +124,12 @@ void KelpramForm::buildGraphPage(QWidget *page)
         int top;
     };
     const ResultBox places[7] = {{"txtStrengthpl", "Proportional Limit Strength", "ksc", 210},
-                                   {"txtYield", "Yield Strength ", "ksc", 600},
-                                   {"txtUltimate", "Ultimate Tensile Strength", "ksc", 960},
-                                   {"txtElong", "Percentage of Elongation", "%", 1320},
-                                   {"txtReduction", "Percentage of Area Reduction", "%", 1680},
-                                   {"txtModulus", "Modulus of Elasticity", "ksc", 2040},
-                                   {"txtResilience", "Modulus of Resilience", "ksc", 2400}};
+                                 {"txtYield", "Yield Strength ", "ksc", 600},
+                                 {"txtUltimate", "Ultimate Tensile Strength", "ksc", 960},
+                                 {"txtElong", "Percentage of Elongation", "%", 1320},
+                                 {"txtReduction", "Percentage of Area Reduction", "%", 1680},
+                                 {"txtModulus", "Modulus of Elasticity", "ksc", 2040},
+                                 {"txtResilience", "Modulus of Resilience", "ksc", 2400}};
     QLineEdit *shown[7];
     for (int i = 0; i < 7; ++i) {
         // A steel modulus runs to seven digits before the point ("2040816.33"): its box reaches 300 twips further
@@ -421,7 +421,8 @@ ResultPlaces kelpramResultPlaces()
         places << ResultPlace{QStringLiteral("MSHTension"), -1, strainColumn(n), Quantity::Unbounded, strain};
     }
     for (int c = 0; c < 14; ++c)
-        places << ResultPlace{held, -1, c, row[c], row[c] == Quantity::Unbounded ? (c == 8 ? strain : line) : QString()};
+        places << ResultPlace{held, -1, c, row[c],
+                              row[c] == Quantity::Unbounded ? (c == 8 ? strain : line) : QString()};
     return places;
 }
 

@@ -778,9 +778,10 @@ TEST_F(KelpramFormTest, AnAreaSlippedSmallIsNamedOnceAsTheCauseOfTheStrengthsLef
     ASSERT_TRUE(form.previewWindow());
     form.previewWindow()->close();
     const QString area = QStringLiteral("\"Area before Test\" 0.001 makes the stresses of");
-    const QString strengths = QStringLiteral("Specimen No.1: \"Area before Test (mm^2)\" 0.001 makes the Yield Strength "
-                                             "(362000000.00 ksc) and the Ultimate Tensile Strength (543000000.00 ksc) "
-                                             "beyond a stress of steel of 0 to 30000 ksc");
+    const QString strengths =
+        QStringLiteral("Specimen No.1: \"Area before Test (mm^2)\" 0.001 makes the Yield Strength "
+                       "(362000000.00 ksc) and the Ultimate Tensile Strength (543000000.00 ksc) "
+                       "beyond a stress of steel of 0 to 30000 ksc");
     int stresses = 0, results = 0;
     for (const Messages::Box &b : boxes.boxes()) {
         stresses += int(b.text.count(area));

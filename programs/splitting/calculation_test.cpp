@@ -37,7 +37,8 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         {"15", "15", "30", "abc", "5000", "7.07", nullptr},                        // the weight takes no part
         {"16", "1e-10", "1e-10", "", "1e300", "", "Pmax (kg) 1e300 is too large"}, // 2e300 / (pi 1e-20): no double
         // Pmax typed a hundredfold: 4000000 / (15 x 30 x 3.14159) = 2829.42 ksc, no concrete's: named, left blank
-        {"17", "15", "30", "", "2000000", "", "fs 2829.42 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 2000000"},
+        {"17", "15", "30", "", "2000000", "",
+         "fs 2829.42 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 2000000"},
         {"18", "15", "30", "", "1400000", "1980.59", nullptr}, // 2800000 / 1413.71669 = 1980.595: within, quiet
     };
     const int n = int(std::size(cases));

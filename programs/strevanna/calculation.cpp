@@ -97,7 +97,8 @@ QStringList CalculateBrickCompression(TextTable &rows)
             if (!withinBounds(Quantity::MaterialStressMPa, compression)) {
                 problems << QStringLiteral("%1: the compression %2 MPa from %3 %4 and %5 %6 is beyond %7, so it is "
                                            "left blank and out of the averages")
-                                .arg(row.label, readableNumber(compression, u"#0.00"), compressionColumnCaptions()[kLoadCol],
+                                .arg(row.label, readableNumber(compression, u"#0.00"),
+                                     compressionColumnCaptions()[kLoadCol],
                                      readableText(rows.cell(row.index, kLoadCol).trimmed()),
                                      compressionColumnCaptions()[kAreaCol],
                                      readableText(rows.cell(row.index, kAreaCol).trimmed()),

@@ -111,12 +111,11 @@ QStringList CalculateWeldStrength(TextTable &cells)
                         .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area);
                 // A strength no steel reaches (kg/mm^2 are 100 ksc) comes of a slip in the load or the sizes.
                 if (std::isfinite(strength) && !withinBounds(Quantity::SteelStressKsc, strength * 100))
-                    problems << specimen +
-                                    QStringLiteral(": the tensile strength %1 kg/mm^2 from %2 is beyond %3 (%4 "
-                                                   "kg/mm^2), so it is left blank")
-                                        .arg(readableNumber(strength, u"#0.00"), from,
-                                             boundsOf(Quantity::SteelStressKsc).what,
-                                             plainText(boundsOf(Quantity::SteelStressKsc).high / 100));
+                    problems << specimen + QStringLiteral(": the tensile strength %1 kg/mm^2 from %2 is beyond %3 (%4 "
+                                                          "kg/mm^2), so it is left blank")
+                                               .arg(readableNumber(strength, u"#0.00"), from,
+                                                    boundsOf(Quantity::SteelStressKsc).what,
+                                                    plainText(boundsOf(Quantity::SteelStressKsc).high / 100));
                 else
                     tensile = shown(strength, QStringLiteral("tensile strength"), from, specimen, problems);
             }

@@ -82,8 +82,8 @@ TEST(WeldStrength, AStrengthNoSteelReachesIsNamedAndLeftBlank)
     check({
         {"20x10", "500000", "200.00", "",
          "the tensile strength 2500.00 kg/mm^2 from Maximum Load (kg) 500000 over an area of 200.00 mm^2 is beyond"},
-        {"20x10", "36700", "200.00", "183.50"}, // 36700 / 200
-        {"20x10", "60000", "200.00", "300.00"}, // 60000 / 200: the bound itself
+        {"20x10", "36700", "200.00", "183.50"},      // 36700 / 200
+        {"20x10", "60000", "200.00", "300.00"},      // 60000 / 200: the bound itself
         {"2000x1000", "5000", "2000000.00", "0.00"}, // the sizes typed a hundredfold: 0.0025, shown 0.00
     });
 }
