@@ -14,6 +14,7 @@ ProgramEntry absorptionProgramEntry()
     e.tables = {{QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeAbsorptionFixture;
     e.makeLargeFixture = makeAbsorptionLargeFixture;
+    e.resultPlaces = absorptionResultPlaces;
     e.makeForm = [] { return std::make_unique<AbsorptionForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawAbsorptionPage(s, programForm<AbsorptionForm>(f).reportData(), brand, false);

@@ -1,5 +1,6 @@
 #include "programs/absorption/form.h"
 
+#include "programs/absorption/calculation.h"
 #include "programs/absorption/report.h"
 #include "programs/absorption/tables.h"
 
@@ -40,5 +41,10 @@ BrickFormPlan absorptionFormPlan()
 } // namespace
 
 AbsorptionForm::AbsorptionForm(QWidget *parent) : BrickSpecimenForm(absorptionFormPlan(), parent) {}
+
+ResultPlaces absorptionResultPlaces()
+{
+    return {{QStringLiteral("MSHAbsorp"), -1, kAbsorptionCol, Quantity::Absorption, {}}};
+}
 
 } // namespace gv

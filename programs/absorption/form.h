@@ -1,6 +1,7 @@
 #pragma once
 // The main form of the brick absorption program: the one-grid specimen form with the grid MSHAbsorp (brick type,
 // size from the pick list, W1 and W2; absorption computed).
+#include "frame/form/resultplaces.h"
 #include "frame/materials/brickform.h"
 
 namespace gv {
@@ -13,5 +14,8 @@ public:
     // "Calculate": the absorption of every row.
     void CalculateBrickAbsorption() { CalculateSpecimens(); }
 };
+
+// Every result the form shows, with its quantity.
+ResultPlaces absorptionResultPlaces();
 
 } // namespace gv

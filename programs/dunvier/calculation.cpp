@@ -1,5 +1,6 @@
 #include "programs/dunvier/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 #include "tools/firstreach.h"
@@ -222,7 +223,16 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
             messages
                 << QStringLiteral("%1%2: the bearing stress is left blank.").arg(of, wrong.join(QStringLiteral(", ")));
     } else if (loadPl) {
-        r.bearingPl = Format(*loadPl / (*t * 2.54 * *d * 2.54), u"#0.00");
+        const double bearing = *loadPl / (*t * 2.54 * *d * 2.54);
+        // A bearing stress beyond any timber's comes of a slip in a size: named with them and left blank.
+        if (std::isfinite(bearing) && !withinBounds(Quantity::MaterialStressKsc, bearing))
+            messages << QStringLiteral("%1\"Load at P.L.\" %2 kg over %3 %4 and %5 %6 makes the bearing stress "
+                                       "(%7 ksc) beyond %8: left blank.")
+                            .arg(of, r.loadPl.trimmed(), thicknessName, readableText(thickness.trimmed()), boltName,
+                                 readableText(bolt.trimmed()), readableNumber(bearing, u"#0.00"),
+                                 boundsOf(Quantity::MaterialStressKsc).what);
+        else
+            r.bearingPl = Format(bearing, u"#0.00");
     }
     // RESULT2 keeps each result in a text(10) column: one too wide for it is left blank and named.
     constexpr int width = 10;

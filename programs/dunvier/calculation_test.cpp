@@ -240,6 +240,30 @@ TEST(JointResultsCalc, ThicknessOrBoltThatIsNoNumberIsNamed)
     }
 }
 
+// A bearing stress beyond any timber's (0 to 2000 ksc) comes of a size slipped: the thickness typed 0.02 for 2 inches
+// gives 1000 / (0.02 x 2.54 x 0.75 x 2.54) = 10333.35 ksc, named once with the load and both sizes and left blank;
+// 0.2 inches gives 1033.34 ksc, a dense hardwood's, quietly.
+TEST(JointResultsCalc, ABearingStressNoTimberBearsIsNamedAndLeftBlank)
+{
+    SpecimenReadings shortJoint;
+    shortJoint.points = {{"0", "0"}, {"0.6", "500"}, {"2.0", "1500"}, {"4", "2000"}};
+    JointResults slipped;
+    slipped.loadPl = QStringLiteral("1000");
+    const QStringList said =
+        CalculateJointResults(shortJoint, QStringLiteral("0.02"), QStringLiteral("3/4"), slipped, 2);
+    EXPECT_EQ(slipped.bearingPl, QString());
+    EXPECT_EQ(said.filter(QStringLiteral("10333.35")).size(), 1) << said.join(u'\n').toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(
+        "Specimen No.2: \"Load at P.L.\" 1000 kg over \"Thickness of Specimen (inch)\" 0.02 and \"Diameter of Bolt "
+        "(inch)\" 3/4 makes the bearing stress (10333.35 ksc) beyond a stress of 0 to 2000 ksc: left blank.")))
+        << said.join(u'\n').toStdString();
+    JointResults dense;
+    dense.loadPl = QStringLiteral("1000");
+    const QStringList quiet = CalculateJointResults(shortJoint, QStringLiteral("0.2"), QStringLiteral("3/4"), dense, 2);
+    EXPECT_EQ(dense.bearingPl, QStringLiteral("1033.34"));
+    EXPECT_TRUE(quiet.filter(QStringLiteral("bearing")).isEmpty()) << quiet.join(u'\n').toStdString();
+}
+
 TEST(JointResultsCalc, StraightLineJointByHand)
 {
     // A joint that slips 1 mm per 1000 kg, read every 2 mm to 20 mm: the spline through points on a line is that
@@ -341,8 +365,8 @@ TEST(JointCurve, DrawingStepIsBoundedByThePlotsHeight)
         SpecimenReadings points;
         const char *step;
     } cases[] = {
-        {crushingJoint(80, 750, 1), "10"},               // 59250 kg: 5925 rows
-        {pointsOf({{"0", "0"}, {"1", "69900"}}), "10"},  // 6990 rows exactly
+        {crushingJoint(80, 750, 1), "10"},              // 59250 kg: 5925 rows
+        {pointsOf({{"0", "0"}, {"1", "69900"}}), "10"}, // 6990 rows exactly
         {pointsOf({{"0", "0"}, {"1", "69910"}}), "20"},
         {crushingJoint(80, 750, 100), "1000"},                                        // 5925000 / 6990 = 847.6 kg
         {pointsOf({{"0", "0"}, {"1", "100000"}, {"2", "0"}, {"3", "100000"}}), "50"}, // 300000 / 6990 = 42.9

@@ -14,6 +14,7 @@ ProgramEntry dunvierProgramEntry()
     e.tables = {{QStringLiteral("RESULT"), 3}, {QStringLiteral("RESULT1"), 50}, {QStringLiteral("RESULT2"), 3}};
     e.makeFixture = makeDunvierFixture;
     e.makeLargeFixture = makeDunvierLargeFixture;
+    e.resultPlaces = dunvierResultPlaces;
     e.makeForm = [] { return std::make_unique<DunvierForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawJointReport(s, programForm<DunvierForm>(f).reportData(), brand);

@@ -289,4 +289,29 @@ void DunvierForm::computeResults()
     Messages::warn(this, reworkHeldResults(true));
 }
 
+ResultPlaces dunvierResultPlaces()
+{
+    const QString line = QStringLiteral("a term of the reference line drawn by hand");
+    // Each specimen's results row, held out of sight in RESULT2's column order; a bearing stress of timber in ksc.
+    const Quantity row[9] = {Quantity::MaterialStressKsc, Quantity::Positive,  Quantity::Positive,
+                             Quantity::Positive,          Quantity::Positive,  Quantity::Unbounded,
+                             Quantity::Unbounded,         Quantity::Unbounded, Quantity::Unbounded};
+    ResultPlaces places{
+        {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, QStringLiteral("the readings grid's headings")},
+        {QStringLiteral("txtBearingPL"), -1, -1, Quantity::MaterialStressKsc, {}},
+        {QStringLiteral("txtMaxload"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtUltimate"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtX2"), -1, -1, Quantity::Unbounded, line},
+    };
+    for (int c = 0; c < 9; ++c)
+        places << ResultPlace{QStringLiteral("heldResults"), -1, c, row[c],
+                              row[c] == Quantity::Unbounded ? line : QString()};
+    return places;
+}
+
 } // namespace gv

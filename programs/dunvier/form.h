@@ -2,6 +2,7 @@
 // The main form of the timber bolted joint program: general data, the sample grid MSHSdata and the readings grid
 // MSHJoint with their floating editors, the ultimate loads, the load-deformation graph with the line drawn by mouse
 // and the proportional-limit pick, the results, the project file panel and the toolbar.
+#include "frame/form/resultplaces.h"
 #include "frame/materials/curveform.h"
 #include "programs/dunvier/report.h"
 #include "programs/dunvier/tables.h"
@@ -55,5 +56,8 @@ private:
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_pmax[kJointSpecimens] = {};
 };
+
+// Every result the form shows, with its quantity.
+ResultPlaces dunvierResultPlaces();
 
 } // namespace gv

@@ -1,5 +1,6 @@
 #include "programs/kelpram/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 
 namespace gv {
@@ -68,7 +69,7 @@ int lastFilledRow(const TextTable &readings, std::initializer_list<int> columns)
 // divides it: the sample value is named when it spoils more than one reading of its specimen, else the reading's own
 // value, each cause once with what it left blank.
 QStringList tooWide(const TextTable &sample, const TextTable &readings, const QList<int> *wideStress,
-                    const QList<int> *wideStrain)
+                    const QList<int> *wideStrain, const QString &tooWideWords = QStringLiteral("too wide"))
 {
     QStringList said;
     const auto readingsOf = [](const QList<int> &rows) {
@@ -80,20 +81,20 @@ QStringList tooWide(const TextTable &sample, const TextTable &readings, const QL
     // What one reading's own value spoilt: its value named; what several readings' values spoilt: the readings.
     const auto byReadings = [&](const QString &caption, int col, const QList<int> &rows, const QString &what) {
         if (rows.size() == 1)
-            return QStringLiteral("\"%1\" %2 of reading %3 makes its %4 too wide: left blank.")
+            return QStringLiteral("\"%1\" %2 of reading %3 makes its %4 %5: left blank.")
                 .arg(caption, readableText(readings.cell(rows[0], col).trimmed()))
                 .arg(rows[0] + 1)
-                .arg(what);
-        return QStringLiteral("\"%1\" of %2 makes their %3 too wide: left blank.").arg(caption, readingsOf(rows), what);
+                .arg(what, tooWideWords);
+        return QStringLiteral("\"%1\" of %2 makes their %3 %4: left blank.")
+            .arg(caption, readingsOf(rows), what, tooWideWords);
     };
     // Many readings of one specimen spoilt at once share its sample value.
     QList<int> byLoad;
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         if (wideStress[n].size() > 1)
-            said << QStringLiteral(
-                        "Specimen %1: \"Area before Test\" %2 makes the stresses of %3 too wide: left blank.")
+            said << QStringLiteral("Specimen %1: \"Area before Test\" %2 makes the stresses of %3 %4: left blank.")
                         .arg(specimenName(n), readableText(sample.cell(kAreaBeforeRow, n).trimmed()),
-                             readingsOf(wideStress[n]));
+                             readingsOf(wideStress[n]), tooWideWords);
         else
             for (int r : wideStress[n])
                 if (!byLoad.contains(r))
@@ -104,9 +105,9 @@ QStringList tooWide(const TextTable &sample, const TextTable &readings, const QL
         said << byReadings(QStringLiteral("Load (kg)"), 0, byLoad, QStringLiteral("stresses"));
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         if (wideStrain[n].size() > 1)
-            said << QStringLiteral("Specimen %1: \"Gauge Length\" %2 makes the strains of %3 too wide: left blank.")
+            said << QStringLiteral("Specimen %1: \"Gauge Length\" %2 makes the strains of %3 %4: left blank.")
                         .arg(specimenName(n), readableText(sample.cell(kGaugeRow, n).trimmed()),
-                             readingsOf(wideStrain[n]));
+                             readingsOf(wideStrain[n]), tooWideWords);
         else if (!wideStrain[n].isEmpty())
             said << QStringLiteral("Specimen %1: ").arg(specimenName(n)) +
                         byReadings(QStringLiteral("Deformation (mm)"), n, wideStrain[n], QStringLiteral("strain"));
@@ -154,9 +155,16 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
                 : std::nullopt;
         QStringList strains;
         for (int n = 1; n <= kTensionSpecimens; ++n) {
-            readings.setCell(r, stressColumn(n),
-                             area[n] && load ? fitted(wideStress[n], r, Format(*load / *area[n] * 100, u"#0.00"))
-                                             : QString());
+            // A stress beyond any steel's (a value too wide for its column is too) is left blank and named.
+            QString stress;
+            if (area[n] && load) {
+                const double value = *load / *area[n] * 100;
+                if (withinBounds(Quantity::SteelStressKsc, value))
+                    stress = fitted(wideStress[n], r, Format(value, u"#0.00"));
+                else
+                    wideStress[n] << r;
+            }
+            readings.setCell(r, stressColumn(n), stress);
             const bool within = tested[n] && r <= lastReading;
             const QString name = QStringLiteral("Deformation (mm) %1, %2").arg(specimenName(n), reading);
             const auto def = within ? missing.read(readings.cell(r, n), name) : std::nullopt;
@@ -180,7 +188,11 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
                                                                         ? QStringLiteral("stays")
                                                                         : QStringLiteral("stay"));
     }
-    return missing.lines() + blanked + messages + tooWide(sample, readings, wideStress, wideStrain);
+    const QList<int> noStrains[kTensionSpecimens + 1] = {};
+    return missing.lines() + blanked + messages +
+           tooWide(sample, readings, wideStress, noStrains,
+                   QStringLiteral("beyond %1").arg(boundsOf(Quantity::SteelStressKsc).what)) +
+           tooWide(sample, readings, noStrains, wideStrain);
 }
 
 SpecimenReadings specimenReadings(const TextTable &readings, int specimen)
@@ -243,7 +255,8 @@ TensileResults TensileResults::fromValues(const QStringList &v)
     return r;
 }
 
-QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r)
+QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r,
+                                    QStringList *beyondBounds)
 {
     r.a = line.a;
     r.b = line.b;
@@ -260,12 +273,16 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         return v;
     };
     const auto a0 = typed(in.areaBefore, kAreaBeforeCaption, Allowed::AboveZero);
+    // What lies beyond its quantity's bounds, named once with the input that gave it and left out of what follows.
+    QStringList beyond;
+    const QString steel = boundsOf(Quantity::SteelStressKsc).what;
 
     // Proportional limit strength from the picked load; the strain there from the readings.
     r.pl.clear();
     const auto loadPl = strictNumber(r.loadPl);
     const bool quietPick = !in.pickAsked && !loadPl;
     QString strainWhy;
+    std::optional<double> pl;
     if (!loadPl) {
         if (!quietPick)
             missing << QStringLiteral("\"Load at P.L.\" (pick it on the graph)");
@@ -274,7 +291,7 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         r.defPl = s.strain;
         strainWhy = s.why;
         if (a0)
-            r.pl = Format(*loadPl / *a0 * 100, u"#0.00");
+            pl = *loadPl / *a0 * 100;
     }
 
     // Yield: the yield load typed for the specimen, then its strength.
@@ -282,19 +299,76 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::AboveZero);
     r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
     r.yield.clear();
+    std::optional<double> yield;
     if (loadYield && a0)
-        r.yield = Format(*loadYield / *a0 * 100, u"#0.00");
+        yield = *loadYield / *a0 * 100;
 
     r.ultimate.clear();
-    if (const auto ultimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::AboveZero);
-        ultimate && a0)
-        r.ultimate = Format(*ultimate / *a0 * 100, u"#0.00");
+    std::optional<double> ultimate;
+    const auto loadUltimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::AboveZero);
+    if (loadUltimate && a0)
+        ultimate = *loadUltimate / *a0 * 100;
+
+    // A strength beyond any steel's comes of a slip in its load or in the area: the area when it spoils more than one,
+    // else the load, is named once, and the strength is left blank.
+    struct Strength {
+        std::optional<double> *value;
+        const char *caption;
+        QString load;
+    };
+    const Strength strengths[] = {
+        {&pl, "Proportional Limit Strength", QStringLiteral("\"Load at P.L.\" %1 kg").arg(r.loadPl.trimmed())},
+        {&yield, "Yield Strength", QStringLiteral("\"Yield Load(kg)\" %1").arg(readableText(in.loadYield.trimmed()))},
+        {&ultimate, "Ultimate Tensile Strength",
+         QStringLiteral("\"Ultimate Load(kg)\" %1").arg(readableText(in.loadUltimate.trimmed()))}};
+    QStringList outside;
+    for (const Strength &st : strengths)
+        if (*st.value && !withinBounds(Quantity::SteelStressKsc, **st.value))
+            outside << QStringLiteral("the %1 (%2 ksc)")
+                           .arg(QString::fromLatin1(st.caption), readableNumber(**st.value, u"#0.00"));
+    // The moduli rest on the proportional limit strength: left blank with it.
+    const QString blanked = pl && !withinBounds(Quantity::SteelStressKsc, *pl)
+                                ? QStringLiteral("left blank, and the moduli with it")
+                                : QStringLiteral("left blank");
+    if (outside.size() > 1)
+        beyond << QStringLiteral("\"%1\" %2 makes %3 beyond %4: %5.")
+                      .arg(kAreaBeforeCaption, readableText(in.areaBefore.trimmed()), listed(outside), steel, blanked);
+    for (const Strength &st : strengths)
+        if (*st.value && !withinBounds(Quantity::SteelStressKsc, **st.value)) {
+            if (outside.size() == 1)
+                beyond << QStringLiteral("%1 over \"%2\" %3 makes %4 beyond %5: %6.")
+                              .arg(st.load, kAreaBeforeCaption, readableText(in.areaBefore.trimmed()), outside[0],
+                                   steel, blanked);
+            st.value->reset();
+        }
+    // A proportional limit lies at or below the yield: one above it comes of a pick or a yield load amiss, and no
+    // modulus is worked out from it.
+    if (pl && yield && *pl > *yield) {
+        beyond << QStringLiteral("The Proportional Limit Strength %1 ksc (%2) is above the Yield Strength %3 ksc (%4): "
+                                 "a proportional limit lies at or below the yield, so it and the moduli stay blank.")
+                      .arg(Format(*pl, u"#0.00"), strengths[0].load, Format(*yield, u"#0.00"), strengths[1].load);
+        pl.reset();
+    }
+    if (pl)
+        r.pl = Format(*pl, u"#0.00");
+    if (yield)
+        r.yield = Format(*yield, u"#0.00");
+    if (ultimate)
+        r.ultimate = Format(*ultimate, u"#0.00");
 
     r.elong.clear();
     const auto l0 = typed(in.gauge, kGaugeCaption, Allowed::AboveZero);
     if (const auto elongation = typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore);
-        elongation && l0)
-        r.elong = Format(*elongation / *l0 * 100, u"#0.00");
+        elongation && l0) {
+        const double percent = *elongation / *l0 * 100;
+        if (withinBounds(Quantity::Elongation, percent))
+            r.elong = Format(percent, u"#0.00");
+        else
+            beyond << QStringLiteral("\"Elongation after Test (mm)\" %1 over \"%2\" %3 makes the Percentage of "
+                                     "Elongation (%4 %) beyond %5: left blank.")
+                          .arg(readableText(in.elongation.trimmed()), kGaugeCaption, readableText(in.gauge.trimmed()),
+                               readableNumber(percent, u"#0.00"), boundsOf(Quantity::Elongation).what);
+    }
 
     // The area after the test, which necking only makes smaller, may not be above the area before it.
     r.reduction.clear();
@@ -311,9 +385,18 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     QString strainIs;
     const auto strain = divisor(r.defPl, strainIs);
     if (strain) {
-        if (const auto pl = strictNumber(r.pl)) {
-            r.modulus = Format(*pl / *strain, u"#0.00");
-            r.resilience = Format(*pl * 0.5 * *strain, u"#0.00");
+        if (const auto written = strictNumber(r.pl)) {
+            const double modulus = *written / *strain;
+            if (withinBounds(Quantity::ModulusKsc, modulus)) {
+                r.modulus = Format(modulus, u"#0.00");
+                r.resilience = Format(*written * 0.5 * *strain, u"#0.00");
+            } else {
+                beyond << QStringLiteral("The Proportional Limit Strength %1 ksc over the strain at P.L. %2 makes the "
+                                         "Modulus of Elasticity (%3 ksc) beyond %4: it and the Modulus of Resilience "
+                                         "stay blank.")
+                              .arg(r.pl, r.defPl, readableNumber(modulus, u"#0.00"),
+                                   boundsOf(Quantity::ModulusKsc).what);
+            }
         }
     } else if (!strainWhy.isEmpty()) {
         missing << strainWhy;
@@ -336,12 +419,18 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
                         .arg(kResultWidth);
             box->clear();
         }
+    const QString of = in.specimen > 0 ? QStringLiteral("Specimen %1: ").arg(specimenName(in.specimen)) : QString();
+    for (QString &line : beyond)
+        line.prepend(of);
+    if (beyondBounds)
+        *beyondBounds << beyond;
     if (missing.isEmpty())
-        return wide;
-    const QString of = in.specimen > 0 ? QStringLiteral(" of specimen %1").arg(specimenName(in.specimen)) : QString();
+        return beyond + wide;
+    const QString ofSpecimen =
+        in.specimen > 0 ? QStringLiteral(" of specimen %1").arg(specimenName(in.specimen)) : QString();
     return QStringList{QStringLiteral("These results%1 stay blank until their inputs are given: %2.")
-                           .arg(of, missing.join(u", "))} +
-           wide;
+                           .arg(ofSpecimen, missing.join(u", "))} +
+           beyond + wide;
 }
 
 PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore,

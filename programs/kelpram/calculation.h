@@ -82,7 +82,9 @@ struct TensileInputs {
 // elongation 0 or more, and the area after the test
 // not above the one before. txtPL is read from r as the pick left it; txtDef is worked out again from it and the
 // readings (strainAtLoad), and the moduli read it as written.
-QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r);
+// The lines that name a result beyond its quantity's bounds are given in `beyond` too (when given).
+QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r,
+                                    QStringList *beyond = nullptr);
 
 // The proportional-limit pick at a point of the plot: txtPL (the load at the clicked height, kg) and txtDef (the
 // strain of the readings at that load, strainAtLoad). An area that is blank, no number or not above 0 leaves the

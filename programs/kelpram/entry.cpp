@@ -14,6 +14,7 @@ ProgramEntry kelpramProgramEntry()
     e.tables = {{QStringLiteral("SAMPLE"), 3}, {QStringLiteral("TEST"), 50}, {QStringLiteral("RESULT"), 3}};
     e.makeFixture = makeKelpramFixture;
     e.makeLargeFixture = makeKelpramLargeFixture;
+    e.resultPlaces = kelpramResultPlaces;
     e.makeForm = [] { return std::make_unique<KelpramForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTensionReport(s, programForm<KelpramForm>(f).reportData(), brand);

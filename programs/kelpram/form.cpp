@@ -119,17 +119,17 @@ void KelpramForm::buildGraphPage(QWidget *page)
     placeGraphPanel(page);
 
     QGroupBox *results = placeFrame(page, QStringLiteral("Result of Testing"), 6240, 360, 3385, 2805);
-    struct ResultPlace {
+    struct ResultBox {
         const char *name, *caption, *unit;
         int top;
     };
-    const ResultPlace places[7] = {{"txtStrengthpl", "Proportional Limit Strength", "ksc", 210},
-                                   {"txtYield", "Yield Strength ", "ksc", 600},
-                                   {"txtUltimate", "Ultimate Tensile Strength", "ksc", 960},
-                                   {"txtElong", "Percentage of Elongation", "%", 1320},
-                                   {"txtReduction", "Percentage of Area Reduction", "%", 1680},
-                                   {"txtModulus", "Modulus of Elasticity", "ksc", 2040},
-                                   {"txtResilience", "Modulus of Resilience", "ksc", 2400}};
+    const ResultBox places[7] = {{"txtStrengthpl", "Proportional Limit Strength", "ksc", 210},
+                                 {"txtYield", "Yield Strength ", "ksc", 600},
+                                 {"txtUltimate", "Ultimate Tensile Strength", "ksc", 960},
+                                 {"txtElong", "Percentage of Elongation", "%", 1320},
+                                 {"txtReduction", "Percentage of Area Reduction", "%", 1680},
+                                 {"txtModulus", "Modulus of Elasticity", "ksc", 2040},
+                                 {"txtResilience", "Modulus of Resilience", "ksc", 2400}};
     QLineEdit *shown[7];
     for (int i = 0; i < 7; ++i) {
         // A steel modulus runs to seven digits before the point ("2040816.33"): its box reaches 300 twips further
@@ -352,7 +352,7 @@ QStringList KelpramForm::reworkResults(int n, QStringList &values)
     TensileResults r = TensileResults::fromValues(values);
     TensileInputs in = tensileInputs(n);
     in.pickAsked = false;
-    const QStringList messages = gv::CalculateTensileResults(in, ReferenceLine{r.a, r.b, r.x1, r.x2}, r);
+    const QStringList messages = gv::CalculateTensileResults(in, ReferenceLine{r.a, r.b, r.x1, r.x2}, r, &m_beyond);
     values = r.values();
     return messages;
 }
@@ -377,9 +377,53 @@ void KelpramForm::completeReport(TensionReportData &d)
 void KelpramForm::computeResults()
 {
     // Stress and strain; every specimen's results again on the line and pick it holds; the shown specimen's graph.
+    // A result beyond its bounds is news even of a specimen whose results were never asked for: it is named too.
     CalculateStressStrain();
-    Messages::warn(this, reworkHeldResults(true));
+    m_beyond.clear();
+    QStringList said = reworkHeldResults(true);
+    for (const QString &line : std::as_const(m_beyond))
+        if (!said.contains(line))
+            said << line;
+    Messages::warn(this, said);
     PlotStressStrainGraph();
+}
+
+ResultPlaces kelpramResultPlaces()
+{
+    const QString strain = QStringLiteral("a strain as a ratio, not in %: a deformation is read with either sign");
+    const QString line = QStringLiteral("a term of the reference line drawn by hand");
+    const QString held = QStringLiteral("heldResults");
+    // Each specimen's results row, held out of sight in RESULT's column order.
+    const Quantity row[14] = {Quantity::SteelStressKsc, Quantity::SteelStressKsc, Quantity::SteelStressKsc,
+                              Quantity::ModulusKsc,     Quantity::Elongation,     Quantity::Percent,
+                              Quantity::Positive,       Quantity::Positive,       Quantity::Unbounded,
+                              Quantity::Positive,       Quantity::Unbounded,      Quantity::Unbounded,
+                              Quantity::Unbounded,      Quantity::Unbounded};
+    ResultPlaces places{
+        {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, QStringLiteral("the readings grid's headings")},
+        {QStringLiteral("txtStrengthpl"), -1, -1, Quantity::SteelStressKsc, {}},
+        {QStringLiteral("txtYield"), -1, -1, Quantity::SteelStressKsc, {}},
+        {QStringLiteral("txtUltimate"), -1, -1, Quantity::SteelStressKsc, {}},
+        {QStringLiteral("txtElong"), -1, -1, Quantity::Elongation, {}},
+        {QStringLiteral("txtReduction"), -1, -1, Quantity::Percent, {}},
+        {QStringLiteral("txtModulus"), -1, -1, Quantity::ModulusKsc, {}},
+        {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtStrengthy"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtDef"), -1, -1, Quantity::Unbounded, strain},
+        {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtX2"), -1, -1, Quantity::Unbounded, line},
+    };
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        places << ResultPlace{QStringLiteral("MSHTension"), -1, stressColumn(n), Quantity::SteelStressKsc, {}};
+        places << ResultPlace{QStringLiteral("MSHTension"), -1, strainColumn(n), Quantity::Unbounded, strain};
+    }
+    for (int c = 0; c < 14; ++c)
+        places << ResultPlace{held, -1, c, row[c],
+                              row[c] == Quantity::Unbounded ? (c == 8 ? strain : line) : QString()};
+    return places;
 }
 
 } // namespace gv

@@ -2,6 +2,7 @@
 // The main form of the steel tension program: general data, the specimen grid MSHSdata and the readings grid
 // MSHTension with their floating editors, the yield and ultimate loads, the stress-strain graph with the reference
 // line drawn by mouse and the proportional-limit pick, the results, the project file panel and the toolbar.
+#include "frame/form/resultplaces.h"
 #include "frame/materials/curveform.h"
 #include "programs/kelpram/report.h"
 #include "programs/kelpram/tables.h"
@@ -64,6 +65,8 @@ private:
     // Specimen n's inputs of "Result" as the boxes and grid hold them; its results now stand on its typed loads.
     TensileInputs tensileInputs(int n);
     QStringList reworkResults(int n, QStringList &values) override;
+    // The results beyond their bounds the chain's rework named, of every specimen, asked for or not.
+    QStringList m_beyond;
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_loadYield[kTensionSpecimens] = {}, *m_loadUltimate[kTensionSpecimens] = {};
@@ -71,5 +74,8 @@ private:
     QCheckBox *m_smooth = nullptr, *m_offset = nullptr;
     QPushButton *m_ofset = nullptr;
 };
+
+// Every result the form shows, with its quantity.
+ResultPlaces kelpramResultPlaces();
 
 } // namespace gv

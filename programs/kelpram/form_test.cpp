@@ -201,31 +201,34 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     EXPECT_FALSE(form.scale().plotted);
 }
 
-// An area typed in cm^2 (1.25 where 150 mm^2 was meant) makes the modulus of elasticity, the strength at P.L. over
-// the picked strain, wider than its 10 characters: "Result" leaves it blank with one message naming it, and the
-// toolbar's save keeps the rest, the area included.
-TEST_F(KelpramFormTest, AModulusTooWideForItsColumnIsLeftBlankAndTheRestSaved)
+// A gauge length typed a hundredfold (5000 for 50 mm) makes the strains a hundredth of the plate's, so the modulus of
+// elasticity, the strength at P.L. over the picked strain, runs beyond any steel's (4000000 ksc): "Result" leaves it
+// and the modulus of resilience blank with one message naming it, and the toolbar's save keeps the rest, the gauge
+// length included. By hand the yield strength is 3600 / 150 x 100 = 2400 ksc.
+TEST_F(KelpramFormTest, AModulusBeyondAnySteelsIsLeftBlankAndTheRestSaved)
 {
     const QString path = makeProject(QStringLiteral("T9"), QStringLiteral("Bridge"));
     open(path);
     typeSpecimenOne();
-    typeInto("cmdInput", "txtData", 2, 0, QStringLiteral("1.25"));
+    typeInto("cmdInput", "txtData", 4, 0, QStringLiteral("5000"));
     pressShown("cmdStop");
-    box("txtLoady1")->setText("3600");
-    box("txtLoadm1")->setText("5400");
+    handPress("cmdCal");
+    typeIntoBox("txtLoady1", QStringLiteral("3600"));
+    typeIntoBox("txtLoadm1", QStringLiteral("5400"));
     plotAndDrawTheLine();
     pressGraph(QPoint(3, 116));
     boxes.clear();
     pressShown("cmdResult");
-    // By hand: the strength as written over the picked strain runs past ten characters.
+    // By hand: the strength as written over the picked strain lies beyond 4000000 ksc.
     const double strength = Val(box("txtStrengthpl")->text());
     ASSERT_GT(strength, 0);
-    ASSERT_GT(Format(strength / Val(box("txtDef")->text()), u"#0.00").size(), 10);
+    ASSERT_GT(strength / Val(box("txtDef")->text()), 4000000);
     EXPECT_EQ(box("txtModulus")->text(), "");
-    EXPECT_EQ(box("txtYield")->text(), "288000.00"); // 3600 kg on 1.25 mm^2
+    EXPECT_EQ(box("txtResilience")->text(), "");
+    EXPECT_EQ(box("txtYield")->text(), "2400.00");
     int naming = 0;
     for (const Messages::Box &b : boxes.boxes())
-        naming += b.text.count(QStringLiteral("\"Modulus of Elasticity\""));
+        naming += int(b.text.count(QStringLiteral("Modulus of Elasticity")));
     EXPECT_EQ(naming, 1);
 
     boxes.clear();
@@ -234,12 +237,12 @@ TEST_F(KelpramFormTest, AModulusTooWideForItsColumnIsLeftBlankAndTheRestSaved)
         EXPECT_FALSE(b.text.contains("Nothing was saved")) << b.text.toStdString();
     const TensileResults saved = stored(path, 1);
     EXPECT_EQ(saved.modulus, "");
-    EXPECT_EQ(saved.yield, "288000.00");
+    EXPECT_EQ(saved.yield, "2400.00");
     Database db;
     ASSERT_TRUE(db.open(path));
     TensionTestData data;
     LoadTensionTestData(db, data);
-    EXPECT_EQ(data.sample.cell(kAreaBeforeRow, 1), "1.25");
+    EXPECT_EQ(data.sample.cell(kGaugeRow, 1), "5000");
 }
 
 TEST_F(KelpramFormTest, ResultNeedsALineWithTwoEnds)
@@ -353,11 +356,11 @@ int gridLinesAcross(const RecordingSurface &s, int page)
 }
 
 // A cm^2 figure typed in the mm^2 box: 1.25 for 125 mm^2, loads to 5850 kg, stresses to 5850 x 100 / 1.25 =
-// 468000 ksc. By 2000 ksc the graph would need 468000 / 2000 + 2 = 236 divisions of 15 twips; 17 labels of one
-// 195-twip line stand apart in the 3495-twip plot, so the step rises to 50000 (20000 would still give 25): 9 + 2 =
-// 11 divisions. The form's graph and the printed specimen page keep their labels apart, and the line and the pick
-// still work on that scale.
-TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
+// 468000 ksc, beyond any steel's 30000. "Calculate" names the area once as the cause and leaves those stresses blank;
+// the graph is drawn from what stands (reading 1, 0 ksc) on its plain scale of 500 ksc divisions, its labels apart,
+// and "Result" names the area once as the cause of the yield (3600 x 100 / 1.25 = 288000 ksc) and ultimate strengths
+// (468000 ksc) it leaves blank; the printed specimen page keeps its labels apart.
+TEST_F(KelpramFormTest, MistypedAreaIsNamedOnceAndItsStressesStayOffTheGraph)
 {
     open(makeProject(QStringLiteral("CM2"), QStringLiteral("Bridge")));
     press("cmdInput");
@@ -368,21 +371,26 @@ TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
     enter(e, QStringLiteral("50"));
     press("cmdStop");
     typeReadings({{"0", "0"}, {"1950", "0.01"}, {"3900", "0.02"}, {"5850", "0.5"}}, 3);
+    boxes.clear();
     handPress("cmdCal");
-    ASSERT_EQ(grid("MSHTension")->textMatrix(3, stressColumn(1)), "468000.00");
+    EXPECT_EQ(grid("MSHTension")->textMatrix(0, stressColumn(1)), "0.00");
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(grid("MSHTension")->textMatrix(r, stressColumn(1)), "") << r;
+    int named = 0;
+    for (const Messages::Box &b : boxes.boxes())
+        named += int(b.text.count(QStringLiteral("\"Area before Test\" 1.25 makes the stresses of readings 2\u20134 "
+                                                 "beyond a stress of steel of 0 to 30000 ksc: left blank.")));
+    EXPECT_EQ(named, 1);
     find<QTabWidget>("SSTData")->setCurrentIndex(1);
     settle();
     handPress("cmdPlot");
     settle();
-    EXPECT_EQ(form.scale().yStep, 50000);
-    EXPECT_EQ(form.scale().divisions, 11);
+    EXPECT_EQ(form.scale().yStep, 500); // no stress stretches it
 
     const QRectF outer(QPointF(0, 0), SpecimenGraphLayout().outer);
     RecordingSurface shown;
     find<PictureBox>("picGraph")->drawing()(shown, outer);
     expectNoOverlaps(shown, 0, outer);
-    EXPECT_EQ(gridLinesAcross(shown, 0), 11);
-    EXPECT_TRUE(reporttest::findText(shown, QStringLiteral(" 550000 ")));
 
     LinePickOverlay *plot = form.overlay();
     find<QCheckBox>("chkDraw")->setChecked(true);
@@ -390,22 +398,23 @@ TEST_F(KelpramFormTest, MistypedAreaKeepsTheGraphReadableAndPickable)
     click(plot, QPoint(1, 232));
     click(plot, QPoint(40, 20));
     click(plot, QPoint(40, 20), Qt::RightButton);
-    find<QCheckBox>("chkPL")->setChecked(true);
-    click(plot, QPoint(3, 116));
-    // Height 116 px = 1740 twips: (3495 - 1740) x 50000 / (3495 / 11) = 276180.26 ksc on 1.25 mm^2 = 3452.25 kg.
-    EXPECT_EQ(box("txtPL")->text(), "3452.25");
     boxes.clear();
-    box("txtLoady1")->setText("3600");
-    box("txtLoadm1")->setText("5850");
+    typeIntoBox("txtLoady1", QStringLiteral("3600"));
+    typeIntoBox("txtLoadm1", QStringLiteral("5850"));
     handPress("cmdResult");
-    EXPECT_EQ(box("txtStrengthpl")->text(), "276180.00"); // 3452.25 x 100 / 1.25
+    EXPECT_EQ(box("txtYield")->text(), "");
+    EXPECT_EQ(box("txtUltimate")->text(), "");
     EXPECT_FALSE(box("txtA")->text().trimmed().isEmpty());
+    named = 0;
+    for (const Messages::Box &b : boxes.boxes())
+        named += int(b.text.count(QStringLiteral("\"Area before Test (mm^2)\" 1.25 makes the Yield Strength (288000.00 "
+                                                 "ksc) and the Ultimate Tensile Strength (468000.00 ksc) beyond")));
+    EXPECT_EQ(named, 1);
 
     RecordingSurface paper;
     DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
     const QRectF page(0, 0, paper.scaleWidth(), paper.scaleHeight());
-    expectNoOverlaps(paper, 2, page);         // specimen 1's page
-    EXPECT_LT(gridLinesAcross(paper, 2), 20); // the graph's 11 and the page's own rules
+    expectNoOverlaps(paper, 2, page); // specimen 1's page
 }
 
 TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
@@ -571,14 +580,14 @@ TEST_F(KelpramFormTest, AStressTooWideForItsColumnIsSavedBlankAndNamedByTheArea)
         if (load.isEmpty())
             continue;
         EXPECT_FALSE(row.value(1 + stressColumn(1)).trimmed().isEmpty()) << "reading " << r + 1;
-        const bool outgrown = load.toDouble() >= 0.1;
+        const bool outgrown = load.toDouble() / 0.001 * 100 > 30000; // beyond any steel's stress
         EXPECT_EQ(row.value(1 + stressColumn(2)).trimmed().isEmpty(), outgrown) << "reading " << r + 1;
         if (outgrown)
             wide << r + 1;
     }
     ASSERT_FALSE(wide.isEmpty());
-    const QString note = QStringLiteral("Specimen No.2: \"Area before Test\" 0.001 makes the stresses of %1 too wide: "
-                                        "left blank.")
+    const QString note = QStringLiteral("Specimen No.2: \"Area before Test\" 0.001 makes the stresses of %1 beyond a "
+                                        "stress of steel of 0 to 30000 ksc: left blank.")
                              .arg(namedRuns(wide, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013"));
     int said = 0;
     for (const Messages::Box &b : boxes.boxes())
@@ -632,7 +641,8 @@ TEST_F(KelpramFormTest, AStressTooWideFromOneLoadIsLeftBlankAndNamedByTheLoad)
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.split(u'\n').count(
-                  QStringLiteral("\"Load (kg)\" 1e300 of reading 2 makes its stresses too wide: left blank.")),
+                  QStringLiteral("\"Load (kg)\" 1e300 of reading 2 makes its stresses beyond a stress of steel of 0 "
+                                 "to 30000 ksc: left blank.")),
               1)
         << boxes.last().text.toStdString();
     for (int n = 1; n <= kTensionSpecimens; ++n) {
@@ -703,6 +713,88 @@ TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
     for (const QStringList &row : rows->values)
         found += int(row.count(QStringLiteral("86.9537")));
     EXPECT_EQ(found, 1) << "the reading typed after the warning is not in the saved file";
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// A proportional limit lies at or below the yield. The plate of 150 mm^2 with its yield load typed as 3450 kg (3450 /
+// 150 x 100 = 2300 ksc) has its P.L. picked near 2700 ksc, between the readings of 3450 and 4500 kg: "Result" names
+// the strength at P.L. (the picked load / 1.5) against the yield once and leaves it and both moduli blank; the yield
+// and ultimate strengths stand (5400 / 1.5 = 3600 ksc).
+TEST_F(KelpramFormTest, AProportionalLimitAboveTheYieldIsNamedAndLeftOutOfTheModuli)
+{
+    open(makeProject(QStringLiteral("PLY"), QStringLiteral("Bridge")));
+    press("cmdInput");
+    QLineEdit *e = editor("txtData");
+    key(e, Qt::Key_Down, 2); // row 3, area before the test
+    enter(e, QStringLiteral("150"));
+    key(e, Qt::Key_Down, 2); // row 5, gauge length
+    enter(e, QStringLiteral("50"));
+    press("cmdStop");
+    typeReadings(
+        {{"0", "0"}, {"1500", "0.025"}, {"3000", "0.05"}, {"3450", "0.0575"}, {"4500", "0.5"}, {"5400", "2.0"}}, 3);
+    typeIntoBox("txtLoady1", QStringLiteral("3450"));
+    typeIntoBox("txtLoadm1", QStringLiteral("5400"));
+    handPress("cmdCal");
+    plotAndDrawTheLine();
+    const SpecimenScale &s = form.scale();
+    pressGraph(QPoint(3, int((3495 - 2700 / s.yStep * s.twipsPerDivision) / 15 + 0.5)));
+    const double load = Val(box("txtPL")->text());
+    ASSERT_GT(load, 3450);
+    ASSERT_LT(load, 4500);
+    boxes.clear();
+    pressShown("cmdResult");
+    const QString strength = Format(load / 1.5, u"#0.00");
+    int naming = 0;
+    for (const Messages::Box &b : boxes.boxes()) {
+        naming += int(b.text.count(QStringLiteral("a proportional limit lies at or below the yield")));
+        if (b.text.contains(QStringLiteral("at or below the yield"))) {
+            EXPECT_TRUE(b.text.contains(strength)) << b.text.toStdString();
+            EXPECT_TRUE(b.text.contains(QStringLiteral("2300.00"))) << b.text.toStdString();
+        }
+    }
+    EXPECT_EQ(naming, 1);
+    EXPECT_EQ(box("txtStrengthpl")->text(), "");
+    EXPECT_EQ(box("txtModulus")->text(), "");
+    EXPECT_EQ(box("txtResilience")->text(), "");
+    EXPECT_EQ(box("txtYield")->text(), "2300.00");
+    EXPECT_EQ(box("txtUltimate")->text(), "3600.00");
+}
+
+// "Area before Test" of specimen No.1 typed as 0.001 mm^2 for 150: every stress and strength of the plate runs beyond
+// any steel's (3620 kg / 0.001 x 100 = 362000000 ksc, the fixture's yield load). "Print Preview" works the chain out:
+// the stresses' message and the results' message each name the area as the cause once, the yield and ultimate
+// strengths stay blank, and no result is named on its own.
+TEST_F(KelpramFormTest, AnAreaSlippedSmallIsNamedOnceAsTheCauseOfTheStrengthsLeftBlank)
+{
+    openFixture(QStringLiteral("AREA"));
+    typeChange({"area of specimen 1", "txtData", 2, 0, "0.001", {1}});
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    const QString area = QStringLiteral("\"Area before Test\" 0.001 makes the stresses of");
+    const QString strengths =
+        QStringLiteral("Specimen No.1: \"Area before Test (mm^2)\" 0.001 makes the Yield Strength "
+                       "(362000000.00 ksc) and the Ultimate Tensile Strength (543000000.00 ksc) "
+                       "beyond a stress of steel of 0 to 30000 ksc");
+    int stresses = 0, results = 0;
+    for (const Messages::Box &b : boxes.boxes()) {
+        stresses += int(b.text.count(area));
+        results += int(b.text.count(strengths));
+        EXPECT_FALSE(b.text.contains(QStringLiteral("wider than"))) << b.text.toStdString();
+        EXPECT_FALSE(b.text.contains(QStringLiteral("\"Yield Strength\""))) << b.text.toStdString();
+    }
+    EXPECT_EQ(stresses, 1);
+    EXPECT_EQ(results, 1);
+
+    EXPECT_EQ(form.heldValues(1).value(1).trimmed(), "");
+    EXPECT_EQ(form.heldValues(1).value(2).trimmed(), "");
+    EXPECT_EQ(grid("MSHTension")->textMatrix(1, stressColumn(1)), "");
 }
 
 } // namespace

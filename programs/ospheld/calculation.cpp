@@ -1,5 +1,6 @@
 #include "programs/ospheld/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 
 #include <algorithm>
@@ -250,7 +251,9 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     QStringList tooLarge;
     QList<const Input *> largeFrom;
     // Writes one result, or leaves it blank naming the first input that fails it.
-    auto put = [&](QString &box, const QString &caption, std::initializer_list<const Input *> needs, auto value) {
+    // A result beyond its quantity's bounds comes of a slip in an input: left blank and named once with its inputs.
+    auto put = [&](QString &box, const QString &caption, Quantity quantity, std::initializer_list<const Input *> needs,
+                   auto value) {
         for (const Input *in : needs)
             if (!in->value) {
                 box = QString();
@@ -272,14 +275,24 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                     largeFrom << in;
             return;
         }
+        if (!withinBounds(quantity, v)) {
+            box = QString();
+            QStringList from;
+            for (const Input *in : needs)
+                from << QStringLiteral("\"%1\" %2").arg(in->caption, readableNumber(*in->value));
+            blanked << QStringLiteral("Specimen %1: \"%2\" (%3) is beyond %4 and left blank, worked from %5.")
+                           .arg(row.value(0).trimmed(), caption, text, boundsOf(quantity).what,
+                                from.join(QStringLiteral(", ")));
+            return;
+        }
         box = text;
     };
 
-    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), {&pPl, &L, &b, &h},
+    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), Quantity::MaterialStressKsc, {&pPl, &L, &b, &h},
         [&] { return 3 * *pPl.value * *L.value / (2 * *b.value * *h.value * *h.value); });
-    put(r.rupture, QStringLiteral("Modulus of Rupture"), {&pMax, &L, &b, &h},
+    put(r.rupture, QStringLiteral("Modulus of Rupture"), Quantity::MaterialStressKsc, {&pMax, &L, &b, &h},
         [&] { return 3 * *pMax.value * *L.value / (2 * *b.value * *h.value * *h.value); });
-    put(r.elastic, QStringLiteral("Modulus of Elasticity"), {&pPl, &L, &dPl, &b, &h}, [&] {
+    put(r.elastic, QStringLiteral("Modulus of Elasticity"), Quantity::ModulusKsc, {&pPl, &L, &dPl, &b, &h}, [&] {
         // L cubed passes through its 15-digit text, as the results were always computed.
         const double cube = std::pow(*L.value, 3);
         if (!std::isfinite(cube))
@@ -290,13 +303,13 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     // From the two results as written, not their unrounded values.
     const Input S = readInput(r.stressPl, QStringLiteral("Bending Stress at P.L."), where, nullptr);
     const Input E = readInput(r.elastic, QStringLiteral("Modulus of Elasticity"), where, nullptr, true);
-    put(r.resilience, QStringLiteral("Modulus of Resilience"), {&S, &E},
+    put(r.resilience, QStringLiteral("Modulus of Resilience"), Quantity::Positive, {&S, &E},
         [&] { return *S.value * *S.value / (18 * *E.value); });
-    put(r.shear, QStringLiteral("Maximum Shearing Stress"), {&pMax, &b, &h},
+    put(r.shear, QStringLiteral("Maximum Shearing Stress"), Quantity::MaterialStressKsc, {&pMax, &b, &h},
         [&] { return 3 * *pMax.value / (4 * *b.value * *h.value); });
-    put(r.work, QStringLiteral("Avg.Total Work to Ult. Load"), {&pMax, &dMax},
+    put(r.work, QStringLiteral("Avg.Total Work to Ult. Load"), Quantity::Positive, {&pMax, &dMax},
         [&] { return *pMax.value * *dMax.value / 2; });
-    put(r.moisture, QStringLiteral("Moisture Content"), {&wb, &wa},
+    put(r.moisture, QStringLiteral("Moisture Content"), Quantity::WaterContent, {&wb, &wa},
         [&] { return (*wb.value - *wa.value) / *wa.value * 100; });
     // One line for every result too large: which input is amiss is the user's to see in the values named.
     if (!tooLarge.isEmpty()) {

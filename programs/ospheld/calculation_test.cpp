@@ -102,6 +102,29 @@ TEST(BendingResults, DeflectionAtPlFromTheReadingsOfATextbookBeam)
     EXPECT_EQ(r.defPl, QStringLiteral("  "));
 }
 
+// Inputs of the small clear beam (5 x 5 cm on 70 cm, 300 kg at P.L. with 0.4 cm) typed a hundredfold. The maximum
+// load as 50000 kg: rupture 3 x 50000 x 70 / (2 x 5 x 25) = 42000 ksc and shear 3 x 50000 / (4 x 25) = 1500 ksc; the
+// rupture is beyond any wood's (0 to 2000 ksc) and named with its inputs, the shear of 1500 ksc stands. The weight
+// before drying as 56000 g: a moisture content of (56000 - 500) / 500 = 11100 %, beyond 1000 %, named. Each is named
+// once and left blank; the stress at P.L. (252.00) and the modulus (102900.00) are worked out as before.
+TEST(BendingResults, ResultsBeyondTheirBoundsAreNamedOnceWithTheirInputs)
+{
+    BendingResults r;
+    r.loadPl = QStringLiteral("300");
+    r.defPl = QStringLiteral("0.4");
+    const QStringList messages = CalculateBendingResults(
+        sampleRow(QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("70"), QStringLiteral("56000"),
+                  QStringLiteral("500"), QStringLiteral("50000"), QStringLiteral("1.6")),
+        r);
+    EXPECT_EQ(sevenResults(r), (QStringList{"252.00", "", "102900.00", "0.03", "1500.00", "40000.00", ""}));
+    EXPECT_EQ(messages,
+              (QStringList{"Specimen 1: \"Modulus of Rupture\" (42000.00) is beyond a stress of 0 to 2000 ksc and left "
+                           "blank, worked from \"Max. Load (kg)\" 50000, \"Length(cm)\" 70, \"Width(cm)\" 5, "
+                           "\"Depth(cm)\" 5.",
+                           "Specimen 1: \"Moisture Content\" (11100.00) is beyond a water content of 0 to 1000 % and "
+                           "left blank, worked from \"Weight (g) Before\" 56000, \"Weight (g) After\" 500."}));
+}
+
 TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
 {
     struct Case {

@@ -14,6 +14,7 @@ ProgramEntry ospheldProgramEntry()
     e.tables = {{QStringLiteral("RESULT"), 3}, {QStringLiteral("RESULT1"), 50}, {QStringLiteral("RESULT2"), 3}};
     e.makeFixture = makeOspheldFixture;
     e.makeLargeFixture = makeOspheldLargeFixture;
+    e.resultPlaces = ospheldResultPlaces;
     e.makeForm = [] { return std::make_unique<OspheldForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawBendingReport(s, programForm<OspheldForm>(f).reportData(), brand);

@@ -558,4 +558,43 @@ void OspheldForm::computeResults()
     reworkHeldResults(!named);
 }
 
+ResultPlaces ospheldResultPlaces()
+{
+    const QString line = QStringLiteral("a term of the reference line drawn by hand");
+    const QString deflection = QStringLiteral("a deflection read off the dial, which keeps its sign");
+    const QString headings = QStringLiteral("a grid's headings");
+    // Each beam's results row, held out of sight in RESULT2's column order: wood's stresses and moduli in ksc.
+    const Quantity row[13] = {Quantity::MaterialStressKsc, Quantity::MaterialStressKsc, Quantity::ModulusKsc,
+                              Quantity::Positive,          Quantity::MaterialStressKsc, Quantity::Positive,
+                              Quantity::WaterContent,      Quantity::Positive,          Quantity::Unbounded,
+                              Quantity::Unbounded,         Quantity::Unbounded,         Quantity::Unbounded,
+                              Quantity::Unbounded};
+    ResultPlaces places{
+        {QStringLiteral("MSHHead"), -1, -1, Quantity::Unbounded, headings},
+        {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, headings},
+        {QStringLiteral("MSHSdata"), -1, 0, Quantity::Unbounded, QStringLiteral("the beam's number")},
+        {QStringLiteral("MSHSdata"), -1, kAreaCol, Quantity::Positive, {}},
+        {QStringLiteral("txtStressPL"), -1, -1, Quantity::MaterialStressKsc, {}},
+        {QStringLiteral("txtRupture"), -1, -1, Quantity::MaterialStressKsc, {}},
+        {QStringLiteral("txtEs"), -1, -1, Quantity::ModulusKsc, {}},
+        {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtShearing"), -1, -1, Quantity::MaterialStressKsc, {}},
+        {QStringLiteral("txtAverage"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtMoisture"), -1, -1, Quantity::WaterContent, {}},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtDef"), -1, -1, Quantity::Unbounded, deflection},
+        {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},
+        {QStringLiteral("txtX2"), -1, -1, Quantity::Unbounded, line},
+    };
+    for (int c = kBendingStoredReadingCols; c < kBendingReadingCols; ++c)
+        places << ResultPlace{QStringLiteral("MSHOspheld"), -1, c, Quantity::Unbounded,
+                              QStringLiteral("a spare column, never filled")};
+    for (int c = 0; c < 13; ++c)
+        places << ResultPlace{QStringLiteral("heldResults"), -1, c, row[c],
+                              row[c] == Quantity::Unbounded ? (c == 8 ? deflection : line) : QString()};
+    return places;
+}
+
 } // namespace gv

@@ -3,6 +3,7 @@
 // and the readings grid MSHOspheld with their floating editors, the wood name and the patterns of failure, the
 // load-deflection graph with the line drawn by mouse and the proportional-limit pick, the seven results, the six
 // failure sketches, the project file panel and the toolbar.
+#include "frame/form/resultplaces.h"
 #include "frame/materials/curveform.h"
 #include "programs/ospheld/report.h"
 #include "programs/ospheld/tables.h"
@@ -93,5 +94,8 @@ private:
     bool m_framed[6] = {};
     QLabel *m_pattern = nullptr;
 };
+
+// Every result the form shows, with its quantity.
+ResultPlaces ospheldResultPlaces();
 
 } // namespace gv

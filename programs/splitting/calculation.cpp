@@ -1,5 +1,6 @@
 #include "programs/splitting/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/rowcolumn.h"
 #include "platform/textnum.h"
 
@@ -40,16 +41,29 @@ QStringList CalculateSplittingStrength(TextTable &rows)
                                 QStringLiteral("fs"),
                                 QStringLiteral("These fs values could not be calculated and are left blank:"),
                                 {kDiaCol, kLengthCol, kPmaxCol}};
-    return CalculateSpecimenColumn(rows, column, splittingColumnCaptions(),
-                                   [&rows](SpecimenRow &row, QStringList &) -> std::optional<double> {
-                                       // The weight is kept and printed only, so it is not read here.
-                                       const std::optional<double> d = row.read(rows, kDiaCol, Allowed::AboveZero);
-                                       const std::optional<double> l = row.read(rows, kLengthCol, Allowed::AboveZero);
-                                       const std::optional<double> p = row.read(rows, kPmaxCol, Allowed::ZeroOrMore);
-                                       if (!d || !l || !p)
-                                           return std::nullopt;
-                                       return SplittingStrength(*p, *d, *l);
-                                   });
+    return CalculateSpecimenColumn(
+        rows, column, splittingColumnCaptions(),
+        [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
+            // The weight is kept and printed only, so it is not read here.
+            const std::optional<double> d = row.read(rows, kDiaCol, Allowed::AboveZero);
+            const std::optional<double> l = row.read(rows, kLengthCol, Allowed::AboveZero);
+            const std::optional<double> p = row.read(rows, kPmaxCol, Allowed::ZeroOrMore);
+            if (!d || !l || !p)
+                return std::nullopt;
+            const double fs = SplittingStrength(*p, *d, *l);
+            // A strength no concrete reaches comes of a slip in an input: named with the inputs, and left blank.
+            if (std::isfinite(fs) && !withinBounds(Quantity::MaterialStressKsc, fs)) {
+                const QStringList &captions = splittingColumnCaptions();
+                QStringList from;
+                for (int c : {kDiaCol, kLengthCol, kPmaxCol})
+                    from << captions[c] + u' ' + readableText(rows.cell(row.index, c).trimmed());
+                problems << QStringLiteral("%1: fs %2 ksc from %3 is beyond %4, so it is left blank")
+                                .arg(row.label, readableNumber(fs, u"#0.00"), listed(from),
+                                     boundsOf(Quantity::MaterialStressKsc).what);
+                return std::nullopt;
+            }
+            return fs;
+        });
 }
 
 } // namespace gv

@@ -27,7 +27,7 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         {"7", "15", "30", "", " ", "", "Pmax (kg) is blank"},
         // far too wide for text(10): the inputs that gave it are named with their values
         {"8", "0.001", "0.001", "", "9999999999", "",
-         "fs from Diameter (cm) 0.001, Length (cm) 0.001 and Pmax (kg) 9999999999 is too large"},
+         "from Diameter (cm) 0.001, Length (cm) 0.001 and Pmax (kg) 9999999999 is beyond a stress of 0 to 2000 ksc"},
         {"9", "15.24", "30.48", "", "20000", "27.41", nullptr}, // 40000 / (464.5152 x 3.14159) = 27.410
         {"10", "1,5", "30", "", "5000", "", "Diameter (cm) \"1,5\" is not a number"},
         {"11", "15", "30cm", "", "5000", "", "Length (cm) \"30cm\" is not a number"},
@@ -36,6 +36,10 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         {"14", "", "30", "", "", "", "Diameter (cm) is blank|Pmax (kg) is blank"},
         {"15", "15", "30", "abc", "5000", "7.07", nullptr},                        // the weight takes no part
         {"16", "1e-10", "1e-10", "", "1e300", "", "Pmax (kg) 1e300 is too large"}, // 2e300 / (pi 1e-20): no double
+        // Pmax typed a hundredfold: 4000000 / (15 x 30 x 3.14159) = 2829.42 ksc, no concrete's: named, left blank
+        {"17", "15", "30", "", "2000000", "",
+         "fs 2829.42 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 2000000"},
+        {"18", "15", "30", "", "1400000", "1980.59", nullptr}, // 2800000 / 1413.71669 = 1980.595: within, quiet
     };
     const int n = int(std::size(cases));
     TextTable rows(n + 1, kSplittingCols);

@@ -14,6 +14,7 @@ ProgramEntry splittingProgramEntry()
     e.tables = {{QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeSplittingFixture;
     e.makeLargeFixture = makeSplittingLargeFixture;
+    e.resultPlaces = splittingResultPlaces;
     e.makeForm = [] { return std::make_unique<SplittingForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSplittingPage(s, programForm<SplittingForm>(f).reportData(), brand, false);

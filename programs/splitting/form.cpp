@@ -47,4 +47,9 @@ BrickFormPlan splittingFormPlan()
 
 SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormPlan(), parent) {}
 
+ResultPlaces splittingResultPlaces()
+{
+    return {{QStringLiteral("MSHCompress"), -1, kFsCol, Quantity::MaterialStressKsc, {}}};
+}
+
 } // namespace gv

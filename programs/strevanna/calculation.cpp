@@ -1,5 +1,6 @@
 #include "programs/strevanna/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/rowcolumn.h"
 #include "platform/textnum.h"
 
@@ -91,7 +92,20 @@ QStringList CalculateBrickCompression(TextTable &rows)
                                 QStringLiteral(" is blank: the size is not in the list and no area is typed.");
             if (!row.missing.isEmpty() || !load || !bedding)
                 return std::nullopt;
-            return *load / *bedding;
+            const double compression = *load / *bedding;
+            // A strength no brick reaches comes of a slip in the load or area: named, and kept off the page.
+            if (!withinBounds(Quantity::MaterialStressMPa, compression)) {
+                problems << QStringLiteral("%1: the compression %2 MPa from %3 %4 and %5 %6 is beyond %7, so it is "
+                                           "left blank and out of the averages")
+                                .arg(row.label, readableNumber(compression, u"#0.00"),
+                                     compressionColumnCaptions()[kLoadCol],
+                                     readableText(rows.cell(row.index, kLoadCol).trimmed()),
+                                     compressionColumnCaptions()[kAreaCol],
+                                     readableText(rows.cell(row.index, kAreaCol).trimmed()),
+                                     boundsOf(Quantity::MaterialStressMPa).what);
+                return std::nullopt;
+            }
+            return compression;
         });
 }
 

@@ -74,9 +74,9 @@ TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
         {"2", "unknown", "0.3", "", "", "", "Area (m^2) is blank"}, // unlisted, no area typed
         {"", "", "", "", "", "", nullptr},                          // empty: quiet
         {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr},  // 0.2 / 0.0091
-        // too wide for text(10): the load and area that gave it are named with their values
+        // beyond any brick's strength (and too wide for text(10)): the load and area that gave it are named
         {"1", "x", "9999999", "0.0000001", "0.0000001", "",
-         "the compression from Max. Load (MN) 9999999 and Area (m^2) 0.0000001 is too large"},
+         "from Max. Load (MN) 9999999 and Area (m^2) 0.0000001 is beyond a stress of 0 to 200 MPa"},
         {"1", "140x65x40", "1,5", "", "0.0091", "", "Max. Load (MN) \"1,5\" is not a number"},
         {"1", "140x65x40", "12a", "", "0.0091", "", "Max. Load (MN) \"12a\" is not a number"},
         {"1", "140x65x40", "1e400", "", "0.0091", "", "Max. Load (MN) \"1e400\" is not a number"},

@@ -53,4 +53,10 @@ BrickFormPlan strevannaFormPlan()
 
 StrevannaForm::StrevannaForm(QWidget *parent) : BrickSpecimenForm(strevannaFormPlan(), parent) {}
 
+ResultPlaces strevannaResultPlaces()
+{
+    return {{QStringLiteral("MSHCompress"), -1, kAreaCol, Quantity::Positive, {}},
+            {QStringLiteral("MSHCompress"), -1, kCompressionCol, Quantity::MaterialStressMPa, {}}};
+}
+
 } // namespace gv

@@ -313,6 +313,28 @@ TEST_F(StrevannaFormTest, MissingLoadsLeaveBlanksAndTheAveragesCountTheRest)
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT trim(result_compression) FROM RESULT WHERE rowid = 3")), "");
 }
 
+// A load typed a hundredfold gives a strength no brick has: "Calculate" names that row once, with the load typed, and
+// leaves it blank and out of the average, while a strong brick of 60 MPa passes without a word. By hand, on 140x65x40
+// (0.0091 m^2): 0.546 / 0.0091 = 60.00 and 95 / 0.0091 = 10439.56 MPa.
+TEST_F(StrevannaFormTest, ACompressionNoBrickReachesIsNamedAndLeftOutOfTheAverage)
+{
+    open(makeProject(QStringLiteral("S1"), QStringLiteral("Slip")));
+    typeRows({{"1", "140x65x40", "0.546"}, {"1", "140x65x40", "95"}});
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("row 2: the compression 10439.56 MPa from Max. Load (MN) 95")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("row 1"))) << said.toStdString();
+    EXPECT_EQ(said.count(QStringLiteral("10439.56")), 1) << said.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->textMatrix(1, kCompressionCol), "60.00");
+    EXPECT_EQ(g->textMatrix(2, kCompressionCol), "");
+    const auto means = brickTypeAverages(form.reportData().rows);
+    ASSERT_TRUE(means[0]);
+    EXPECT_DOUBLE_EQ(*means[0], 60.00);
+}
+
 // A row whose inputs the user clears is saved blank, its listed area and compression with it, and does not come back
 // on the next open; by every way a cell is cleared through the editor. By hand: 0.2 / 0.0091 = 21.98.
 TEST_F(StrevannaFormTest, AClearedRowIsSavedBlankAndDoesNotComeBack)

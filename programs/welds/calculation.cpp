@@ -1,5 +1,6 @@
 #include "programs/welds/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 
 #include <cmath>
@@ -104,11 +105,19 @@ QStringList CalculateWeldStrength(TextTable &cells)
             } else if (Val(area) == 0) {
                 problems << specimen + QStringLiteral(": the area of the reduced section is 0.00");
             } else {
-                tensile =
-                    shown(*load / Val(area), QStringLiteral("tensile strength"),
-                          QStringLiteral("%1 %2 over an area of %3 mm^2")
-                              .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area),
-                          specimen, problems);
+                const double strength = *load / Val(area);
+                const QString from =
+                    QStringLiteral("%1 %2 over an area of %3 mm^2")
+                        .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area);
+                // A strength no steel reaches (kg/mm^2 are 100 ksc) comes of a slip in the load or the sizes.
+                if (std::isfinite(strength) && !withinBounds(Quantity::SteelStressKsc, strength * 100))
+                    problems << specimen + QStringLiteral(": the tensile strength %1 kg/mm^2 from %2 is beyond %3 (%4 "
+                                                          "kg/mm^2), so it is left blank")
+                                               .arg(readableNumber(strength, u"#0.00"), from,
+                                                    boundsOf(Quantity::SteelStressKsc).what,
+                                                    plainText(boundsOf(Quantity::SteelStressKsc).high / 100));
+                else
+                    tensile = shown(strength, QStringLiteral("tensile strength"), from, specimen, problems);
             }
         }
         cells.setCell(kAreaRow, s, area);

@@ -14,6 +14,7 @@ ProgramEntry weldsProgramEntry()
     e.tables = {{QStringLiteral("RESULT1"), 3}};
     e.makeFixture = makeWeldsFixture;
     e.makeLargeFixture = makeWeldsLargeFixture;
+    e.resultPlaces = weldsResultPlaces;
     e.makeForm = [] { return std::make_unique<WeldsForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawWeldsPage(s, programForm<WeldsForm>(f).reportData(), brand, false);

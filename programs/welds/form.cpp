@@ -279,4 +279,11 @@ void WeldsForm::computeResults()
     CalculateWeldStrength();
 }
 
+ResultPlaces weldsResultPlaces()
+{
+    return {{QStringLiteral("MSHWelds"), kAreaRow, -1, Quantity::Positive, {}},
+            {QStringLiteral("MSHWelds"), kTensileRow, -1, Quantity::Unbounded,
+             QStringLiteral("a stress of steel in kg/mm^2, which no quantity holds: Calculate bounds it as ksc")}};
+}
+
 } // namespace gv

@@ -5,6 +5,7 @@
 #include "frame/entry/celleditor.h"
 #include "frame/entry/picklist.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/welds/report.h"
@@ -56,5 +57,8 @@ private:
     GridPickList *m_pick = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
 };
+
+// Every result the form shows, with its quantity.
+ResultPlaces weldsResultPlaces();
 
 } // namespace gv
