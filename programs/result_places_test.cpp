@@ -22,14 +22,12 @@ namespace {
 // Programs whose inventory of results is still to be written: their walk is skipped, saying so. A program leaves this
 // list with its inventory.
 const QStringList kWithoutInventory = {
-    QStringLiteral("Triaxial"),   QStringLiteral("Vornash"),      QStringLiteral("Hollisand"),
-    QStringLiteral("Compaction"), QStringLiteral("Permeability"), QStringLiteral("Varnette"),
-    QStringLiteral("Pemberlin"),  QStringLiteral("Kelpram"),      QStringLiteral("Tamsel"),
-    QStringLiteral("Dunvier"),    QStringLiteral("Unconfined"),   QStringLiteral("Ospheld"),
-    QStringLiteral("Marrowick"),  QStringLiteral("Taviscot"),     QStringLiteral("Investigation"),
-    QStringLiteral("Sieve"),      QStringLiteral("Zobrintal"),    QStringLiteral("Hydrometer"),
-    QStringLiteral("Strevanna"),  QStringLiteral("Absorption"),   QStringLiteral("Splitting"),
-    QStringLiteral("Welds"),
+    QStringLiteral("Triaxial"),      QStringLiteral("Hollisand"), QStringLiteral("Varnette"),
+    QStringLiteral("Pemberlin"),     QStringLiteral("Kelpram"),   QStringLiteral("Tamsel"),
+    QStringLiteral("Dunvier"),       QStringLiteral("Ospheld"),   QStringLiteral("Taviscot"),
+    QStringLiteral("Investigation"), QStringLiteral("Sieve"),     QStringLiteral("Zobrintal"),
+    QStringLiteral("Hydrometer"),    QStringLiteral("Strevanna"), QStringLiteral("Absorption"),
+    QStringLiteral("Splitting"),     QStringLiteral("Welds"),
 };
 
 class ResultPlacesWalk : public ProgramFolderTest {};

@@ -1,5 +1,6 @@
 #include "programs/unconfined/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 
@@ -162,13 +163,31 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
                                                              QStringLiteral("g")),
                                                   sample.cell(3, 1).trimmed())));
     }
+    // A unit weight no soil can have is named with the inputs it came from and left blank, with what follows from it.
+    const auto noSoil = [&](int row, const QString &what) {
+        const auto v = strictNumber(sample.cell(row, 3));
+        if (!v || withinBounds(Quantity::Density, *v))
+            return false;
+        messages << where +
+                        QStringLiteral("%1 is %2 g/cm^3, beyond %3: %4 left blank.")
+                            .arg(what, sample.cell(row, 3).trimmed(), boundsOf(Quantity::Density).what,
+                                 row == 2 ? QStringLiteral("it and the Dry Unit Weight are") : QStringLiteral("it is"));
+        sample.setCell(row, 3, QString());
+        return true;
+    };
+    noSoil(2, QStringLiteral("the Wet Unit Weight from %1 and Sample Volume %2 cm^3")
+                  .arg(inputValue(QStringLiteral("Weight of Sample"), sample.cell(0, 3), QStringLiteral("g")),
+                       sample.cell(3, 1).trimmed()));
     const auto wet = strictNumber(sample.cell(2, 3));
-    if (wet && w)
+    if (wet && w) {
+        const QString water = inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%"));
         sample.setCell(3, 3,
-                       fits(*wet / (*w / 100 + 1),
-                            QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 and %2")
-                                .arg(sample.cell(2, 3).trimmed(), inputValue(QStringLiteral("Water Content"),
-                                                                             sample.cell(1, 3), QStringLiteral("%")))));
+                       fits(*wet / (*w / 100 + 1), QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 "
+                                                                  "and %2")
+                                                       .arg(sample.cell(2, 3).trimmed(), water)));
+        noSoil(3, QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 and %2")
+                      .arg(sample.cell(2, 3).trimmed(), water));
+    }
     if (!wide.isEmpty())
         messages << where + wide +
                         QStringLiteral(" is too wide for its 10 characters: it and what follows from it are left "

@@ -573,6 +573,38 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
     }
 }
 
+// The hand-worked sample (50 mm across, 100 mm high, 20 % water) with its Weight of Sample typed 40000 g for 400: a
+// wet unit weight of 40000 / 196.30 = 203.77 g/cm^3 and a dry one of 169.81, which no soil has, were shown, saved and
+// printed without a word. "Stop" names the wet unit weight once with the weight typed and leaves both blank; the area
+// and volume stand, and "Calculate" does not say it again.
+TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAndLeftBlank)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Heavy")));
+    box("txtK")->setText(QStringLiteral("0.5"));
+    handPress("cmdInput");
+    QLineEdit *sampleEditor = box("txtData");
+    for (const char *v : {"50", "40000", "100", "20"}) {
+        enter(sampleEditor, QString::fromLatin1(v));
+        key(sampleEditor, Qt::Key_Right);
+    }
+    boxes.clear();
+    handPress("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Undisturbed Sample\": the Wet Unit Weight from Weight of Sample 40000 g and Sample Volume 196.30 "
+              "cm^3 is 203.77 g/cm^3, beyond a density of soil of 0.05 to 3.0 g/cm3: it and the Dry Unit Weight are "
+              "left blank.");
+    ReadingsGrid *sample = grid("MSHSdata");
+    EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
+                           sample->textMatrix(3, 3)}),
+              (QStringList{"19.63", "196.30", "", ""}));
+    handPress("cmdCal");
+    for (int i = 1; i < boxes.count(); ++i)
+        EXPECT_FALSE(boxes.boxes()[size_t(i)].text.contains(QStringLiteral("Wet Unit Weight")))
+            << boxes.boxes()[size_t(i)].text.toStdString();
+    EXPECT_EQ(sample->textMatrix(2, 3), "");
+}
+
 // The large fixture's undisturbed Sample Diameter typed 1E-300 for 70.25: its area, 1E-600 cm^2, shows as 0. The
 // diameter is named once with its value, and what it leaves out is said as it is, the area and the stress of its
 // eighty readings (their strains stand), in one short box, not a line listing every reading.

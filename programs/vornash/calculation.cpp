@@ -1,5 +1,6 @@
 #include "programs/vornash/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
@@ -341,6 +342,12 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                               "check %3, %4, %5 and %6. It and the dry density are left blank.")
                                    .arg(readableNumber(shown), Format(kMostDensity, u"0.0"), typedValue(size),
                                         typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
+        } else if (!withinBounds(Quantity::Density, shown)) {
+            sample.setCell(kRowWetDensity, S, QString());
+            status.messages << QStringLiteral("The wet density would be %1 t/m^3, beyond %2: check %3, %4, %5 and %6. "
+                                              "It and the dry density are left blank.")
+                                   .arg(readableNumber(shown), boundsOf(Quantity::Density).what, typedValue(size),
+                                        typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
         } else {
             results.put(sample, kRowWetDensity, S, wet);
         }
@@ -394,6 +401,11 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         results.put(sample, kRowAverage, kShearFirstSpecimenColumn + j,
                     present > 0 ? double(float(sum / float(present))) : kMissing);
 
+    // A weight of specimen 1 as a message names it: "Wt. of wet soil + container 45.2".
+    const auto specimenValue = [&](int row) {
+        return QStringLiteral("%1 %2").arg(sampleCaption(1, row),
+                                           readableText(sample.cell(row, kShearFirstSpecimenColumn).trimmed()));
+    };
     // Dry density from specimen 1's water content, not the average.
     const double ratio = number(sample, kRowWaterContent, kShearFirstSpecimenColumn) / 100 + 1;
     if (blank(sample, kRowWetDensity, S) || blank(sample, kRowWaterContent, kShearFirstSpecimenColumn)) {
@@ -401,6 +413,18 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     } else if (ratio == 0) {
         sample.setCell(kRowDryDensity, S, QString());
         status.messages << QStringLiteral("The water content of specimen 1 is -100 %: the dry density is left blank.");
+    } else if (const double dry = std::round(number(sample, kRowWetDensity, S) / ratio * 100) / 100;
+               !withinBounds(Quantity::Density, dry)) {
+        // A dry density no soil can have comes from specimen 1's water content: named with it and left blank.
+        sample.setCell(kRowDryDensity, S, QString());
+        status.messages << QStringLiteral("The dry density would be %1 t/m^3, beyond %2, from the wet density %3 "
+                                          "t/m^3 and the water content %4 % of specimen 1: check its %5. It is "
+                                          "left blank.")
+                               .arg(readableNumber(dry), boundsOf(Quantity::Density).what,
+                                    sample.cell(kRowWetDensity, S).trimmed(),
+                                    sample.cell(kRowWaterContent, kShearFirstSpecimenColumn).trimmed(),
+                                    listed({specimenValue(kRowWtContainer), specimenValue(kRowWet),
+                                            specimenValue(kRowDry)}));
     } else {
         results.put(sample, kRowDryDensity, S, number(sample, kRowWetDensity, S) / ratio);
     }
