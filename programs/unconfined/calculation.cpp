@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace gv {
@@ -91,6 +92,24 @@ QString readingRuns(const QList<int> &rows)
 bool beyondFullStrain(double strain)
 {
     return strain >= 100;
+}
+
+// A vertical stress above what any soil bears, as its cell would show it: none when it is within.
+std::optional<double> stressBeyondSoil(double load, double area)
+{
+    if (area == 0)
+        return std::nullopt;
+    const double shown = Val(fmt(load / area));
+    if (shown > boundsOf(Quantity::SoilStressKsc).high)
+        return shown;
+    return std::nullopt;
+}
+
+// A reading whose stress "Calculate" left blank as above what any soil bears (and named).
+bool stressLeftBeyondSoil(const TextTable &readings, int r)
+{
+    const auto area = strictNumber(readings.cell(r, ColArea)), load = strictNumber(readings.cell(r, ColLoad));
+    return area && load && stressBeyondSoil(*load, *area);
 }
 
 } // namespace
@@ -232,6 +251,8 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     const auto A = strictNumber(sample.cell(2, 1));
     const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")), Allowed::AboveZero);
     bool noArea = false, zeroArea = false;
+    QList<int> overStress; // readings whose stress is above what any soil bears
+    double mostStress = 0;
     QList<int> fullStrain; // readings at a strain of 100 % or more
     QString fullStrainText;
     // The readings whose value of each computed column is too wide for it, by column.
@@ -272,7 +293,10 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         if (const auto a = strictNumber(area); a && load) {
             if (*a == 0)
                 zeroArea = true;
-            else
+            else if (const auto beyond = stressBeyondSoil(*load, *a)) {
+                overStress << i;
+                mostStress = std::max(mostStress, *beyond);
+            } else
                 stress = fits(*load / *a, i, ColStress);
         }
         readings.setCell(i, ColStress, stress);
@@ -298,6 +322,14 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                                 .arg(numberRuns(fullStrain, u"–"), height);
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
+    if (!overStress.isEmpty())
+        messages << where + QStringLiteral("%1: the Vertical Stress from %2 and %3 would be %4%5 ksc, beyond %6: "
+                                           "%7 left blank, and the curve and its peak leave %8 out.")
+                                .arg(readingRuns(overStress), kOf(k), readingInput(readings, overStress, ColRing),
+                                     overStress.size() == 1 ? QString() : QStringLiteral("up to "),
+                                     readableNumber(mostStress, u"0.00"), boundsOf(Quantity::SoilStressKsc).what,
+                                     overStress.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
+                                     overStress.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     // Each computed column too wide for its 10 characters, with the inputs it came from.
     const auto from = [&](int col, const QList<int> &rows) {
         switch (col) {
@@ -458,7 +490,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         QList<int> rows, noStrain, noStress;
         for (int r = 1; r <= n; ++r) {
             const auto strain = strictNumber(g.cell(r, ColStrain));
-            if (strain && beyondFullStrain(*strain))
+            if ((strain && beyondFullStrain(*strain)) || stressLeftBeyondSoil(g, r))
                 continue; // named by Calculate, which left its stress blank
             if (!strain)
                 noStrain << r;

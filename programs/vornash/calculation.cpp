@@ -364,6 +364,10 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                           "and shear stresses are left blank.")
                                .arg(typedValue(size));
 
+    // A typed weight of a specimen as a message names it: "Wt. of wet soil + container 45.2".
+    const auto typedAt = [&](int row, int col) {
+        return QStringLiteral("%1 %2").arg(sampleCaption(1, row), readableText(sample.cell(row, col).trimmed()));
+    };
     float sum = 0;
     int present = 0;
     for (int j = 0; j < kShearSpecimens; ++j) {
@@ -384,8 +388,18 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         results.put(sample, kRowWater, c, waterInOrder ? wet - drySoil : kMissing);
         results.put(sample, kRowDrySoil, c, dryInOrder ? drySoil - container : kMissing);
         const double dry = result(sample, kRowDrySoil, c);
-        if (dry != 0) {
-            if (results.put(sample, kRowWaterContent, c, result(sample, kRowWater, c) / dry * 100)) {
+        const double water = result(sample, kRowWater, c) / dry * 100;
+        if (dry != 0 && std::isfinite(water) && !withinBounds(Quantity::WaterContent, std::round(water * 100) / 100)) {
+            // A water content no soil holds is named with the weights it came from, and left out of the average.
+            sample.setCell(kRowWaterContent, c, QString());
+            status.messages << QStringLiteral("The water content of %1 would be %2 %, beyond %3: check its %4. It is "
+                                              "left blank and out of the average.")
+                                   .arg(
+                                       specimenName(j), readableNumber(std::round(water * 100) / 100),
+                                       boundsOf(Quantity::WaterContent).what,
+                                       listed({typedAt(kRowWtContainer, c), typedAt(kRowWet, c), typedAt(kRowDry, c)}));
+        } else if (dry != 0) {
+            if (results.put(sample, kRowWaterContent, c, water)) {
                 sum = float(sum + float(number(sample, kRowWaterContent, c)));
                 ++present;
             }
@@ -401,11 +415,6 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         results.put(sample, kRowAverage, kShearFirstSpecimenColumn + j,
                     present > 0 ? double(float(sum / float(present))) : kMissing);
 
-    // A weight of specimen 1 as a message names it: "Wt. of wet soil + container 45.2".
-    const auto specimenValue = [&](int row) {
-        return QStringLiteral("%1 %2").arg(sampleCaption(1, row),
-                                           readableText(sample.cell(row, kShearFirstSpecimenColumn).trimmed()));
-    };
     // Dry density from specimen 1's water content, not the average.
     const double ratio = number(sample, kRowWaterContent, kShearFirstSpecimenColumn) / 100 + 1;
     if (blank(sample, kRowWetDensity, S) || blank(sample, kRowWaterContent, kShearFirstSpecimenColumn)) {
@@ -423,8 +432,9 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                .arg(readableNumber(dry), boundsOf(Quantity::Density).what,
                                     sample.cell(kRowWetDensity, S).trimmed(),
                                     sample.cell(kRowWaterContent, kShearFirstSpecimenColumn).trimmed(),
-                                    listed({specimenValue(kRowWtContainer), specimenValue(kRowWet),
-                                            specimenValue(kRowDry)}));
+                                    listed({typedAt(kRowWtContainer, kShearFirstSpecimenColumn),
+                                            typedAt(kRowWet, kShearFirstSpecimenColumn),
+                                            typedAt(kRowDry, kShearFirstSpecimenColumn)}));
     } else {
         results.put(sample, kRowDryDensity, S, number(sample, kRowWetDensity, S) / ratio);
     }

@@ -121,6 +121,25 @@ TEST(ShearCalculation, HandWorkedExampleOfSampleSpecimensAndReadings)
         EXPECT_EQ(readings.cell(2, kColForce1 + c), forces[c]);
 }
 
+// The hand-worked example with specimen 1's wet soil + container typed 6800 for 68: 6740 g of water on 40 g of dry
+// soil, 16850 %, which no soil holds. Named once with its three weights, left blank and out of the average (26.32 and
+// 23.81 give 25.07) and out of the dry density, which reads specimen 1's water content.
+TEST(ShearCalculation, AWaterContentNoSoilHoldsIsNamedAndLeftOutOfTheAverage)
+{
+    HandWorkedExample x;
+    x.sample.setCell(kRowWet, kShearFirstSpecimenColumn, QStringLiteral("6800"));
+    const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
+    EXPECT_EQ(status.messages,
+              QStringList{"The water content of specimen 1 would be 16850 %, beyond a water content of 0 to 1000 %: "
+                          "check its Wt. of container 20, Wt. of wet soil + container 6800 and Wt. of dry soil + "
+                          "container 60. It is left blank and out of the average."});
+    EXPECT_EQ(x.sample.cell(kRowWaterContent, kShearFirstSpecimenColumn), "");
+    for (int c = kShearFirstSpecimenColumn; c < kShearFirstSpecimenColumn + kShearSpecimens; ++c)
+        EXPECT_EQ(x.sample.cell(kRowAverage, c), "25.07") << c;
+    EXPECT_EQ(x.sample.cell(kRowWetDensity, kShearSampleColumn), "1.94");
+    EXPECT_EQ(x.sample.cell(kRowDryDensity, kShearSampleColumn), "");
+}
+
 TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
 {
     HandWorkedExample x;
