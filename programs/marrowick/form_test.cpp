@@ -372,7 +372,7 @@ TEST_F(MarrowickFormTest, APressOnAComputedRowLeavesTheEditorsCellCurrent)
 // A density no soil or sand can have was shown with no word: a wet soil + pan of 23500 g gave 23150 / 1243.85 =
 // 18.61 g/cm^3 in the field, and a diameter of 1.016 cm a mold of 9.44 cm^3 and sand of 149.36 g/cm^3. Each is named
 // once with the values it came from and left blank with all that follows from it.
-TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
+TEST_F(MarrowickFormTest, ADensityNoSoilHasIsNamedWithItsValuesAndLeftBlank)
 {
     const struct {
         const char *name;
@@ -391,6 +391,17 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
           "(Mass of Wet Soil + Pan 23500 less Mass of Pan 350) in Volume of Hole 1243.85 (Initial Mass of Sand + "
           "Jar + Cone 7000 less Final Mass of Sand + Jar + Cone 3500 less Mass of Sand in Cone and Baseplate "
           "1646.67, over Density of Sand 1.49).",
+          "These values could not be calculated and are left blank: Wet Density in Field, Dry Density in Field and "
+          "Relative Compaction of test hole 1."},
+         {}},
+        // (700000 - 3500 - 1646.67) / 1.49 = 466344.52 cm3 of hole for 2000 g of wet soil: 0.0043 g/cm3.
+        {"initial sand of hole 1 a hundredfold",
+         "MSHVolume",
+         1,
+         1,
+         "700000",
+         {"Test hole 1: Wet Density in Field would be 0.0043, below 0.05 g/cm3, from Mass of Wet Soil 2000 (Mass of "
+          "Wet Soil + Pan 2350 less Mass of Pan 350) in Volume of Hole 466344.52.",
           "These values could not be calculated and are left blank: Wet Density in Field, Dry Density in Field and "
           "Relative Compaction of test hole 1."},
          {}},

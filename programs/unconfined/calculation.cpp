@@ -323,11 +323,13 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
     if (!overStress.isEmpty())
-        messages << where + QStringLiteral("%1: the Vertical Stress from %2 and %3 would be %4%5 ksc, beyond %6: "
-                                           "%7 left blank, and the curve and its peak leave %8 out.")
-                                .arg(readingRuns(overStress), kOf(k), readingInput(readings, overStress, ColRing),
+        messages << where + QStringLiteral("%1: the Vertical Stress would be %2%3 ksc, beyond %4, from %5: %6 left "
+                                           "blank, and the curve and its peak leave %7 out.")
+                                .arg(readingRuns(overStress),
                                      overStress.size() == 1 ? QString() : QStringLiteral("up to "),
                                      readableNumber(mostStress, u"0.00"), boundsOf(Quantity::SoilStressKsc).what,
+                                     listed({kOf(k), readingInput(readings, overStress, ColRing),
+                                             readingInput(readings, overStress, ColDial), diameterOf(sample)}),
                                      overStress.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
                                      overStress.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     // Each computed column too wide for its 10 characters, with the inputs it came from.
@@ -460,13 +462,14 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
     plot.plotted = true;
     const TextTable *grids[2] = {&undisturbed, &remolded};
     // The axes cover every reading drawn and each curve's peak: a strain or stress below 0 opens divisions below
-    // 0. A reading at 100 % strain or more is left out of the graph and does not stretch its axis.
+    // 0. A reading at 100 % strain or more, or with a stress above what soil bears, is left out of the graph and
+    // does not stretch its axis.
     double smax = 0, smin = 0, emax = 0, emin = 0;
     for (const TextTable *g : grids)
         for (int r = 1; r <= readingCount(*g); ++r) {
             const double s = strictNumber(g->cell(r, ColStress)).value_or(0);
             const double e = strictNumber(g->cell(r, ColStrain)).value_or(0);
-            if (beyondFullStrain(e))
+            if (beyondFullStrain(e) || stressLeftBeyondSoil(*g, r))
                 continue;
             smax = std::max(smax, s);
             smin = std::min(smin, s);

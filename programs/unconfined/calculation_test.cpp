@@ -303,9 +303,10 @@ TEST(UnconfinedCalculation, AStressAboveWhatAnySoilBearsIsNamedOnceAndLeftOutOfT
     ASSERT_TRUE(DeriveSampleData(s, Specimen::Undisturbed).isEmpty());
     TextTable t = readings({{"0", "0"}, {"50", "20"}, {"250", "38"}, {"400", "70"}});
     EXPECT_EQ(CalculateUnconfinedReadings(t, s, "100", Specimen::Undisturbed),
-              QStringList{"\"Undisturbed Sample\": reading 4: the Vertical Stress from Proving Ring Constant(K) 100 "
-                          "kg/DIV and Load Proving Ring Reading (div) 70 would be 342.30 ksc, beyond a stress of soil "
-                          "of 0 to 200 ksc: it is left blank, and the curve and its peak leave it out."});
+              QStringList{"\"Undisturbed Sample\": reading 4: the Vertical Stress would be 342.30 ksc, beyond a "
+                          "stress of soil of 0 to 200 ksc, from Proving Ring Constant(K) 100 kg/DIV, Load Proving Ring "
+                          "Reading (div) 70, Deformation Dial Reading (div) 400 and Sample Diameter 50 mm: it is left "
+                          "blank, and the curve and its peak leave it out."});
     EXPECT_EQ(row(t, 2), (QStringList{"0.50", "0.50", "19.73", "2000.00", "101.37"}));
     EXPECT_EQ(row(t, 3), (QStringList{"2.50", "2.50", "20.13", "3800.00", "188.77"}));
     EXPECT_EQ(row(t, 4), (QStringList{"4.00", "4.00", "20.45", "7000.00", ""}));

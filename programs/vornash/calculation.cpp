@@ -342,7 +342,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                               "check %3, %4, %5 and %6. It and the dry density are left blank.")
                                    .arg(readableNumber(shown), Format(kMostDensity, u"0.0"), typedValue(size),
                                         typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
-        } else if (!withinBounds(Quantity::Density, shown)) {
+        } else if (!std::isnan(shown) && !withinBounds(Quantity::Density, shown)) {
             sample.setCell(kRowWetDensity, S, QString());
             status.messages << QStringLiteral("The wet density would be %1 t/m^3, beyond %2: check %3, %4, %5 and %6. "
                                               "It and the dry density are left blank.")
