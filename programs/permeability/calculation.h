@@ -68,12 +68,12 @@ SampleTexts emptySampleTexts();
 // again from all the boxes, so none stays stale or empty while its inputs give it. A derived box whose input is
 // blank, no number or outside its range (every typed box but the water content above 0, the final mass 0 or more: a
 // pan tared on the balance) is left empty, and so is
-// the mass of soil in the cell when the final mass is above the initial one. A wet or dry density above 3.0 g/cm^3,
-// which no soil has, is left empty with what is worked from it. The messages speak of the boxes the entered one feeds:
-// that box itself when it is no number or outside its range, the masses out of order, a zero divisor, a density no
-// soil has or a result too wide for its column (which leaves the box empty), each naming the boxes it comes from with
-// their values.
-// Returns the messages; the box the focus moves to is nextSampleBox().
+// the mass of soil in the cell when the final mass is above the initial one. A wet or dry density beyond a density of
+// soil (above 3.0 g/cm^3 or below 0.05) is left empty with what is worked from it, and so is a void ratio beyond one.
+// The messages speak of the boxes the entered one feeds: that box itself when it is no number or outside its range, the
+// masses out of order, a zero divisor, a density no soil has or a result too wide for its column (which leaves the box
+// empty), each naming the boxes it comes from with their values. Returns the messages; the box the focus moves to is
+// nextSampleBox().
 QStringList SampleEnterStep(SampleTexts &boxes, int typedBox);
 // The typed box after `typedBox` in the Enter cycle.
 int nextSampleBox(int typedBox);
@@ -113,7 +113,8 @@ QString headColumnCaption(bool fallingHead, int col);
 // 0.01 cm^2 but used unrounded. K20 and the averages take the unrounded Kt.
 // A result too wide for its column names the reading's inputs it comes from, with their values; a sample area or
 // burette area that leaves every reading empty is named once for the readings of each test, as a range.
-// A reading whose Kt is 0 (no discharge) is named and left out of the averages. The falling-head
+// A reading whose Kt is 0 (no discharge) is named and left out of the averages; one whose Kt or K20 is beyond a
+// coefficient of permeability of soil is named with its inputs and left empty. The falling-head
 // test is skipped when its grid holds no input. Averages count the readings that have results; with none they are
 // empty.
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes);

@@ -384,7 +384,16 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         // water or of dry soil.
         const bool waterInOrder = input.ordered(drySoil, name(kRowDry), wet, name(kRowWet));
         const bool dryInOrder = input.ordered(container, name(kRowWtContainer), drySoil, name(kRowDry));
-        results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
+        if (const double sigma = std::round(load / area * 100) / 100;
+            hasArea && std::isfinite(sigma) && !withinBounds(Quantity::SoilStressKsc, sigma)) {
+            // A normal stress no soil bears is named with the load and area it came from, and left blank.
+            sample.setCell(kRowNormalStress, c, QString());
+            status.messages << QStringLiteral("The normal stress of %1 would be %2 kg/cm^2, beyond %3: check its %4 "
+                                              "and the area %5 cm^2. It is left blank.")
+                                   .arg(specimenName(j), readableNumber(sigma), boundsOf(Quantity::SoilStressKsc).what,
+                                        typedAt(kRowNormalLoad, c), sample.cell(kRowArea, S).trimmed());
+        } else
+            results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
         results.put(sample, kRowWater, c, waterInOrder ? wet - drySoil : kMissing);
         results.put(sample, kRowDrySoil, c, dryInOrder ? drySoil - container : kMissing);
         const double dry = result(sample, kRowDrySoil, c);

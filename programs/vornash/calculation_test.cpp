@@ -141,6 +141,21 @@ TEST(ShearCalculation, AWaterContentNoSoilHoldsIsNamedAndLeftOutOfTheAverage)
     EXPECT_EQ(x.sample.cell(kRowDryDensity, kShearSampleColumn), "");
 }
 
+// Specimen 1's normal load typed 18000 for 18 on the 36 cm^2 sample: 500 kg/cm^2, more than any soil bears. Named
+// with the load and the area and left blank; specimens 2 and 3 keep 1.00 and 2.00.
+TEST(ShearCalculation, ANormalStressNoSoilBearsIsNamedAndLeftBlank)
+{
+    HandWorkedExample x;
+    x.sample.setCell(kRowNormalLoad, kShearFirstSpecimenColumn, QStringLiteral("18000"));
+    const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
+    EXPECT_EQ(status.messages,
+              QStringList{"The normal stress of specimen 1 would be 500 kg/cm^2, beyond a stress of soil of 0 to 200 "
+                          "ksc: check its Normal load 18000 and the area 36.00 cm^2. It is left blank."});
+    EXPECT_EQ(x.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn), "");
+    EXPECT_EQ(x.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 1), "1.00");
+    EXPECT_EQ(x.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 2), "2.00");
+}
+
 TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
 {
     HandWorkedExample x;
