@@ -279,7 +279,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
                                               "content of %4 %: it is left blank.")
                                    .arg(name, valueText(dryValue), Format(kMostDensity, u"0.0"),
                                         density.cell(kPointWaterContentRow, p));
-        else if (dryValue < kLeastDensity)
+        else if (dryValue > 0 && dryValue < kLeastDensity)
             status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3, below %3 g/cm3, from a water "
                                               "content of %4 %: it is left blank.")
                                    .arg(name, fourDigits(dryValue), readableNumber(kLeastDensity),
