@@ -490,7 +490,7 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
 // kMostDensity is named once for all the holes that have one, and nothing is worked from it.
 void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
-    Beyond beyond, light, noSoilMax;
+    Beyond beyond, noSoilMax;
     QList<int> noVolume;
     for (int i = 1; i <= kTestHoles; ++i) {
         Column c{g.summary, i, hole(i), testHole(i), kTestHole, kSummaryRows, st, inputs};
@@ -525,11 +525,6 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             beyond.values << v;
             beyond.from << from;
             wet = c.blank(2, QStringLiteral("above %1 g/cm3").arg(Format(kMostDensity, u"0.0")));
-        } else if (v < boundsOf(Quantity::Density).low) {
-            light.places << i;
-            light.values << v;
-            light.from << from;
-            wet = c.blank(2, QStringLiteral("below %1 g/cm3").arg(said(boundsOf(Quantity::Density).low)));
         } else
             wet = c.put(2, v, u"##0.00", from);
 
@@ -554,20 +549,9 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             c.blank(4, QStringLiteral("no density of soil in laboratory"));
         else if (!maxDry)
             c.blank(4, c.no(1));
-        else if (const Value rc = c.put(4, *dry / *maxDry * 100, k2, over);
-                 rc && !withinBounds(Quantity::RelativeCompaction, *rc)) {
-            // A relative compaction no compacted soil gives is named with what it came from and left blank.
-            st.causes << QStringLiteral("%1: Relative Compaction would be %2 %, beyond %3, from %4.")
-                             .arg(c.place, g.summary.cell(4, i).trimmed(), boundsOf(Quantity::RelativeCompaction).what,
-                                  over);
-            c.blank(4, QStringLiteral("beyond %1").arg(boundsOf(Quantity::RelativeCompaction).what));
-        }
+        else
+            c.put(4, *dry / *maxDry * 100, k2, over);
     }
-    // A wet density lighter than any soil comes of a mass of wet soil or a volume of hole slipped: each named.
-    for (int k = 0; k < light.places.size(); ++k)
-        st.causes << QStringLiteral("%1: Wet Density in Field would be %2, below %3 g/cm3, from %4.")
-                         .arg(hole(light.places[k]), readableNumber(light.values[k], u"0.0000"),
-                              said(boundsOf(Quantity::Density).low), light.from[k]);
     if (!noSoilMax.places.isEmpty())
         st.causes << QStringLiteral("%1: Maximum Dry Density in Laboratory %2 is no density of soil (%3): no "
                                     "relative compaction is worked from it.")

@@ -372,7 +372,7 @@ TEST_F(MarrowickFormTest, APressOnAComputedRowLeavesTheEditorsCellCurrent)
 // A density no soil or sand can have was shown with no word: a wet soil + pan of 23500 g gave 23150 / 1243.85 =
 // 18.61 g/cm^3 in the field, and a diameter of 1.016 cm a mold of 9.44 cm^3 and sand of 149.36 g/cm^3. Each is named
 // once with the values it came from and left blank with all that follows from it.
-TEST_F(MarrowickFormTest, ADensityNoSoilHasIsNamedWithItsValuesAndLeftBlank)
+TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
 {
     const struct {
         const char *name;
@@ -391,17 +391,6 @@ TEST_F(MarrowickFormTest, ADensityNoSoilHasIsNamedWithItsValuesAndLeftBlank)
           "(Mass of Wet Soil + Pan 23500 less Mass of Pan 350) in Volume of Hole 1243.85 (Initial Mass of Sand + "
           "Jar + Cone 7000 less Final Mass of Sand + Jar + Cone 3500 less Mass of Sand in Cone and Baseplate "
           "1646.67, over Density of Sand 1.49).",
-          "These values could not be calculated and are left blank: Wet Density in Field, Dry Density in Field and "
-          "Relative Compaction of test hole 1."},
-         {}},
-        // (700000 - 3500 - 1646.67) / 1.49 = 466344.52 cm3 of hole for 2000 g of wet soil: 0.0043 g/cm3.
-        {"initial sand of hole 1 a hundredfold",
-         "MSHVolume",
-         1,
-         1,
-         "700000",
-         {"Test hole 1: Wet Density in Field would be 0.0043, below 0.05 g/cm3, from Mass of Wet Soil 2000 (Mass of "
-          "Wet Soil + Pan 2350 less Mass of Pan 350) in Volume of Hole 466344.52.",
           "These values could not be calculated and are left blank: Wet Density in Field, Dry Density in Field and "
           "Relative Compaction of test hole 1."},
          {}},
@@ -505,9 +494,8 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
 // Hole 1 of the fixture (a dry density in the field of 1.34 g/cm3 over a laboratory one of 1.50, 89.33 %) with its
 // Maximum Dry Density in Laboratory typed 0.015 gave a relative compaction of 1.34 / 0.015 x 100 = 8933.33 %, and
 // typed 150 one of 0.89 %, both without a word. Neither is a density of soil: "Calculate" names it with its value and
-// leaves the relative compaction blank. A laboratory density of soil of 0.5 gives 268.00 %, more than compacted soil
-// reaches: named with what it came from and left blank. Hole 2's relative compaction is worked as before.
-TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasAndARelativeCompactionBeyondItsBoundsAreNamed)
+// leaves the relative compaction blank.
+TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCompaction)
 {
     const struct {
         const char *typed;
@@ -517,8 +505,6 @@ TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasAndARelativeCompactionBeyon
                   "g/cm3): no relative compaction is worked from it."},
         {"150", "Test hole 1: Maximum Dry Density in Laboratory 150 g/cm3 is no density of soil (0.05 to 3.0 g/cm3): "
                 "no relative compaction is worked from it."},
-        {"0.5", "Test hole 1: Relative Compaction would be 268.00 %, beyond a relative compaction of 30 to 150 %, from "
-                "Dry Density in Field 1.34 over Maximum Dry Density in Laboratory 0.5."},
     };
     int copy = 0;
     for (const auto &c : cases) {

@@ -401,14 +401,6 @@ struct HeadPass {
                               .arg(coefficientInputs));
                 return false;
             }
-        // A coefficient no soil gives (a Kt of 0 aside, named below) comes of an input slipped: named, left out.
-        for (const auto &[name, text] : {std::pair{"Kt", ktText}, std::pair{"K20", k20Text}})
-            if (kt != 0 && !withinBounds(Quantity::Permeability, Val(text))) {
-                fail(row, QStringLiteral("%1 works out as %2 cm/s, beyond %3: check %4")
-                              .arg(QString::fromLatin1(name), readableText(text), boundsOf(Quantity::Permeability).what,
-                                   coefficientInputs));
-                return false;
-            }
         grid.setCell(row, kColRatio, ratioText);
         grid.setCell(row, kColKt, ktText);
         grid.setCell(row, kColK20, k20Text);

@@ -113,8 +113,7 @@ QString headColumnCaption(bool fallingHead, int col);
 // 0.01 cm^2 but used unrounded. K20 and the averages take the unrounded Kt.
 // A result too wide for its column names the reading's inputs it comes from, with their values; a sample area or
 // burette area that leaves every reading empty is named once for the readings of each test, as a range.
-// A reading whose Kt is 0 (no discharge) is named and left out of the averages; one whose Kt or K20 is beyond a
-// coefficient of permeability of soil is named with its inputs and left empty. The falling-head
+// A reading whose Kt is 0 (no discharge) is named and left out of the averages. The falling-head
 // test is skipped when its grid holds no input. Averages count the readings that have results; with none they are
 // empty.
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes);

@@ -558,28 +558,6 @@ TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverage
     EXPECT_EQ(g.boxes[kFk20], "0.000175");
 }
 
-// A time of 0.001 s for 60 over the worked area of 78.5 cm^2: Kt = 10 x 100 / (50 x 0.001 x 78.5) = 254.777 cm/s,
-// more than any soil passes. Named with the reading's inputs, left empty and out of the average, which is reading 1's
-// 0.0042463 alone.
-TEST(PermeabilityCalculation, ACoefficientNoSoilGivesIsNamedAndLeftOutOfTheAverages)
-{
-    Grids g;
-    g.boxes[kArea] = QStringLiteral("78.500");
-    g.constantRow(1, {"10", "20", "50", "100", "60"});
-    g.constantRow(2, {"10", "20", "50", "100", "0.001"});
-    const auto status = g.run();
-    ASSERT_EQ(status.messages.size(), 1);
-    EXPECT_TRUE(status.messages[0].startsWith(QStringLiteral("Constant Head, reading 2: Kt, ut/u20 and K20 are left "
-                                                             "empty because Kt works out as 254.77")))
-        << status.messages[0].toStdString();
-    EXPECT_TRUE(status.messages[0].endsWith(QStringLiteral(
-        " cm/s, beyond a coefficient of permeability of 1E-12 to 10 cm/s: check Sample Length (cm) 10, Head (cm) 50, "
-        "Discharged (cc) 100 and Time (sec) 0.001.")))
-        << status.messages[0].toStdString();
-    EXPECT_EQ(g.results(g.constant, 2), QStringList({"", "", ""}));
-    EXPECT_EQ(g.boxes[kKt], "0.00425");
-}
-
 TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
 {
     const QString left = QStringLiteral("Constant Head, reading 2: Kt, ut/u20 and K20 are left empty because %1.");

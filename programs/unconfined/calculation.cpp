@@ -194,9 +194,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
         sample.setCell(row, 3, QString());
         return true;
     };
-    noSoil(2, QStringLiteral("the Wet Unit Weight from %1 and Sample Volume %2 cm^3")
+    noSoil(2, QStringLiteral("the Wet Unit Weight from %1 and Sample Volume %2 cm^3 (%3 and %4)")
                   .arg(inputValue(QStringLiteral("Weight of Sample"), sample.cell(0, 3), QStringLiteral("g")),
-                       sample.cell(3, 1).trimmed()));
+                       sample.cell(3, 1).trimmed(), diameterOf(sample), heightOf(sample)));
     const auto wet = strictNumber(sample.cell(2, 3));
     if (wet && w) {
         const QString water = inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%"));

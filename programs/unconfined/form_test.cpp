@@ -592,8 +592,8 @@ TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAnd
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
               "\"Undisturbed Sample\": the Wet Unit Weight from Weight of Sample 40000 g and Sample Volume 196.30 "
-              "cm^3 is 203.77 g/cm^3, beyond a density of soil of 0.05 to 3.0 g/cm3: it and the Dry Unit Weight are "
-              "left blank.");
+              "cm^3 (Sample Diameter 50 mm and Sample Height 100 mm) is 203.77 g/cm^3, beyond a density of soil of "
+              "0.05 to 3.0 g/cm3: it and the Dry Unit Weight are left blank.");
     ReadingsGrid *sample = grid("MSHSdata");
     EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
                            sample->textMatrix(3, 3)}),
