@@ -1,6 +1,7 @@
 #include "programs/compaction/calculation.h"
 
 #include "frame/project/columnfit.h"
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 #include "tools/spline.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr int kResultWidth = 10;
 // The most a soil's wet or dry density can be, g/cm3.
 constexpr double kMostDensity = 3.0;
-// A density below this is written 0.00: from soil that weighs something it tells of a mold's size mistyped.
-constexpr double kLeastWrittenDensity = 0.005;
+// The least a soil's wet or dry density can be, g/cm^3: anything lighter is a slip of the mold or the weights.
+const double kLeastDensity = boundsOf(Quantity::Density).low;
 // The steps the optimum is sought over at the most: far more than any compaction test's water contents walk, and
 // worked within half a second.
 constexpr double kMostPeakSteps = 1e8;
@@ -147,6 +148,16 @@ CompactionStatus CalculateWaterContent(TextTable &water)
             blanked << QStringLiteral("Water Content");
         else if (*drySoil == 0)
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
+        else if (const double w = *waterWeight / *drySoil * 100;
+                 !withinBounds(Quantity::WaterContent, std::round(w * 100) / 100))
+            // A water content no soil holds is named with the can's weights and left out of its point.
+            status.messages << QStringLiteral("%1: the water content would be %2 %, beyond %3, from \"Wt. of Can + "
+                                              "Wet Soil\" %4, \"Wt. of Can + Dry Soil\" %5 and \"Wt. of Can\" %6: "
+                                              "it is left blank.")
+                                   .arg(name, valueText(w), boundsOf(Quantity::WaterContent).what,
+                                        readableText(water.cell(kCanWetRow, c).trimmed()),
+                                        readableText(water.cell(kCanDryRow, c).trimmed()),
+                                        readableText(water.cell(kCanTareRow, c).trimmed()));
         else if (!writeResult(water, kCanWaterContentRow, c, *waterWeight / *drySoil * 100))
             status.messages << tooWideLine(name, "water content", *waterWeight / *drySoil * 100, " %");
         if (!blanked.isEmpty())
@@ -244,7 +255,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             beyond.append({p, wetValue, *soil});
             continue;
         }
-        if (*soil > 0 && wetValue < kLeastWrittenDensity) {
+        if (*soil > 0 && wetValue < kLeastDensity) {
             vanishing.append({p, wetValue, *soil});
             continue;
         }
@@ -268,6 +279,11 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
                                               "content of %4 %: it is left blank.")
                                    .arg(name, valueText(dryValue), Format(kMostDensity, u"0.0"),
                                         density.cell(kPointWaterContentRow, p));
+        else if (dryValue > 0 && dryValue < kLeastDensity)
+            status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3, below %3 g/cm3, from a water "
+                                              "content of %4 %: it is left blank.")
+                                   .arg(name, fourDigits(dryValue), readableNumber(kLeastDensity),
+                                        density.cell(kPointWaterContentRow, p));
         else if (!writeResult(density, kPointDryDensityRow, p, dryValue))
             status.messages << tooWideLine(name, "dry density", dryValue, " g/cm3");
     }
@@ -275,7 +291,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
     // What the wet density of a point would be, beyond what a soil weighs or written 0.00.
     const auto would = [&](bool high, double value) {
         return high ? QStringLiteral("%1 g/cm3, above %2 g/cm3").arg(valueText(value), most)
-                    : QStringLiteral("%1 g/cm3, written 0.00").arg(fourDigits(value));
+                    : QStringLiteral("%1 g/cm3, below %2 g/cm3").arg(fourDigits(value), readableNumber(kLeastDensity));
     };
     for (const bool high : {true, false}) {
         const QList<Beyond> &points = high ? beyond : vanishing;

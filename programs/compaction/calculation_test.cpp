@@ -163,6 +163,25 @@ TEST(CompactionWaterContent, AValueTooWideForItsColumnIsNamedWithTheValue)
     EXPECT_EQ(water.cell(kCanWaterContentRow, 1), "");
 }
 
+// The worked can 1 with its wet weight typed 1254.0 for 125.40: 1143.80 g of water on 90.20 g of dry soil, 1268.07 %,
+// which no soil holds. Named with the can's three weights and left blank, so its point takes can 2 alone (17.41 %).
+TEST(CompactionWaterContent, AWaterContentNoSoilHoldsIsNamedAndLeftOutOfItsPoint)
+{
+    TextTable water = waterGrid();
+    setCan(water, 1, "1254.0", "110.20", "20.00");
+    setCan(water, 2, "131.64", "115.30", "21.45");
+    EXPECT_EQ(CalculateWaterContent(water).messages,
+              QStringList{"Can 1 (sample 1): the water content would be 1268.07 %, beyond a water content of 0 to "
+                          "1000 %, from \"Wt. of Can + Wet Soil\" 1254.0, \"Wt. of Can + Dry Soil\" 110.20 and \"Wt. "
+                          "of Can\" 20.00: it is left blank."});
+    EXPECT_EQ(column(water, 1, kCanWaterRow, kCanWaterContentRow), (QStringList{"1143.80", "90.20", ""}));
+    TextTable density = densityGrid();
+    density.setCell(kPointSoilMoldRow, 1, QStringLiteral("6000"));
+    density.setCell(kPointMoldRow, 1, QStringLiteral("4000"));
+    CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16"));
+    EXPECT_EQ(density.cell(kPointWaterContentRow, 1), "17.41");
+}
+
 // A mold weight above mold + soil, a mold weight or size not above 0 leave the point's results that need them blank,
 // named; the worked point 1 (17.13 %, 1910.00 g, 2.02, 1.72) stands where its values are good.
 TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)

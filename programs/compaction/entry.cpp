@@ -15,6 +15,7 @@ ProgramEntry compactionProgramEntry()
     e.makeFixture = makeCompactionFixture;
     e.makeLargeFixture = makeCompactionLargeFixture;
     e.makeForm = [] { return std::make_unique<CompactionForm>(); };
+    e.resultPlaces = compactionResultPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawCompactionReport(s, programForm<CompactionForm>(f).reportData(), brand);
     };

@@ -522,4 +522,21 @@ void CompactionForm::computeResults()
         m_previewWindow->showFirstPage();
 }
 
+ResultPlaces compactionResultPlaces()
+{
+    const QString water = QStringLiteral("MSHWt"), density = QStringLiteral("MSHDensity"),
+                  points = QStringLiteral("MSHData");
+    return {{water, kCanWaterRow, -1, Quantity::Positive},
+            {water, kCanDrySoilRow, -1, Quantity::Positive},
+            {water, kCanWaterContentRow, -1, Quantity::WaterContent},
+            {density, kPointWaterContentRow, -1, Quantity::WaterContent},
+            {density, kPointSoilRow, -1, Quantity::Positive},
+            {density, kPointWetDensityRow, -1, Quantity::Density},
+            {density, kPointDryDensityRow, -1, Quantity::Density},
+            {points, -1, 0, Quantity::WaterContent},
+            {points, -1, 1, Quantity::Density},
+            {QStringLiteral("txtOMC"), -1, -1, Quantity::WaterContent},
+            {QStringLiteral("txtDmax"), -1, -1, Quantity::Density}};
+}
+
 } // namespace gv

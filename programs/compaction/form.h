@@ -3,6 +3,7 @@
 // density grids with their floating editors, the compaction graph with its points grid and results, the project
 // file panel and the toolbar; standard or modified compaction by the project's test name.
 #include "frame/entry/celleditor.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "programs/compaction/calculation.h"
 #include "programs/compaction/report.h"
@@ -21,6 +22,9 @@ namespace gv {
 
 class PictureBox;
 class ReadingsGrid;
+
+// The places of the form's results, each box and grid column or row with the quantity it shows.
+ResultPlaces compactionResultPlaces();
 
 class CompactionForm : public TestForm {
     Q_OBJECT

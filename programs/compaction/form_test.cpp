@@ -580,20 +580,20 @@ TEST_F(CompactionFormTest, ACurveLeftForTheFirstPaintIsThatOfTheLoadedPoints)
     EXPECT_EQ(read.curve.rows(), atOnce.curve.rows());
 }
 
-// The large fixture with can 3's wet weight typed 135048 or 123456.789 for 1350.48: point 2 gets a water content
-// of (12732.24 + 5.60) / 2 = 6368.92 % or (11628.83 + 5.60) / 2 = 5817.22 %, and "Plot Graph" refused the curve for a
-// step the user never sees ("The spline step is too small"), while 1510 % for 15.10 took 1.5 s. Then the spline swung
-// between the points far apart and its peak (a maximum dry density of 67.888 g/cm3 from points of 2.28 at the most)
-// was shown as the result. Typed through the editor, both "Calculate", "Plot Graph", the preview and its Print as the
-// user presses them: each within a second, the curve's peak more than 10 % above the points named once with the points
-// and weights it comes from, no maximum dry density or optimum on the form or the page, and the graph of the form and
-// of the page with nothing piled, crossed or run out of its plot.
+// The large fixture with can 3's wet weight typed 135048 or 123456.789 for 1350.48: a water content of
+// (135048 - 1295.85) / (1295.85 - 245.35) x 100 = 12732.24 % or 122160.94 / 1050.5 x 100 = 11628.84 %, which took
+// point 2 to (12732.24 + 5.60) / 2 = 6368.92 %: "Plot Graph" refused the curve for a step the user never sees, then
+// the spline swung between the points far apart and its peak (67.888 g/cm3 from points of 2.28 at the most) was shown
+// as the result. No soil holds such water: "Calculate" names the can with its weights and leaves its water content
+// out of point 2, which takes can 4's 5.60 %. Typed through the editor, both "Calculate", "Plot Graph", the preview
+// and its Print as the user presses them: each within a second, the curve's peak within 10 % of the points, and the
+// graph of the form and of the page with nothing piled, crossed or run out of its plot.
 TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
 {
     const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
     const struct {
         const char *typed, *water;
-    } cases[] = {{"135048", "6368.92"}, {"123456.789", "5817.22"}};
+    } cases[] = {{"135048", "12732.24"}, {"123456.789", "11628.84"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
@@ -603,11 +603,18 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         handPress("cmdStop");
         QElapsedTimer clock;
         clock.start();
+        boxes.clear();
         handPress("cmdCal");
         handPress("cmdCal1");
         EXPECT_LT(clock.elapsed(), 1000);
-        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointWaterContentRow, 2), QString::fromLatin1(c.water));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text,
+                  QStringLiteral("Can 3 (sample 2): the water content would be %1 %, beyond a water content of 0 to "
+                                 "1000 %, from \"Wt. of Can + Wet Soil\" %2, \"Wt. of Can + Dry Soil\" 1295.85 and "
+                                 "\"Wt. of Can\" 245.35: it is left blank.")
+                      .arg(QString::fromLatin1(c.water), QString::fromLatin1(c.typed)));
+        EXPECT_EQ(grid("MSHWt")->textMatrix(kCanWaterContentRow, 3), QString());
+        ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointWaterContentRow, 2), QStringLiteral("5.60"));
 
         // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
         boxes.clear();
@@ -615,25 +622,14 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         clock.restart();
         handPress("cmdOMC");
         EXPECT_LT(clock.elapsed(), 1000);
-        // The largest dry density of the points, as the grid shows it.
-        QString largest;
-        for (int p = 1; p <= kPoints; ++p) {
-            const QString d = grid("MSHDensity")->textMatrix(kPointDryDensityRow, p);
-            if (largest.isEmpty() || d.toDouble() > largest.toDouble())
-                largest = d;
-        }
-        ASSERT_EQ(boxes.count(), 1);
-        const QString said = boxes.last().text;
-        EXPECT_TRUE(said.contains(
-            QStringLiteral("more than 10 % above the largest dry density of the points, %1 g/cm3").arg(largest)))
-            << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("(water contents %1 % and ").arg(QString::fromLatin1(c.water))) ||
-                    said.contains(QStringLiteral(" % and %1 %)").arg(QString::fromLatin1(c.water))))
-            << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("\"Wt. of Can + Wet Soil\""))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("left blank"))) << said.toStdString();
-        EXPECT_EQ(box("txtDmax")->text(), QString());
-        EXPECT_EQ(box("txtOMC")->text(), QString());
+        // The largest dry density of the points, as the grid shows it: the peak lies within 10 % above it.
+        double largest = 0;
+        for (int p = 1; p <= kPoints; ++p)
+            largest = std::max(largest, grid("MSHDensity")->textMatrix(kPointDryDensityRow, p).toDouble());
+        for (const Messages::Box &b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains(QStringLiteral("10 %"))) << b.text.toStdString();
+        if (!box("txtDmax")->text().isEmpty())
+            EXPECT_LE(box("txtDmax")->text().toDouble(), 1.1 * largest);
         boxes.clear();
 
         const CompactionGraphLayout layout;
@@ -653,16 +649,6 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         const PageMetrics a4 = a4PageMetrics();
         const QStringList faults = lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
-        // Beside the graph, from "O.M.C." to the maximum dry density's unit, no number is printed.
-        const std::vector<RecordedItem> &items = page.items();
-        auto it = std::find_if(items.begin(), items.end(), [](const RecordedItem &i) {
-            return i.kind == RecordedItem::Kind::Text && i.text == QStringLiteral("O.M.C.");
-        });
-        ASSERT_NE(it, items.end());
-        for (; it != items.end() && !it->text.contains(QStringLiteral("g/cm")); ++it)
-            EXPECT_FALSE(it->kind == RecordedItem::Kind::Text && strictNumber(it->text)) << it->text.toStdString();
-        EXPECT_NE(it, items.end());
-
         clock.restart();
         printFromPreviewToPdf(w, dataDir.path(), boxes, dataDir.filePath(QStringLiteral("COMPACTS_Large.pdf")),
                               QStringLiteral("mn2"));

@@ -1,5 +1,6 @@
 #include "programs/marrowick/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 
@@ -224,6 +225,13 @@ QString testHole(int i)
     return QStringLiteral("test hole %1").arg(i);
 }
 
+// The densities of soil, as a message names them: "0.05 to 3.0 g/cm3".
+QString densityRange()
+{
+    const QuantityBounds b = boundsOf(Quantity::Density);
+    return QStringLiteral("%1 to %2 g/cm3").arg(said(b.low), Format(b.high, u"0.0"));
+}
+
 const QString kDetermination = QStringLiteral("determination");
 const QString kTestHole = QStringLiteral("test hole");
 
@@ -250,6 +258,18 @@ struct Beyond {
     QList<double> values;
     QStringList from; // of each place, the values it came from
 };
+
+// Typed values beyond what they can be as typed: "0.015 g/cm3", "0.015 and 150 g/cm3"; more than three, their least
+// and largest.
+QString typedSpan(const Beyond &typed, const QString &unit)
+{
+    QStringList distinct = typed.from;
+    distinct.removeDuplicates();
+    if (distinct.size() <= 3)
+        return QStringLiteral("%1 %2").arg(listed(distinct), unit);
+    const auto [low, high] = std::minmax_element(typed.values.begin(), typed.values.end());
+    return QStringLiteral("%1 to %2 %3").arg(readableNumber(*low), readableNumber(*high), unit);
+}
 
 // Step 1: sand in cone and baseplate, and its average over the determinations that give one in every column.
 void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
@@ -455,6 +475,12 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
             st.causes << QStringLiteral("%1: the mass of dry soil is 0, from %2: no water content is worked from it.")
                              .arg(c.place, masses);
             c.blank(6, QStringLiteral("the mass of dry soil is 0"));
+        } else if (const double w = *water / *drySoil * 100;
+                   !withinBounds(Quantity::WaterContent, std::round(w * 100) / 100)) {
+            // A water content no soil holds is named with its masses; no dry density is worked from it.
+            st.causes << QStringLiteral("%1: Water Content would be %2 %, beyond %3, from %4.")
+                             .arg(c.place, said(w), boundsOf(Quantity::WaterContent).what, masses);
+            c.blank(6, QStringLiteral("beyond %1").arg(boundsOf(Quantity::WaterContent).what));
         } else
             c.put(6, *water / *drySoil * 100, k2, masses);
     }
@@ -464,7 +490,7 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
 // kMostDensity is named once for all the holes that have one, and nothing is worked from it.
 void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
-    Beyond beyond;
+    Beyond beyond, noSoilMax;
     QList<int> noVolume;
     for (int i = 1; i <= kTestHoles; ++i) {
         Column c{g.summary, i, hole(i), testHole(i), kTestHole, kSummaryRows, st, inputs};
@@ -472,7 +498,15 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             c.clear(2, 4);
             continue;
         }
-        const Value maxDry = c.input(1);
+        // A maximum dry density no soil can have gives no relative compaction: named once for the holes that have one.
+        Value maxDry = c.input(1);
+        const bool noSoil = maxDry && !withinBounds(Quantity::Density, *maxDry);
+        if (noSoil) {
+            noSoilMax.places << i;
+            noSoilMax.values << *maxDry;
+            noSoilMax.from << readableText(g.summary.cell(1, i).trimmed());
+            maxDry.reset();
+        }
         const Value soil = shown(g.wsoil.cell(3, i));
         const Value volume = shown(g.volume.cell(6, i));
         const QString from = QStringLiteral("Mass of Wet Soil %1 (Mass of Wet Soil + Pan %2 less Mass of Pan %3) in "
@@ -507,14 +541,22 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
                         QStringLiteral("Wet Density in Field %1 and Water Content %2")
                             .arg(g.summary.cell(2, i).trimmed(), g.water.cell(6, i).trimmed()));
 
+        const QString over =
+            QStringLiteral("Dry Density in Field %1 over %2").arg(g.summary.cell(3, i).trimmed(), c.typed(1));
         if (!dry)
             c.blank(4, c.no(3));
+        else if (noSoil)
+            c.blank(4, QStringLiteral("no density of soil in laboratory"));
         else if (!maxDry)
             c.blank(4, c.no(1));
         else
-            c.put(4, *dry / *maxDry * 100, k2,
-                  QStringLiteral("Dry Density in Field %1 over %2").arg(g.summary.cell(3, i).trimmed(), c.typed(1)));
+            c.put(4, *dry / *maxDry * 100, k2, over);
     }
+    if (!noSoilMax.places.isEmpty())
+        st.causes << QStringLiteral("%1: Maximum Dry Density in Laboratory %2 is no density of soil (%3): no "
+                                    "relative compaction is worked from it.")
+                         .arg(placesOf(noSoilMax.places, kTestHole), typedSpan(noSoilMax, QStringLiteral("g/cm3")),
+                              densityRange());
     if (!noVolume.isEmpty())
         st.causes << QStringLiteral("%1: Volume of Hole is 0.00 cm3, from its Mass of Sand in Hole over Density of "
                                     "Sand %2: no wet density is worked from it.")

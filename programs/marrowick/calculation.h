@@ -73,7 +73,9 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 // column leaves that cell, and those computed from it, blank, each named in `missing`.
 // A density above kMostDensity (of the sand in a determination, or wet in a test hole) is named with the values it
 // came from, left blank, and nothing is worked from it: one such density of sand leaves the average blank. Sand in a
-// hole not above 0 gives no volume of hole and is named with its masses.
+// hole not above 0 gives no volume of hole and is named with its masses. A water content beyond one of soil is named
+// with its masses and left blank with what follows from it; a maximum dry density in laboratory that is no density of
+// soil is named and gives no relative compaction.
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
 
 // The lines of the one message "Calculate" gives: the mold warning, the typed values that are blank, not a number or

@@ -206,6 +206,23 @@ FieldDensityGrids twoTextbookHoles(const QList<HoleCell> &hole2)
     return g;
 }
 
+// Hole 2's Mass of Dry Soil + Can typed 31 for 130: 119 g of water on 1 g of dry soil, 11900 %, which no soil holds.
+// Named with its three masses and left blank with the dry density and relative compaction worked from it; hole 1
+// (89.33 by hand) stands.
+TEST(FieldDensityCalculation, AWaterContentNoSoilHoldsIsNamedAndNothingIsWorkedFromIt)
+{
+    FieldDensityGrids g = twoTextbookHoles({{&FieldDensityGrids::water, 2, "31"}});
+    const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
+    EXPECT_EQ(st.causes, QStringList{"Test hole 2: Water Content would be 11900.00 %, beyond a water content of 0 to "
+                                     "1000 %, from Mass of Wet Soil + Can 150, Mass of Dry Soil + Can 31 and Mass of "
+                                     "Can 30."});
+    EXPECT_EQ((QStringList{g.water.cell(4, 2), g.water.cell(5, 2), g.water.cell(6, 2)}),
+              (QStringList{"119.00", "1", ""}));
+    EXPECT_EQ((QStringList{g.summary.cell(2, 2), g.summary.cell(3, 2), g.summary.cell(4, 2)}),
+              (QStringList{"1.61", "", ""}));
+    EXPECT_EQ(g.summary.cell(4, 1), "89.33");
+}
+
 // A blank or unreadable typed value of hole 2, a value not above 0, or a container above the container with its
 // contents, leaves only what needs it blank, is named with its row caption and can or hole, and so is every result
 // it leaves blank; hole 1 (1.61, 1.34, 89.33 by hand) is computed all the same.

@@ -16,6 +16,7 @@ ProgramEntry marrowickProgramEntry()
     e.makeFixture = makeMarrowickFixture;
     e.makeLargeFixture = makeMarrowickLargeFixture;
     e.makeForm = [] { return std::make_unique<MarrowickForm>(); };
+    e.resultPlaces = marrowickResultPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawFieldDensityPage(s, programForm<MarrowickForm>(f).reportData(), brand, false);
     };

@@ -403,4 +403,24 @@ void MarrowickForm::computeResults()
     CalculateFieldDensity();
 }
 
+ResultPlaces marrowickResultPlaces()
+{
+    return {{QStringLiteral("MSHWsand"), 3, -1, Quantity::Positive},
+            {QStringLiteral("MSHWsand"), 4, -1, Quantity::Positive},
+            {QStringLiteral("MSHDsand"), 3, -1, Quantity::Positive},
+            {QStringLiteral("MSHDsand"), 4, -1, Quantity::Positive},
+            {QStringLiteral("MSHDsand"), 5, -1, Quantity::Density},
+            {QStringLiteral("MSHWsoil"), 3, -1, Quantity::Positive},
+            {QStringLiteral("MSHVolume"), 3, -1, Quantity::Positive},
+            {QStringLiteral("MSHVolume"), 4, -1, Quantity::Positive},
+            {QStringLiteral("MSHVolume"), 5, -1, Quantity::Density},
+            {QStringLiteral("MSHVolume"), 6, -1, Quantity::Positive},
+            {QStringLiteral("MSHWater"), 4, -1, Quantity::Positive},
+            {QStringLiteral("MSHWater"), 5, -1, Quantity::Positive},
+            {QStringLiteral("MSHWater"), 6, -1, Quantity::WaterContent},
+            {QStringLiteral("MSHSummary"), 2, -1, Quantity::Density},
+            {QStringLiteral("MSHSummary"), 3, -1, Quantity::Density},
+            {QStringLiteral("MSHSummary"), 4, -1, Quantity::RelativeCompaction}};
+}
+
 } // namespace gv

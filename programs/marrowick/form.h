@@ -4,6 +4,7 @@
 // the hidden "Print Report" and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/marrowick/report.h"
@@ -19,6 +20,9 @@ class QPushButton;
 namespace gv {
 
 class ReadingsGrid;
+
+// The places of the form's results, each box and grid column or row with the quantity it shows.
+ResultPlaces marrowickResultPlaces();
 
 class MarrowickForm : public TestForm {
     Q_OBJECT

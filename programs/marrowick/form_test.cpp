@@ -466,8 +466,8 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
          1,
          1,
          "1e-300",
-         {"Test hole 1: Relative Compaction 1.34E+302 is wider than its 10 characters, from Dry Density in Field 1.34 "
-          "over Maximum Dry Density in Laboratory 1e-300.",
+         {"Test hole 1: Maximum Dry Density in Laboratory 1e-300 g/cm3 is no density of soil (0.05 to 3.0 g/cm3): no "
+          "relative compaction is worked from it.",
           "These values could not be calculated and are left blank: Relative Compaction of test hole 1."}},
         // Determination 1's initial mass tenfold: the cone holds (125007.5 - 4350 + 6000 - 4360 + 5990 - 4340) / 3 =
         // 41315.83 g on average, more than any hole's sand, named with the determinations' masses.
@@ -488,6 +488,36 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
         typeSlipAndCalculate(c.grid, c.row, c.col, c.typed);
         ASSERT_EQ(boxes.count(), 1) << c.typed;
         EXPECT_EQ(boxes.last().text.split(u'\n'), c.lines);
+    }
+}
+
+// Hole 1 of the fixture (a dry density in the field of 1.34 g/cm3 over a laboratory one of 1.50, 89.33 %) with its
+// Maximum Dry Density in Laboratory typed 0.015 gave a relative compaction of 1.34 / 0.015 x 100 = 8933.33 %, and
+// typed 150 one of 0.89 %, both without a word. Neither is a density of soil: "Calculate" names it with its value and
+// leaves the relative compaction blank.
+TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCompaction)
+{
+    const struct {
+        const char *typed;
+        const char *said;
+    } cases[] = {
+        {"0.015", "Test hole 1: Maximum Dry Density in Laboratory 0.015 g/cm3 is no density of soil (0.05 to 3.0 "
+                  "g/cm3): no relative compaction is worked from it."},
+        {"150", "Test hole 1: Maximum Dry Density in Laboratory 150 g/cm3 is no density of soil (0.05 to 3.0 g/cm3): "
+                "no relative compaction is worked from it."},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        openFixture(++copy);
+        ASSERT_EQ(grid("MSHSummary")->textMatrix(4, 1), "89.33") << c.typed;
+        typeSlipAndCalculate("MSHSummary", 1, 1, c.typed);
+        ASSERT_EQ(boxes.count(), 1) << c.typed;
+        EXPECT_EQ(boxes.last().text.split(u'\n'),
+                  (QStringList{QString::fromLatin1(c.said), QStringLiteral("These values could not be calculated "
+                                                                           "and are left blank: Relative Compaction "
+                                                                           "of test hole 1.")}));
+        EXPECT_EQ(grid("MSHSummary")->textMatrix(3, 1), "1.34") << c.typed;
+        EXPECT_EQ(grid("MSHSummary")->textMatrix(4, 1), "") << c.typed;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "programs/permeability/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 
@@ -79,16 +80,23 @@ Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, cons
     return Val(text);
 }
 
-// A density no soil can have is named with the typed boxes it comes from and left empty, with what is worked
-// from it.
+// A density no soil can have, as its box would show it, is named with the typed boxes it comes from and left
+// empty, with what is worked from it.
 Value density(double value, int box, const ChainValues &v, const QList<int> &typed, QStringList &messages)
 {
-    if (!(std::round(value * 1000) / 1000 > kMostDensity))
+    const double shown = std::round(value * 1000) / 1000;
+    if (shown > kMostDensity)
+        messages << QStringLiteral("\"%1\" would be %2 g/cm^3, above the %3 g/cm^3 a soil can have: check %4. It and "
+                                   "what is worked from it are left empty.")
+                        .arg(sampleBoxCaption(box), readableNumber(shown), Format(kMostDensity, u"0.0"),
+                             namedBoxes(v, typed));
+    else if (!withinBounds(Quantity::Density, shown))
+        messages << QStringLiteral("\"%1\" would be %2 g/cm^3, beyond %3: check %4. It and what is worked from it "
+                                   "are left empty.")
+                        .arg(sampleBoxCaption(box), readableNumber(shown), boundsOf(Quantity::Density).what,
+                             namedBoxes(v, typed));
+    else
         return value;
-    messages << QStringLiteral("\"%1\" would be %2 g/cm^3, above the %3 g/cm^3 a soil can have: check %4. It and "
-                               "what is worked from it are left empty.")
-                    .arg(sampleBoxCaption(box), readableNumber(std::round(value * 1000) / 1000),
-                         Format(kMostDensity, u"0.0"), namedBoxes(v, typed));
     return std::nullopt;
 }
 
@@ -144,7 +152,16 @@ Value voidRatio(const ChainValues &v, QStringList &messages)
                         .arg(namedBoxes(v, {kWU, kWcontent}));
         return std::nullopt;
     }
-    return *v[kGs] / *v[kDUW] - 1;
+    // A void ratio no soil can have (below 0 from a specific gravity under the dry density) is named with the boxes
+    // it comes from and left empty.
+    const double e = *v[kGs] / *v[kDUW] - 1;
+    const double shown = std::round(e * 1000) / 1000;
+    if (withinBounds(Quantity::VoidRatio, shown))
+        return e;
+    messages << QStringLiteral("\"Void Ratio, e\" would be %1, beyond %2: check %3. It is left empty.")
+                    .arg(readableNumber(shown), boundsOf(Quantity::VoidRatio).what,
+                         namedBoxes(v, {kGs, kDUW, kWcontent}));
+    return std::nullopt;
 }
 
 // The derived boxes in the order the chain fills them.

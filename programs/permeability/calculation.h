@@ -68,12 +68,12 @@ SampleTexts emptySampleTexts();
 // again from all the boxes, so none stays stale or empty while its inputs give it. A derived box whose input is
 // blank, no number or outside its range (every typed box but the water content above 0, the final mass 0 or more: a
 // pan tared on the balance) is left empty, and so is
-// the mass of soil in the cell when the final mass is above the initial one. A wet or dry density above 3.0 g/cm^3,
-// which no soil has, is left empty with what is worked from it. The messages speak of the boxes the entered one feeds:
-// that box itself when it is no number or outside its range, the masses out of order, a zero divisor, a density no
-// soil has or a result too wide for its column (which leaves the box empty), each naming the boxes it comes from with
-// their values.
-// Returns the messages; the box the focus moves to is nextSampleBox().
+// the mass of soil in the cell when the final mass is above the initial one. A wet or dry density beyond a density of
+// soil (above 3.0 g/cm^3 or below 0.05) is left empty with what is worked from it, and so is a void ratio beyond one.
+// The messages speak of the boxes the entered one feeds: that box itself when it is no number or outside its range, the
+// masses out of order, a zero divisor, a density no soil has or a result too wide for its column (which leaves the box
+// empty), each naming the boxes it comes from with their values. Returns the messages; the box the focus moves to is
+// nextSampleBox().
 QStringList SampleEnterStep(SampleTexts &boxes, int typedBox);
 // The typed box after `typedBox` in the Enter cycle.
 int nextSampleBox(int typedBox);

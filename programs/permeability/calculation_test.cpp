@@ -158,10 +158,11 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
          kDUW,
          {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-100"}, {kDUW, "9.999"}},
          "-100"},
-        // 500 - 500 = 0: the wet and dry densities are 0.
-        {"zero dry density",
-         kGs,
-         kE,
+        // 500 - 500 = 0: a wet density of 0, no density of soil, named with the masses; no dry density or void ratio
+        // is worked from it.
+        {"zero wet density",
+         kFWSP,
+         kWU,
          {{kDia, "10"},
           {kHeight, "10"},
           {kIWSP, "500"},
@@ -169,7 +170,8 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
           {kWcontent, "25"},
           {kGs, "2.65"},
           {kE, "9.999"}},
-         "dry density is zero"},
+         "\"Wet Density\" would be 0 g/cm^3, beyond a density of soil of 0.05 to 3.0 g/cm3: check Diameter 10, Height "
+         "10, Initial Mass of Soil + Pan 500 and Final Mass of Soil + Pan 500."},
         {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
         // (1E+300)^2 is beyond any number: named with the diameter, never left empty without a word.
         {"too large to show",

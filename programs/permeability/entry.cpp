@@ -14,6 +14,7 @@ ProgramEntry permeabilityProgramEntry()
     e.makeFixture = makePermeabilityFixture;
     e.makeLargeFixture = makePermeabilityLargeFixture;
     e.makeForm = [] { return std::make_unique<PermeabilityForm>(); };
+    e.resultPlaces = permeabilityResultPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawPermeabilityReportPage(s, programForm<PermeabilityForm>(f).reportData(), brand, false);
     };

@@ -431,4 +431,25 @@ void PermeabilityForm::computeResults()
     CalculatePermeability();
 }
 
+ResultPlaces permeabilityResultPlaces()
+{
+    ResultPlaces places;
+    for (const char *grid : {"MSHChead", "MSHFhead"}) {
+        const QString g = QString::fromLatin1(grid);
+        places << ResultPlace{g, -1, kColKt, Quantity::Permeability}
+               << ResultPlace{g, -1, kColRatio, Quantity::Positive}
+               << ResultPlace{g, -1, kColK20, Quantity::Permeability};
+    }
+    places << ResultPlace{QStringLiteral("MSHFhead1"), -1, -1, Quantity::Unbounded,
+                          QStringLiteral("the falling-head grid's headings, no value")}
+           << ResultPlace{QStringLiteral("txtBurette"), -1, -1, Quantity::Positive}
+           << ResultPlace{QStringLiteral("txtArea"), -1, -1, Quantity::Positive}
+           << ResultPlace{QStringLiteral("txtVolume"), -1, -1, Quantity::Positive}
+           << ResultPlace{QStringLiteral("txtWSC"), -1, -1, Quantity::Positive}
+           << ResultPlace{QStringLiteral("txtWU"), -1, -1, Quantity::Density}
+           << ResultPlace{QStringLiteral("txtDUW"), -1, -1, Quantity::Density}
+           << ResultPlace{QStringLiteral("txte"), -1, -1, Quantity::VoidRatio};
+    return places;
+}
+
 } // namespace gv

@@ -4,6 +4,7 @@
 // the averages panels, the project file panel, "Calculate", "Print Preview" and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/permeability/report.h"
@@ -20,6 +21,9 @@ class QPushButton;
 namespace gv {
 
 class ReadingsGrid;
+
+// The places of the form's results, each box and grid column or row with the quantity it shows.
+ResultPlaces permeabilityResultPlaces();
 
 class PermeabilityForm : public TestForm {
     Q_OBJECT

@@ -616,6 +616,32 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
     }
 }
 
+// The chain of the worked example with its Specific Gravity, Gs typed 0.0267 for 2.67: a void ratio of
+// 0.0267 / 1.566 - 1 = -0.983, which no soil has, was shown without a word. "Calculate" names it once with the
+// specific gravity typed and leaves it empty; the densities stand.
+TEST_F(PermeabilityFormTest, ASpecificGravityThatGivesNoVoidRatioOfSoilIsNamedAndLeftEmpty)
+{
+    open(makeProject(QStringLiteral("G1"), QStringLiteral("Gravity")));
+    box("txtDia")->setFocus();
+    for (const auto &[name, value] : {std::pair{"txtDia", "10"},
+                                      {"txtHeight", "11.7"},
+                                      {"txtIWSP", "2215.4"},
+                                      {"txtFWSP", "512.6"},
+                                      {"txtWcontent", "18.4"},
+                                      {"txtGs", "2.67"}})
+        enter(box(name), QString::fromLatin1(value));
+    ASSERT_EQ(box("txte")->text(), "0.705");
+    boxes.clear();
+    typeIntoBox("txtGs", QStringLiteral("0.0267"));
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Void Ratio, e\" would be -0.983, beyond a void ratio of 0 to 15: check Specific Gravity, Gs 0.0267, "
+              "Dry Density 1.566 and Water Content 18.4. It is left empty.");
+    EXPECT_EQ(box("txte")->text(), "");
+    EXPECT_EQ(box("txtDUW")->text(), "1.566");
+}
+
 // The help page of the program folder says once how the burette's area is shown and used: to three significant
 // figures, as the form shows it and works the falling-head coefficients from it.
 TEST(PermeabilityHelp, TheBuretteAreaIsDescribedOnceAsTheProgramShowsIt)

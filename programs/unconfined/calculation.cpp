@@ -1,11 +1,13 @@
 #include "programs/unconfined/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace gv {
@@ -92,6 +94,24 @@ bool beyondFullStrain(double strain)
     return strain >= 100;
 }
 
+// A vertical stress above what any soil bears, as its cell would show it: none when it is within.
+std::optional<double> stressBeyondSoil(double load, double area)
+{
+    if (area == 0)
+        return std::nullopt;
+    const double shown = Val(fmt(load / area));
+    if (shown > boundsOf(Quantity::SoilStressKsc).high)
+        return shown;
+    return std::nullopt;
+}
+
+// A reading whose stress "Calculate" left blank as above what any soil bears (and named).
+bool stressLeftBeyondSoil(const TextTable &readings, int r)
+{
+    const auto area = strictNumber(readings.cell(r, ColArea)), load = strictNumber(readings.cell(r, ColLoad));
+    return area && load && stressBeyondSoil(*load, *area);
+}
+
 } // namespace
 
 QString specimenCaption(Specimen specimen)
@@ -162,13 +182,31 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
                                                              QStringLiteral("g")),
                                                   sample.cell(3, 1).trimmed())));
     }
+    // A unit weight no soil can have is named with the inputs it came from and left blank, with what follows from it.
+    const auto noSoil = [&](int row, const QString &what) {
+        const auto v = strictNumber(sample.cell(row, 3));
+        if (!v || withinBounds(Quantity::Density, *v))
+            return false;
+        messages << where +
+                        QStringLiteral("%1 is %2 g/cm^3, beyond %3: %4 left blank.")
+                            .arg(what, sample.cell(row, 3).trimmed(), boundsOf(Quantity::Density).what,
+                                 row == 2 ? QStringLiteral("it and the Dry Unit Weight are") : QStringLiteral("it is"));
+        sample.setCell(row, 3, QString());
+        return true;
+    };
+    noSoil(2, QStringLiteral("the Wet Unit Weight from %1 and Sample Volume %2 cm^3 (%3 and %4)")
+                  .arg(inputValue(QStringLiteral("Weight of Sample"), sample.cell(0, 3), QStringLiteral("g")),
+                       sample.cell(3, 1).trimmed(), diameterOf(sample), heightOf(sample)));
     const auto wet = strictNumber(sample.cell(2, 3));
-    if (wet && w)
+    if (wet && w) {
+        const QString water = inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%"));
         sample.setCell(3, 3,
-                       fits(*wet / (*w / 100 + 1),
-                            QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 and %2")
-                                .arg(sample.cell(2, 3).trimmed(), inputValue(QStringLiteral("Water Content"),
-                                                                             sample.cell(1, 3), QStringLiteral("%")))));
+                       fits(*wet / (*w / 100 + 1), QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 "
+                                                                  "and %2")
+                                                       .arg(sample.cell(2, 3).trimmed(), water)));
+        noSoil(3, QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 and %2")
+                      .arg(sample.cell(2, 3).trimmed(), water));
+    }
     if (!wide.isEmpty())
         messages << where + wide +
                         QStringLiteral(" is too wide for its 10 characters: it and what follows from it are left "
@@ -213,6 +251,8 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     const auto A = strictNumber(sample.cell(2, 1));
     const auto K = missing.read(k, named(specimen, QStringLiteral("Proving Ring Constant(K)")), Allowed::AboveZero);
     bool noArea = false, zeroArea = false;
+    QList<int> overStress; // readings whose stress is above what any soil bears
+    double mostStress = 0;
     QList<int> fullStrain; // readings at a strain of 100 % or more
     QString fullStrainText;
     // The readings whose value of each computed column is too wide for it, by column.
@@ -253,7 +293,10 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         if (const auto a = strictNumber(area); a && load) {
             if (*a == 0)
                 zeroArea = true;
-            else
+            else if (const auto beyond = stressBeyondSoil(*load, *a)) {
+                overStress << i;
+                mostStress = std::max(mostStress, *beyond);
+            } else
                 stress = fits(*load / *a, i, ColStress);
         }
         readings.setCell(i, ColStress, stress);
@@ -279,6 +322,16 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                                 .arg(numberRuns(fullStrain, u"–"), height);
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
+    if (!overStress.isEmpty())
+        messages << where + QStringLiteral("%1: the Vertical Stress would be %2%3 ksc, beyond %4, from %5: %6 left "
+                                           "blank, and the curve and its peak leave %7 out.")
+                                .arg(readingRuns(overStress),
+                                     overStress.size() == 1 ? QString() : QStringLiteral("up to "),
+                                     readableNumber(mostStress, u"0.00"), boundsOf(Quantity::SoilStressKsc).what,
+                                     listed({kOf(k), readingInput(readings, overStress, ColRing),
+                                             readingInput(readings, overStress, ColDial), diameterOf(sample)}),
+                                     overStress.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
+                                     overStress.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     // Each computed column too wide for its 10 characters, with the inputs it came from.
     const auto from = [&](int col, const QList<int> &rows) {
         switch (col) {
@@ -409,13 +462,14 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
     plot.plotted = true;
     const TextTable *grids[2] = {&undisturbed, &remolded};
     // The axes cover every reading drawn and each curve's peak: a strain or stress below 0 opens divisions below
-    // 0. A reading at 100 % strain or more is left out of the graph and does not stretch its axis.
+    // 0. A reading at 100 % strain or more, or with a stress above what soil bears, is left out of the graph and
+    // does not stretch its axis.
     double smax = 0, smin = 0, emax = 0, emin = 0;
     for (const TextTable *g : grids)
         for (int r = 1; r <= readingCount(*g); ++r) {
             const double s = strictNumber(g->cell(r, ColStress)).value_or(0);
             const double e = strictNumber(g->cell(r, ColStrain)).value_or(0);
-            if (beyondFullStrain(e))
+            if (beyondFullStrain(e) || stressLeftBeyondSoil(*g, r))
                 continue;
             smax = std::max(smax, s);
             smin = std::min(smin, s);
@@ -439,7 +493,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         QList<int> rows, noStrain, noStress;
         for (int r = 1; r <= n; ++r) {
             const auto strain = strictNumber(g.cell(r, ColStrain));
-            if (strain && beyondFullStrain(*strain))
+            if ((strain && beyondFullStrain(*strain)) || stressLeftBeyondSoil(g, r))
                 continue; // named by Calculate, which left its stress blank
             if (!strain)
                 noStrain << r;

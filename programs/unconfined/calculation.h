@@ -27,6 +27,7 @@ QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded S
 // "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
 // the next). A value that cannot be worked out (a blank or unreadable input, a size or weight not above 0, a water
 // content below 0, a volume shown 0) is left blank, never stale; the lines name the inputs and what was left blank.
+// A unit weight beyond a density of soil is named with the inputs it came from and left blank, with what follows.
 // An empty grid tells nothing.
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen);
 
@@ -35,8 +36,8 @@ int readingCount(const TextTable &readings);
 
 // "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
 // that cannot be worked out (a blank or unreadable input, a height or K not above 0, an area shown 0, a strain of
-// 100 % or more, a corrected area of 0, wider than its column) is left blank and named in the lines returned, each
-// input with its specimen and reading; the rows after the readings keep no result.
+// 100 % or more, a corrected area of 0, wider than its column, a stress above what soil bears) is left blank and
+// named in the lines returned, each input with its specimen and reading; the rows after the readings keep no result.
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
                                         Specimen specimen);
 

@@ -293,6 +293,32 @@ TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
     }
 }
 
+// The hand-worked sample (19.63 cm^2, 100 mm high) read through a ring of K 100 kg/DIV: reading 4, ring 70 at a dial
+// of 400 (4 % strain, 19.63 / 0.96 = 20.45 cm^2), bears 7000 / 20.45 = 342.30 ksc, more than any soil: named once with
+// K and its ring reading, left blank and out of the curve, which the others (101.37 and 188.77 ksc) still make
+// without a word.
+TEST(UnconfinedCalculation, AStressAboveWhatAnySoilBearsIsNamedOnceAndLeftOutOfTheCurve)
+{
+    TextTable s = sample("50", "100", "400", "20");
+    ASSERT_TRUE(DeriveSampleData(s, Specimen::Undisturbed).isEmpty());
+    TextTable t = readings({{"0", "0"}, {"50", "20"}, {"250", "38"}, {"400", "70"}});
+    EXPECT_EQ(CalculateUnconfinedReadings(t, s, "100", Specimen::Undisturbed),
+              QStringList{"\"Undisturbed Sample\": reading 4: the Vertical Stress would be 342.30 ksc, beyond a "
+                          "stress of soil of 0 to 200 ksc, from Proving Ring Constant(K) 100 kg/DIV, Load Proving Ring "
+                          "Reading (div) 70, Deformation Dial Reading (div) 400 and Sample Diameter 50 mm: it is left "
+                          "blank, and the curve and its peak leave it out."});
+    EXPECT_EQ(row(t, 2), (QStringList{"0.50", "0.50", "19.73", "2000.00", "101.37"}));
+    EXPECT_EQ(row(t, 3), (QStringList{"2.50", "2.50", "20.13", "3800.00", "188.77"}));
+    EXPECT_EQ(row(t, 4), (QStringList{"4.00", "4.00", "20.45", "7000.00", ""}));
+    UnconfinedResults r;
+    const UnconfinedPlotResult out =
+        PlotUnconfined(t, TextTable(2, kUnconfinedCols), r, {SpecimenInputs{s, QStringLiteral("100")}, {}});
+    EXPECT_TRUE(out.messages.isEmpty()) << out.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(out.plot.specimens[0].plotted);
+    EXPECT_EQ(out.plot.specimens[0].points.rows(), 4); // its title row and readings 1-3
+    EXPECT_LE(Val(r.com), 1.1 * 188.77);
+}
+
 // A size, weight or water content a sample cannot have is named and leaves what needs it blank; the rest is derived
 // as in the hand-worked example (19.63 cm^2, 196.30 cm^3, 2.04 and 1.70 g/cm^3).
 TEST(UnconfinedCalculation, ImpossibleSampleDataIsNamedAndLeavesWhatNeedsItBlank)

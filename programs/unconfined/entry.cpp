@@ -17,6 +17,7 @@ ProgramEntry unconfinedProgramEntry()
     e.makeFixture = makeUnconfinedFixture;
     e.makeLargeFixture = makeUnconfinedLargeFixture;
     e.makeForm = [] { return std::make_unique<UnconfinedForm>(); };
+    e.resultPlaces = unconfinedResultPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawUnconfinedReport(s, programForm<UnconfinedForm>(f).reportData(), brand);
     };

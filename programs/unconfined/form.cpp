@@ -490,4 +490,32 @@ void UnconfinedForm::computeResults()
         m_previewWindow->showFirstPage();
 }
 
+ResultPlaces unconfinedResultPlaces()
+{
+    const QString caption = QStringLiteral("a row's caption");
+    ResultPlaces places;
+    for (const char *grid : {"MSHSdata", "MSHSdata1"}) {
+        const QString g = QString::fromLatin1(grid);
+        places << ResultPlace{g, -1, 0, Quantity::Unbounded, caption}
+               << ResultPlace{g, -1, 2, Quantity::Unbounded, caption} << ResultPlace{g, 2, 1, Quantity::Positive}
+               << ResultPlace{g, 3, 1, Quantity::Positive} << ResultPlace{g, 2, 3, Quantity::Density}
+               << ResultPlace{g, 3, 3, Quantity::Density};
+    }
+    for (const char *grid : {"MSHUnconfined", "MSHUnconfined1"}) {
+        const QString g = QString::fromLatin1(grid);
+        places << ResultPlace{g, -1, ColDeformation, Quantity::Unbounded,
+                              QStringLiteral("a displacement with the sign its dial reading was read with")}
+               << ResultPlace{g, -1, ColStrain, Quantity::Strain} << ResultPlace{g, -1, ColArea, Quantity::Positive}
+               << ResultPlace{g, -1, ColLoad, Quantity::Unbounded,
+                              QStringLiteral("a load with the sign its ring reading was read with")}
+               << ResultPlace{g, -1, ColStress, Quantity::SoilStressKsc};
+    }
+    for (const char *box : {"txtCom", "txtSu", "txtCom1", "txtSu1"})
+        places << ResultPlace{QString::fromLatin1(box), -1, -1, Quantity::SoilStressKsc};
+    places << ResultPlace{QStringLiteral("txtFailure"), -1, -1, Quantity::Strain}
+           << ResultPlace{QStringLiteral("txtFailure1"), -1, -1, Quantity::Strain}
+           << ResultPlace{QStringLiteral("txtSen"), -1, -1, Quantity::Positive};
+    return places;
+}
+
 } // namespace gv

@@ -4,6 +4,7 @@
 // project file panel, "Calculate", "Print Preview", the hidden "Print Report" and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/unconfined/calculation.h"
@@ -21,6 +22,9 @@ namespace gv {
 
 class PictureBox;
 class ReadingsGrid;
+
+// The places of the form's results, each box and grid column or row with the quantity it shows.
+ResultPlaces unconfinedResultPlaces();
 
 class UnconfinedForm : public TestForm {
     Q_OBJECT

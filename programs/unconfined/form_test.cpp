@@ -574,6 +574,38 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
     }
 }
 
+// The hand-worked sample (50 mm across, 100 mm high, 20 % water) with its Weight of Sample typed 40000 g for 400: a
+// wet unit weight of 40000 / 196.30 = 203.77 g/cm^3 and a dry one of 169.81, which no soil has, were shown, saved and
+// printed without a word. "Stop" names the wet unit weight once with the weight typed and leaves both blank; the area
+// and volume stand, and "Calculate", which works the sample out again, names it once too.
+TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAndLeftBlank)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Heavy")));
+    box("txtK")->setText(QStringLiteral("0.5"));
+    handPress("cmdInput");
+    QLineEdit *sampleEditor = box("txtData");
+    for (const char *v : {"50", "40000", "100", "20"}) {
+        enter(sampleEditor, QString::fromLatin1(v));
+        key(sampleEditor, Qt::Key_Right);
+    }
+    boxes.clear();
+    handPress("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Undisturbed Sample\": the Wet Unit Weight from Weight of Sample 40000 g and Sample Volume 196.30 "
+              "cm^3 (Sample Diameter 50 mm and Sample Height 100 mm) is 203.77 g/cm^3, beyond a density of soil of "
+              "0.05 to 3.0 g/cm3: it and the Dry Unit Weight are left blank.");
+    ReadingsGrid *sample = grid("MSHSdata");
+    EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
+                           sample->textMatrix(3, 3)}),
+              (QStringList{"19.63", "196.30", "", ""}));
+    // "Calculate" works the sample out again: its box names it once among what it says.
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text.count(QStringLiteral("Wet Unit Weight")), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(sample->textMatrix(2, 3), "");
+}
+
 // The large fixture's undisturbed Sample Diameter typed 1E-300 for 70.25: its area, 1E-600 cm^2, shows as 0. The
 // diameter is named once with its value, and what it leaves out is said as it is, the area and the stress of its
 // eighty readings (their strains stand), in one short box, not a line listing every reading.
@@ -612,7 +644,8 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
 // spline peaked at 25754.52 ksc over a stress axis topped at 1300). Typed through the editor, then Calculate,
 // Plot Graph, the preview's graph page and its Print as the user presses them: each within a second, the graph
 // of the form and of the results page with nothing piled, crossed or run out of its plot, and qu under the top
-// stress number drawn. The spline's peak far above every stress read gives no qu: it is left blank.
+// stress number drawn. The stress of -943.06 %, 1183.47 ksc, is more than any soil bears: "Calculate" names it with
+// its inputs and leaves it out of the curve and its axes.
 TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.mdb"));
@@ -622,17 +655,25 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
         open(path);
         typeInto("cmdInput1", "txtData1", 53, 0, QString::fromLatin1(typed));
         handPress("cmdStop1");
+        boxes.clear();
         handPress("cmdCal");
+        if (QLatin1String(typed) == QLatin1String("-132500")) {
+            // 1761 div x 2.5 kg/DIV = 4402.50 kg over 38.76 / (1 + 9.4306) = 3.72 cm^2.
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().text.toStdString(),
+                      "\"Undisturbed Sample\": reading 54: the Vertical Stress would be 1183.47 ksc, beyond a stress "
+                      "of soil of 0 to 200 ksc, from Proving Ring Constant(K) 2.5 kg/DIV, Load Proving Ring Reading "
+                      "(div) 1761, Deformation Dial Reading (div) -132500 and Sample Diameter 70.25 mm: it is left "
+                      "blank, and the curve and its peak leave it out.");
+        }
         find<QTabWidget>("SSTData")->setCurrentIndex(2);
         QElapsedTimer clock;
         clock.start();
         handPress("cmdPlot");
         EXPECT_LT(clock.elapsed(), 1000);
+        // Without the reading named the others give qu.
         const double qu = box("txtCom")->text().toDouble();
-        if (QLatin1String(typed) == QLatin1String("-132500"))
-            EXPECT_EQ(box("txtCom")->text(), "");
-        else
-            ASSERT_GT(qu, 0);
+        ASSERT_GT(qu, 0);
 
         auto check = [&](const std::vector<RecordedItem> &items, const QRectF &area, double plotLeft) {
             const QStringList faults = lintPage(items, area);

@@ -1,5 +1,6 @@
 #include "programs/vornash/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
@@ -341,6 +342,12 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                               "check %3, %4, %5 and %6. It and the dry density are left blank.")
                                    .arg(readableNumber(shown), Format(kMostDensity, u"0.0"), typedValue(size),
                                         typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
+        } else if (!std::isnan(shown) && !withinBounds(Quantity::Density, shown)) {
+            sample.setCell(kRowWetDensity, S, QString());
+            status.messages << QStringLiteral("The wet density would be %1 t/m^3, beyond %2: check %3, %4, %5 and %6. "
+                                              "It and the dry density are left blank.")
+                                   .arg(readableNumber(shown), boundsOf(Quantity::Density).what, typedValue(size),
+                                        typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
         } else {
             results.put(sample, kRowWetDensity, S, wet);
         }
@@ -357,6 +364,10 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                           "and shear stresses are left blank.")
                                .arg(typedValue(size));
 
+    // A typed weight of a specimen as a message names it: "Wt. of wet soil + container 45.2".
+    const auto typedAt = [&](int row, int col) {
+        return QStringLiteral("%1 %2").arg(sampleCaption(1, row), readableText(sample.cell(row, col).trimmed()));
+    };
     float sum = 0;
     int present = 0;
     for (int j = 0; j < kShearSpecimens; ++j) {
@@ -373,12 +384,31 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         // water or of dry soil.
         const bool waterInOrder = input.ordered(drySoil, name(kRowDry), wet, name(kRowWet));
         const bool dryInOrder = input.ordered(container, name(kRowWtContainer), drySoil, name(kRowDry));
-        results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
+        if (const double sigma = std::round(load / area * 100) / 100;
+            hasArea && std::isfinite(sigma) && !withinBounds(Quantity::SoilStressKsc, sigma)) {
+            // A normal stress no soil bears is named with the load and area it came from, and left blank.
+            sample.setCell(kRowNormalStress, c, QString());
+            status.messages << QStringLiteral("The normal stress of %1 would be %2 kg/cm^2, beyond %3: check its %4 "
+                                              "and the area %5 cm^2. It is left blank.")
+                                   .arg(specimenName(j), readableNumber(sigma), boundsOf(Quantity::SoilStressKsc).what,
+                                        typedAt(kRowNormalLoad, c), sample.cell(kRowArea, S).trimmed());
+        } else
+            results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
         results.put(sample, kRowWater, c, waterInOrder ? wet - drySoil : kMissing);
         results.put(sample, kRowDrySoil, c, dryInOrder ? drySoil - container : kMissing);
         const double dry = result(sample, kRowDrySoil, c);
-        if (dry != 0) {
-            if (results.put(sample, kRowWaterContent, c, result(sample, kRowWater, c) / dry * 100)) {
+        const double water = result(sample, kRowWater, c) / dry * 100;
+        if (dry != 0 && std::isfinite(water) && !withinBounds(Quantity::WaterContent, std::round(water * 100) / 100)) {
+            // A water content no soil holds is named with the weights it came from, and left out of the average.
+            sample.setCell(kRowWaterContent, c, QString());
+            status.messages << QStringLiteral("The water content of %1 would be %2 %, beyond %3: check its %4. It is "
+                                              "left blank and out of the average.")
+                                   .arg(
+                                       specimenName(j), readableNumber(std::round(water * 100) / 100),
+                                       boundsOf(Quantity::WaterContent).what,
+                                       listed({typedAt(kRowWtContainer, c), typedAt(kRowWet, c), typedAt(kRowDry, c)}));
+        } else if (dry != 0) {
+            if (results.put(sample, kRowWaterContent, c, water)) {
                 sum = float(sum + float(number(sample, kRowWaterContent, c)));
                 ++present;
             }
@@ -401,6 +431,19 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     } else if (ratio == 0) {
         sample.setCell(kRowDryDensity, S, QString());
         status.messages << QStringLiteral("The water content of specimen 1 is -100 %: the dry density is left blank.");
+    } else if (const double dry = std::round(number(sample, kRowWetDensity, S) / ratio * 100) / 100;
+               !withinBounds(Quantity::Density, dry)) {
+        // A dry density no soil can have comes from specimen 1's water content: named with it and left blank.
+        sample.setCell(kRowDryDensity, S, QString());
+        status.messages << QStringLiteral("The dry density would be %1 t/m^3, beyond %2, from the wet density %3 "
+                                          "t/m^3 and the water content %4 % of specimen 1: check its %5. It is "
+                                          "left blank.")
+                               .arg(readableNumber(dry), boundsOf(Quantity::Density).what,
+                                    sample.cell(kRowWetDensity, S).trimmed(),
+                                    sample.cell(kRowWaterContent, kShearFirstSpecimenColumn).trimmed(),
+                                    listed({typedAt(kRowWtContainer, kShearFirstSpecimenColumn),
+                                            typedAt(kRowWet, kShearFirstSpecimenColumn),
+                                            typedAt(kRowDry, kShearFirstSpecimenColumn)}));
     } else {
         results.put(sample, kRowDryDensity, S, number(sample, kRowWetDensity, S) / ratio);
     }

@@ -111,7 +111,9 @@ struct ShearCalcStatus {
 // of weights in the wrong order (shear box above box + soil, dry soil above wet soil, container above dry soil) is
 // named with its caption (specimen, reading) and leaves blank only the results that need it. A zero divisor leaves its
 // results blank and adds a message; the rest is still computed. A wet density above 3.0 t/m^3, which no soil has, is
-// named with the size, height and weights it comes from and left blank with the dry density. A value too wide for its
+// named with the size, height and weights it comes from and left blank with the dry density; so is one below a density
+// of soil. A dry density, water content or normal stress beyond what soil gives is named with its inputs and left
+// blank (a water content out of the average too). A value too wide for its
 // column is named in at most 15 characters. Computed cells of rows below the readings are cleared.
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant);
 // The last row of the readings grid with a typed value (columns 0 to 6); kShearFirstReadingRow - 1 with none.

@@ -121,6 +121,41 @@ TEST(ShearCalculation, HandWorkedExampleOfSampleSpecimensAndReadings)
         EXPECT_EQ(readings.cell(2, kColForce1 + c), forces[c]);
 }
 
+// The hand-worked example with specimen 1's wet soil + container typed 6800 for 68: 6740 g of water on 40 g of dry
+// soil, 16850 %, which no soil holds. Named once with its three weights, left blank and out of the average (26.32 and
+// 23.81 give 25.065, in single precision 25.0649986: 25.06) and out of the dry density, which reads specimen 1's water
+// content.
+TEST(ShearCalculation, AWaterContentNoSoilHoldsIsNamedAndLeftOutOfTheAverage)
+{
+    HandWorkedExample x;
+    x.sample.setCell(kRowWet, kShearFirstSpecimenColumn, QStringLiteral("6800"));
+    const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
+    EXPECT_EQ(status.messages,
+              QStringList{"The water content of specimen 1 would be 16850 %, beyond a water content of 0 to 1000 %: "
+                          "check its Wt. of container 20, Wt. of wet soil + container 6800 and Wt. of dry soil + "
+                          "container 60. It is left blank and out of the average."});
+    EXPECT_EQ(x.sample.cell(kRowWaterContent, kShearFirstSpecimenColumn), "");
+    for (int c = kShearFirstSpecimenColumn; c < kShearFirstSpecimenColumn + kShearSpecimens; ++c)
+        EXPECT_EQ(x.sample.cell(kRowAverage, c), "25.06") << c;
+    EXPECT_EQ(x.sample.cell(kRowWetDensity, kShearSampleColumn), "1.94");
+    EXPECT_EQ(x.sample.cell(kRowDryDensity, kShearSampleColumn), "");
+}
+
+// Specimen 1's normal load typed 18000 for 18 on the 36 cm^2 sample: 500 kg/cm^2, more than any soil bears. Named
+// with the load and the area and left blank; specimens 2 and 3 keep 1.00 and 2.00.
+TEST(ShearCalculation, ANormalStressNoSoilBearsIsNamedAndLeftBlank)
+{
+    HandWorkedExample x;
+    x.sample.setCell(kRowNormalLoad, kShearFirstSpecimenColumn, QStringLiteral("18000"));
+    const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
+    EXPECT_EQ(status.messages,
+              QStringList{"The normal stress of specimen 1 would be 500 kg/cm^2, beyond a stress of soil of 0 to 200 "
+                          "ksc: check its Normal load 18000 and the area 36.00 cm^2. It is left blank."});
+    EXPECT_EQ(x.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn), "");
+    EXPECT_EQ(x.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 1), "1.00");
+    EXPECT_EQ(x.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 2), "2.00");
+}
+
 TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
 {
     HandWorkedExample x;

@@ -15,6 +15,7 @@ ProgramEntry vornashProgramEntry()
     e.makeFixture = makeShearFixture;
     e.makeLargeFixture = makeShearLargeFixture;
     e.makeForm = [] { return std::make_unique<VornashForm>(); };
+    e.resultPlaces = vornashResultPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawShearReport(s, programForm<VornashForm>(f).reportData(), brand);
     };

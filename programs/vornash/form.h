@@ -1,6 +1,7 @@
 #pragma once
 // The main form of the direct shear program: general data, proving ring and type of test, the sample-data
 // and readings grids with their floating editors, the three graphs, the project file panel and the toolbar.
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "frame/entry/celleditor.h"
 #include "frame/form/helpwindow.h"
@@ -27,6 +28,9 @@ class PictureBox;
 class ProgramStatusBar;
 class ProjectFilePanel;
 class ReadingsGrid;
+
+// The places of the form's results, each box and grid column or row with the quantity it shows.
+ResultPlaces vornashResultPlaces();
 
 class VornashForm : public TestForm {
     Q_OBJECT

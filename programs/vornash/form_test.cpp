@@ -576,7 +576,8 @@ TEST_F(VornashFormTest, OneMistypedValueKeepsEveryPointInItsPlot)
 // Slips of the sample data typed through its editor on the fixture (square size 6, height 2, shear box 150, box +
 // soil 290: 140 g of soil in 72 cm^3, 1.94 t/m^3), each followed by "Calculate": a square size of 0.6 for 6 gives
 // 140 / 0.72 = 194.44 t/m^3, a density no soil has, named with the four inputs it comes from and left blank with the
-// dry density; a height of 1E300 gives a volume of 36 x 1E300 = 3.6E+301, named as a number a person can read.
+// dry density, and a height of 200 for 2 one of 0.02 t/m^3, named alike; a height of 1E300 gives a volume of 36 x 1E300
+// = 3.6E+301, named as a number a person can read.
 TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInputs)
 {
     const struct {
@@ -589,6 +590,12 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
          "0.6",
          "The wet density would be 194.44 t/m^3, above the 3.0 t/m^3 a soil can have: check Square size 0.6, Height "
          "2, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are left blank.",
+         {kRowWetDensity, kRowDryDensity}},
+        // A height of 200 for 2: 140 / 7200 = 0.02 t/m^3, lighter than any soil.
+        {kRowHeight,
+         "200",
+         "The wet density would be 0.02 t/m^3, beyond a density of soil of 0.05 to 3.0 g/cm3: check Square size 6, "
+         "Height 200, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are left blank.",
          {kRowWetDensity, kRowDryDensity}},
         {kRowHeight,
          "1E300",
