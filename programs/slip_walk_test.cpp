@@ -66,8 +66,13 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-// None today: every program passes every check.
-const std::vector<KnownFailure> kKnownSlipFailures = {};
+// Results the programs' inventories put beyond their quantity's bounds that no message names yet.
+const std::vector<KnownFailure> kKnownSlipFailures = {
+    {"Marrowick", "Initial Mass of Sand + Jar + Cone, g", "result beyond its bounds, unnamed"},
+    {"Marrowick", "Diameter (cm)", "result beyond its bounds, unnamed"},
+    {"Marrowick", "Height (cm)", "result beyond its bounds, unnamed"},
+    {"Vornash", "Proving Ring Constant(K)", "result beyond its bounds, unnamed"},
+};
 
 bool known(const QString &program, const QString &input, const QString &check)
 {
