@@ -447,6 +447,7 @@ protected:
         }
         const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
+        m_keyArrives = nullptr;
         // An arrow with typing unstored: an editor gone to another cell dropped it (the cell took its text again); one
         // that stayed may hold it still, so the account no longer follows that cell until the editor stores or drops.
         if (arrowed)
@@ -489,6 +490,12 @@ protected:
         if (entry && !entry->editor->editor()->isHidden()) {
             QLineEdit *e = entry->editor->editor();
             TypedLine &l = editorLine(*entry);
+            // A key handed on by the grid brings the focus back to its editor before the editor takes it: the
+            // arrival's selection comes first, and the key acts on it.
+            if (to != e && !e->hasFocus()) {
+                l.all = true;
+                m_keyArrives = e;
+            }
             if (k.modifiers & Qt::ControlModifier) {
                 commitLine(e); // Ctrl+Home and Ctrl+End store as the page keys do
                 m_uncertain.remove(e);
@@ -911,7 +918,8 @@ protected:
             if (!m_lines.contains(line))
                 return;
             if (event->type() == QEvent::FocusIn) {
-                m_lines[line].all = true;
+                if (line != m_keyArrives)
+                    m_lines[line].all = true;
                 return;
             }
             QWidget *to = QApplication::focusWidget();
@@ -1243,6 +1251,7 @@ protected:
     QSet<const QLineEdit *> m_uncertain;
     QString m_arrowedFrom;       // the cell an arrow left
     bool m_arrowPending = false; // with typing not stored
+    const QLineEdit *m_keyArrives = nullptr; // the editor a grid's key brings the focus back to, the key accounted
     QString m_rowsMoved;         // the grid whose rows the step's "Delete Row" moved up
     int m_typings = 0;           // tokens typed so far
     std::unique_ptr<Watch> m_watch;
