@@ -124,16 +124,7 @@ struct KnownFailure {
 };
 const QList<KnownFailure> &knownFailures()
 {
-    static const QList<KnownFailure> list{
-        // The start row's reading cell left blank is written 0 when the curve is worked out.
-        // Choosing the hydrometer's type writes into the readings' input column 5 where nothing was typed.
-        // The walked form's save leaves column 5 of HYDROGRAPH row 1 (the start row) blank where the form reopened on
-        // the file and worked out by hand saves a value.
-        {"Hydrometer", kFreshFormSave, "the start row's column 5 is saved blank by the walked form only"},
-        {"Hydrometer", "opt151H", "the hydrometer type option writes into the readings' input cells"},
-        {"Hydrometer", "opt152H", "the hydrometer type option writes into the readings' input cells"},
-        {"Hydrometer", "MSHSize (1, 6)", "the start row's blank cell is written as 0 by the calculation"},
-    };
+    static const QList<KnownFailure> list{};
     return list;
 }
 
@@ -456,6 +447,7 @@ protected:
         }
         const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
+        m_keyArrives = nullptr;
         // An arrow with typing unstored: an editor gone to another cell dropped it (the cell took its text again); one
         // that stayed may hold it still, so the account no longer follows that cell until the editor stores or drops.
         if (arrowed)
@@ -498,6 +490,12 @@ protected:
         if (entry && !entry->editor->editor()->isHidden()) {
             QLineEdit *e = entry->editor->editor();
             TypedLine &l = editorLine(*entry);
+            // A key handed on by the grid brings the focus back to its editor before the editor takes it: the
+            // arrival's selection comes first, and the key acts on it.
+            if (to != e && !e->hasFocus()) {
+                l.all = true;
+                m_keyArrives = e;
+            }
             if (k.modifiers & Qt::ControlModifier) {
                 commitLine(e); // Ctrl+Home and Ctrl+End store as the page keys do
                 m_uncertain.remove(e);
@@ -823,6 +821,10 @@ protected:
                 m_otherAnswers = pick() % 3 == 0;
                 if (m_otherAnswers)
                     m_walked.last() += QStringLiteral(" (its boxes answered No or Cancel)");
+                // A greyed button takes neither the press nor the focus: the editors' lines stay as they were (its
+                // page brought forward first, which may work the results out and so enable it).
+                bringForward(b);
+                const bool acts = b->isEnabled();
                 if (b->text().remove(u'&') == QLatin1String("Delete Row"))
                     deleteRow(b);
                 else
@@ -830,7 +832,7 @@ protected:
                 m_otherAnswers = false;
                 // A button may load an editor again ("Input Data" on its start cell): its text is selected whole.
                 for (const TestForm::EntryButtons &e : m_form->entryButtons())
-                    if (!m_lines.value(e.editor->editor()).typed)
+                    if (acts && !m_lines.value(e.editor->editor()).typed)
                         m_lines.remove(e.editor->editor());
             }
             break;
@@ -916,7 +918,8 @@ protected:
             if (!m_lines.contains(line))
                 return;
             if (event->type() == QEvent::FocusIn) {
-                m_lines[line].all = true;
+                if (line != m_keyArrives)
+                    m_lines[line].all = true;
                 return;
             }
             QWidget *to = QApplication::focusWidget();
@@ -983,8 +986,11 @@ protected:
                 place = boxPlace(p.box);
             } else if (p.grid) {
                 place = cellPlace(p.grid, p.row, p.col);
-                shown = p.row < p.grid->rows() && p.col < p.grid->cols() ? p.grid->textMatrix(p.row, p.col)
-                                                                         : QStringLiteral("(no such cell)");
+                const bool there = p.row < p.grid->rows() && p.col < p.grid->cols();
+                // A row left with nothing typed in it may leave the grid (an appended row dropped by a calculation).
+                if (!there && p.value.trimmed().isEmpty())
+                    continue;
+                shown = there ? p.grid->textMatrix(p.row, p.col) : QStringLiteral("(no such cell)");
             } else {
                 continue;
             }
@@ -1122,16 +1128,24 @@ protected:
         const bool stepped = here != specimenBefore;
         const bool known = m_bySpecimen.contains(here);
         const Held &earlier = m_bySpecimen[here];
+        // A cell the program stops taking input in (the form's own rule, as an option chosen gives it) keeps its text
+        // until it takes input again: it is checked against what it held when it left.
+        if (!stepped)
+            for (auto it = before.begin(); it != before.end(); ++it)
+                if (!now.contains(it.key()))
+                    m_resting.insert(it.key(), it.value());
         int reported = 0;
         for (auto it = now.begin(); it != now.end() && reported < 6; ++it) {
             const QString &value = it.value();
+            const bool back = !stepped && !before.contains(it.key()) && m_resting.contains(it.key());
+            const QString was = back ? m_resting.take(it.key()) : before.value(it.key());
             if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())))
                 continue;
             if (!m_rowsMoved.isEmpty() && it.key().startsWith(m_rowsMoved + u' '))
                 continue; // rows moved up: the account answers for them
-            if (!stepped && before.contains(it.key()) && before.value(it.key()) == value)
+            if (!stepped && (before.contains(it.key()) || back) && was == value)
                 continue;
-            if (!stepped && !before.contains(it.key()) && value.trimmed().isEmpty())
+            if (!stepped && !before.contains(it.key()) && !back && value.trimmed().isEmpty())
                 continue; // a row appended
             // Another specimen shown: its own value, or one the specimens share as it stood.
             if (stepped && (!known || earlier.value(it.key()) == value || before.value(it.key()) == value ||
@@ -1139,13 +1153,16 @@ protected:
                 continue;
             ++reported;
             fault(QStringLiteral("%1 holds \"%2\" where it held \"%3\"%4")
-                      .arg(it.key(), value, stepped ? earlier.value(it.key()) : before.value(it.key()),
+                      .arg(it.key(), value, stepped ? earlier.value(it.key()) : was,
                            m_typed.contains(it.key())
                                ? QStringLiteral(" and \"%1\" was typed into it")
                                      .arg(QStringList(m_typed.value(it.key()).values()).join(QStringLiteral("\", \"")))
                                : QStringLiteral(" and nothing was typed into it")));
         }
         m_bySpecimen[here] = now;
+        // Rows moved up leave the cells resting in that grid to the account.
+        if (!m_rowsMoved.isEmpty())
+            m_resting.removeIf([this](const auto &it) { return it.key().startsWith(m_rowsMoved + u' '); });
         // Nothing typed comes to show where the program writes, but for a value an input place holds: a computed grid
         // names each specimen by what was typed for it (its sample number beside its results).
         QSet<QString> inputs;
@@ -1224,6 +1241,7 @@ protected:
     Held m_computed;                       // what the computed places showed after the last step
     bool m_stopPressed = false;            // the step pressed a grid's "Stop"
     QHash<QString, Held> m_bySpecimen;     // what each specimen held when it was last shown
+    Held m_resting;                        // input cells that stopped taking input, with what they held then
     // The walk's own account of what it typed: each place's text, the lines typed into, by their editor or box, the
     // cell an editor's line types into, the editors an arrow may have left typing in.
     QHash<QString, ModelPlace> m_model;
@@ -1233,6 +1251,7 @@ protected:
     QSet<const QLineEdit *> m_uncertain;
     QString m_arrowedFrom;       // the cell an arrow left
     bool m_arrowPending = false; // with typing not stored
+    const QLineEdit *m_keyArrives = nullptr; // the editor a grid's key brings the focus back to, the key accounted
     QString m_rowsMoved;         // the grid whose rows the step's "Delete Row" moved up
     int m_typings = 0;           // tokens typed so far
     std::unique_ptr<Watch> m_watch;

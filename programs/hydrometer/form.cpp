@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -432,6 +433,20 @@ void HydrometerForm::SelectType(HydrometerType t)
         m_lblCd->setText(setupCaption(SetupCd, t));
     }
     m_fraCalibrate->setTitle(t == HydrometerType::H151 ? kUse151 : t == HydrometerType::H152 ? kUse152 : QString());
+    // An editor left over the reading column the type no longer takes goes to the type's own reading in its row, so
+    // what is typed next never lands in a cell that takes no input; the focus stays where the user put it.
+    QLineEdit *editor = m_sizeEditor->editor();
+    const int row = m_sizeEditor->editorRow(), col = m_sizeEditor->editorCol();
+    if (chosen && !editor->isHidden() && row >= 1 && row < m_sizeGrid->rows() && col >= 0 &&
+        !m_sizeEditor->isInputCell(row, col)) {
+        QWidget *focus = QApplication::focusWidget();
+        m_sizeEditor->storePendingText();
+        m_sizeGrid->setCurrentCell(row, t == HydrometerType::H151 ? SizeR151Reading : SizeR152);
+        m_sizeEditor->loadCurrentCell();
+        m_sizeEditor->PlaceCellEditor();
+        if (focus && focus != editor)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 HydrometerType HydrometerForm::type() const

@@ -450,6 +450,38 @@ TEST_F(HydrometerFormTest, TheKeysPassTheOtherTypesReadingBy)
     }
 }
 
+// The type chosen while the readings' editor stands over the other type's reading: what is typed next goes into the
+// chosen type's reading of that row, and the reading left behind keeps its text. Fixture row 2 holds R = 46.
+TEST_F(HydrometerFormTest, TypingAfterTheTypeChangesGoesIntoTheChosenTypesReading)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    handClickShown(find<QPushButton>("cmdInput1"));
+    QLineEdit *e = box("txtData1");
+    QTest::keyClick(e, Qt::Key_Down);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(e, Qt::Key_Right);
+    ASSERT_EQ(cellOf(g), QPoint(2, SizeR152));
+    const struct {
+        const char *type, *typed;
+        int into, left;
+        const char *r151, *r152;
+    } steps[] = {{"opt151H", "1.0123", SizeR151Reading, SizeR152, "1.0123", "46"},
+                 {"opt152H", "45.5", SizeR152, SizeR151Reading, "1.0123", "45.5"}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.type);
+        handClickShown(find<QRadioButton>(s.type));
+        // Back to the grid by a press on a computed cell: the editor takes the focus where it stands.
+        showPageOf(g);
+        handPressCell(g, 2, SizeRc);
+        ASSERT_TRUE(e->hasFocus());
+        EXPECT_EQ(cellOf(g), QPoint(2, s.into));
+        enter(e, QString::fromLatin1(s.typed));
+        EXPECT_EQ(g->textMatrix(2, SizeR151Reading), QString::fromLatin1(s.r151));
+        EXPECT_EQ(g->textMatrix(2, SizeR152), QString::fromLatin1(s.r152));
+    }
+}
+
 // "Input Data" of a grid on a page behind the one shown brings that page forward: the keys go into an editor in
 // sight, on the cell the user sees.
 TEST_F(HydrometerFormTest, InputDataBringsItsGridsPageForward)

@@ -303,6 +303,31 @@ TEST_F(TamselFormTest, LoadSaveLoadKeepsEveryReading)
     EXPECT_EQ(p->textMatrix(54, 1), "162");
 }
 
+// A dial reading typed in a row with no penetration after it is no reading the file can keep: the save is refused and
+// says where; with its penetration filled in, it saves and opens again as typed.
+TEST_F(TamselFormTest, ADialReadingWithoutItsPenetrationIsRefusedAloud)
+{
+    const QString path = makeProject(QStringLiteral("D1"), QStringLiteral("Dial"));
+    open(path);
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    ASSERT_TRUE(p->textMatrix(0, 0).trimmed().isEmpty());
+    typeInto("cmdInput3", "txtData3", 0, 1, QStringLiteral("12"));
+    handPress("cmdStop3");
+    ASSERT_EQ(p->textMatrix(0, 1), "12");
+    EXPECT_FALSE(saveByHand());
+    ASSERT_EQ(refusals(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(
+        QStringLiteral("Penetration reading 1 has a dial reading but no penetration")))
+        << boxes.last().text.toStdString();
+
+    typeInto("cmdInput3", "txtData3", 0, 0, QStringLiteral("0.025"));
+    handPress("cmdStop3");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(p->textMatrix(0, 0), "0.025");
+    EXPECT_EQ(p->textMatrix(0, 1), "12");
+}
+
 // PENETRATE keys its readings " 1" to " 99": Right at the end of the 99th appends no reading no save could keep and
 // says so; the 99 readings are saved and read back whole.
 TEST_F(TamselFormTest, RightAtTheLastPenetrationThatCanBeSavedAppendsNone)
