@@ -22,9 +22,9 @@ namespace {
 // Programs whose inventory of results is still to be written: their walk is skipped, saying so. A program leaves this
 // list with its inventory.
 const QStringList kWithoutInventory = {
-    QStringLiteral("Vornash"),      QStringLiteral("Hollisand"), QStringLiteral("Compaction"),
-    QStringLiteral("Permeability"), QStringLiteral("Tamsel"),    QStringLiteral("Unconfined"),
-    QStringLiteral("Marrowick"),    QStringLiteral("Zobrintal"), QStringLiteral("Hydrometer"),
+    QStringLiteral("Vornash"),      QStringLiteral("Hollisand"),  QStringLiteral("Compaction"),
+    QStringLiteral("Permeability"), QStringLiteral("Unconfined"), QStringLiteral("Marrowick"),
+    QStringLiteral("Hydrometer"),
 };
 
 class ResultPlacesWalk : public ProgramFolderTest {};

@@ -570,14 +570,14 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          {"Wet Density, mold A1 (before soaking) would be 499999999998.00 g/cm3, above 3.0 g/cm3: \"Weight of TAMSEL "
           "Mold + Compaction Soil\" 1E15 less \"Weight of TAMSEL Mold\" 4000 in \"Volume of Mold\" 2000. It and the "
           "dry density are left blank."}},
-        // (1E9 - 130) / (130 - 30) x 100 = 999999870.00 %, twelve characters.
-        {"wet soil + container 1 giving a water content too wide for its column",
+        // (1E9 - 130) / (130 - 30) x 100 = 999999870 %: beyond any soil's, out of the average: (21 + 22) / 2 of C2, C3.
+        {"wet soil + container 1 giving a water content beyond any soil's",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("1E9")); },
-         {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}},
+         {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}, {Grid::Water, 6, 1, "21.50"}},
          {},
-         "Water Content, container C1 (before soaking), 999999870.00, is too wide for its 10 characters: \"Weight of "
-         "Wet Soil + Container\" 1E9 less \"Weight of Dry Soil + Container\" 130, over it less \"Weight of "
-         "Container\" 30; it is left blank."},
+         "Water Content, container C1 (before soaking) would be 999999870.00 %, beyond a water content of 0 to 1000 "
+         "%: \"Weight of Wet Soil + Container\" 1E9, \"Weight of Dry Soil + Container\" 130, \"Weight of "
+         "Container\" 30. It is left blank, out of the average water content."},
         // A first Time of 1E300 puts every later reading -1E300 hours after it: named once, with the Time readings.
         {"time of swell reading 1 giving an elapsed time too wide for its column",
          [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f, 1, QStringLiteral("1E300")); },
