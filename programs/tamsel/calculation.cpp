@@ -428,8 +428,9 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
             }
         }
         if (beyondValues.size() == 1)
-            problems << QStringLiteral("Swell (%), %1 would be %2 %, beyond %3: %4, over \"Height of Sample\" %5. It is "
-                                       "left blank.")
+            problems << QStringLiteral(
+                            "Swell (%), %1 would be %2 %, beyond %3: %4, over \"Height of Sample\" %5. It is "
+                            "left blank.")
                             .arg(beyondPlaces.first(), readableNumber(beyondValues.first(), u"#0.000"),
                                  boundsOf(Quantity::Swell).what, beyondFrom, readableText(h0Text.trimmed()));
         else if (!beyondValues.isEmpty())
@@ -715,8 +716,8 @@ QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatio
     if (values.isEmpty())
         return {};
     const bool one = values.size() == 1;
-    const QString shown = values.size() <= 3 ? listed(values) : QStringLiteral("up to ") +
-                                                                    readableText(Format(furthest, u"#0.00"));
+    const QString shown =
+        values.size() <= 3 ? listed(values) : QStringLiteral("up to ") + readableText(Format(furthest, u"#0.00"));
     const QString read = dials.size() <= 3 ? QStringLiteral("\"Load Dial Reading\" ") + listed(dials)
                                            : QStringLiteral("the Load Dial Readings");
     const QString ring = k.trimmed().isEmpty()
@@ -725,9 +726,8 @@ QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatio
     return {QStringLiteral("TAMSEL at %1 in Penetration of %2 %3 %4 %, beyond %5: %6%7 of %8. %9 left blank, out of "
                            "the graph and the design value.")
                 .arg(sets.join(QStringLiteral(" and ")), TamselMoldsText(molds),
-                     one ? QStringLiteral("is") : QStringLiteral("are"), shown,
-                     boundsOf(Quantity::BearingRatio).what, ring, read,
-                     namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")),
+                     one ? QStringLiteral("is") : QStringLiteral("are"), shown, boundsOf(Quantity::BearingRatio).what,
+                     ring, read, namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")),
                      one ? QStringLiteral("It is") : QStringLiteral("They are"))};
 }
 
@@ -904,9 +904,10 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         const double absorbed = (*a - *b) * (*w + 100) / (*b - *m);
         // Water taken up beyond any soil's, or soil lost on soaking, is named with the weights it comes from.
         if (std::isfinite(absorbed) && !withinBounds(Quantity::Absorption, absorbed)) {
-            problems << QStringLiteral("Mold %1: the percent absorbed would be %2 %, beyond %3, from \"Weight of TAMSEL "
-                                       "Mold + Compaction Soil\" %4 after and %5 before soaking less \"Weight of "
-                                       "TAMSEL Mold\" %6; it is left blank.")
+            problems << QStringLiteral(
+                            "Mold %1: the percent absorbed would be %2 %, beyond %3, from \"Weight of TAMSEL "
+                            "Mold + Compaction Soil\" %4 after and %5 before soaking less \"Weight of "
+                            "TAMSEL Mold\" %6; it is left blank.")
                             .arg(TamselColumnNumber(c, j), readableNumber(absorbed, u"#0.000"),
                                  boundsOf(Quantity::Absorption).what, readableText(c.cell(4, j + 3).trimmed()),
                                  readableText(c.cell(4, j).trimmed()), readableText(c.cell(5, j).trimmed()));

@@ -642,11 +642,10 @@ void TamselForm::Form_Load()
         if (isVisible())
             plotGraphs();
         else
-            runAfterFirstPaint(
-                [this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
-                 designShown = !m_tamsel->text().trimmed().isEmpty(), maxDensity = m_maxDensity->text(),
-                 percent = m_percent->text(),
-                 k = m_k->text()] { plotFrom(g, type, summary, designShown, maxDensity, percent, k); });
+            runAfterFirstPaint([this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
+                                designShown = !m_tamsel->text().trimmed().isEmpty(), maxDensity = m_maxDensity->text(),
+                                percent = m_percent->text(),
+                                k = m_k->text()] { plotFrom(g, type, summary, designShown, maxDensity, percent, k); });
     } else if (!m_tamsel->text().trimmed().isEmpty()) {
         m_tamsel->clear();
     }

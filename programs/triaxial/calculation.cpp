@@ -345,8 +345,8 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         }
         peak.problems << who + (grid.rows() < 2 ? QStringLiteral("there is no reading after the first one, so no "
                                                                  "failure can be found.")
-                                : anyStress ? QStringLiteral("no deviator stress of 0 or more after the first "
-                                                             "reading, so no failure can be found.")
+                                : anyStress     ? QStringLiteral("no deviator stress of 0 or more after the first "
+                                                                     "reading, so no failure can be found.")
                                 : anyReading
                                     ? QStringLiteral("the deviator stresses after the first reading are blank, so no "
                                                      "failure can be found.")

@@ -142,8 +142,8 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
                                           (beyondPlaces.size() > 1 ? QStringLiteral("s") : QString()),
                                       beyondPlaces, beyondCounts,
                                       QStringLiteral("the log's scale of 0 to %1 blows").arg(kProbingScaleTop)) +
-                      (beyondPlaces.size() > 1 ? QStringLiteral(" Their results are left out of the averages.")
-                                               : QStringLiteral(" Its results are left out of the averages."));
+                          (beyondPlaces.size() > 1 ? QStringLiteral(" Their results are left out of the averages.")
+                                                   : QStringLiteral(" Its results are left out of the averages."));
     if (!blankLayers.isEmpty())
         r.messages << QStringLiteral("The results of layer%1 %2 are left blank.")
                           .arg(blankLayers.size() > 1 ? QStringLiteral("s") : QString(),
