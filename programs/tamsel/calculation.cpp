@@ -901,7 +901,12 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
             continue;
         }
         // A percent too wide for its column (a weight typed far wrong) is named with the weights it comes from.
-        const double absorbed = (*a - *b) * (*w + 100) / (*b - *m);
+        // The soil after soaking is weighed less the mold's own weight typed after soaking (a balance tared with
+        // the mold gives 0 there), else less the weight before.
+        const std::optional<double> typedAfter = strictNumber(c.cell(5, j + 3));
+        const double moldAfter = typedAfter && *typedAfter >= 0 ? *typedAfter : *m;
+        const double gained = moldAfter == *m ? *a - *b : (*a - moldAfter) - (*b - *m);
+        const double absorbed = gained * (*w + 100) / (*b - *m);
         // Water taken up beyond any soil's, or soil lost on soaking, is named with the weights it comes from.
         if (std::isfinite(absorbed) && !withinBounds(Quantity::Absorption, absorbed)) {
             problems << QStringLiteral(

@@ -120,9 +120,10 @@ inline constexpr int kTamselSummaryCols = 4;
 // Fills molds 1-3 of the results table from the grids and the ratios; the dry densities are the after-soaking
 // ones unless the test is unsoaked. Every cell is written, blank when its value is not there. A ratio of a
 // penetration read but without the mold's stress, and a percent absorbed whose inputs are blank, unreadable or
-// out of range (weights not above 0, the mold above the mold + soil) or that would divide by zero, stay blank and
-// are named.
-// A ratio beyond its bounds stays blank without a word here: TamselRatiosBeyondLines names it.
+// out of range (weights not above 0, the mold above the mold + soil), that would divide by zero or that lies beyond
+// an absorption's bounds, stay blank and are named. The soil after soaking is the mold + soil after soaking less the
+// mold weight typed after soaking (that before where none is). A ratio beyond its bounds stays blank without a word
+// here: TamselRatiosBeyondLines names it.
 QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked);
 
 // The design bearing ratio: the ratio the density-ratio curve reaches at maxDensity x percent / 100, the curve
