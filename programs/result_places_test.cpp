@@ -23,8 +23,8 @@ namespace {
 // list with its inventory.
 const QStringList kWithoutInventory = {
     QStringLiteral("Hollisand"),
-    QStringLiteral("Tamsel"),
-    QStringLiteral("Zobrintal"),
+    QStringLiteral("Hydrometer"),
+};
     QStringLiteral("Hydrometer"),
 };
 

@@ -193,8 +193,9 @@ SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &orig
         QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(kOriginalLabel), readableText(original));
     const double most = Val(grid.cell(largest, SieveRetained));
     QString cause;
-    if (total - most <= *o) {
-        // The other sieves fit in the sample: the one that retains too much holds the slip.
+    if (most > *o && total - most <= *o) {
+        // One sieve alone retains more than the whole sample and the others fit in it: that sieve holds the slip.
+        // Otherwise the total retained is named against the sample.
         const QString empty = grid.cell(largest, SieveWeight), full = grid.cell(largest, SieveWithSoil);
         const bool withLoss = std::abs(Val(full) - Val(empty) - most) > 0.005;
         cause =

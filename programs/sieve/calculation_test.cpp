@@ -491,6 +491,15 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
           "Too wide to be saved and left blank: % Error (9.76E+304 %)."},
          {1, 2, 3, 4, 5, 6, 7, 8},
          ""},
+        // #4 weighed 700.2 for 630.2 retains 220 g, itself within the sample: the sieves' 1046 g in all exceed it,
+        // so row 1 passes (1046 - 20) / 10 = 102.60 %.
+        {"#4 retaining 220 g for 150 g",
+         "700.2",
+         "1000",
+         {"The percent passing of row 1 would be 102.60 %, above 100 %: the sieves retain 1046 g in all, more than "
+          "\"Dry Wt. of Original Sample, (g)\" 1000. It is left blank."},
+         {1},
+         "72.60"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -505,7 +514,7 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
                                     {12, "400.0", "486.0"}});
         const gv::SieveSample sample{false, c.original, "", ""};
         const gv::SieveCalcResult r = gv::CalculateSieve(grid, sample);
-        EXPECT_EQ(r.messages, c.said);
+        EXPECT_EQ(r.messages, c.said) << r.messages.join(u'\n').toStdString();
         for (int row : c.blankPassing)
             EXPECT_EQ(grid.cell(row, gv::SievePassing), "") << row;
         if (*c.thirdPassing) {
@@ -519,7 +528,9 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
         EXPECT_TRUE(g.d60.isEmpty() && g.d30.isEmpty() && g.d10.isEmpty() && g.cu.isEmpty() && g.cc.isEmpty());
         ASSERT_FALSE(g.messages.isEmpty());
         EXPECT_EQ(g.messages.constFirst(), c.said.constFirst());
-        EXPECT_TRUE(g.messages.constLast().startsWith("Without the percent passing of rows 1-"))
+        EXPECT_TRUE(g.messages.constLast().startsWith(c.blankPassing.size() == 1
+                                                          ? "Without the percent passing of row 1,"
+                                                          : "Without the percent passing of rows 1-"))
             << g.messages.constLast().toStdString();
     }
     // A percent passing above 100 % in a grid (a sheet saved before) carries no curve either.

@@ -1,5 +1,6 @@
 #include "programs/tamsel/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/spline.h"
 
@@ -178,9 +179,21 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
                             .arg(TamselColumnNumber(water, c));
             continue;
         }
+        // A water content beyond any soil's (a dry weight typed barely above the container) is named with the
+        // weights it comes from, and left out of the average and the dry densities.
+        const double content = (*a - *b) / (*b - *d) * 100;
+        if (std::isfinite(content) && !withinBounds(Quantity::WaterContent, content)) {
+            problems << QStringLiteral("Water Content, %1 would be %2 %, beyond %3: \"Weight of Wet Soil + Container\" "
+                                       "%4, \"Weight of Dry Soil + Container\" %5, \"Weight of Container\" %6. It is "
+                                       "left blank, out of the average water content.")
+                            .arg(place, readableNumber(content, u"#0.00"), boundsOf(Quantity::WaterContent).what,
+                                 readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
+                                 readableText(water.cell(4, c).trimmed()));
+            continue;
+        }
         water.setCell(
             5, c,
-            fitted((*a - *b) / (*b - *d) * 100, u"#0.00", inputName("Water Content", place), problems,
+            fitted(content, u"#0.00", inputName("Water Content", place), problems,
                    QStringLiteral("\"Weight of Wet Soil + Container\" %1 less \"Weight of Dry Soil + "
                                   "Container\" %2, over it less \"Weight of Container\" %3")
                        .arg(readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
@@ -245,6 +258,17 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
                                  readableText(compaction.cell(5, c)), readableText(compaction.cell(3, c)));
             continue;
         }
+        // So is one below any soil's, a volume typed x100: named once, and no dry density is worked from it.
+        if (!withinBounds(Quantity::Density, wetValue)) {
+            problems << QStringLiteral("Wet Density, %1 would be %2 g/cm3, beyond %3: \"Weight of TAMSEL Mold + "
+                                       "Compaction Soil\" %4 less \"Weight of TAMSEL Mold\" %5 in \"Volume of Mold\" "
+                                       "%6. It and the dry density are left blank.")
+                            .arg(place, readableNumber(wetValue, u"#0.000"), boundsOf(Quantity::Density).what,
+                                 readableText(compaction.cell(4, c).trimmed()),
+                                 readableText(compaction.cell(5, c).trimmed()),
+                                 readableText(compaction.cell(3, c).trimmed()));
+            continue;
+        }
         const QString wet = fitted(wetValue, u"#0.00", inputName("Wet Density", place), problems);
         compaction.setCell(6, c, wet);
         if (wet.isEmpty())
@@ -262,7 +286,15 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
                             .arg(TamselColumnNumber(compaction, c));
             continue;
         }
-        compaction.setCell(7, c, fitted(Val(wet) / divisor, u"#0.00", inputName("Dry Density", place), problems));
+        const double dry = Val(wet) / divisor;
+        if (std::isfinite(dry) && !withinBounds(Quantity::Density, dry)) {
+            problems << QStringLiteral("Dry Density, %1 would be %2 g/cm3, beyond %3: the wet density %4 over 1 + "
+                                       "the average water content %5 % / 100. It is left blank.")
+                            .arg(place, readableNumber(dry, u"#0.000"), boundsOf(Quantity::Density).what, wet,
+                                 readableText(water.cell(6, c).trimmed()));
+            continue;
+        }
+        compaction.setCell(7, c, fitted(dry, u"#0.00", inputName("Dry Density", place), problems));
     }
 }
 
@@ -361,6 +393,9 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                  readableText(sw.cell(first, 1).trimmed()), reading(first));
         TooWide wide;
         QString singleFrom; // the dial readings and height of a single swell too wide
+        QStringList beyondPlaces;
+        QList<double> beyondValues;
+        QString beyondFrom; // the dial readings of a single swell beyond its bounds
         for (int m = 0; m < 3; ++m) {
             const int j = 3 + 2 * m;
             bool none = false;
@@ -372,6 +407,15 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                 if (h0 == 0 || !dials[0] || !dials[i])
                     continue;
                 const double value = (*dials[i] - *dials[0]) / h0 * 10;
+                // A swell beyond any soil's (a height typed /100) is named once for all, and left blank.
+                if (std::isfinite(value) && !withinBounds(Quantity::Swell, value)) {
+                    beyondPlaces << QStringLiteral("%1, %2").arg(moldName(compaction, m), reading(rows[i]));
+                    beyondValues << value;
+                    beyondFrom = QStringLiteral("\"Swell (mm)\" %1 less %2 of %3")
+                                     .arg(readableText(sw.cell(rows[i], j).trimmed()),
+                                          readableText(sw.cell(first, j).trimmed()), reading(first));
+                    continue;
+                }
                 const QString text = written(value, u"#0.000");
                 sw.setCell(rows[i], j + 1, text);
                 if (text.isEmpty()) {
@@ -383,6 +427,19 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                 }
             }
         }
+        if (beyondValues.size() == 1)
+            problems << QStringLiteral(
+                            "Swell (%), %1 would be %2 %, beyond %3: %4, over \"Height of Sample\" %5. It is "
+                            "left blank.")
+                            .arg(beyondPlaces.first(), readableNumber(beyondValues.first(), u"#0.000"),
+                                 boundsOf(Quantity::Swell).what, beyondFrom, readableText(h0Text.trimmed()));
+        else if (!beyondValues.isEmpty())
+            problems << QStringLiteral("Swell (%) of %1 readings (%2 to %3 %) lie beyond %4: their Swell (mm) over "
+                                       "\"Height of Sample\" %5. They are left blank.")
+                            .arg(QString::number(beyondValues.size()),
+                                 readableNumber(*std::min_element(beyondValues.begin(), beyondValues.end()), u"#0.000"),
+                                 readableNumber(*std::max_element(beyondValues.begin(), beyondValues.end()), u"#0.000"),
+                                 boundsOf(Quantity::Swell).what, readableText(h0Text.trimmed()));
         if (!wide.isEmpty())
             problems << wide.lines(compaction, QStringLiteral("Swell (%)"),
                                    wide.single() ? singleFrom
@@ -613,15 +670,65 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate)
         const auto pen = strictNumber(penetrate.cell(r, 0));
         if (!pen || (*pen != 0.1 && *pen != 0.2))
             continue;
-        const double of = *pen == 0.1 ? 1000 : 1500;
+        const bool at01 = *pen == 0.1;
+        const double of = at01 ? 1000 : 1500;
         for (int m = 0; m < 3; ++m) {
             const auto stress = strictNumber(penetrate.cell(r, 3 + 3 * m));
-            (*pen == 0.1 ? ratios.at01 : ratios.at02)[m] =
-                stress ? std::optional<double>(*stress * 100 / of) : std::nullopt;
+            const std::optional<double> ratio = stress ? std::optional<double>(*stress * 100 / of) : std::nullopt;
+            const bool within = ratio && withinBounds(Quantity::BearingRatio, *ratio);
+            (at01 ? ratios.at01 : ratios.at02)[m] = within ? ratio : std::nullopt;
+            (at01 ? ratios.beyond01 : ratios.beyond02)[m] = ratio && !within ? ratio : std::nullopt;
         }
-        (*pen == 0.1 ? ratios.found01 : ratios.found02) = true;
+        (at01 ? ratios.found01 : ratios.found02) = true;
+        (at01 ? ratios.row01 : ratios.row02) = r;
     }
     return ratios;
+}
+
+QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatios &ratios, const QString &k)
+{
+    QStringList sets, molds, values, dials;
+    QList<int> readings;
+    double furthest = 0;
+    const struct {
+        const std::optional<double> *beyond;
+        int row;
+        const char *at;
+    } both[2] = {{ratios.beyond01, ratios.row01, "0.1"}, {ratios.beyond02, ratios.row02, "0.2"}};
+    for (const auto &set : both) {
+        bool any = false;
+        for (int m = 0; m < 3; ++m) {
+            if (!set.beyond[m])
+                continue;
+            any = true;
+            const QString mold = TamselColumnNumber(grids.compaction, m + 1);
+            if (!molds.contains(mold))
+                molds << mold;
+            values << readableText(Format(*set.beyond[m], u"#0.00"));
+            dials << readableText(grids.penetrate.cell(set.row, 1 + 3 * m).trimmed());
+            furthest = std::max(furthest, *set.beyond[m]);
+        }
+        if (any) {
+            sets << QString::fromLatin1(set.at);
+            readings << set.row + 1;
+        }
+    }
+    if (values.isEmpty())
+        return {};
+    const bool one = values.size() == 1;
+    const QString shown =
+        values.size() <= 3 ? listed(values) : QStringLiteral("up to ") + readableText(Format(furthest, u"#0.00"));
+    const QString read = dials.size() <= 3 ? QStringLiteral("\"Load Dial Reading\" ") + listed(dials)
+                                           : QStringLiteral("the Load Dial Readings");
+    const QString ring = k.trimmed().isEmpty()
+                             ? QString()
+                             : QStringLiteral("\"Prov. Ring Constant, K\" %1 x ").arg(readableText(k.trimmed()));
+    return {QStringLiteral("TAMSEL at %1 in Penetration of %2 %3 %4 %, beyond %5: %6%7 of %8. %9 left blank, out of "
+                           "the graph and the design value.")
+                .arg(sets.join(QStringLiteral(" and ")), TamselMoldsText(molds),
+                     one ? QStringLiteral("is") : QStringLiteral("are"), shown, boundsOf(Quantity::BearingRatio).what,
+                     ring, read, namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")),
+                     one ? QStringLiteral("It is") : QStringLiteral("They are"))};
 }
 
 StressAxis stressAxis(double largestStress, int mostSteps)
@@ -732,15 +839,16 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         summary.setCell(7, j, QString());
         const struct {
             bool found;
-            const std::optional<double> &ratio;
+            const std::optional<double> &ratio, &beyond;
             const char *at;
-        } sets[2] = {{ratios.found01, ratios.at01[j - 1], "0.1"}, {ratios.found02, ratios.at02[j - 1], "0.2"}};
+        } sets[2] = {{ratios.found01, ratios.at01[j - 1], ratios.beyond01[j - 1], "0.1"},
+                     {ratios.found02, ratios.at02[j - 1], ratios.beyond02[j - 1], "0.2"}};
         // A mold with no load dial reading at all is named once, by the calculation, not again at each penetration.
         bool read = false;
         for (int r = 0; r < plottedReadings(grids.penetrate); ++r)
             read = read || !blank(grids.penetrate.cell(r, 3 * j - 2));
         for (int k = 0; k < 2; ++k)
-            if (sets[k].found && !sets[k].ratio && read)
+            if (sets[k].found && !sets[k].ratio && !sets[k].beyond && read)
                 noStress[k] << TamselColumnNumber(c, j);
     }
     // The molds without a stress at a ratio's penetration, said once for all of them, and once for both
@@ -793,7 +901,23 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
             continue;
         }
         // A percent too wide for its column (a weight typed far wrong) is named with the weights it comes from.
-        const double absorbed = (*a - *b) * (*w + 100) / (*b - *m);
+        // The soil after soaking is weighed less the mold's own weight typed after soaking (a balance tared with
+        // the mold gives 0 there), else less the weight before.
+        const std::optional<double> typedAfter = strictNumber(c.cell(5, j + 3));
+        const double moldAfter = typedAfter && *typedAfter >= 0 ? *typedAfter : *m;
+        const double gained = moldAfter == *m ? *a - *b : (*a - moldAfter) - (*b - *m);
+        const double absorbed = gained * (*w + 100) / (*b - *m);
+        // Water taken up beyond any soil's, or soil lost on soaking, is named with the weights it comes from.
+        if (std::isfinite(absorbed) && !withinBounds(Quantity::Absorption, absorbed)) {
+            problems << QStringLiteral(
+                            "Mold %1: the percent absorbed would be %2 %, beyond %3, from \"Weight of TAMSEL "
+                            "Mold + Compaction Soil\" %4 after and %5 before soaking less \"Weight of "
+                            "TAMSEL Mold\" %6; it is left blank.")
+                            .arg(TamselColumnNumber(c, j), readableNumber(absorbed, u"#0.000"),
+                                 boundsOf(Quantity::Absorption).what, readableText(c.cell(4, j + 3).trimmed()),
+                                 readableText(c.cell(4, j).trimmed()), readableText(c.cell(5, j).trimmed()));
+            continue;
+        }
         const QString text = written(absorbed, u"#0.000");
         summary.setCell(7, j, text);
         if (text.isEmpty())
@@ -812,13 +936,15 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
 }
 
 DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QString &maxDensity,
-                               const QString &percent, const QString &step)
+                               const QString &percent, const QString &step, const QString &k)
 {
     DesignRatio d;
     QStringList reasons;
     const BearingRatios ratios = ComputeBearingRatios(grids.penetrate);
     const bool at02 = designAt02(ratios);
     const std::optional<double> *set = at02 ? ratios.at02 : ratios.at01;
+    const std::optional<double> *beyond = at02 ? ratios.beyond02 : ratios.beyond01;
+    bool beyondInSet = false; // a ratio of the curve beyond its bounds: named by its own line, never as blank
     d.points = TextTable(4, 2);
     // What the curve lacks, each kind said once for all the molds that lack it.
     QStringList noDensity, noRatio;
@@ -829,7 +955,9 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
             noDensity << TamselColumnNumber(grids.compaction, col);
         else
             d.points.setCell(j, 0, density);
-        if (!set[j - 1])
+        if (beyond[j - 1])
+            beyondInSet = true;
+        else if (!set[j - 1])
             noRatio << TamselColumnNumber(grids.compaction, j);
         else
             d.points.setCell(j, 1, plainText(*set[j - 1]));
@@ -849,15 +977,17 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
     }
     d.work = TextTable(4, 5);
     const double stepValue = Val(QStringView(step));
-    bool built = lacking.isEmpty();
-    if (!built) {
+    bool built = lacking.isEmpty() && !beyondInSet;
+    if (beyondInSet)
+        reasons << TamselRatiosBeyondLines(grids, ratios, k);
+    if (!lacking.isEmpty()) {
         reasons << QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds: %1 "
                                   "%2 blank; the design value is left blank.")
                        .arg(lacking.join(QStringLiteral(", ")),
                             lacking.size() == 1 && !lacking.constFirst().contains(QStringLiteral(") and "))
                                 ? QStringLiteral("is")
                                 : QStringLiteral("are"));
-    } else {
+    } else if (built) {
         SplineStatus status = computeSplineDerivatives(d.points, d.work);
         // The tabulation's own checks, before anything else is read: its first row ends the walk.
         if (status.ok())
@@ -899,6 +1029,15 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
     d.target = toSingle(*density * *share / 100);
     SplineStatus status;
     if (const std::optional<double> ratio = firstBracketingRatio(d.points, d.work, stepValue, d.target, status)) {
+        // The curve swinging below 0 between its molds gives no design value.
+        if (!withinBounds(Quantity::BearingRatio, *ratio)) {
+            d.reason = QStringLiteral("The dry density - bearing ratio curve reads %1 % at the density %2 g/cm^3, "
+                                      "beyond %3; the design value is left blank.\n")
+                           .arg(readableText(Format(*ratio, u"#0.00")), readableText(Format(d.target, u"#0.000")),
+                                boundsOf(Quantity::BearingRatio).what) +
+                       TamselCurveDensitiesLine(grids, unsoaked);
+            return d;
+        }
         d.value = Format(*ratio, u"#0.00");
         return d;
     }

@@ -42,14 +42,23 @@ QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QS
 // The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
 // in percent, from every reading row up to the first without a penetration; the later of two
 // matching rows wins. A mold whose stress at that row is blank has no ratio; found01 / found02 tell whether a
-// row at that penetration was read at all.
+// row at that penetration was read at all, row01 / row02 which row it was. A ratio beyond any a soil gives
+// (a ring constant typed x100) is no ratio: it is kept in beyond01 / beyond02 to be named, and left out of at01 /
+// at02, so of the results table, the curves and the design value.
 struct BearingRatios {
     std::optional<double> at01[3];
     std::optional<double> at02[3];
+    std::optional<double> beyond01[3];
+    std::optional<double> beyond02[3];
     bool found01 = false;
     bool found02 = false;
+    int row01 = -1, row02 = -1;
 };
 BearingRatios ComputeBearingRatios(const TextTable &penetrate);
+// The line naming the ratios beyond a bearing ratio's bounds, with the ring constant K as typed and the load dial
+// readings they are worked from, and that they are left blank and out of the graph and the design value; none when
+// every ratio is within them.
+QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatios &ratios, const QString &k);
 
 // The reading rows that plot: those before the first row without a penetration (an appended empty row neither
 // plots nor sets the penetration axis).
@@ -111,8 +120,10 @@ inline constexpr int kTamselSummaryCols = 4;
 // Fills molds 1-3 of the results table from the grids and the ratios; the dry densities are the after-soaking
 // ones unless the test is unsoaked. Every cell is written, blank when its value is not there. A ratio of a
 // penetration read but without the mold's stress, and a percent absorbed whose inputs are blank, unreadable or
-// out of range (weights not above 0, the mold above the mold + soil) or that would divide by zero, stay blank and
-// are named.
+// out of range (weights not above 0, the mold above the mold + soil), that would divide by zero or that lies beyond
+// an absorption's bounds, stay blank and are named. The soil after soaking is the mold + soil after soaking less the
+// mold weight typed after soaking (that before where none is). A ratio beyond its bounds stays blank without a word
+// here: TamselRatiosBeyondLines names it.
 QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const BearingRatios &ratios, bool unsoaked);
 
 // The design bearing ratio: the ratio the density-ratio curve reaches at maxDensity x percent / 100, the curve
@@ -120,8 +131,9 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
 // that at 0.1 in, or is the only one) through the three molds' dry densities, tabulated at `step`: the ratio of the
 // first row that with the next brackets the target, both densities as their cells read. The rows are worked in
 // numbers, only those near the target written as text, so a density spread a hundredfold answers at once. No value,
-// with the reasons, when a density or ratio of the curve is blank, the curve cannot be built, a typed box is blank,
-// unreadable or not above 0, or the curve does not reach the target.
+// with the reasons, when a density or ratio of the curve is blank or beyond its bounds (named with the ring constant
+// `k` as typed), the curve cannot be built, a typed box is blank, unreadable or not above 0, or the curve does not
+// reach the target.
 struct DesignRatio {
     std::optional<QString> value; // "#0.00"
     QString reason;               // one line for each reason, joined by line feeds
@@ -129,6 +141,7 @@ struct DesignRatio {
     TextTable points, work; // the spline's points and work table
 };
 DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QString &maxDensity,
-                               const QString &percent, const QString &step = QStringLiteral("0.005"));
+                               const QString &percent, const QString &step = QStringLiteral("0.005"),
+                               const QString &k = QString());
 
 } // namespace gv

@@ -528,6 +528,30 @@ enum class Grid { Water, Compaction, Swell, Penetrate, Summary };
 // types a value its quantity cannot take), calculates again and fills the soaked results table: what needed the
 // input is blank (not worked from 0, not kept from the first calculation), what did not is computed, and the
 // messages name the input with its caption and its container, mold or reading.
+// Mold A1 weighs 8400 g with its soil before soaking, 8500 g after, the mold 4000 g; container C1 gives 20 %. By hand
+// the percent absorbed is (8500 - 8400) x (20 + 100) / (8400 - 4000) = 2.727 %, and the same weighed after soaking on
+// a balance tared with the mold (4500 g, the mold 0). The mold + soil after soaking typed 85000: (85000 - 8400) x 120 /
+// 4400 = 2089.091 %, beyond any soil's: named with its weights and left blank.
+TEST(TamselCalculationTest, PercentAbsorbedFromTheWeightsAfterSoaking)
+{
+    TamselGrids g = completeTest();
+    ASSERT_TRUE(CalculateBearingRatio(g, QStringLiteral("2.5"), QStringLiteral("12")).isEmpty());
+    TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+    EXPECT_TRUE(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false).isEmpty());
+    EXPECT_EQ(summary.cell(7, 1), "2.727");
+    g.compaction.setCell(4, 4, QStringLiteral("4500"));
+    g.compaction.setCell(5, 4, QStringLiteral("0"));
+    EXPECT_TRUE(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false).isEmpty());
+    EXPECT_EQ(summary.cell(7, 1), "2.727");
+    g.compaction.setCell(4, 4, QStringLiteral("85000"));
+    g.compaction.setCell(5, 4, QStringLiteral("4000"));
+    EXPECT_EQ(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false),
+              QStringList{"Mold A1: the percent absorbed would be 2089.091 %, beyond an absorption of 0 to 100 %, from "
+                          "\"Weight of TAMSEL Mold + Compaction Soil\" 85000 after and 8400 before soaking less "
+                          "\"Weight of TAMSEL Mold\" 4000; it is left blank."});
+    EXPECT_EQ(summary.cell(7, 1), "");
+}
+
 TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
 {
     const int f = kTamselFirstSwellRow;
@@ -570,14 +594,14 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          {"Wet Density, mold A1 (before soaking) would be 499999999998.00 g/cm3, above 3.0 g/cm3: \"Weight of TAMSEL "
           "Mold + Compaction Soil\" 1E15 less \"Weight of TAMSEL Mold\" 4000 in \"Volume of Mold\" 2000. It and the "
           "dry density are left blank."}},
-        // (1E9 - 130) / (130 - 30) x 100 = 999999870.00 %, twelve characters.
-        {"wet soil + container 1 giving a water content too wide for its column",
+        // (1E9 - 130) / (130 - 30) x 100 = 999999870 %: beyond any soil's, out of the average: (21 + 22) / 2 of C2, C3.
+        {"wet soil + container 1 giving a water content beyond any soil's",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("1E9")); },
-         {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}},
+         {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}, {Grid::Water, 6, 1, "21.50"}},
          {},
-         "Water Content, container C1 (before soaking), 999999870.00, is too wide for its 10 characters: \"Weight of "
-         "Wet Soil + Container\" 1E9 less \"Weight of Dry Soil + Container\" 130, over it less \"Weight of "
-         "Container\" 30; it is left blank."},
+         "Water Content, container C1 (before soaking) would be 999999870.00 %, beyond a water content of 0 to 1000 "
+         "%: \"Weight of Wet Soil + Container\" 1E9, \"Weight of Dry Soil + Container\" 130, \"Weight of "
+         "Container\" 30. It is left blank, out of the average water content."},
         // A first Time of 1E300 puts every later reading -1E300 hours after it: named once, with the Time readings.
         {"time of swell reading 1 giving an elapsed time too wide for its column",
          [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f, 1, QStringLiteral("1E300")); },
@@ -627,6 +651,14 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
         // A value its quantity cannot take (a ring constant of 0, a negative size or load, a dry weight above the wet
         // one, a mold above the mold + soil) is named with its rule in one whole message: never a ratio of 0 from
         // K = 0, nor a negative water content or density.
+        // (8400 - 4000) / 200000 = 0.022 g/cm^3: a volume typed x100 gives no soil's density.
+        {"volume of mold 1 typed x100",
+         [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(3, 1, QStringLiteral("200000")); },
+         {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Compaction, 6, 2, "2.10"}},
+         {},
+         "Wet Density, mold A1 (before soaking) would be 0.022 g/cm3, beyond a density of soil of 0.05 to 3.0 g/cm3: "
+         "\"Weight of TAMSEL Mold + Compaction Soil\" 8400 less \"Weight of TAMSEL Mold\" 4000 in \"Volume of "
+         "Mold\" 200000. It and the dry density are left blank."},
         {"ring constant K of 0",
          [](TamselGrids &, QString &k, QString &) { k = QStringLiteral("0"); },
          {{Grid::Penetrate, 1, 2, ""},

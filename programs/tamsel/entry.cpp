@@ -16,6 +16,7 @@ ProgramEntry tamselProgramEntry()
                 {QStringLiteral("PENETRATE"), 50}};
     e.makeFixture = makeTamselFixture;
     e.makeLargeFixture = makeTamselLargeFixture;
+    e.resultPlaces = tamselResultPlaces;
     e.makeForm = [] { return std::make_unique<TamselForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTamselReport(s, programForm<TamselForm>(f).reportData(), brand);

@@ -142,6 +142,13 @@ void fitLastColumn(ReadingsGrid &grid)
         grid.setColWidth(grid.cols() - 1, std::max(0, grid.colWidth(grid.cols() - 1) - over));
 }
 
+// The design value at the curve's own step, its ratios beyond their bounds named with the ring constant `k`.
+DesignRatio designRatio(const TamselGrids &g, bool unsoaked, const QString &maxDensity, const QString &percent,
+                        const QString &k)
+{
+    return DesignBearingRatio(g, unsoaked, maxDensity, percent, QStringLiteral("0.005"), k);
+}
+
 void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, int fromCol, int toCol)
 {
     for (int r = fromRow; r <= toRow; ++r)
@@ -150,6 +157,40 @@ void fillRange(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow, i
 }
 
 } // namespace
+
+ResultPlaces tamselResultPlaces()
+{
+    const QString water = QStringLiteral("MSHWater"), compaction = QStringLiteral("MSHCompaction"),
+                  swell = QStringLiteral("MSHSwell"), penetrate = QStringLiteral("MSHPenetrate1"),
+                  summary = QStringLiteral("MSHSummary");
+    const QString heading = QStringLiteral("a heading grid's cells: captions and mold numbers, never a result");
+    ResultPlaces places{
+        {water, 5, -1, Quantity::WaterContent, {}},
+        {water, 6, -1, Quantity::WaterContent, {}},
+        {compaction, 6, -1, Quantity::Density, {}},
+        {compaction, 7, -1, Quantity::Density, {}},
+        {swell, -1, 2, Quantity::Positive, {}}, // elapsed hours
+        {QStringLiteral("MSHHswell"), -1, -1, Quantity::Unbounded, heading},
+        {QStringLiteral("MSHPenetrate"), -1, -1, Quantity::Unbounded, heading},
+        {summary, 1, -1, Quantity::Positive, {}}, // blows per layer
+        {summary, 2, -1, Quantity::BearingRatio, {}},
+        {summary, 3, -1, Quantity::BearingRatio, {}},
+        {summary, 4, -1, Quantity::Density, {}}, // t/m^3
+        {summary, 5, -1, Quantity::WaterContent, {}},
+        {summary, 6, -1, Quantity::Swell, {}},
+        {summary, 7, -1, Quantity::Absorption, {}},
+        {QStringLiteral("txtMethod"), -1, -1, Quantity::Unbounded, QStringLiteral("the compaction method's name")},
+        {QStringLiteral("txtHammer"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtHeight"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtLayer"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtTamsel"), -1, -1, Quantity::BearingRatio, {}},
+    };
+    for (int m = 0; m < 3; ++m)
+        places << ResultPlace{swell, -1, 4 + 2 * m, Quantity::Swell, {}}
+               << ResultPlace{penetrate, -1, 2 + 3 * m, Quantity::Positive, {}}  // load, lb
+               << ResultPlace{penetrate, -1, 3 + 3 * m, Quantity::Positive, {}}; // stress, lb/in^2
+    return places;
+}
 
 TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormPlan(), parent)
 {
@@ -601,10 +642,10 @@ void TamselForm::Form_Load()
         if (isVisible())
             plotGraphs();
         else
-            runAfterFirstPaint(
-                [this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
-                 designShown = !m_tamsel->text().trimmed().isEmpty(), maxDensity = m_maxDensity->text(),
-                 percent = m_percent->text()] { plotFrom(g, type, summary, designShown, maxDensity, percent); });
+            runAfterFirstPaint([this, g = grids(), type = testType(), summary = tableFromGrid(*m_summary),
+                                designShown = !m_tamsel->text().trimmed().isEmpty(), maxDensity = m_maxDensity->text(),
+                                percent = m_percent->text(),
+                                k = m_k->text()] { plotFrom(g, type, summary, designShown, maxDensity, percent, k); });
     } else if (!m_tamsel->text().trimmed().isEmpty()) {
         m_tamsel->clear();
     }
@@ -662,7 +703,7 @@ QStringList TamselForm::calculate()
     // A design value shown follows the readings as now calculated, and is blank when they no longer give one (its
     // curve cannot be built, or the density lies off it), whether or not a graph was plotted.
     if (!m_tamsel->text().trimmed().isEmpty()) {
-        m_design = DesignBearingRatio(g, testType() == 2, m_maxDensity->text(), m_percent->text());
+        m_design = designRatio(g, testType() == 2, m_maxDensity->text(), m_percent->text(), m_k->text());
         m_tamsel->setText(m_design.value.value_or(QString()));
         if (!m_design.value)
             messages << m_design.reason.split(u'\n');
@@ -681,13 +722,13 @@ QStringList TamselForm::plotGraphs()
 {
     settle();
     return plotFrom(grids(), testType(), tableFromGrid(*m_summary), !m_tamsel->text().trimmed().isEmpty(),
-                    m_maxDensity->text(), m_percent->text());
+                    m_maxDensity->text(), m_percent->text(), m_k->text());
 }
 
 QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summary, bool designShown,
-                                 const QString &maxDensity, const QString &percent)
+                                 const QString &maxDensity, const QString &percent, const QString &k)
 {
-    const TamselPlotResult result = PlotTamselGraphs(g, type, summary);
+    const TamselPlotResult result = PlotTamselGraphs(g, type, summary, k);
     m_plot = result.plot;
     showPlot();
     const std::optional<CompactionMethod> &method = result.method;
@@ -699,7 +740,7 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
     // A design value shown is worked again from the data as it now stands, and blank when it no longer gives one.
     QStringList messages = result.messages;
     if (designShown) {
-        m_design = DesignBearingRatio(g, type == 2, maxDensity, percent);
+        m_design = designRatio(g, type == 2, maxDensity, percent, k);
         m_tamsel->setText(m_design.value.value_or(QString()));
         if (!m_design.value)
             messages << m_design.reason.split(u'\n');
@@ -715,7 +756,7 @@ void TamselForm::PlotGraph()
 void TamselForm::DetermineDesignValue()
 {
     settle();
-    m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
+    m_design = designRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text(), m_k->text());
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
         Messages::warn(this, m_design.reason.split(u'\n'));
@@ -797,7 +838,7 @@ void TamselForm::computeResults()
     settle();
     QStringList messages = calculate();
     messages << plotGraphs();
-    m_design = DesignBearingRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text());
+    m_design = designRatio(grids(), testType() == 2, m_maxDensity->text(), m_percent->text(), m_k->text());
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
         messages << m_design.reason.split(u'\n');

@@ -3,6 +3,7 @@
 // compaction, swell and penetration grids (the last two under header grids with the mold numbers) with their
 // floating editors, the two graphs, the results with the design value, the project file panel and the toolbar.
 #include "frame/entry/celleditor.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "programs/tamsel/calculation.h"
 #include "programs/tamsel/graphs.h"
@@ -22,6 +23,11 @@ namespace gv {
 
 class PictureBox;
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity each is: the water contents and densities of the six containers and
+// molds, the elapsed times and swells, the loads and stresses of the penetration readings, the results table, the
+// compaction method and the design value; the heading grids' rows under their captions, which show none.
+ResultPlaces tamselResultPlaces();
 
 class TamselForm : public TestForm {
     Q_OBJECT
@@ -90,7 +96,7 @@ private:
     QStringList plotGraphs();
     // Both graphs, the method boxes, the results table and a design value shown (`designShown`), from these data.
     QStringList plotFrom(const TamselGrids &g, int type, TextTable summary, bool designShown, const QString &maxDensity,
-                         const QString &percent);
+                         const QString &percent, const QString &k);
     // Whether a loaded project holds anything typed in its grids.
     static bool holdsReadings(const TamselGrids &g);
 

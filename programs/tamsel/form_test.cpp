@@ -1153,9 +1153,9 @@ TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
     }
 }
 
-// A container's wet soil + container typed 1530 for 153 after soaking: its water content is (1530 - 130) / 100 =
-// 1400 %, the average of the three (1400 + 23 + 23) / 3 = 482.00 %, and the dry densities after soaking 2.25, 2.16 and
-// 2.07 / 5.82 = 0.39, 0.37 and 0.36 g/cm^3 fall far short of the design density 1.90 x 95 % = 1.805. "Determine" said
+// A container's wet soil + container typed 1030 for 153 after soaking: its water content is (1030 - 130) / 100 =
+// 900 %, the average of the three (900 + 23 + 23) / 3 = 315.33 %, and the dry densities after soaking 2.25, 2.16 and
+// 2.07 / 4.1533 = 0.54, 0.52 and 0.50 g/cm^3 fall far short of the design density 1.90 x 95 % = 1.805. "Determine" said
 // only that the density lies outside the curve's; it now tells the two values the density sought is taken from, and
 // what the curve's densities are worked from: the molds' volumes and the containers' wet weights.
 TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
@@ -1163,7 +1163,7 @@ TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wet")));
     typeTextbookTest(form);
     press("cmdcalculate");
-    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHWater"), 2, 4, QStringLiteral("1530")), QString());
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHWater"), 2, 4, QStringLiteral("1030")), QString());
     press("cmdcalculate");
     boxes.clear();
     press("Command2");
@@ -1173,10 +1173,70 @@ TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
               "outside the dry densities of the curve; the design value is left blank.\nMolds A1, A2 and A3 after "
               "soaking: wet densities 2.25, 2.16 and 2.07 g/cm^3 (\"Volume of Mold\" 2000, 2000 and 2000 "
               "cm^3), average water content "
-              "482.00 % of containers 4, 5 and 6 (\"Weight of Wet Soil + Container\" 1530, 153 and 153 g), dry "
-              "densities 0.39, "
-              "0.37 and 0.36 g/cm^3.");
+              "315.33 % of containers 4, 5 and 6 (\"Weight of Wet Soil + Container\" 1030, 153 and 153 g), dry "
+              "densities 0.54, "
+              "0.52 and 0.50 g/cm^3.");
     EXPECT_EQ(box("txtTamsel")->text(), QString());
+}
+
+// The textbook test worked out to its design value of 9.12, then its ring constant typed 250 for 2.5: the stresses
+// are a hundredfold, the ratios of molds A1 and A2 (120 and 80 div at 0.1 in, 180 and 126 at 0.2 in) would be
+// 250 x 120 / 3 / 1000 x 100 = 1000.00 % and 666.67 % at 0.1 in, 250 x 180 / 3 / 1500 x 100 = 1000.00 % and 700.00 %
+// at 0.2 in, beyond any soil's. Calculate, Plot Graph and Determine name them once with the ring constant, leave them
+// blank and out of the design value, which is blank; mold A3's 250 x 40 / 3 / 10 = 333.33 % and 250 x 72 / 3 / 15 =
+// 400.00 % stay.
+TEST_F(TamselFormTest, BearingRatiosBeyondAnySoilsAreNamedOnceAndLeftOutOfTheDesignValue)
+{
+    open(makeProject(QStringLiteral("K100"), QStringLiteral("Ring")));
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    press("cmdGraph");
+    press("Command2");
+    ASSERT_EQ(box("txtTamsel")->text(), "9.12");
+    typeIntoBox("txtK", QStringLiteral("250"));
+    boxes.clear();
+    press("cmdcalculate");
+    press("cmdGraph");
+    press("Command2");
+    const QString line = QStringLiteral(
+        "TAMSEL at 0.1 and 0.2 in Penetration of molds A1 and A2 are up to 1000.00 %, beyond a bearing ratio of 0 to "
+        "400 %: \"Prov. Ring Constant, K\" 250 x the Load Dial Readings of readings 2-3. They are left blank, out of "
+        "the graph and the design value.");
+    QString said;
+    for (const Messages::Box &b : boxes.boxes())
+        said += b.text + u'\n';
+    EXPECT_EQ(said.count(line), 1) << said.toStdString();
+    EXPECT_EQ(box("txtTamsel")->text(), QString());
+    ReadingsGrid *summary = grid("MSHSummary");
+    for (int row : {2, 3})
+        for (int mold : {1, 2})
+            EXPECT_EQ(summary->textMatrix(row, mold), QString()) << row << " " << mold;
+    EXPECT_EQ(summary->textMatrix(2, 3), "333.33");
+    EXPECT_EQ(summary->textMatrix(3, 3), "400.00");
+    EXPECT_FALSE(form.plot().ratios.at01[0].has_value());
+}
+
+// Blows of mold A1 that tell no method ("56 4") and no Max. Density: "Plot Graph" names both; bringing the Graph and
+// Summary pages forward again and again on the same inputs says neither again.
+TEST_F(TamselFormTest, VisitsOfTheGraphAndSummaryPagesRepeatNoWarning)
+{
+    open(makeProject(QStringLiteral("V1"), QStringLiteral("Visits")));
+    typeTextbookTest(form);
+    grid("MSHCompaction")->setTextMatrix(2, 1, QStringLiteral("56 4"));
+    box("txtDenmax")->clear();
+    boxes.clear();
+    auto *tabs = find<QTabWidget>("SSTData");
+    for (int page : {2, 3, 0, 2, 3, 1, 3, 2})
+        clickTab(tabs, page);
+    press("cmdGraph");
+    press("Command2");
+    for (int page : {0, 2, 3, 2})
+        clickTab(tabs, page);
+    QString said;
+    for (const Messages::Box &b : boxes.boxes())
+        said += b.text + u'\n';
+    EXPECT_EQ(said.count(QStringLiteral("ends in neither 3 (standard) nor 5 (modified)")), 1) << said.toStdString();
+    EXPECT_EQ(said.count(QStringLiteral("Max. Density (g/cm^3) is blank.")), 1) << said.toStdString();
 }
 
 } // namespace

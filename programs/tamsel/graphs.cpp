@@ -85,9 +85,11 @@ void captions(GraphPicture &g, const QString &across, const QString &up)
 }
 
 // The spline through three (density, ratio) points tabulated every 0.005; an empty table when a point is not
-// there or the curve cannot be built (then `spoilt`: the points are there, the spline refuses them).
+// there or the curve cannot be built (then `spoilt`: the points are there, the spline refuses them). A ratio
+// `beyond` its bounds leaves the curve out without a reason here: its own line names it.
 TextTable splineCurve(const std::optional<double> densities[3], const std::optional<double> ratios[3],
-                      const TextTable &compaction, int densityColumn, const char *at, QString *why, bool *spoilt)
+                      const std::optional<double> beyond[3], const TextTable &compaction, int densityColumn,
+                      const char *at, QString *why, bool *spoilt)
 {
     TextTable points(4, 2), work(4, 5), curve(2, 2);
     // What the curve lacks, each kind said once for all the molds that lack it.
@@ -95,7 +97,7 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
     for (int j = 1; j <= 3; ++j) {
         if (!densities[j - 1])
             noDensity << TamselColumnNumber(compaction, densityColumn + j);
-        if (!ratios[j - 1])
+        if (!ratios[j - 1] && !beyond[j - 1])
             noRatio << TamselColumnNumber(compaction, j);
         if (densities[j - 1] && ratios[j - 1]) {
             points.setCell(j, 0, plainText(*densities[j - 1]));
@@ -117,6 +119,9 @@ TextTable splineCurve(const std::optional<double> densities[3], const std::optio
                (lacking.size() == 1 ? QStringLiteral(" is blank") : QStringLiteral(" are blank"));
         return TextTable();
     }
+    for (int j = 0; j < 3; ++j)
+        if (beyond[j])
+            return TextTable();
     // Tabulated every 0.005 g/cm^3, a step raised through the readable series while that makes more points than
     // the plot has pixels many times over (a volume typed a hundredth spreads the densities a hundredfold).
     double low = *densities[0], high = *densities[0];
@@ -162,7 +167,7 @@ QStringList leftOutOfGraphs(const TextTable &penetrate)
 
 } // namespace
 
-TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary)
+TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary, const QString &k)
 {
     TamselPlotResult result;
     TamselPlot &p = result.plot;
@@ -178,7 +183,8 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     for (int j = 0; j < 3; ++j)
         p.densities[j] = strictNumber(grids.compaction.cell(7, densityColumn + j + 1));
 
-    result.messages << FillResultsTable(summary, grids, p.ratios, type == 2);
+    result.messages << FillResultsTable(summary, grids, p.ratios, type == 2)
+                    << TamselRatiosBeyondLines(grids, p.ratios, k);
     result.method = compactionMethod(grids.compaction.cell(2, 1));
     // The method is told by mold 1's blows; without them it is left blank.
     const QString blows = grids.compaction.cell(2, 1).trimmed();
@@ -219,21 +225,23 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     // Each set's curve is built on its own: one set lacking a ratio still leaves the other drawn.
     QString why01, why02;
     bool spoilt01 = false, spoilt02 = false;
-    p.curve01 = splineCurve(p.densities, p.ratios.at01, grids.compaction, densityColumn, "0.1", &why01, &spoilt01);
-    p.curve02 = splineCurve(p.densities, p.ratios.at02, grids.compaction, densityColumn, "0.2", &why02, &spoilt02);
+    p.curve01 = splineCurve(p.densities, p.ratios.at01, p.ratios.beyond01, grids.compaction, densityColumn, "0.1",
+                            &why01, &spoilt01);
+    p.curve02 = splineCurve(p.densities, p.ratios.at02, p.ratios.beyond02, grids.compaction, densityColumn, "0.2",
+                            &why02, &spoilt02);
     // Both curves lacking the same molds' values are named in one line, the two ratios together.
     QString both = why01;
     both.replace(QStringLiteral("the bearing ratio at 0.1 in"), QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
     QString both02 = why02;
     both02.replace(QStringLiteral("the bearing ratio at 0.2 in"),
                    QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
-    if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && (why01 == why02 || both == both02))
+    if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && !why01.isEmpty() && (why01 == why02 || both == both02))
         result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
                                           "molds (%1); only their points are shown.")
                                .arg(both);
     else
         for (const auto &[curve, at, why] : {std::tuple{&p.curve01, "0.1", &why01}, {&p.curve02, "0.2", &why02}})
-            if (curve->rows() == 0)
+            if (curve->rows() == 0 && !why->isEmpty())
                 result.messages << QStringLiteral("The dry density - bearing ratio curve at %1 in cannot be drawn "
                                                   "through the three molds (%2); only its points are shown.")
                                        .arg(QString::fromLatin1(at), *why);

@@ -37,8 +37,9 @@ struct TamselPlotResult {
     std::optional<CompactionMethod> method;
     QStringList messages;
 };
-// `summary` gets molds 1-3 (FillResultsTable); a ratio without a reading at its penetration is left blank.
-TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary);
+// `summary` gets molds 1-3 (FillResultsTable); a ratio without a reading at its penetration is left blank, and so is
+// one beyond its bounds, named with the ring constant `k` as typed and left out of the curves.
+TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary, const QString &k = QString());
 
 // The stress-penetration graph with its outer picture scaled into target.
 void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPlot &plot);

@@ -337,10 +337,22 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
     if (peak.failureRow < 0) {
         peak.boxes.maxDeviator.clear();
         peak.boxes.strainAtFailure.clear();
+        // What is missing is named: the load readings or the stresses left blank, else stresses all below 0.
+        bool anyStress = false, anyReading = false;
+        for (int i = 1; i < grid.rows(); ++i) {
+            anyStress = anyStress || deviatorOf(i).has_value();
+            anyReading = anyReading || !isBlank(grid.cell(i, kColReading));
+        }
         peak.problems << who + (grid.rows() < 2 ? QStringLiteral("there is no reading after the first one, so no "
                                                                  "failure can be found.")
-                                                : QStringLiteral("no deviator stress of 0 or more after the first "
-                                                                 "reading, so no failure can be found."));
+                                : anyStress     ? QStringLiteral("no deviator stress of 0 or more after the first "
+                                                                     "reading, so no failure can be found.")
+                                : anyReading
+                                    ? QStringLiteral("the deviator stresses after the first reading are blank, so no "
+                                                     "failure can be found.")
+                                    : QStringLiteral("%1 is blank at every reading after the first, so there is no "
+                                                     "deviator stress and no failure can be found.")
+                                          .arg(triaxialHeadingCaption(kColReading)));
         return peak;
     }
     peak.failed = true;

@@ -1008,6 +1008,12 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
     TriaxialSpecimenInput noPAtFailure = pointSpecimen("20", 12, 20, 11);
     noPAtFailure.readings.setCell(1, gv::kColP, QStringLiteral("  "));
     uuZero.parameters.type = QStringLiteral("UU");
+    // Stresses left blank after the first reading: the blank load readings are named, or the blank stresses.
+    TriaxialSpecimenInput noLoads = pointSpecimen("20", 12, 20, 11);
+    for (int col : {gv::kColDeviator, gv::kColP, gv::kColQ})
+        noLoads.readings.setCell(1, col, QString());
+    TriaxialSpecimenInput noStresses = noLoads;
+    noStresses.readings.setCell(1, gv::kColReading, QStringLiteral("35"));
 
     const QString noLine =
         QStringLiteral("The failure line needs at least two specimens with a p' and q' at failure and different p' "
@@ -1017,6 +1023,15 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
          {pointSpecimen("10", 8, 10, 7), onlyFirstReading, pointSpecimen("30", 16, 30, 15)},
          {"Specimen 2: there is no reading after the first one, so no failure can be found."},
          // fitted through specimens 1 and 3 only: the hand-worked example's line
+         {"3.00", "21.80", "3.27", "23.58"}},
+        {"specimen 2 without load readings after the first",
+         {pointSpecimen("10", 8, 10, 7), noLoads, pointSpecimen("30", 16, 30, 15)},
+         {"Specimen 2: Load Reading (div) is blank at every reading after the first, so there is no deviator stress "
+          "and no failure can be found."},
+         {"3.00", "21.80", "3.27", "23.58"}},
+        {"specimen 2 with its stresses blank after the first reading",
+         {pointSpecimen("10", 8, 10, 7), noStresses, pointSpecimen("30", 16, 30, 15)},
+         {"Specimen 2: the deviator stresses after the first reading are blank, so no failure can be found."},
          {"3.00", "21.80", "3.27", "23.58"}},
         {"specimen 2 without a p' at failure",
          {pointSpecimen("10", 8, 10, 7), noPAtFailure, pointSpecimen("30", 16, 30, 15)},

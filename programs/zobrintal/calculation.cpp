@@ -70,6 +70,8 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
     MissingInputs missing;
     QStringList blankLayers, tooLarge, beyondPlaces, beyondCounts;
     bool worked[kProbingLayers] = {};
+    // A count beyond the log's scale gives results no probing gives: shown, but left out of the averages.
+    bool beyond[kProbingLayers] = {};
     for (int i = 0; i < kProbingLayers; ++i)
         r.rows.setCell(i, 0, layerBottom(i));
     r.layers = countedDepth(counts);
@@ -86,6 +88,7 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
             continue;
         }
         if (*n > kProbingScaleTop) {
+            beyond[i] = true;
             beyondPlaces << layer;
             beyondCounts << readableText(counts[i].trimmed());
         }
@@ -138,16 +141,23 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
         r.messages << beyondScaleNote(QStringLiteral("Blows per 20 cm, layer") +
                                           (beyondPlaces.size() > 1 ? QStringLiteral("s") : QString()),
                                       beyondPlaces, beyondCounts,
-                                      QStringLiteral("the log's scale of 0 to %1 blows").arg(kProbingScaleTop));
+                                      QStringLiteral("the log's scale of 0 to %1 blows").arg(kProbingScaleTop)) +
+                          (beyondPlaces.size() > 1 ? QStringLiteral(" Their results are left out of the averages.")
+                                                   : QStringLiteral(" Its results are left out of the averages."));
     if (!blankLayers.isEmpty())
         r.messages << QStringLiteral("The results of layer%1 %2 are left blank.")
                           .arg(blankLayers.size() > 1 ? QStringLiteral("s") : QString(),
                                blankLayers.join(QStringLiteral(", ")));
     // Each layer with results counts once; a layer left blank does not count.
-    int n = 0;
-    for (int i = first; i <= last; ++i)
-        n += worked[i];
-    if (r.refusal.isEmpty() && n == 0)
+    int n = 0, left = 0;
+    for (int i = first; i <= last; ++i) {
+        n += worked[i] && !beyond[i];
+        left += beyond[i];
+    }
+    if (r.refusal.isEmpty() && n == 0 && left > 0)
+        r.refusal = QStringLiteral("Every counted layer between \"From\" and \"To\" is beyond the log's scale: the "
+                                   "averages are left blank.");
+    else if (r.refusal.isEmpty() && n == 0)
         r.refusal = QStringLiteral("No layer with a blow count lies between \"From\" and \"To\": type a depth range "
                                    "that holds counted layers, or leave both boxes empty to average every counted "
                                    "layer.");
@@ -156,7 +166,7 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
     // Sums in single precision, as the averages have always been summed; a sand "-" counts as 0.
     float clay = 0, sand = 0;
     for (int i = first; i <= last; ++i)
-        if (worked[i]) {
+        if (worked[i] && !beyond[i]) {
             clay += float(Val(r.rows.cell(i, 3)));
             sand += float(Val(r.rows.cell(i, 4)));
         }

@@ -45,7 +45,8 @@ struct BearingResults {
 // (both boxes empty or 0) averages the layers with results from the top; otherwise the layers from round(From / 0.2)
 // (halves to even) whose bottom lies at most To deep, each layer with results counting once (a sand "-" as 0).
 // A layer below the last count whose soil is described in `soils` has its count named as blank. The counts beyond the
-// log's scale (above kProbingScaleTop) are named once, in one message, as drawn at the scale's edge.
+// log's scale (above kProbingScaleTop) are named once, in one message, as drawn at the scale's edge; their results are
+// shown but left out of the averages, the message saying so.
 BearingResults CalculateBearingCapacity(const QStringList &counts, const QString &from, const QString &to,
                                         const QStringList &soils = {});
 

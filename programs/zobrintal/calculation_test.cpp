@@ -117,13 +117,24 @@ TEST(ProbingCalculation, CountsBeyondTheLogsScaleAreNamedOnce)
 {
     const BearingResults one = CalculateBearingCapacity(counts({"4", "6", "8", "12", "16", "22", "1200", "100"}), {}, {});
     EXPECT_EQ(one.messages, QStringList{"Blows per 20 cm, layer 1.20 - 1.40 m: 1200 is beyond the log's scale of 0 to "
-                                        "100 blows and is drawn at its edge with an arrow."});
+                                        "100 blows and is drawn at its edge with an arrow. Its results are left out "
+                                        "of the averages."});
     EXPECT_EQ(one.rows.cell(6, 2), "607");
     EXPECT_EQ(one.rows.cell(6, 3), "1167.27");
     const BearingResults two = CalculateBearingCapacity(counts({"150", "6", "250.00000000000001"}), {}, {});
     ASSERT_EQ(two.messages.size(), 1);
     EXPECT_EQ(two.messages[0], "Blows per 20 cm, layers 0.00 - 0.20 m (150), 0.40 - 0.60 m (250): beyond "
-                               "the log's scale of 0 to 100 blows, drawn at its edge with an arrow.");
+                               "the log's scale of 0 to 100 blows, drawn at its edge with an arrow. Their results are "
+                               "left out of the averages.");
+    // Left out of the averages: only the layer 0.20 - 0.40 m of 6 blows, clay (6 + 0.954) x 1.92 = 13.35 / 2.5 =
+    // 5.34 and sand (6 - 3.57) x 1.6 = 3.89 / 2.5 = 1.56.
+    EXPECT_EQ(two.clay, "5.34");
+    EXPECT_EQ(two.sand, "1.56");
+    // A range holding only counts beyond the scale averages nothing, saying why.
+    const BearingResults only = CalculateBearingCapacity(counts({"150", "6", "250"}), "0", "0.2");
+    EXPECT_EQ(only.clay, "");
+    EXPECT_EQ(only.refusal, "Every counted layer between \"From\" and \"To\" is beyond the log's scale: the averages "
+                            "are left blank.");
 }
 
 // A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to

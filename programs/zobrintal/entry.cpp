@@ -13,6 +13,7 @@ ProgramEntry zobrintalProgramEntry()
     e.tables = {{QStringLiteral("DATA"), 50}};
     e.makeFixture = makeZobrintalFixture;
     e.makeLargeFixture = makeZobrintalLargeFixture;
+    e.resultPlaces = zobrintalResultPlaces;
     e.makeForm = [] { return std::make_unique<ZobrintalForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawProbingReport(s, programForm<ZobrintalForm>(f).reportData(), brand);

@@ -76,6 +76,25 @@ GridInputBlock dataBlock()
 
 } // namespace
 
+ResultPlaces zobrintalResultPlaces()
+{
+    const QString result = QStringLiteral("MSHResult");
+    const QString heading = QStringLiteral("a heading grid's row under its captions, never a result");
+    return {
+        {QStringLiteral("MSHDataZobrintal"), -1, 0, Quantity::Positive, {}}, // depth from, m
+        {QStringLiteral("MSHDataZobrintal"), -1, 1, Quantity::Positive, {}}, // depth to, m
+        {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, heading},
+        {QStringLiteral("MSHHead"), -1, -1, Quantity::Unbounded, heading},
+        {result, -1, 0, Quantity::Positive, {}}, // bottom depth, m
+        {result, -1, 1, Quantity::Positive, {}}, // N, blows
+        {result, -1, 2, Quantity::Positive, {}}, // N', blows
+        {result, -1, 3, Quantity::SoilStressTm2, {}},
+        {result, -1, 4, Quantity::SoilStressTm2, {}},
+        {QStringLiteral("txtSand"), -1, -1, Quantity::SoilStressTm2, {}},
+        {QStringLiteral("txtClay"), -1, -1, Quantity::SoilStressTm2, {}},
+    };
+}
+
 ZobrintalForm::ZobrintalForm(QWidget *parent) : TestForm(zobrintalFormPlan(), parent)
 {
     buildDataPage();

@@ -3,6 +3,7 @@
 // with its floating editor, the probing log (header strip over the scrolled log picture), the results grid, the
 // average box, "Graphic", "Calculate", "Print Preview", the project file panel and the toolbar.
 #include "frame/entry/celleditor.h"
+#include "frame/form/resultplaces.h"
 #include "frame/pages/preview.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
@@ -20,6 +21,10 @@ namespace gv {
 
 class LogPicture;
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity each is: the layers' depths, counts and capacities, the averages;
+// the heading grids' rows under their captions, which show none.
+ResultPlaces zobrintalResultPlaces();
 
 class ZobrintalForm : public TestForm {
     Q_OBJECT

@@ -194,7 +194,8 @@ TEST_F(ProbingReportFormTest, ACountBeyondTheScaleIsNamedOnceAndDrawnAtTheEdgeWi
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, "Blows per 20 cm, layer 1.20 - 1.40 m: 1200 is beyond the log's scale of 0 to 100 "
-                                 "blows and is drawn at its edge with an arrow.");
+                                 "blows and is drawn at its edge with an arrow. Its results are left out of the "
+                                 "averages.");
     auto *tabs = find<QTabWidget>("SSTData");
     for (const int page : {0, 1, 2, 1})
         clickTab(tabs, page);
