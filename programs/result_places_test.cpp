@@ -25,8 +25,6 @@ const QStringList kWithoutInventory = {
     QStringLiteral("Hollisand"),
     QStringLiteral("Hydrometer"),
 };
-    QStringLiteral("Hydrometer"),
-};
 
 class ResultPlacesWalk : public ProgramFolderTest {};
 
