@@ -5,6 +5,7 @@
 #include "frame/form/suiteapplication.h"
 #include "frame/project/connections.h"
 #include "frame/project/projectlock.h"
+#include "platform/database.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
 #include "programs/processtesting.h"
@@ -100,6 +101,46 @@ TEST_P(Terminate, SigtermWhileTheProgramAsksEndsItStoringNothing)
     EXPECT_EQ(ending.count(), 0);
     EXPECT_TRUE(QFile::exists(projectLockPath(project)));
     form.reset();
+    EXPECT_FALSE(QFile::exists(projectLockPath(project)));
+    EXPECT_EQ(fileHash(project), before);
+    EXPECT_FALSE(QFile::exists(project + QStringLiteral("-journal")));
+}
+
+// SIGTERM while a warning of the load stands (the date of the test is "7", no date), before the program's window is
+// shown: the box closes and the program ends there, its lock removed and its project as it was. The box is a real
+// one, on the offscreen display of the program run as the user starts it.
+TEST_P(Terminate, SigtermWhileALoadWarningStandsEndsTheProgram)
+{
+    const ProgramEntry &p = GetParam();
+    const QString project = dataFile(QStringLiteral("Warned.mdb"));
+    ASSERT_TRUE(p.makeFixture(m_folder.path(), project));
+    {
+        Database db;
+        ASSERT_TRUE(db.open(project));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE HEAD SET project_date = ?"), {QStringLiteral("7")}));
+    }
+    {
+        // The load warns of the date, as the program's own load will.
+        MessageCapture boxes;
+        std::unique_ptr<TestForm> form = p.makeForm();
+        form->Form_Load();
+        ASSERT_GE(boxes.count(), 1);
+        ASSERT_TRUE(boxes.boxes().front().text.startsWith(QStringLiteral("The date of test \"7\" is not a date")))
+            << boxes.boxes().front().text.toStdString();
+    }
+    const QByteArray before = fileHash(project);
+
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(startBuiltProgram(program, p.name, m_folder.path()));
+    waitUntil([&] { return QFile::exists(projectLockPath(project)); }, 20000, 50);
+    ASSERT_TRUE(QFile::exists(projectLockPath(project))) << programErrors(m_folder.path());
+    QThread::msleep(1500); // the warning stands by now
+    ASSERT_EQ(program.state(), QProcess::Running);
+
+    program.terminate(); // one SIGTERM
+    ASSERT_TRUE(program.waitForFinished(10000)) << "the program kept running after SIGTERM";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(projectLockPath(project)));
     EXPECT_EQ(fileHash(project), before);
     EXPECT_FALSE(QFile::exists(project + QStringLiteral("-journal")));

@@ -11,6 +11,7 @@
 #include "frame/form/suiteapplication.h"
 #include "frame/project/projectlock.h"
 #include "frame/project/projecttables.h"
+#include "frame/project/writeguard.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 
@@ -56,7 +57,7 @@ struct TestFormPlan {
     std::function<QString(const QString &labName)> titleText = {};
 };
 
-class TestForm : public QMainWindow {
+class TestForm : public QMainWindow, public ProjectWriter {
     Q_OBJECT
 public:
     TestForm(const TestFormPlan &plan, QWidget *parent = nullptr);
@@ -117,6 +118,10 @@ public:
             return read();
         };
     }
+
+    // Every write into the open project passes the checks of clearProjectWrite with the test's own tables; the
+    // windows the form opened (its preview) write through it.
+    WriteClearance clearWrite(QWidget *over, const QString &retry, QString *cause) override;
 
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
@@ -262,6 +267,9 @@ template <typename Form> int runTestProgram(int argc, char **argv)
     suite.waitForThaiText(); // the project's data may be Thai
     form.Form_Load();
     ProjectLock::dropAhead(); // whatever Form_Load left unadopted
+    // SIGTERM taken while the load asked or warned (its box closed by it) ends the program before it is shown.
+    if (terminateTaken())
+        return 0;
     probe.mark("load");
     probe.watch(&form);
     form.showMaximized();
