@@ -107,40 +107,50 @@ TEST_P(Terminate, SigtermWhileTheProgramAsksEndsItStoringNothing)
 }
 
 // SIGTERM while a warning of the load stands (the date of the test is "7", no date), before the program's window is
-// shown: the box closes and the program ends there, its lock removed and its project as it was. The box is a real
-// one, on the offscreen display of the program run as the user starts it.
+// shown: the box ends as one closed without a button and the program ends, nothing stored; the lock goes with the
+// form. The box is a real one, shown on the offscreen display, and the start is
+// the program's own (load, show, run).
 TEST_P(Terminate, SigtermWhileALoadWarningStandsEndsTheProgram)
 {
     const ProgramEntry &p = GetParam();
     const QString project = dataFile(QStringLiteral("Warned.mdb"));
-    ASSERT_TRUE(p.makeFixture(m_folder.path(), project));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), project));
     {
         Database db;
         ASSERT_TRUE(db.open(project));
         ASSERT_TRUE(db.exec(QStringLiteral("UPDATE HEAD SET project_date = ?"), {QStringLiteral("7")}));
     }
-    {
-        // The load warns of the date, as the program's own load will.
-        MessageCapture boxes;
-        std::unique_ptr<TestForm> form = p.makeForm();
-        form->Form_Load();
-        ASSERT_GE(boxes.count(), 1);
-        ASSERT_TRUE(boxes.boxes().front().text.startsWith(QStringLiteral("The date of test \"7\" is not a date")))
-            << boxes.boxes().front().text.toStdString();
-    }
     const QByteArray before = fileHash(project);
+    endProgramOnTerminate(*QCoreApplication::instance());
 
-    QProcess program;
-    ASSERT_NO_FATAL_FAILURE(startBuiltProgram(program, p.name, m_folder.path()));
-    waitUntil([&] { return QFile::exists(projectLockPath(project)); }, 20000, 50);
-    ASSERT_TRUE(QFile::exists(projectLockPath(project))) << programErrors(m_folder.path());
-    QThread::msleep(1500); // the warning stands by now
-    ASSERT_EQ(program.state(), QProcess::Running);
+    QStringList asked;
+    const Messages::Handler previous = Messages::setHandler([&](const Messages::Box &b) {
+        asked << b.text;
+        if (asked.size() > 1)
+            return Messages::defaultAnswer(b.buttons);
+        QTimer::singleShot(300, [] { ::raise(SIGTERM); });
+        return Messages::ask(b);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(20000);
+    std::unique_ptr<TestForm> form = p.makeForm();
+    const int code = loadShowAndRun(*form);
+    watchdog.stop();
+    Messages::setHandler(previous);
+    Messages::setEnding(false);
 
-    program.terminate(); // one SIGTERM
-    ASSERT_TRUE(program.waitForFinished(10000)) << "the program kept running after SIGTERM";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(timedOut) << "the program kept running after SIGTERM";
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
+    EXPECT_TRUE(asked.front().startsWith(QStringLiteral("The date of test \"7\" is not a date")))
+        << asked.front().toStdString();
+    form.reset();
     EXPECT_FALSE(QFile::exists(projectLockPath(project)));
     EXPECT_EQ(fileHash(project), before);
     EXPECT_FALSE(QFile::exists(project + QStringLiteral("-journal")));

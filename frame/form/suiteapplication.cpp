@@ -16,7 +16,6 @@ namespace {
 
 // The write end of the pair the handler signals on; -1 until the pair is made.
 int termWriteEnd = -1;
-bool terminated = false;
 
 // Only an async-signal-safe write: the event loop reads the byte and ends the program there.
 void onTerminate(int)
@@ -39,11 +38,6 @@ SuiteApplication::SuiteApplication(int &argc, char **argv) : m_app(argc, argv)
     endProgramOnTerminate(m_app);
 }
 
-bool terminateTaken()
-{
-    return terminated;
-}
-
 void endProgramOnTerminate(QCoreApplication &app)
 {
     if (termWriteEnd >= 0)
@@ -60,7 +54,6 @@ void endProgramOnTerminate(QCoreApplication &app)
         char byte = 0;
         while (::read(readEnd, &byte, 1) > 0) {
         }
-        terminated = true;
         Messages::setEnding(true);
         QCoreApplication::exit(0);
     });

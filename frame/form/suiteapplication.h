@@ -13,9 +13,6 @@ namespace gv {
 // does, asking nothing and storing nothing. A box standing then is closed as without a button (Cancel, No or OK), and
 // no box is shown after it. Installed once; a second call does nothing.
 void endProgramOnTerminate(QCoreApplication &app);
-// True once SIGTERM was taken: a program still starting (its load asking or warning before the main event loop runs)
-// ends before it shows its window.
-bool terminateTaken();
 
 class SuiteApplication {
 public:

@@ -730,6 +730,21 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+int loadShowAndRun(TestForm &form, const std::function<void()> &loaded, const std::function<void()> &shown)
+{
+    form.Form_Load();
+    ProjectLock::dropAhead(); // whatever Form_Load left unadopted
+    // SIGTERM taken while the load asked or warned: nothing more is shown or asked.
+    if (Messages::ending())
+        return 0;
+    if (loaded)
+        loaded();
+    form.showMaximized();
+    if (shown)
+        shown();
+    return QApplication::exec();
+}
+
 void TestForm::ShowHelp()
 {
     showHelpWindow(m_help, QStringLiteral("Help"), helpPagePath(ProgramFolder(), m_plan.helpCode), this);
