@@ -51,6 +51,14 @@ QString errorText(const QSqlError &error)
     return text;
 }
 
+// The text with a full stop at its end, as the last words of a sentence.
+QString sentenceEnd(QString text)
+{
+    if (!text.isEmpty() && !text.endsWith(u'.'))
+        text += u'.';
+    return text;
+}
+
 // Every value is text; a null string is stored as an empty text, never as NULL.
 void bindAll(QSqlQuery &q, const QStringList &values)
 {
@@ -106,6 +114,17 @@ Database::~Database()
 bool Database::fail(const QString &text)
 {
     m_error = text;
+    m_widthRefusal.reset();
+    return false;
+}
+
+bool Database::failWith(const QSqlError &error)
+{
+    fail(plainError(error));
+    static const QRegularExpression width(QStringLiteral("gv_width_(\\w+?)_(\\d+)"));
+    const QString engine = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (const auto m = width.match(engine); m.hasMatch())
+        m_widthRefusal = WidthRefusal{m.captured(1), m.captured(2).toInt()};
     return false;
 }
 
@@ -180,14 +199,26 @@ bool Database::busyElsewhere()
     if (!isOpen() || m_inTransaction || m_readOnly)
         return false;
     QSqlQuery q(connectionFor(m_connection));
-    // A write takes the reserved lock first: refused within the short wait, another program holds the file.
+    // A write's commit needs the file to itself: refused within the short wait, another program writes it or holds
+    // a read open on it. The lock is let go at once; nothing is written.
     q.exec(QStringLiteral("PRAGMA busy_timeout = 500"));
-    const bool free = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const bool free = q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
     if (free)
         q.exec(QStringLiteral("ROLLBACK"));
     const bool busy = !free && q.lastError().nativeErrorCode() == QLatin1String("5");
-    q.exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyWait));
     return busy;
+}
+
+int Database::setBusyWait(int milliseconds)
+{
+    const int previous = m_busyWait;
+    m_busyWait = milliseconds;
+    if (isOpen()) {
+        QSqlQuery q(connectionFor(m_connection));
+        q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyWait));
+    }
+    return previous;
 }
 
 bool Database::freshenIfWrittenElsewhere()
@@ -228,15 +259,36 @@ QString Database::fileGone() const
 QString Database::plainError(const QSqlError &error) const
 {
     const QString text = errorText(error);
+    if (m_path.isEmpty())
+        return text;
+    const QString file = QDir::toNativeSeparators(m_path);
+    // Another program holding the file is said with the file's name.
+    if (text == QLatin1String("the project database is locked by another program"))
+        return QStringLiteral("the project file \"%1\" is in use by another program, which holds it locked").arg(file);
+    if (text == QLatin1String("the disk is full"))
+        return QStringLiteral("the disk is full, so the project file \"%1\" cannot grow").arg(file);
     // A folder the user may not change refuses the engine's journal beside the file: say "folder", not "file".
     const bool refused = text == QLatin1String("the project file is read-only") ||
                          error.databaseText().contains(QLatin1String("unable to open database file"));
-    if (refused && !m_path.isEmpty()) {
-        const QFileInfo file(m_path);
-        if (file.isWritable() && !QFileInfo(file.absolutePath()).isWritable())
-            return QStringLiteral("the folder of the project file is read-only");
+    if (refused) {
+        const QFileInfo info(m_path);
+        if (info.isWritable() && !QFileInfo(info.absolutePath()).isWritable())
+            return readOnlyFolder();
     }
+    if (text == QLatin1String("the project file is read-only"))
+        return readOnlyFile();
     return text;
+}
+
+QString Database::readOnlyFile() const
+{
+    return QStringLiteral("the project file \"%1\" is read-only").arg(QDir::toNativeSeparators(m_path));
+}
+
+QString Database::readOnlyFolder() const
+{
+    return QStringLiteral("the folder of the project file is read-only, so \"%1\" cannot be changed")
+        .arg(QDir::toNativeSeparators(m_path));
 }
 
 bool Database::openConnection(const QString &path, Access access)
@@ -245,9 +297,8 @@ bool Database::openConnection(const QString &path, Access access)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(path);
-        db.setConnectOptions(access == Access::ReadOnly
-                                 ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY")
-                                 : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyWait);
+        db.setConnectOptions(access == Access::ReadOnly ? wait + QStringLiteral(";QSQLITE_OPEN_READONLY") : wait);
         if (!db.open()) {
             const QString text = errorText(db.lastError());
             db = QSqlDatabase();
@@ -268,7 +319,7 @@ bool Database::open(const QString &path, Access access)
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("The database file \"%1\" was not found.").arg(path));
     if (!openConnection(path, access))
-        return fail(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, m_error));
+        return fail(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, sentenceEnd(m_error)));
     // The driver opens anything; reading the schema tells whether the file is a database.
     QSqlQuery q(connectionFor(m_connection));
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
@@ -277,7 +328,7 @@ bool Database::open(const QString &path, Access access)
         close();
         if (text.contains(QLatin1String("not a database"), Qt::CaseInsensitive))
             return fail(QStringLiteral("The file \"%1\" is not a database.").arg(path));
-        return fail(QStringLiteral("The file \"%1\" cannot be opened as a database: %2").arg(path, text));
+        return fail(QStringLiteral("The file \"%1\" cannot be opened as a database: %2").arg(path, sentenceEnd(text)));
     }
     noteOwnWrite();
     m_error.clear();
@@ -427,8 +478,9 @@ bool Database::exec(const QString &sql, const QStringList &values)
     if (!m_inTransaction)
         noteOwnWrite();
     if (!done)
-        return fail(plainError(q.lastError()));
+        return failWith(q.lastError());
     m_error.clear();
+    m_widthRefusal.reset();
     return true;
 }
 
@@ -449,8 +501,9 @@ bool Database::execBatch(const QString &sql, const QList<QStringList> &valueList
     if (!m_inTransaction)
         noteOwnWrite();
     if (!done)
-        return fail(plainError(q.lastError()));
+        return failWith(q.lastError());
     m_error.clear();
+    m_widthRefusal.reset();
     return true;
 }
 
@@ -485,6 +538,7 @@ std::optional<Rows> Database::query(const QString &sql, const QStringList &value
         rows.values << row;
     }
     m_error.clear();
+    m_widthRefusal.reset();
     return rows;
 }
 
@@ -516,15 +570,15 @@ bool Database::transaction()
     if (!m_readOnly && !m_path.isEmpty()) {
         const QFileInfo file(m_path);
         if (!file.isWritable())
-            return fail(QStringLiteral("the project file is read-only"));
+            return fail(readOnlyFile());
         if (!QFileInfo(file.absolutePath()).isWritable())
-            return fail(QStringLiteral("the folder of the project file is read-only"));
+            return fail(readOnlyFolder());
     }
     if (!freshenIfWrittenElsewhere())
         return false;
     QSqlDatabase db = connectionFor(m_connection);
     if (!db.transaction())
-        return fail(plainError(db.lastError()));
+        return failWith(db.lastError());
     m_inTransaction = true;
     return true;
 }
@@ -536,7 +590,7 @@ bool Database::commit()
     if (done)
         m_inTransaction = false;
     noteOwnWrite();
-    return done || fail(plainError(db.lastError()));
+    return done || failWith(db.lastError());
 }
 
 bool Database::rollback()

@@ -65,8 +65,19 @@ public:
     // What a write that went through left out and says so (a value too wide saved blank), taken once by the caller.
     void addNote(const QString &note) { m_notes << note; }
     QStringList takeNotes() { return std::exchange(m_notes, {}); }
-    // Keeps an error text for a request refused before it reached the engine.
-    void setError(const QString &text) { m_error = text; }
+    // Keeps an error text for a request refused before it reached the engine, or one the caller put in its own words.
+    void setError(const QString &text)
+    {
+        m_error = text;
+        m_widthRefusal.reset();
+    }
+    // The column and width of the last failure when it was a value wider than its column (as the engine's text says
+    // it: "The field <column> is too small..."); none otherwise, and none once the caller put the error in its words.
+    struct WidthRefusal {
+        QString column;
+        int width = 0;
+    };
+    std::optional<WidthRefusal> widthRefusal() const { return m_widthRefusal; }
 
     // Why the file opened can no longer be written: it was deleted, moved away or replaced by another file since
     // it was opened ("the project file … is no longer there (or was replaced)…"); empty while it is in place.
@@ -77,8 +88,13 @@ public:
     bool writtenElsewhere();
     // Takes the file as it stands now for the one this connection knows: the user chose to write over it.
     void acceptFileAsIs();
-    // True when another program holds the file so that a write would have to wait for it (tried for half a second).
+    // True when another program holds the file so that a write would have to wait for it, writing it or only
+    // reading it (a reader keeps a write from being committed): tried for half a second.
     bool busyElsewhere();
+    // How long the engine waits for a file another program holds before it refuses a statement; returns the wait it
+    // replaces. Kept across the connection being opened afresh.
+    int setBusyWait(int milliseconds);
+    static constexpr int kDefaultBusyWait = 10000;
 
     // Every row of every table, and the tables' definitions, as text by table name (NULL reads as blank): what the
     // file holds, for telling whether a write would change any of it. None when the file cannot be read.
@@ -102,12 +118,19 @@ private:
     void noteOwnWrite();
     bool freshenIfWrittenElsewhere();
     bool fail(const QString &text);
+    // Fails with the engine's error in the user's words, keeping a width refusal's column and width.
+    bool failWith(const QSqlError &error);
     // The engine's error in the user's words; a refused write says whether the file or its folder is read-only.
     QString plainError(const QSqlError &error) const;
+    // A write refused by the file's or its folder's permissions, naming the file.
+    QString readOnlyFile() const;
+    QString readOnlyFolder() const;
     QString m_connection;
     QString m_path;
     QString m_error;
     QStringList m_notes;
+    std::optional<WidthRefusal> m_widthRefusal;
+    int m_busyWait = kDefaultBusyWait;
     // The opened file's device and inode, to tell it from a file put in its place.
     unsigned long long m_device = 0, m_inode = 0;
     long long m_modified = 0, m_size = -1; // nanoseconds since the epoch, bytes; -1: not known

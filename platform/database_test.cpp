@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class DatabaseTest : public ::testing::Test {
@@ -42,7 +44,7 @@ TEST_F(DatabaseTest, AWriteToAReadOnlyFileSaysSoPlainly)
     db.close();
     ASSERT_TRUE(db.open(path("P.mdb"), gv::Database::Access::ReadOnly)) << db.lastError().toStdString();
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO DATA(No) VALUES (?)"), {QStringLiteral("1")}));
-    EXPECT_EQ(db.lastError(), QStringLiteral("the project file is read-only"));
+    EXPECT_EQ(db.lastError(), QStringLiteral("the project file \"%1\" is read-only").arg(path("P.mdb")));
 }
 
 QByteArray fileBytes(const QString &path)
@@ -145,7 +147,12 @@ TEST_F(DatabaseTest, ValueWiderThanItsColumnFailsTheWholeStatement)
     EXPECT_TRUE(db.lastError().contains(QStringLiteral("5 characters"))) << db.lastError().toStdString();
     // An update that widens one of several rows changes none of them.
     EXPECT_FALSE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("abcdefghijk")}));
+    // The refused column and its width, for the caller to name as its user sees them.
+    ASSERT_TRUE(db.widthRefusal());
+    EXPECT_EQ(db.widthRefusal()->column, QStringLiteral("Name"));
+    EXPECT_EQ(db.widthRefusal()->width, 10);
     const auto rows = db.query(QStringLiteral("SELECT Name FROM DATA"));
+    EXPECT_FALSE(db.widthRefusal()); // gone with the next statement that went through
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1);
     EXPECT_EQ(rows->values[0][0], QStringLiteral("ทดสอบทดสอบ"));
@@ -299,18 +306,47 @@ TEST_F(DatabaseTest, AWriteByAnotherProgramIsKnownUntilTheFileIsTakenAsItIs)
         EXPECT_FALSE(db.writtenElsewhere());
     }
 
-    // Another program in the middle of a write: said within a second, and nothing is held afterwards.
-    gv::Database other;
-    ASSERT_TRUE(other.open(file));
-    ASSERT_TRUE(other.transaction());
-    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("held")}));
+    // Another program in the middle of a write, or holding a read open (which keeps a write from being committed):
+    // said well within the engine's wait, and nothing is held afterwards.
+    const struct {
+        const char *name;
+        std::function<bool(gv::Database &)> hold;
+    } holds[] = {
+        {"a writer", [](gv::Database &other) {
+             return other.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("held")});
+         }},
+        {"a reader", [](gv::Database &other) { return other.query(QStringLiteral("SELECT count(*) FROM DATA")).has_value(); }},
+    };
+    for (const auto &h : holds) {
+        SCOPED_TRACE(h.name);
+        gv::Database other;
+        ASSERT_TRUE(other.open(file));
+        ASSERT_TRUE(other.transaction());
+        ASSERT_TRUE(h.hold(other));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(db.busyElsewhere());
+        EXPECT_LT(clock.elapsed(), gv::Database::kDefaultBusyWait / 4);
+        ASSERT_TRUE(other.rollback());
+        EXPECT_FALSE(db.busyElsewhere());
+        EXPECT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("own again")}));
+    }
+
+    // A write that meets a reader after all is refused within the wait it was given, naming the file.
+    gv::Database reader;
+    ASSERT_TRUE(reader.open(file));
+    ASSERT_TRUE(reader.transaction());
+    ASSERT_TRUE(reader.query(QStringLiteral("SELECT count(*) FROM DATA")));
+    db.setBusyWait(200);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(db.busyElsewhere());
-    EXPECT_LT(clock.elapsed(), 1000);
-    ASSERT_TRUE(other.rollback());
-    EXPECT_FALSE(db.busyElsewhere());
-    EXPECT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("own again")}));
+    EXPECT_FALSE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("refused")}));
+    EXPECT_LT(clock.elapsed(), gv::Database::kDefaultBusyWait / 4);
+    EXPECT_EQ(db.lastError(),
+              QStringLiteral("the project file \"%1\" is in use by another program, which holds it locked").arg(file));
+    ASSERT_TRUE(reader.rollback());
+    EXPECT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("own, last")}))
+        << db.lastError().toStdString();
 }
 
 } // namespace

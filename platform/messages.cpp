@@ -83,7 +83,7 @@ Messages::Answer closedAnswer(Messages::Buttons buttons)
 }
 
 // Set when the program ends at the desktop's request.
-bool ending = false;
+bool endingNow = false;
 
 bool headless()
 {
@@ -182,7 +182,7 @@ QWidget *Messages::ownerFor(QWidget *parent)
 Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons)
 {
     QWidget *owner = ownerFor(parent);
-    if (ending)
+    if (endingNow)
         return closedAnswer(buttons);
     Box box{title, text, icon, buttons, owner};
     if (buttons == Buttons::Ok && !text.isEmpty()) {
@@ -240,9 +240,14 @@ Messages::Answer Messages::ask(const Box &box)
     }
 }
 
+bool Messages::ending()
+{
+    return endingNow;
+}
+
 void Messages::setEnding(bool on)
 {
-    ending = on;
+    endingNow = on;
 }
 
 MessageCapture::MessageCapture()

@@ -57,6 +57,7 @@ public:
     // Once the program is ending at the desktop's request, every box is answered with its way out without being
     // shown or handled: nothing more is asked.
     static void setEnding(bool ending);
+    static bool ending();
     // Calls `seen` with every box asked for while `context` lives, before it is shown or handled.
     static void watch(QObject *context, std::function<void(const Box &)> seen);
     // Installs the handler that answers every box (none restores the dialogs); returns the previous one.

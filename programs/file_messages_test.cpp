@@ -2,20 +2,28 @@
 // named as a project, a file that is no database, an unreadable file, a read-only folder or file, a file made
 // read-only or overwritten by another test's project while open. The refusal names the file-panel page as its tab
 // reads, and the status bar names no refused file.
+#include "frame/form/generaldata.h"
 #include "frame/form/handclicks.h"
 #include "frame/form/statusbar.h"
+#include "frame/project/brands.h"
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
+#include "frame/project/projectlock.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
 #include "programs/programfoldertesting.h"
 #include "programs/registry.h"
+#include "programs/typingtesting.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -25,6 +33,47 @@ namespace gv {
 namespace {
 
 class FileMessages : public ProgramFolderTest {};
+
+// The program folder's brand list: one brand, "Geo Lab", with its logo.
+void makeBrandList()
+{
+    const QString folder = ProgramFolder();
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("BrandList")));
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::green);
+    ASSERT_TRUE(logo.save(folder + QStringLiteral("BrandList/geo.png")));
+    ASSERT_EQ(ensureBrandDatabase(folder), QString());
+    Database brands;
+    ASSERT_TRUE(brands.open(brandDatabasePath(folder)));
+    ASSERT_TRUE(brands.exec(QStringLiteral("INSERT INTO BrandList1 VALUES (?, ?, ?)"),
+                            {QStringLiteral("1"), QStringLiteral("Geo Lab"), QStringLiteral("geo.png")}));
+}
+
+// The form's preview opened with its own button; none when the form has no such button.
+PreviewWindow *openPreview(TestForm &form)
+{
+    QPushButton *button = previewButton(form);
+    if (!button)
+        return nullptr;
+    handClickShown(button);
+    QCoreApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *preview = qobject_cast<PreviewWindow *>(w); preview && preview->isVisible())
+            return preview;
+    return nullptr;
+}
+
+QByteArray fileBytes(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeOver(const QString &file, const QByteArray &bytes)
+{
+    QFile to(file);
+    return to.open(QIODevice::ReadWrite | QIODevice::Truncate) && to.write(bytes) == bytes.size();
+}
 
 // The text of the tab that holds the file panel, as the user reads it.
 QString filePanelTab(TestForm &form)
@@ -126,7 +175,7 @@ TEST_P(FileMessages, AProjectFileChangedWhileOpenIsSaidAndLeftWhole)
          QStringLiteral("the project file \"%1\" was replaced by another file; what you typed is still on the form.")
              .arg(path)},
         {"made read-only", [&] { return permissions && QFile::setPermissions(path, QFileDevice::ReadOwner); },
-         QStringLiteral("the project file is read-only.")},
+         QStringLiteral("the project file \"%1\" is read-only.").arg(path)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(p.name.toStdString() + ": " + c.name);
@@ -221,6 +270,169 @@ TEST_P(FileMessages, AProjectOverwrittenInPlaceBySameTestsProjectIsWrittenOnlyOn
         }
         closeWithItsWindows(form);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    }
+}
+
+// Every write the user asks for passes the checks of Save: the preview's brand choice refuses a file deleted or
+// replaced by another test's project in a sentence naming it, asks before writing over a file the same test's
+// project was copied over, and says a file another program reads or writes is in use at once, as Save and the end
+// button's "Yes" do. Nothing is written in any of these.
+TEST_P(FileMessages, EveryWriteTheUserAsksForPassesTheChecksOfSave)
+{
+    const ProgramEntry &p = GetParam();
+    ASSERT_NO_FATAL_FAILURE(makeBrandList());
+    const ProgramEntry &other = programEntries()[programEntries().front().name == p.name ? 1 : 0];
+    const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
+    const QString samePath = QDir(m_data.path()).filePath(QStringLiteral("same.mdb"));
+    ASSERT_TRUE(other.makeFixture(ProgramFolder(), otherPath));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), samePath));
+    {
+        Database same;
+        ASSERT_TRUE(same.open(samePath));
+        ASSERT_TRUE(same.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {QStringLiteral("Other dam")}));
+    }
+    const QString path = dataFile(QStringLiteral("Open.mdb"));
+    Database holder; // another program on the file
+    enum class Act { Brand, Save, ExitYes };
+    const QString replaced = QStringLiteral("the project file \"%1\" was replaced by another file").arg(path);
+    const QString inUse = QStringLiteral("The project file \"%1\" is in use by another program: try %2 again in a "
+                                         "moment. Nothing was saved.");
+    const struct Case {
+        const char *name;
+        Act act;
+        std::function<bool()> change;
+        QString says; // the last box; the first one when `asks`
+        bool asks = false;
+    } cases[] = {
+        {"another test's project copied over it", Act::Brand, [&] { return writeOver(path, fileBytes(otherPath)); },
+         QStringLiteral("The brand \"Geo Lab\" could not be stored: %1. Nothing was saved.").arg(replaced)},
+        {"another test's project copied over it", Act::ExitYes,
+         [&] { return writeOver(path, fileBytes(otherPath)); },
+         QStringLiteral(": %1; what you typed is still on the form. Nothing was saved.").arg(replaced)},
+        {"deleted", Act::Brand, [&] { return QFile::remove(path); },
+         QStringLiteral("The brand \"Geo Lab\" could not be stored: the project file \"%1\" is no longer there (or "
+                        "was replaced). Nothing was saved.")
+             .arg(path)},
+        {"the same test's project copied over it", Act::Brand, [&] { return writeOver(path, fileBytes(samePath)); },
+         QStringLiteral("The project file \"%1\" was changed by another program since this form read it.").arg(path),
+         true},
+        {"read by another program", Act::Brand,
+         [&] {
+             return holder.open(path) && holder.transaction() &&
+                    holder.query(QStringLiteral("SELECT count(*) FROM HEAD")).has_value();
+         },
+         inUse.arg(path, QStringLiteral("the choice"))},
+        {"read by another program", Act::Save,
+         [&] {
+             return holder.open(path) && holder.transaction() &&
+                    holder.query(QStringLiteral("SELECT count(*) FROM HEAD")).has_value();
+         },
+         inUse.arg(path, QStringLiteral("Save"))},
+        {"written by another program", Act::Brand,
+         [&] {
+             return holder.open(path) && holder.transaction() &&
+                    holder.exec(QStringLiteral("UPDATE HEAD SET project_name = project_name"));
+         },
+         inUse.arg(path, QStringLiteral("the choice"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(p.name.toStdString() + ": " + c.name + (c.act == Act::Save ? ", Save" : ""));
+        QFile::remove(path);
+        ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
+        MessageCapture boxes;
+        std::unique_ptr<TestForm> form;
+        ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
+        PreviewWindow *preview = nullptr;
+        if (c.act == Act::Brand) {
+            preview = openPreview(*form);
+            if (!preview) { // a form without a preview of its own has no brand to choose
+                closeWithItsWindows(form);
+                continue;
+            }
+        } else if (c.act == Act::ExitYes) {
+            // A change the end button asks to save.
+            QLineEdit *box = form->findChild<GeneralDataPanel *>()->project();
+            ASSERT_TRUE(box);
+            showPageOf(box);
+            handClick(box);
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClicks(box, QStringLiteral("7"));
+        }
+        ASSERT_TRUE(c.change());
+        const QByteArray before = fileBytes(path);
+        boxes.clear();
+        boxes.queue(c.act == Act::ExitYes ? Messages::Answer::Yes : Messages::Answer::Cancel);
+        QSignalSpy ending(form.get(), &TestForm::programEnding);
+        QElapsedTimer clock;
+        clock.start();
+        if (c.act == Act::Brand) {
+            auto *brands = preview->findChild<QComboBox *>(QStringLiteral("imgcbList"));
+            ASSERT_TRUE(brands);
+            brands->setFocus();
+            QTest::keyClick(brands, Qt::Key_Down);
+        } else {
+            clickToolbarKey(form.get(), c.act == Act::Save ? QStringLiteral("tblMenuButton2")
+                                                           : QStringLiteral("tblMenuButton4"));
+        }
+        QCoreApplication::processEvents();
+        const qint64 waited = clock.elapsed();
+        if (holder.isOpen()) {
+            holder.rollback();
+            holder.close();
+        }
+        ASSERT_GE(boxes.count(), 1);
+        const QString said = c.asks ? boxes.boxes().front().text.section(u'\n', 0, 0) : boxes.last().text;
+        if (c.act == Act::ExitYes)
+            EXPECT_TRUE(said.startsWith(u'"') && said.endsWith(c.says)) << said.toStdString();
+        else
+            EXPECT_EQ(said, c.says);
+        // Said at once: well within the engine's wait for a file another program holds.
+        EXPECT_LT(waited, Database::kDefaultBusyWait / 4);
+        EXPECT_EQ(ending.count(), 0);
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QFile::exists(path), !before.isNull());
+        closeWithItsWindows(form);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    }
+}
+
+// A project file whose name leaves no room for the engine's journal beside it ("<name>-journal", 8 bytes more,
+// past the 255 bytes a name may take) is refused when FileRecent.txt names it, in a sentence naming it; one byte
+// shorter, it opens and saves.
+TEST_P(FileMessages, AProjectNameTooLongForItsJournalIsRefusedWhereItIsGiven)
+{
+    const ProgramEntry &p = GetParam();
+    const QString made = dataFile(QStringLiteral("Made.mdb"));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), made));
+    for (const int bytes : {248, 247}) {
+        SCOPED_TRACE(bytes);
+        const QString name =
+            p.prefix + QString(bytes - p.prefix.size() - 4, u'x') + QStringLiteral(".mdb"); // `bytes` ASCII bytes
+        const QString path = QDir(m_data.path()).filePath(name);
+        ASSERT_TRUE(QFile::copy(made, path));
+        const QByteArray before = fileBytes(path);
+        MessageCapture boxes;
+        std::unique_ptr<TestForm> form = p.makeForm();
+        ASSERT_NO_FATAL_FAILURE(loadNamed(*form, boxes, path));
+        if (bytes == 248) {
+            ASSERT_GE(boxes.count(), 1);
+            EXPECT_EQ(boxes.boxes().front().text.section(u'\n', 0, 0),
+                      QStringLiteral("The name of the project file \"%1\" is too long: it takes 248 bytes, and a "
+                                     "project's name takes at most 247 in its folder.")
+                          .arg(path));
+            EXPECT_EQ(form->projectPath(), QString());
+            EXPECT_FALSE(QFile::exists(projectLockPath(path)));
+            EXPECT_EQ(fileBytes(path), before);
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            ASSERT_EQ(form->projectPath(), path);
+            showWindow(form.get());
+            clickToolbarKey(form.get(), QStringLiteral("tblMenuButton2"));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        }
+        closeWithItsWindows(form);
+        QFile::remove(path);
     }
 }
 

@@ -140,14 +140,15 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
     const ProgramEntry &p = GetParam();
     const struct {
         const char *engine; // the engine's words; empty: the project's folder made read-only
-        const char *cause;
+        const char *cause;  // %1: the project file
+        const char *folder;
     } cases[] = {
-        {"database or disk is full", "the disk is full"},
-        {"attempt to write a readonly database", "the project file is read-only"},
-        {"", "the folder of the project file is read-only"},
+        {"database or disk is full", "the disk is full, so the project file \"%1\" cannot grow", "full"},
+        {"attempt to write a readonly database", "the project file \"%1\" is read-only", "file"},
+        {"", "the folder of the project file is read-only, so \"%1\" cannot be changed", "folder"},
     };
     for (const auto &c : cases) {
-        const QString dir = QDir(m_data.path()).filePath(QString::fromLatin1(c.cause).replace(u' ', u'_'));
+        const QString dir = QDir(m_data.path()).filePath(QString::fromLatin1(c.folder));
         ASSERT_TRUE(QDir().mkpath(dir));
         const QString path = QDir(dir).filePath(p.prefix + QStringLiteral("Refused.mdb"));
         ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
@@ -178,8 +179,9 @@ TEST_P(ProjectRefusal, ARefusedSaveIsOneSentenceNamingThePageAndTheCause)
         const std::string where = p.name.toStdString() + " " + c.cause;
         ASSERT_GT(boxes.count(), 0) << where << ": the save said nothing";
         const QString text = boxes.last().text;
+        // The cause names the project file.
         EXPECT_TRUE(text.startsWith(u'"') && text.contains(QStringLiteral("\" could not be saved: ")) &&
-                    text.endsWith(QStringLiteral(": %1. Nothing was saved.").arg(QLatin1String(c.cause))))
+                    text.endsWith(QStringLiteral(": %1. Nothing was saved.").arg(QString::fromLatin1(c.cause).arg(path))))
             << where << ": " << text.toStdString();
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         closeWithItsWindows(form);

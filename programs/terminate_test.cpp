@@ -5,6 +5,7 @@
 #include "frame/form/suiteapplication.h"
 #include "frame/project/connections.h"
 #include "frame/project/projectlock.h"
+#include "platform/database.h"
 #include "platform/messages.h"
 #include "programs/handtesting.h"
 #include "programs/processtesting.h"
@@ -99,6 +100,56 @@ TEST_P(Terminate, SigtermWhileTheProgramAsksEndsItStoringNothing)
     EXPECT_EQ(asked.front(), QStringLiteral("Save the changes to %1?").arg(QFileInfo(project).fileName()));
     EXPECT_EQ(ending.count(), 0);
     EXPECT_TRUE(QFile::exists(projectLockPath(project)));
+    form.reset();
+    EXPECT_FALSE(QFile::exists(projectLockPath(project)));
+    EXPECT_EQ(fileHash(project), before);
+    EXPECT_FALSE(QFile::exists(project + QStringLiteral("-journal")));
+}
+
+// SIGTERM while a warning of the load stands (the date of the test is "7", no date), before the program's window is
+// shown: the box ends as one closed without a button and the program ends, nothing stored; the lock goes with the
+// form. The box is a real one, shown on the offscreen display, and the start is
+// the program's own (load, show, run).
+TEST_P(Terminate, SigtermWhileALoadWarningStandsEndsTheProgram)
+{
+    const ProgramEntry &p = GetParam();
+    const QString project = dataFile(QStringLiteral("Warned.mdb"));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), project));
+    {
+        Database db;
+        ASSERT_TRUE(db.open(project));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE HEAD SET project_date = ?"), {QStringLiteral("7")}));
+    }
+    const QByteArray before = fileHash(project);
+    endProgramOnTerminate(*QCoreApplication::instance());
+
+    QStringList asked;
+    const Messages::Handler previous = Messages::setHandler([&](const Messages::Box &b) {
+        asked << b.text;
+        if (asked.size() > 1)
+            return Messages::defaultAnswer(b.buttons);
+        QTimer::singleShot(300, [] { ::raise(SIGTERM); });
+        return Messages::ask(b);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(20000);
+    std::unique_ptr<TestForm> form = p.makeForm();
+    const int code = loadShowAndRun(*form);
+    watchdog.stop();
+    Messages::setHandler(previous);
+    Messages::setEnding(false);
+
+    EXPECT_FALSE(timedOut) << "the program kept running after SIGTERM";
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
+    EXPECT_TRUE(asked.front().startsWith(QStringLiteral("The date of test \"7\" is not a date")))
+        << asked.front().toStdString();
     form.reset();
     EXPECT_FALSE(QFile::exists(projectLockPath(project)));
     EXPECT_EQ(fileHash(project), before);

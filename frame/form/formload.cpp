@@ -97,6 +97,9 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
     };
     if (!recent.ok())
         return refuse(recent.error);
+    // A name whose journal or lock the file system cannot hold beside it could be read but never saved.
+    if (const QString tooLong = projectNameTooLong(recent.path); !tooLong.isEmpty())
+        return refuse(tooLong);
     const QString notOfTest = QStringLiteral("The file \"%1\" is not a project of this test.").arg(recent.path);
     // A project of another test is never given this test's tables.
     if (!matchesProjectPattern(recent.path, pattern))

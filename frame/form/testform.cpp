@@ -505,6 +505,15 @@ bool TestForm::openProject()
     return true;
 }
 
+WriteClearance TestForm::clearWrite(QWidget *over, const QString &retry, QString *cause)
+{
+    const WriteClearance clearance = clearProjectWrite(over, m_db, m_plan.tables, windowTitle(), retry, cause);
+    // Read again once the routine that asked for the write is done with the form.
+    if (clearance == WriteClearance::ReadAgain)
+        QTimer::singleShot(0, this, [this] { Form_Load(); });
+    return clearance;
+}
+
 bool TestForm::runSave(const std::function<bool(Database &)> &save)
 {
     const QString title = QStringLiteral("Can't update this file.");
@@ -512,55 +521,17 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
         Messages::show(this, title, QStringLiteral("No project database is open."), Messages::Icon::Information);
         return false;
     }
-    const QString file = QDir::toNativeSeparators(m_db.path());
-    // A file another program is writing is said at once, rather than after the engine's wait ends in a refusal.
-    if (m_db.busyElsewhere()) {
-        Messages::show(this, title,
-                       QStringLiteral("The project file \"%1\" is in use by another program: try Save again in a "
-                                      "moment. Nothing was saved.")
-                           .arg(file),
-                       Messages::Icon::Information);
+    QString cause;
+    const WriteClearance clearance = clearWrite(this, QStringLiteral("Save"), &cause);
+    if (clearance == WriteClearance::ReadAgain || clearance == WriteClearance::Held)
         return false;
-    }
-    // The engine waits up to 10 seconds for a database another program holds: the cursor says the form is busy.
-    // A file overwritten in place by another one keeps its name and inode but no longer holds this test's tables
-    // with their columns.
-    bool replaced = false;
-    if (m_db.fileGone().isEmpty())
-        for (const ProjectTable &table : m_plan.tables) {
-            const QStringList have = m_db.tableColumns(table.name);
-            QStringList wanted = table.columnNames();
-            if (!table.key.isEmpty())
-                wanted << table.key;
-            for (const QString &column : wanted)
-                replaced = replaced || !have.contains(column, Qt::CaseInsensitive);
-        }
-    if (replaced)
-        m_db.setError(QStringLiteral("the project file \"%1\" was replaced by another file; what you typed is still "
-                                     "on the form")
-                          .arg(file));
-    // A file another program wrote since this form read it is never written over without asking.
-    if (!replaced && m_db.writtenElsewhere()) {
-        const Messages::Answer answer = Messages::show(
-            this, windowTitle(),
-            QStringLiteral("The project file \"%1\" was changed by another program since this form read it.\n"
-                           "Yes: save what this form holds over it.\n"
-                           "No: keep what the file holds and show it here (what you typed is dropped).\n"
-                           "Cancel: do neither for now.")
-                .arg(file),
-            Messages::Icon::Question, Messages::Buttons::YesNoCancel);
-        if (answer == Messages::Answer::No) {
-            // Read again once the routine that asked for the save is done with the form.
-            QTimer::singleShot(0, this, [this] { Form_Load(); });
-            return false;
-        }
-        if (answer != Messages::Answer::Yes)
-            return false;
-        m_db.acceptFileAsIs();
-    }
+    const bool refused = clearance == WriteClearance::Refused;
+    if (refused)
+        m_db.setError(cause + QStringLiteral("; what you typed is still on the form"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_db.takeNotes();
-    const bool saved = !replaced && save(m_db);
+    // Another program taking the file meanwhile is said within a second, not after the engine's usual wait.
+    const bool saved = !refused && withShortBusyWait(m_db, [&] { return save(m_db); });
     QApplication::restoreOverrideCursor();
     // What the save left out is said once it went through.
     if (const QStringList notes = m_db.takeNotes(); saved && !notes.isEmpty())
@@ -568,6 +539,13 @@ bool TestForm::runSave(const std::function<bool(Database &)> &save)
     if (!saved) {
         // A save refused as a whole (the file gone, read-only or full) is said as one refused on a page is.
         QString text = m_db.lastError();
+        if (const auto wide = m_db.widthRefusal()) {
+            QString caption;
+            for (const GeneralDataBox &box : m_plan.general)
+                if (box.column.compare(wide->column, Qt::CaseInsensitive) == 0)
+                    caption = box.caption.trimmed();
+            text = valueTooLong(m_db, caption);
+        }
         if (!text.endsWith(QLatin1String("Nothing was saved."))) {
             int shown = m_tabs->currentIndex();
             if (shown < 0 || shown == m_tabs->count() - 1)
@@ -761,6 +739,21 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+int loadShowAndRun(TestForm &form, const std::function<void()> &loaded, const std::function<void()> &shown)
+{
+    form.Form_Load();
+    ProjectLock::dropAhead(); // whatever Form_Load left unadopted
+    // SIGTERM taken while the load asked or warned: nothing more is shown or asked.
+    if (Messages::ending())
+        return 0;
+    if (loaded)
+        loaded();
+    form.showMaximized();
+    if (shown)
+        shown();
+    return QApplication::exec();
 }
 
 void TestForm::ShowHelp()

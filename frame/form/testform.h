@@ -11,6 +11,7 @@
 #include "frame/form/suiteapplication.h"
 #include "frame/project/projectlock.h"
 #include "frame/project/projecttables.h"
+#include "frame/project/writeguard.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 
@@ -56,7 +57,7 @@ struct TestFormPlan {
     std::function<QString(const QString &labName)> titleText = {};
 };
 
-class TestForm : public QMainWindow {
+class TestForm : public QMainWindow, public ProjectWriter {
     Q_OBJECT
 public:
     TestForm(const TestFormPlan &plan, QWidget *parent = nullptr);
@@ -117,6 +118,10 @@ public:
             return read();
         };
     }
+
+    // Every write into the open project passes the checks of clearProjectWrite with the test's own tables; the
+    // windows the form opened (its preview) write through it.
+    WriteClearance clearWrite(QWidget *over, const QString &retry, QString *cause) override;
 
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
@@ -247,6 +252,11 @@ private:
     QPointer<HelpWindow> m_help;
 };
 
+// The start of a test program once its form is built: the form loaded from "FileRecent.txt" (`loaded` runs then),
+// shown maximised (`shown` runs then) and the application run. SIGTERM taken while the load asked or warned (its box
+// closed by it) ends the program there, before the form is shown: 0, the lock left for the form to release.
+int loadShowAndRun(TestForm &form, const std::function<void()> &loaded = {}, const std::function<void()> &shown = {});
+
 // The main of a test program: its main form loaded from "FileRecent.txt" and shown maximised. Under the start-up
 // benchmark (GV_BENCH_START set) the start is timed to the first painted frame, where the program ends.
 template <typename Form> int runTestProgram(int argc, char **argv)
@@ -260,13 +270,13 @@ template <typename Form> int runTestProgram(int argc, char **argv)
     Form form;
     probe.mark("form");
     suite.waitForThaiText(); // the project's data may be Thai
-    form.Form_Load();
-    ProjectLock::dropAhead(); // whatever Form_Load left unadopted
-    probe.mark("load");
-    probe.watch(&form);
-    form.showMaximized();
-    probe.mark("show");
-    return suite.app().exec();
+    return loadShowAndRun(
+        form,
+        [&] {
+            probe.mark("load");
+            probe.watch(&form);
+        },
+        [&] { probe.mark("show"); });
 }
 
 } // namespace gv

@@ -3,6 +3,7 @@
 #include "frame/project/brands.h"
 #include "frame/project/connections.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -423,7 +424,11 @@ BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &
     }
     const auto brand = brandByPath(brands, stored);
     if (!brand) {
+        // The engine's own words (a damaged file) are said with the brand list they are about.
         result.error = brands.lastError();
+        if (!result.error.endsWith(u'.'))
+            result.error = QStringLiteral("The brand list \"%1\" cannot be read: %2.")
+                               .arg(QDir::toNativeSeparators(brandDatabasePath(folder)), result.error);
         return result;
     }
     QString error;
@@ -440,7 +445,11 @@ QString brandLeftOffNotice(const BrandLookup &lookup)
 {
     if (lookup.ok() || lookup.projectUnread)
         return lookup.error;
-    return lookup.error + QStringLiteral(" The report is shown and printed without its logo.");
+    // The reason is a sentence of its own before the outcome.
+    QString why = lookup.error;
+    if (!why.isEmpty() && !why.endsWith(u'.'))
+        why += u'.';
+    return why + QStringLiteral(" The report is shown and printed without its logo.");
 }
 
 void DrawRepeatedBrandName(Surface &s, const PageBrand &brand, BrandNameMeasure measure)

@@ -4,6 +4,7 @@
 #include "frame/project/connections.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/projectheader.h"
+#include "frame/project/writeguard.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
@@ -28,6 +29,16 @@ namespace gv {
 namespace {
 
 const QString kUpdateFailed = QStringLiteral("Can't update this file.");
+
+// A brand choice the project file did not take, in one sentence for the reason and one for the outcome.
+QString brandNotStored(const QString &name, QString cause)
+{
+    if (!cause.isEmpty())
+        cause[0] = cause[0].toLower();
+    if (cause.endsWith(u'.'))
+        cause.chop(1);
+    return QStringLiteral("The brand \"%1\" could not be stored: %2. Nothing was saved.").arg(name, cause);
+}
 
 // A screen picture whose page and scale are the printer's, so page coordinates mean the same place as on paper.
 class PreviewSurface : public PainterSurface {
@@ -437,8 +448,22 @@ void PreviewWindow::SelectReportBrand(int index)
         refuse(error);
         return;
     }
-    if (!storeBrand(m_project, brand->brandPath)) {
-        refuse(m_project.lastError());
+    // The choice is written as a save is: through the checks of the form that owns the project, when there is one.
+    QString cause;
+    ProjectWriter *writer = projectWriterOf(parentWidget());
+    const WriteClearance clearance =
+        writer ? writer->clearWrite(this, QStringLiteral("the choice"), &cause)
+               : clearProjectWrite(this, m_project, {}, windowTitle(), QStringLiteral("the choice"), &cause);
+    if (clearance == WriteClearance::Refused) {
+        refuse(brandNotStored(name, cause));
+        return;
+    }
+    if (clearance != WriteClearance::Write) {
+        m_brandList->setCurrentIndex(m_brandInForce.isEmpty() ? -1 : m_brandList->findText(m_brandInForce));
+        return;
+    }
+    if (!withShortBusyWait(m_project, [&] { return storeBrand(m_project, brand->brandPath); })) {
+        refuse(brandNotStored(name, m_project.lastError()));
         return;
     }
     showFirstPage();

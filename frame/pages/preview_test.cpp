@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -346,6 +347,68 @@ TEST(PreviewWindow, OpensWithoutABrandWhenTheBrandCannotBeDrawn)
     EXPECT_FALSE(w->brandProblem().isEmpty());
     ASSERT_EQ(messages.count(), 2);
     EXPECT_TRUE(messages.last().text.startsWith(QStringLiteral("The brand \"deleted.png\" is not in the brand list.")));
+}
+
+// A chosen brand the pages cannot carry is said in sentences, each ended before the next: the reason (a logo file
+// missing, a damaged brand list, named), then that the report goes without its logo.
+TEST(PreviewWindow, ABrandLeftOffIsSaidInSentences)
+{
+    const QString outcome = QStringLiteral(" The report is shown and printed without its logo.");
+    const struct {
+        const char *name;
+        std::function<void(PreviewFixture &)> spoil;
+        std::function<QString(const PreviewFixture &)> reason;
+    } cases[] = {
+        {"its logo file missing", [](PreviewFixture &f) { ASSERT_TRUE(storeBrand(f.project, QStringLiteral("lost.png"))); },
+         [](const PreviewFixture &f) {
+             return QStringLiteral("The logo file \"%1BrandList/lost.png\" cannot be loaded: File not found.").arg(f.folder);
+         }},
+        {"the brand list damaged",
+         [](PreviewFixture &f) {
+             ASSERT_TRUE(storeBrand(f.project, QStringLiteral("geo.png")));
+             // The brand table's page overwritten: the list's header still reads, its rows do not.
+             QFile file(brandDatabasePath(f.folder));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_GE(file.size(), 8192);
+             ASSERT_TRUE(file.seek(4096));
+             ASSERT_EQ(file.write(QByteArray(4096, '\xff')), 4096);
+         },
+         [](const PreviewFixture &f) {
+             return QStringLiteral("The brand list \"%1\" cannot be read: database disk image is malformed.")
+                 .arg(brandDatabasePath(f.folder));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PreviewFixture f;
+        ASSERT_NO_FATAL_FAILURE(c.spoil(f));
+        MessageCapture messages;
+        const auto w = f.window();
+        EXPECT_EQ(f.drawnBrands.last(), QString());
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, c.reason(f) + outcome);
+    }
+}
+
+// Without a form behind it, the preview still refuses to store a brand into a project file that is gone, in a
+// sentence of its own: the file named, nothing said of typing, no file made.
+TEST(PreviewWindow, ABrandChoiceOnAFileGoneIsRefusedInASentence)
+{
+    PreviewFixture f;
+    MessageCapture messages;
+    const auto w = f.window();
+    w->show();
+    const QString file = f.project.path();
+    ASSERT_TRUE(QFile::remove(file));
+    auto *box = w->findChild<QComboBox *>(QStringLiteral("imgcbList"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down); // "Geo Lab"
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, QStringLiteral("The brand \"Geo Lab\" could not be stored: the project file \"%1\" "
+                                                   "is no longer there (or was replaced). Nothing was saved.")
+                                        .arg(file));
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 } // namespace

@@ -106,7 +106,7 @@ QImage loadLogo(const QString &folder, const QString &brandPath, QString *error)
         QImageReader reader(path);
         image = reader.read();
         if (image.isNull())
-            why = QStringLiteral("The logo file \"%1\" cannot be loaded: %2").arg(path, reader.errorString());
+            why = QStringLiteral("The logo file \"%1\" cannot be loaded: %2.").arg(path, reader.errorString());
     }
     if (error)
         *error = why;

@@ -19,6 +19,10 @@ bool OpenProjectDatabase(Database &connection, const QString &path);
 // Opens "BrandList.mdb" of the given folder (ending with "/") into the connection.
 bool OpenBrandDatabase(Database &connection, const QString &folder);
 
+// Why a project file cannot be kept under the name `path` gives it: a name whose engine journal ("<name>-journal")
+// or lock ("<name>.lock") beside it would pass what the file system holds in one name. Empty when the name fits.
+QString projectNameTooLong(const QString &path);
+
 // The path of "FileRecent.txt" in a program folder.
 QString recentProjectFile(const QString &folder);
 

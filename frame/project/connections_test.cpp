@@ -2,6 +2,7 @@
 #include "platform/qtprint.h"
 
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -63,7 +64,19 @@ TEST(RecentProjectFile, MissingOrEmptyFileGivesAClearError)
         EXPECT_FALSE(recent.ok());
         EXPECT_TRUE(recent.error.contains(QStringLiteral("names no project database")));
     }
-    EXPECT_FALSE(gv::writeRecentProject(folder + QStringLiteral("missing/"), QStringLiteral("/x.mdb")).isEmpty());
+    // A file that cannot be read or written is said in a sentence naming it, its reason ended with a full stop.
+    const QString cannotWrite = gv::writeRecentProject(folder + QStringLiteral("missing/"), QStringLiteral("/x.mdb"));
+    EXPECT_TRUE(cannotWrite.startsWith(QStringLiteral("The file \"%1missing/FileRecent.txt\" cannot be written: ")
+                                           .arg(folder)) &&
+                cannotWrite.endsWith(u'.'))
+        << cannotWrite.toStdString();
+    const QString inFolder = folder + QStringLiteral("inner/");
+    ASSERT_TRUE(QDir().mkpath(inFolder + QStringLiteral("FileRecent.txt"))); // a folder under the file's name
+    recent = gv::readRecentProject(inFolder);
+    EXPECT_TRUE(recent.error.startsWith(
+                    QStringLiteral("The file \"%1FileRecent.txt\" cannot be read: ").arg(inFolder)) &&
+                recent.error.endsWith(u'.'))
+        << recent.error.toStdString();
 }
 
 TEST(RecentProjectFile, OpeningWhatItNames)

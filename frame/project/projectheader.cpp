@@ -1,5 +1,7 @@
 #include "frame/project/projectheader.h"
 
+#include "frame/project/connections.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -187,10 +189,13 @@ QString createProjectDatabase(const QString &path, HeadLayout layout,
     const QFileInfo info(path);
     if (info.exists())
         return alreadyExists(path);
-    // Hidden and not ending in ".mdb": no file list shows a project being created.
+    if (const QString tooLong = projectNameTooLong(path); !tooLong.isEmpty())
+        return tooLong;
+    // Hidden and not ending in ".mdb": no file list shows a project being created. Short whatever the project's
+    // name, so the longest name a project may take is created as well.
     const QString temporary =
-        info.absolutePath() + QStringLiteral("/.%1.%2-%3.creating")
-                                  .arg(info.fileName(), QString::number(QCoreApplication::applicationPid()),
+        info.absolutePath() + QStringLiteral("/.gv%1-%2.creating")
+                                  .arg(QString::number(QCoreApplication::applicationPid()),
                                        QString::number(QRandomGenerator::global()->generate(), 16));
     Database db;
     if (!db.create(temporary))

@@ -71,6 +71,33 @@ protected:
     QString path(const QString &name) const { return dir.filePath(name); }
 };
 
+// The longest name whose journal fits beside it (247 bytes, 255 with "-journal") is created, as are names a few
+// dozen bytes shorter; one byte more is refused in a sentence naming it, and nothing is made.
+TEST_F(HeaderTest, AProjectIsCreatedUnderEveryNameItsJournalFitsBeside)
+{
+    for (const int bytes : {220, 240, 247, 248}) {
+        SCOPED_TRACE(bytes);
+        const QString file = path(QString(bytes - 4, u'p') + QStringLiteral(".mdb"));
+        const QString error = gv::createProjectDatabase(file, HeadLayout::SoilHeadLayout);
+        if (bytes <= 247) {
+            EXPECT_EQ(error, QString());
+            gv::Database db;
+            ASSERT_TRUE(db.open(file));
+            EXPECT_TRUE(gv::hasHeaderTable(db));
+            // A write there goes through the journal beside the file.
+            EXPECT_TRUE(gv::insertHeader(db, HeadLayout::SoilHeadLayout, gv::headerFromBoxes(sampleBoxes())))
+                << db.lastError().toStdString();
+        } else {
+            EXPECT_EQ(error, QStringLiteral("The name of the project file \"%1\" is too long: it takes 248 bytes, and "
+                                            "a project's name takes at most 247 in its folder.")
+                                 .arg(file));
+            EXPECT_FALSE(QFileInfo::exists(file));
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".creating")),
+              QStringList());
+}
+
 TEST_F(HeaderTest, EverySevenLayoutsIsCreatedFilledAndReadBack)
 {
     int n = 0;

@@ -3,6 +3,7 @@
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 
+#include <QDir>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -142,7 +143,31 @@ QString columnCaption(const TableCaptions &captions, int column)
 
 const QString kNothingSaved = QStringLiteral(" Nothing was saved.");
 
+int columnIndex(const ProjectTable &table, const QString &name)
+{
+    for (int c = 0; c < table.columns.size(); ++c)
+        if (table.columns[c].name.compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
 } // namespace
+
+QString valueTooLong(const Database &db, const QString &caption)
+{
+    const auto wide = db.widthRefusal();
+    if (!wide)
+        return db.lastError();
+    const QString file = QDir::toNativeSeparators(db.path());
+    if (!caption.isEmpty())
+        return QStringLiteral("\"%1\" holds more characters than the project file \"%2\" keeps there (at most %3)")
+            .arg(caption, file)
+            .arg(wide->width);
+    return QStringLiteral("a value is too long for the column %1 of the project file \"%2\", which keeps at most %3 "
+                          "characters there")
+        .arg(wide->column, file)
+        .arg(wide->width);
+}
 
 QStringList ProjectTable::columnNames() const
 {
@@ -439,17 +464,34 @@ bool saveProjectTables(Database &db, const QList<TableSave> &asked, const std::f
     }
     // The reason is read where the statement failed, before the rollback.
     QString failed;
-    auto fail = [&](const QString &place) {
+    auto fail = [&](const QString &place, const TableSave *save) {
+        // A value wider than the file's column (a file made when the column was narrower) is named as the user sees
+        // it: the row and column captions of the table's grid, and the file.
+        if (const auto wide = db.widthRefusal()) {
+            const int c = save ? columnIndex(*save->table, wide->column) : -1;
+            for (int i = 0; c >= 0 && i < save->rows.rows() && failed.isEmpty(); ++i)
+                if (columnLength(save->rows.cell(i, c)) > wide->width)
+                    failed = capitalized(rowCaption(save->captions, i)) +
+                             QStringLiteral(": %1 holds %2 characters, but the project file \"%3\" keeps at most %4 "
+                                            "characters there.")
+                                 .arg(columnCaption(save->captions, c))
+                                 .arg(columnLength(save->rows.cell(i, c)))
+                                 .arg(QDir::toNativeSeparators(db.path()))
+                                 .arg(wide->width);
+            if (failed.isEmpty() && !place.isEmpty())
+                failed = QStringLiteral("\"%1\" could not be saved: %2").arg(place, valueTooLong(db));
+            return false;
+        }
         if (!place.isEmpty())
             failed = QStringLiteral("\"%1\" could not be saved: %2").arg(place, db.lastError());
         return false;
     };
     const bool saved = db.inTransaction([&] {
         if (first && !first())
-            return fail(firstPlace);
+            return fail(firstPlace, nullptr);
         for (const TableSave &save : saves)
             if (!writeTableRows(db, *save.table, save.rows))
-                return fail(save.place);
+                return fail(save.place, &save);
         return true;
     });
     if (saved)

@@ -128,4 +128,9 @@ QString rowRuns(const QList<int> &rows, const QString &one, const QString &many)
 bool saveProjectTables(Database &db, const QList<TableSave> &saves, const std::function<bool()> &first = {},
                        const QString &firstPlace = {});
 
+// The last failure of `db` when it was a value wider than the file's column, in the user's words naming the file and
+// the width: by `caption` (the box or column as the user sees it) when given, else by the column's name. Any other
+// failure: the database's own text.
+QString valueTooLong(const Database &db, const QString &caption = {});
+
 } // namespace gv

@@ -320,7 +320,7 @@ TEST_F(WeldsFormTest, AProjectWithANarrowReducedSectionOpensAndSaves)
 }
 
 // In such a project a size longer than the narrow column, reduced or rupture section alike, is refused at the
-// toolbar's save with a message naming the column and its width; nothing is written.
+// toolbar's save with a message naming the column as the grid shows it, its width and the file; nothing is written.
 TEST_F(WeldsFormTest, AProjectWithNarrowSectionsRefusesALongerSizeAtSave)
 {
     struct Case {
@@ -345,8 +345,10 @@ TEST_F(WeldsFormTest, AProjectWithNarrowSectionsRefusesALongerSizeAtSave)
         handClickShown(find<QWidget>("tblMenuButton2"));
         ASSERT_EQ(refusals(), 1);
         const QString said = boxes.last().text;
-        EXPECT_TRUE(said.contains(QString::fromLatin1(c.column))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("at most 10 characters"))) << said.toStdString();
+        // The column as the grid shows it, and the file that keeps the narrow width.
+        EXPECT_EQ(said, QStringLiteral("Specimen No.2: \"%1\" holds 11 characters, but the project file \"%2\" keeps "
+                                       "at most 10 characters there. Nothing was saved.")
+                            .arg(QString::fromLatin1(c.caption), path));
         EXPECT_TRUE(said.endsWith(QStringLiteral("Nothing was saved."))) << said.toStdString();
         EXPECT_EQ(firstValue(path, QStringLiteral("SELECT %1 FROM RESULT1 WHERE result_no = ' 2'")
                                        .arg(QString::fromLatin1(c.column))),
