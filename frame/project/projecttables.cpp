@@ -296,6 +296,25 @@ QString saveRefusal(const ProjectTable &table, const TextTable &rows, const Tabl
                        .arg(filled.join(QStringLiteral(" and "))) +
                    kNothingSaved;
         }
+    // A row is kept by its end columns: a value typed in a row after the last one that has them would be left out
+    // of the file unsaid, so the save is refused and names it.
+    for (int i = count; !ends.isEmpty() && i < rows.rows(); ++i) {
+        const QStringList seeds = table.seedRow(i + 1);
+        for (int c = 0; c < table.columns.size(); ++c) {
+            const QString value = rows.cell(i, c);
+            if (ends.contains(c) || table.columns[c].computed || isBlank(value) ||
+                value.trimmed() == seeds.value(c).trimmed())
+                continue;
+            QStringList missing;
+            for (int e : ends)
+                missing << columnCaption(captions, e);
+            const QString kept = missing.join(QStringLiteral(" and "));
+            return capitalized(rowCaption(captions, i)) +
+                   QStringLiteral(" has %1 but no %2: a row is kept by its %3, so fill it in or clear the row.")
+                       .arg(columnCaption(captions, c), missing.join(QStringLiteral(" or ")), kept) +
+                   kNothingSaved;
+        }
+    }
     const int most = maxKeyedRows(table);
     if (count > most)
         return capitalized(rowCaption(captions, most)) +

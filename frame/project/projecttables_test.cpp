@@ -232,6 +232,7 @@ TEST_F(ProjectTablesTest, ShorterGridResetsTheRowsItNoLongerCoversButNotHiddenOn
     // Row 3 cleared and rows after it deleted; a trailing blank row is no reading either.
     TextTable shorter = filledRows(3, 2, QStringLiteral("n"));
     shorter.setCell(2, 0, QStringLiteral("  "));
+    shorter.setCell(2, 1, QString());
     ASSERT_TRUE(saveProjectTables(db, {{&readings, shorter}})) << db.lastError().toStdString();
     EXPECT_EQ(loadTableRows(db, readings)->rows(), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM READS WHERE read_deform = '   ' AND read_load = '   '")), 4);
@@ -312,6 +313,10 @@ TEST_F(ProjectTablesTest, RefusedSavesWriteNothingAndNameWhatTheUserSees)
     cleared.setCell(2, 0, QString());
     TextTable wide = filledRows(5, 2, QStringLiteral("r"));
     wide.setCell(1, 1, QStringLiteral("12345678901")); // read_load is text(10)
+    // A load typed in the row after the last deformation: the save would leave it out.
+    TextTable loadAfter = filledRows(3, 2, QStringLiteral("r"));
+    loadAfter.setRows(5);
+    loadAfter.setCell(4, 1, QStringLiteral("7"));
     TextTable note(1, 2);
     note.setCell(0, 1, QString(21, u'ก')); // sample_note is text(20)
     // As a program names its readings grid and its sample boxes.
@@ -337,6 +342,10 @@ TEST_F(ProjectTablesTest, RefusedSavesWriteNothingAndNameWhatTheUserSees)
          "rows after it. Nothing was saved."},
         {"reading 100, named", readingsTable(), filledRows(100, 2, QStringLiteral("r")), grid,
          "Reading 100 on \"Readings\" cannot be saved: at most 99 rows can be saved. Nothing was saved."},
+        {"a value after the last end column", readingsTable(), loadAfter, {}, "Row 5 has \"column 2\" but no"},
+        {"a value after the last end column, named", readingsTable(), loadAfter, grid,
+         "Reading 5 on \"Readings\" has \"Load (kg)\" but no \"Deform (mm)\": a row is kept by its \"Deform "
+         "(mm)\", so fill it in or clear the row. Nothing was saved."},
         {"a value wider than its column", readingsTable(), wide, grid,
          "Reading 2 on \"Readings\": \"Load (kg)\" holds 11 characters, but at most 10 fit. Nothing was saved."},
         {"a box wider than its column", sampleTable(), note, boxes,
@@ -361,6 +370,20 @@ TEST_F(ProjectTablesTest, RefusedSavesWriteNothingAndNameWhatTheUserSees)
     wide.setCell(1, 1, QStringLiteral("1234567890"));
     EXPECT_TRUE(saveProjectTables(db, {{&readings, filledRows(99, 2, QStringLiteral("r"))}}));
     EXPECT_TRUE(saveProjectTables(db, {{&readings, wide, grid}})) << db.lastError().toStdString();
+    // Blank rows and rows holding only their seeds after the last reading are no typing: they save.
+    loadAfter.setCell(4, 1, QStringLiteral("   "));
+    EXPECT_TRUE(saveProjectTables(db, {{&readings, loadAfter, grid}})) << db.lastError().toStdString();
+    const ProjectTable trialsWithEnd = [] {
+        ProjectTable t = trialsTable();
+        t.name = QStringLiteral("TRIALS");
+        t.endColumns = {QStringLiteral("trial_mass")};
+        return t;
+    }();
+    TextTable seeded(5, 2);
+    seeded.setCell(0, 1, QStringLiteral("12.5"));
+    for (int r = 0; r < 5; ++r)
+        seeded.setCell(r, 0, QStringLiteral("-"));
+    EXPECT_TRUE(saveProjectTables(db, {{&trialsWithEnd, seeded}})) << db.lastError().toStdString();
 }
 
 TEST_F(ProjectTablesTest, KeyLimitAndGridCellWidthsComeFromTheDescription)

@@ -317,7 +317,7 @@ TEST_F(TamselFormTest, ADialReadingWithoutItsPenetrationIsRefusedAloud)
     EXPECT_FALSE(saveByHand());
     ASSERT_EQ(refusals(), 1);
     EXPECT_TRUE(boxes.last().text.contains(
-        QStringLiteral("Penetration reading 1 has a dial reading but no penetration")))
+        QStringLiteral("Penetration reading 1 has \"dial reading of mold 1\" but no \"penetration\"")))
         << boxes.last().text.toStdString();
 
     typeInto("cmdInput3", "txtData3", 0, 0, QStringLiteral("0.025"));

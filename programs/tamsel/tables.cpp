@@ -190,21 +190,6 @@ QStringList LoadTamselTestData(Database &db, TamselTestData &data)
 bool SaveTamselTestData(Database &db, const TamselTestData &data, const std::function<bool()> &first,
                         const QString &firstPlace)
 {
-    // A penetration reading is kept by its penetration: a dial reading typed in a row after the last penetration
-    // would be left out of the file unsaid, so the save is refused and says where.
-    const TextTable &penetrate = data.grids.penetrate;
-    int lastPenetration = -1;
-    for (int r = 0; r < penetrate.rows(); ++r)
-        if (!penetrate.cell(r, 0).trimmed().isEmpty())
-            lastPenetration = r;
-    for (int r = lastPenetration + 1; r < penetrate.rows(); ++r)
-        for (int c : {1, 4, 7})
-            if (!penetrate.cell(r, c).trimmed().isEmpty()) {
-                db.setError(QStringLiteral("Penetration reading %1 has a dial reading but no penetration: a reading is "
-                                           "kept by its penetration, so fill it in or clear the row. Nothing was saved.")
-                                .arg(r + 1));
-                return false;
-            }
     TextTable general(1, TamselGeneralCount);
     for (int c = 0; c < TamselGeneralCount; ++c)
         general.setCell(0, c, data.general.value(c));

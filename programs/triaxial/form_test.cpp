@@ -807,6 +807,46 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "99");
 }
 
+// A load reading typed through the editor in the row after the last deformation has no reading to be kept by: the
+// save refuses and names it, the file keeps what it held, and with its deformation typed it saves and loads back.
+TEST_F(TriaxialFormTest, ALoadReadingTypedAfterTheLastDeformationIsRefusedAloudNotDropped)
+{
+    const QString path = makeProject(QStringLiteral("T5"), QStringLiteral("After"));
+    open(path);
+    const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
+    ASSERT_NE(entry, nullptr);
+    // "Input Data", then the keys: Enter stores the cell, Right goes to the next input cell, past the last one of a
+    // reading to the next reading; the third reading gets only its load reading.
+    click("cmdInput");
+    QLineEdit *editor = box("txtData");
+    for (const char *typed : {"0", "0", "", "0", "50", "18", "", "0", "", "29"}) {
+        type(editor, QString::fromLatin1(typed));
+        key(editor, Qt::Key_Return);
+        key(editor, Qt::Key_Right);
+    }
+    click("cmdStop");
+    const auto *grid = find<gv::ReadingsGrid>("MSHData1");
+    ASSERT_EQ(grid->textMatrix(1, gv::kColDeform), QStringLiteral("50"));
+    ASSERT_EQ(grid->textMatrix(2, gv::kColDeform).trimmed(), QString());
+    ASSERT_EQ(grid->textMatrix(2, gv::kColReading), QStringLiteral("29"));
+    boxes.clear();
+    EXPECT_FALSE(saveByHand());
+    ASSERT_GT(boxes.count(), 0);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Reading 3 on \"Data Monitor(No.1)\" has ")) &&
+                boxes.last().text.contains(QStringLiteral("but no \"Deform x 0.01 (mm)\"")) &&
+                boxes.last().text.endsWith(QStringLiteral("Nothing was saved.")))
+        << boxes.last().text.toStdString();
+    gv::Database db;
+    ASSERT_TRUE(db.open(path));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT count(*) FROM TEST1 WHERE data_deform <> '   '"))->values[0][0], "0");
+
+    ASSERT_EQ(gv::typeIntoCell(form, *entry, 2, gv::kColDeform, QStringLiteral("120")), QString());
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    open(path);
+    EXPECT_EQ(grid->textMatrix(2, gv::kColDeform), QStringLiteral("120"));
+    EXPECT_EQ(grid->textMatrix(2, gv::kColReading), QStringLiteral("29"));
+}
+
 // A value that is no number, typed after an earlier Calculate: one box names each, the results it fed are blanked
 // on the form (and so in what the report reads), the rest is computed. The hand-worked example: H 7.6, D 3.8, R 0.35,
 // sigma3 10; reading 2 (d 50, r 18, u 0.4) gives strain 0.66 %, load 6.300 kg; reading 3 (d 120, r 29) 10.150 kg.

@@ -101,8 +101,10 @@ TEST_F(TriaxialTablesTest, SaveAndLoadRoundTripWithMoreThanTheSeededRows)
 
     // Readings cleared since, from reading 11 to the end: they do not come back.
     data.readings[0].setRows(12);
-    data.readings[0].setCell(10, gv::kColDeform, QStringLiteral(" "));
-    data.readings[0].setCell(11, gv::kColDeform, QString());
+    for (int c = 0; c < gv::kTriaxialColumns; ++c) {
+        data.readings[0].setCell(10, c, QStringLiteral(" "));
+        data.readings[0].setCell(11, c, QString());
+    }
     ASSERT_TRUE(gv::SaveTestData(db, general, data)) << db.lastError().toStdString();
     ASSERT_TRUE(gv::LoadTestData(db, loaded));
     EXPECT_EQ(loaded.readings[0].rows(), 10);

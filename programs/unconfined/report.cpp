@@ -171,7 +171,13 @@ bool specimenPresent(const UnconfinedReportData &d, Specimen specimen)
 
 int sheetRows(const UnconfinedSpecimen &specimen)
 {
-    return std::max(1, readingCount(specimen.readings));
+    // Through the last dial or ring reading typed: those after a blank dial reading are kept, so they are printed.
+    const TextTable &readings = specimen.readings;
+    int last = 0;
+    for (int r = 1; r < readings.rows(); ++r)
+        if (!readings.cell(r, ColDial).trimmed().isEmpty() || !readings.cell(r, ColRing).trimmed().isEmpty())
+            last = r;
+    return std::max(1, last);
 }
 
 int specimenPageCount(int rows)

@@ -33,7 +33,7 @@ struct UnconfinedReportData {
 // Whether a specimen counts as present: its proving ring constant reads other than 0.
 bool specimenPresent(const UnconfinedReportData &d, Specimen specimen);
 
-// Readings a sheet lists: those before the first blank dial reading, at least one (empty) row.
+// Readings a sheet lists: every row through the last dial or ring reading typed, at least one (empty) row.
 int sheetRows(const UnconfinedSpecimen &specimen);
 // Pages a specimen's sheet takes on paper: the first page holds readings 1-24, then continuation pages of 30
 // (a continuation page follows a full page even when no reading is left for it).

@@ -177,6 +177,26 @@ TEST(UnconfinedReport, SheetPagingAndPageNumbers)
     EXPECT_EQ(countText(s, QStringLiteral("2.04"), 4), 1);
 }
 
+// Readings kept after a blank dial reading are printed where they were typed: reading 4's dial reading cleared, 5 and
+// 6 typed, and a 7th with only its ring reading; the sheet runs to reading 7, each on its own line.
+TEST(UnconfinedReport, ReadingsKeptAfterABlankDialReadingArePrinted)
+{
+    UnconfinedReportData d = report(6);
+    d.specimens[0].readings.setRows(9);
+    d.specimens[0].readings.setCell(4, ColDial, QStringLiteral("   "));
+    d.specimens[0].readings.setCell(7, ColRing, QStringLiteral("7777"));
+    EXPECT_EQ(sheetRows(d.specimens[0]), 7);
+    RecordingSurface s;
+    DrawUnconfinedReport(s, d, PageBrand(), false, QDate(2026, 12, 14));
+    const double h = heightAt(12.5);
+    for (const auto &[text, r] : {std::pair{dial(0, 3), 3}, {dial(0, 5), 5}, {dial(0, 6), 6}, {QStringLiteral("7777"), 7}}) {
+        const auto t = findText(s, text, 1);
+        ASSERT_TRUE(t) << text.toStdString();
+        EXPECT_NEAR(t->p1.y(), 4400 + (r + 9) * h, 0.01) << text.toStdString();
+    }
+    EXPECT_FALSE(findText(s, dial(0, 4), 1));
+}
+
 TEST(UnconfinedReport, PreviewedPagesAreNumberedAsOnPaper)
 {
     const UnconfinedReportData d = report(25, 3);
