@@ -190,7 +190,7 @@ void calculateUnitWeight(SampleColumn s)
             s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, %3 g/cm3, from Mass of Soil %4 "
                                          "(%5) in Volume of Sample Ring %6 (%7); it, the unit weight and the page's "
                                          "Average Unit Weight of Soil are left blank.")
-                              .arg(s.sample(), said(d),
+                              .arg(s.sample(), d > kMostSoilDensity ? said(d) : readableNumber(d, u"0.000"),
                                    d > kMostSoilDensity
                                        ? QStringLiteral("above ") + Format(kMostSoilDensity, u"0.0")
                                        : QStringLiteral("below ") + said(boundsOf(Quantity::Density).low),
