@@ -43,9 +43,9 @@ protected:
         settle();
     }
     // The fixture project opened as the program opens it, then the value typed into a cell through its editor.
-    void openFixtureAndType(const char *gridName, int row, int col, const char *value)
+    void openFixtureAndType(const char *gridName, int row, int col, const char *value, int copy = 0)
     {
-        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("WATER_fixture.mdb"));
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("WATER_fixture%1.mdb").arg(copy));
         ASSERT_TRUE(makeWaterFixture(ProgramFolder(), path));
         open(path);
         const TestForm::EntryButtons *entry = entryOfGrid(form, QString::fromLatin1(gridName));
@@ -373,9 +373,10 @@ TEST_F(HollisandFormTest, AWaterContentOrADensityNoSoilHasIsNamedAndLeftBlank)
          "Average Unit Weight of Soil are left blank.",
          kRowDensity},
     };
+    int copy = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        openFixtureAndType(c.grid, c.row, 1, c.typed);
+        openFixtureAndType(c.grid, c.row, 1, c.typed, ++copy);
         boxes.clear();
         handPress("cmdCal");
         ASSERT_EQ(boxes.count(), 1);

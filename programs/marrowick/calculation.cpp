@@ -185,6 +185,8 @@ QString singleAverage(float sum, int count)
     return Format(Val(singleText(mean)), k2);
 }
 
+QString densityRange();
+
 // An average row: the same text in all three columns, over the determinations that gave a value. One too wide for
 // its column, one over a determination beyond what it can be (`spoiled`), or none when determinations were typed,
 // leaves them blank and is named; `result` is how the message names it.
