@@ -19,20 +19,11 @@
 namespace gv {
 namespace {
 
-// Programs whose inventory of results is still to be written: their walk is skipped, saying so. A program leaves this
-// list with its inventory.
-const QStringList kWithoutInventory = {
-    QStringLiteral("Hollisand"),
-    QStringLiteral("Hydrometer"),
-};
-
 class ResultPlacesWalk : public ProgramFolderTest {};
 
 TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBounds)
 {
     const ProgramEntry &p = GetParam();
-    if (kWithoutInventory.contains(p.name) && !qEnvironmentVariableIsSet("GV_ALL_INVENTORIES"))
-        GTEST_SKIP() << p.name.toStdString() << " has no inventory of its results yet";
     ASSERT_TRUE(p.makeLargeFixture);
     EXPECT_TRUE(p.resultPlaces) << p.name.toStdString() << " gives no inventory of its results";
     const QString path = projectDatabasePath(m_data.path(), p.prefix, QStringLiteral("Places"));

@@ -67,12 +67,7 @@ struct KnownFailure {
     const char *check;
 };
 // Results the programs' inventories put beyond their quantity's bounds that no message names yet.
-const std::vector<KnownFailure> kKnownSlipFailures = {
-    {"Marrowick", "Initial Mass of Sand + Jar + Cone, g", "result beyond its bounds, unnamed"},
-    {"Marrowick", "Diameter (cm)", "result beyond its bounds, unnamed"},
-    {"Marrowick", "Height (cm)", "result beyond its bounds, unnamed"},
-    {"Vornash", "Proving Ring Constant(K)", "result beyond its bounds, unnamed"},
-};
+const std::vector<KnownFailure> kKnownSlipFailures = {};
 
 bool known(const QString &program, const QString &input, const QString &check)
 {

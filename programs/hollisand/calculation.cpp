@@ -1,5 +1,6 @@
 #include "programs/hollisand/calculation.h"
 
+#include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
 
@@ -143,10 +144,18 @@ void calculateWater(SampleColumn s)
             s.messages << QStringLiteral("%1: the water content is left blank because the mass of dry soil is 0.00, "
                                          "from %2 less %3.")
                               .arg(s.sample(), s.typed(kRowCanDry), s.typed(kRowCanMass));
+        else if (const double w = *water / *drySoil * 100;
+                 !withinBounds(Quantity::WaterContent, std::round(w * 100) / 100))
+            // No soil holds that much water: named with the masses it came from, and left out of the page's average.
+            s.messages << QStringLiteral("%1: \"Water Content\" would be %2 %, beyond %3, from %4, %5 and %6; it is "
+                                         "left blank.")
+                              .arg(s.sample(), said(w), boundsOf(Quantity::WaterContent).what, s.typed(kRowCanWet),
+                                   s.typed(kRowCanDry), s.typed(kRowCanMass));
         else
-            content = *water / *drySoil * 100;
+            content = w;
     }
-    // Without the two masses the water content is named with the results left blank; over 0.00 by its message.
+    // Without the two masses the water content is named with the results left blank; over 0.00 or beyond a soil's by
+    // its message.
     s.put(kRowWaterContent, content, water && drySoil,
           QStringLiteral("%1, %2 and %3").arg(s.typed(kRowCanWet), s.typed(kRowCanDry), s.typed(kRowCanMass)));
     s.nameBlanks();
@@ -176,12 +185,15 @@ void calculateUnitWeight(SampleColumn s)
             s.messages << QStringLiteral("%1: the density and the unit weight are left blank because the volume of "
                                          "the sample ring is 0.00, from %2.")
                               .arg(s.sample(), ringSize);
-        else if (const double d = *soil / *volume; !(d <= kMostSoilDensity))
-            // No soil is that dense: it is named with what it came from, and nothing is worked from it.
-            s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, above %3 g/cm3, from Mass of "
-                                         "Soil %4 (%5) in Volume of Sample Ring %6 (%7); it, the unit weight and the "
-                                         "page's Average Unit Weight of Soil are left blank.")
-                              .arg(s.sample(), said(d), Format(kMostSoilDensity, u"0.0"),
+        else if (const double d = *soil / *volume; !withinBounds(Quantity::Density, d))
+            // No soil is that dense, or that light: it is named with what it came from, and nothing is worked from it.
+            s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, %3 g/cm3, from Mass of Soil %4 "
+                                         "(%5) in Volume of Sample Ring %6 (%7); it, the unit weight and the page's "
+                                         "Average Unit Weight of Soil are left blank.")
+                              .arg(s.sample(), d > kMostSoilDensity ? said(d) : readableNumber(d, u"0.000"),
+                                   d > kMostSoilDensity
+                                       ? QStringLiteral("above ") + Format(kMostSoilDensity, u"0.0")
+                                       : QStringLiteral("below ") + said(boundsOf(Quantity::Density).low),
                                    s.grid.cell(kRowSoilMass, s.col), masses, s.grid.cell(kRowVolume, s.col), ringSize);
         else {
             density = d;
@@ -218,11 +230,11 @@ WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit)
     return status;
 }
 
-bool densityAboveBound(const TextTable &unit, int col)
+bool densityBeyondBounds(const TextTable &unit, int col)
 {
     const Value soil = strictNumber(unit.cell(kRowSoilMass, col)), volume = strictNumber(unit.cell(kRowVolume, col));
     return unit.cell(kRowDensity, col).trimmed().isEmpty() && soil && volume && *volume != 0 &&
-           !(*soil / *volume <= kMostSoilDensity);
+           !withinBounds(Quantity::Density, *soil / *volume);
 }
 
 QString pageAverage(const QStringList &cells)

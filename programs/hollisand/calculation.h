@@ -58,17 +58,17 @@ struct WaterCalcStatus {
 // emptied. A typed value that is blank, not a number or not above 0 (every input is a mass or a size; a can or ring
 // below 0, 0 being a balance tared with it), and a pair of masses in the wrong order (can + dry soil above can + wet
 // soil, can above can + dry soil, ring above ring + soil), is named with its row and sample and leaves what needs it
-// blank, and one line names those results; a water content over a dry soil mass of 0.00, a density over a volume of
-// 0.00 or above kMostSoilDensity, or a result too wide for its column stays blank with a message naming the sample and
-// the values it came from.
+// blank, and one line names those results; a water content over a dry soil mass of 0.00 or beyond what a soil holds
+// (0 to 1000 %), a density over a volume of 0.00 or beyond a soil's (0.05 to kMostSoilDensity), or a result too wide
+// for its column stays blank with a message naming the sample and the values it came from.
 WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit);
 
 // The most a soil's density can be, g/cm^3.
 inline constexpr double kMostSoilDensity = 3.0;
 
 // True when sample `col` of the unit weight grid, as calculated, has its density left blank because its mass of soil
-// over its volume is above kMostSoilDensity.
-bool densityAboveBound(const TextTable &unit, int col);
+// over its volume is no density of soil (above kMostSoilDensity, or below the lightest).
+bool densityBeyondBounds(const TextTable &unit, int col);
 
 // The average row of a report table: the mean, in single precision, of the cells that hold a number (0.00
 // included; blanks and texts that are not a number are left out), written as "#0.000"; empty when none.

@@ -13,6 +13,7 @@ ProgramEntry hollisandProgramEntry()
     e.tables = {{QStringLiteral("WATER"), 3}, {QStringLiteral("UNITWEIGHT"), 3}};
     e.makeFixture = makeWaterFixture;
     e.makeLargeFixture = makeWaterLargeFixture;
+    e.resultPlaces = hollisandResultPlaces;
     e.makeForm = [] { return std::make_unique<HollisandForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawWaterReportPage(s, programForm<HollisandForm>(f).reportData(), brand, false);

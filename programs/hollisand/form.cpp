@@ -51,6 +51,19 @@ TestFormPlan hollisandFormPlan()
 
 } // namespace
 
+ResultPlaces hollisandResultPlaces()
+{
+    const QString water = QStringLiteral("MSHWt"), unit = QStringLiteral("MSHWt1");
+    return {{water, kRowWaterMass, -1, Quantity::Positive},
+            {water, kRowDrySoil, -1, Quantity::Positive},
+            {water, kRowWaterContent, -1, Quantity::WaterContent},
+            {unit, kRowSoilMass, -1, Quantity::Positive},
+            {unit, kRowVolume, -1, Quantity::Positive},
+            {unit, kRowDensity, -1, Quantity::Density},
+            // kN/m^3: the density shown times 9.81, so bounded through it.
+            {unit, kRowUnitWeight, -1, Quantity::Positive}};
+}
+
 HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormPlan(), parent)
 {
     buildDataPage(page(0));

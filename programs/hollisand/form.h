@@ -4,6 +4,7 @@
 // "Database of Files", "Calculate", "Print Preview" and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/hollisand/report.h"
@@ -17,6 +18,9 @@ class QPushButton;
 namespace gv {
 
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity a checking engineer bounds it by.
+ResultPlaces hollisandResultPlaces();
 
 class HollisandForm : public TestForm {
     Q_OBJECT

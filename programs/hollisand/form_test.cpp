@@ -43,9 +43,9 @@ protected:
         settle();
     }
     // The fixture project opened as the program opens it, then the value typed into a cell through its editor.
-    void openFixtureAndType(const char *gridName, int row, int col, const char *value)
+    void openFixtureAndType(const char *gridName, int row, int col, const char *value, int copy = 0)
     {
-        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("WATER_fixture.mdb"));
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("WATER_fixture%1.mdb").arg(copy));
         ASSERT_TRUE(makeWaterFixture(ProgramFolder(), path));
         open(path);
         const TestForm::EntryButtons *entry = entryOfGrid(form, QString::fromLatin1(gridName));
@@ -346,6 +346,43 @@ TEST_F(HollisandFormTest, ButtonsPressedByHandRightAfterACorrectionAct)
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window != &form)
             window->close();
+}
+
+// Slips into the fixture's sample 1 that gave a result no soil has, shown with no word: its can + wet soil typed
+// 4567.8 for 45.678 g, water of 4567.8 - 40.121 = 4527.68 g over dry soil of 40.121 - 20.454 = 19.67 g, 23018.20 %;
+// its ring's diameter typed 50 for 5 cm, a ring of 50^2 x pi / 4 x 2 = 3926.99 cm^3 holding 70 g, 0.018 g/cm^3.
+// Each is named once with the values it came from and left blank.
+TEST_F(HollisandFormTest, AWaterContentOrADensityNoSoilHasIsNamedAndLeftBlank)
+{
+    const struct {
+        const char *grid;
+        int row;
+        const char *typed;
+        const char *said;
+        int blankRow;
+    } cases[] = {
+        {"MSHWt", kRowCanWet, "4567.8",
+         "Sample 1 of \"Water Content Determination\": \"Water Content\" would be 23018.20 %, beyond a water content "
+         "of 0 to 1000 %, from Mass of Can + Wet Soil 4567.8, Mass of Can + Dry Soil 40.121 and Mass of Can 20.454; "
+         "it is left blank.",
+         kRowWaterContent},
+        {"MSHWt1", kRowDiameter, "50",
+         "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 0.018 g/cm3, below 0.05 g/cm3, from "
+         "Mass of Soil 70.00 (Mass of Sample Ring + Soil 120 less Mass of Sample Ring 50) in Volume of Sample Ring "
+         "3926.99 (Diameter of Sample Ring 50 and Height of Sample Ring 2); it, the unit weight and the page's "
+         "Average Unit Weight of Soil are left blank.",
+         kRowDensity},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        openFixtureAndType(c.grid, c.row, 1, c.typed, ++copy);
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.said));
+        EXPECT_EQ(grid(c.grid)->textMatrix(c.blankRow, 1), "");
+    }
 }
 
 // The fixture's sample 1 ring: 5 cm across, 2 cm high, 50 g, 120 g with soil. A diameter typed 0.5 gave a volume of

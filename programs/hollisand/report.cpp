@@ -132,9 +132,9 @@ QString waterContentAverage(const TextTable &water)
 
 QString unitWeightAverage(const TextTable &unit)
 {
-    // A sample denser than any soil is named by "Calculate": the average is not worked out without it.
+    // A sample denser or lighter than any soil is named by "Calculate": the average is not worked out without it.
     for (int c = 1; c < unit.cols(); ++c)
-        if (densityAboveBound(unit, c))
+        if (densityBeyondBounds(unit, c))
             return QString();
     return pageAverage(lastRow(unit, kRowUnitWeight));
 }

@@ -4,6 +4,7 @@
 // grid MSHSize, the grain-size chart, the project file panel, the command buttons and the toolbar.
 #include "frame/entry/celleditor.h"
 #include "frame/pages/preview.h"
+#include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
 #include "programs/hydrometer/report.h"
@@ -22,6 +23,9 @@ namespace gv {
 
 class PictureBox;
 class ReadingsGrid;
+
+// Every result the form shows, with the quantity a checking engineer bounds it by.
+ResultPlaces hydrometerResultPlaces();
 
 class HydrometerForm : public TestForm {
     Q_OBJECT

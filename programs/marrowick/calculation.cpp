@@ -185,6 +185,8 @@ QString singleAverage(float sum, int count)
     return Format(Val(singleText(mean)), k2);
 }
 
+QString densityRange();
+
 // An average row: the same text in all three columns, over the determinations that gave a value. One too wide for
 // its column, one over a determination beyond what it can be (`spoiled`), or none when determinations were typed,
 // leaves them blank and is named; `result` is how the message names it.
@@ -194,7 +196,7 @@ void putAverage(TextTable &g, int row, float sum, int counted, bool typed, bool 
     QString average = counted && !spoiled ? singleAverage(sum, counted) : QString();
     QString why;
     if (spoiled) {
-        why = QStringLiteral("a determination above %1 g/cm3").arg(Format(kMostDensity, u"0.0"));
+        why = QStringLiteral("a determination beyond %1").arg(densityRange());
     } else if (!fitsColumn(average, kFieldValueWidth)) {
         st.causes << QStringLiteral("The average %1 %2 is wider than its %3 characters.")
                          .arg(result, readableText(average))
@@ -235,13 +237,33 @@ QString densityRange()
 const QString kDetermination = QStringLiteral("determination");
 const QString kTestHole = QStringLiteral("test hole");
 
-// "3.85 g/cm3" for one value, "3.85 to 3.90 g/cm3" for several.
-QString spanOf(QList<double> values, const QString &unit)
+// A density as a message names it: with two decimals, or three below the lightest soil's 0.05 g/cm3 so it never
+// reads as the bound itself.
+QString densitySaid(double value)
+{
+    return value < boundsOf(Quantity::Density).low ? readableNumber(value, u"0.000") : said(value);
+}
+
+// "3.85 g/cm3" for one value, "3.85 to 3.90 g/cm3" for several (one when they show alike).
+QString spanOf(QList<double> values, const QString &unit, QString (*say)(double) = said)
 {
     std::sort(values.begin(), values.end());
-    if (values.first() == values.last())
-        return QStringLiteral("%1 %2").arg(said(values.first()), unit);
-    return QStringLiteral("%1 to %2 %3").arg(said(values.first()), said(values.last()), unit);
+    if (say(values.first()) == say(values.last()))
+        return QStringLiteral("%1 %2").arg(say(values.first()), unit);
+    return QStringLiteral("%1 to %2 %3").arg(say(values.first()), say(values.last()), unit);
+}
+
+// Where densities beyond a soil's or sand's lie: "above 3.0 g/cm3", "below 0.05 g/cm3", or both bounds.
+QString densityBeyond(const QList<double> &values)
+{
+    const QuantityBounds b = boundsOf(Quantity::Density);
+    const bool above = std::all_of(values.begin(), values.end(), [&](double v) { return !(v <= b.high); });
+    const bool below = std::all_of(values.begin(), values.end(), [&](double v) { return v < b.low; });
+    if (above)
+        return QStringLiteral("above %1 g/cm3").arg(Format(b.high, u"0.0"));
+    if (below)
+        return QStringLiteral("below %1 g/cm3").arg(said(b.low));
+    return QStringLiteral("beyond %1").arg(densityRange());
 }
 
 // "Determination 2" or "Determinations 1-3", "Test hole 4" or "Test holes 1, 4".
@@ -355,13 +377,12 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
             continue;
         }
         const double density = *sand / *moldVolume;
-        if (!(density <= kMostDensity)) {
+        if (!withinBounds(Quantity::Density, density)) {
             beyond.places << i;
             beyond.values << density;
             beyond.from << QStringLiteral("%1 less %2").arg(c.typed(2), c.typed(1));
             // Named by its own line below, which says what it came from; the average then left blank says the rest.
-            st.missing
-                << QStringLiteral("%1: Density of Sand (above %2 g/cm3)").arg(c.place, Format(kMostDensity, u"0.0"));
+            st.missing << QStringLiteral("%1: Density of Sand (%2)").arg(c.place, densityBeyond({density}));
             continue;
         }
         sum = toSingle(double(sum) + density);
@@ -369,11 +390,11 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
     }
     if (!beyond.places.isEmpty()) {
         // The mold's size is named with the masses: either may be the value that went wrong.
-        st.causes << QStringLiteral("%1: Density of Sand would be %2, above %3 g/cm3, from Mass of Sand (%4) in Volume "
-                                    "of Mold %5 cm3 (%6).")
-                         .arg(placesOf(beyond.places, kDetermination), spanOf(beyond.values, QStringLiteral("g/cm3")),
-                              Format(kMostDensity, u"0.0"), beyond.from.join(QStringLiteral("; ")), said(*volume),
-                              mold);
+        st.causes << QStringLiteral("%1: Density of Sand would be %2, %3, from Mass of Sand (%4) in Volume of Mold %5 "
+                                    "cm3 (%6).")
+                         .arg(placesOf(beyond.places, kDetermination),
+                              spanOf(beyond.values, QStringLiteral("g/cm3"), densitySaid), densityBeyond(beyond.values),
+                              beyond.from.join(QStringLiteral("; ")), said(*volume), mold);
     }
     putAverage(g, 5, sum, counted, typed, !beyond.places.isEmpty(), QStringLiteral("Density of Sand"),
                QStringLiteral("Density of Sand"), st);
@@ -486,12 +507,36 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
     }
 }
 
-// Step 6: wet and dry density in the field and the relative compaction of each hole. A wet density above
-// kMostDensity is named once for all the holes that have one, and nothing is worked from it.
-void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
+// Step 6: wet and dry density in the field and the relative compaction of each hole. A wet or dry density no soil has,
+// or a relative compaction beyond what a compaction can be, is named once for all the holes that have one, with the
+// typed values it is worked from, and nothing is worked from it.
+void fieldDensities(FieldDensityGrids &g, const QString &diameter, const QString &height, FieldDensityStatus &st,
+                    MissingInputs &inputs)
 {
-    Beyond beyond, noSoilMax;
+    Beyond beyond, noSoilMax, dryBeyond, ratioBeyond;
     QList<int> noVolume;
+    // The typed values of a hole each of its results is worked from, by caption: wet density, then the dry density's
+    // and the relative compaction's more.
+    const auto typedOf = [&](int i, int upTo) {
+        QStringList typed;
+        const auto add = [&](const TextTable &t, const QStringList &rows, int row) {
+            typed << QStringLiteral("%1 %2").arg(rows[row], readableText(t.cell(row, i).trimmed()));
+        };
+        add(g.wsoil, kSoilRows, 1);
+        add(g.wsoil, kSoilRows, 2);
+        add(g.volume, kVolumeRows, 1);
+        add(g.volume, kVolumeRows, 2);
+        if (upTo >= 3)
+            for (int r = 1; r <= 3; ++r)
+                add(g.water, kWaterRows, r);
+        return typed;
+    };
+    // What every hole's volume shares: the calibration, and the mold it was worked in.
+    const QString calibration = QStringLiteral("the Mass of Sand in Cone and Baseplate %1 and the Density of Sand %2 "
+                                               "(Mass of Mold + Sand + Baseplate less Mass of Empty Mold + Baseplate "
+                                               "in the mold of Diameter (cm) %3 and Height (cm) %4)")
+                                    .arg(g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed(),
+                                         readableText(diameter.trimmed()), readableText(height.trimmed()));
     for (int i = 1; i <= kTestHoles; ++i) {
         Column c{g.summary, i, hole(i), testHole(i), kTestHole, kSummaryRows, st, inputs};
         if (!holeInUse(g, i)) {
@@ -520,15 +565,17 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             if (volume)
                 noVolume << i;
             wet = c.blank(2, QStringLiteral("no volume of hole"));
-        } else if (const double v = *soil / *volume; !(v <= kMostDensity)) {
+        } else if (const double v = *soil / *volume; !withinBounds(Quantity::Density, v)) {
             beyond.places << i;
             beyond.values << v;
             beyond.from << from;
-            wet = c.blank(2, QStringLiteral("above %1 g/cm3").arg(Format(kMostDensity, u"0.0")));
+            wet = c.blank(2, densityBeyond({v}));
         } else
             wet = c.put(2, v, u"##0.00", from);
 
         const Value w = shown(g.water.cell(6, i));
+        const QString wetAndWater = QStringLiteral("Wet Density in Field %1 and Water Content %2")
+                                        .arg(g.summary.cell(2, i).trimmed(), g.water.cell(6, i).trimmed());
         Value dry;
         if (!wet)
             dry = c.blank(3, c.no(2));
@@ -536,10 +583,13 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             dry = c.blank(3, QStringLiteral("no water content"));
         else if (*w / 100 + 1 == 0)
             dry = c.blank(3, QStringLiteral("the water content is -100"));
-        else
-            dry = c.put(3, *wet / (*w / 100 + 1), u"##0.00",
-                        QStringLiteral("Wet Density in Field %1 and Water Content %2")
-                            .arg(g.summary.cell(2, i).trimmed(), g.water.cell(6, i).trimmed()));
+        else if (const double d = *wet / (*w / 100 + 1); !withinBounds(Quantity::Density, d)) {
+            dryBeyond.places << i;
+            dryBeyond.values << d;
+            dryBeyond.from << QStringLiteral("%1, worked from %2").arg(wetAndWater, listed(typedOf(i, 3)));
+            dry = c.blank(3, densityBeyond({d}));
+        } else
+            dry = c.put(3, d, u"##0.00", wetAndWater);
 
         const QString over =
             QStringLiteral("Dry Density in Field %1 over %2").arg(g.summary.cell(3, i).trimmed(), c.typed(1));
@@ -549,8 +599,14 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             c.blank(4, QStringLiteral("no density of soil in laboratory"));
         else if (!maxDry)
             c.blank(4, c.no(1));
-        else
-            c.put(4, *dry / *maxDry * 100, k2, over);
+        else if (const double ratio = *dry / *maxDry * 100;
+                 !withinBounds(Quantity::RelativeCompaction, std::round(ratio * 100) / 100)) {
+            ratioBeyond.places << i;
+            ratioBeyond.values << ratio;
+            ratioBeyond.from << QStringLiteral("%1, worked from %2").arg(over, listed(typedOf(i, 3)));
+            c.blank(4, QStringLiteral("beyond %1").arg(boundsOf(Quantity::RelativeCompaction).what));
+        } else
+            c.put(4, ratio, k2, over);
     }
     if (!noSoilMax.places.isEmpty())
         st.causes << QStringLiteral("%1: Maximum Dry Density in Laboratory %2 is no density of soil (%3): no "
@@ -564,10 +620,10 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
     if (beyond.places.size() == 1) {
         const int i = beyond.places.first();
         st.causes << QStringLiteral(
-                         "%1: Wet Density in Field would be %2, above %3 g/cm3, from %4 (%5 less %6 less Mass "
-                         "of Sand in Cone and Baseplate %7, over Density of Sand %8).")
-                         .arg(hole(i), spanOf(beyond.values, QStringLiteral("g/cm3")), Format(kMostDensity, u"0.0"),
-                              beyond.from.first(),
+                         "%1: Wet Density in Field would be %2, %3, from %4 (%5 less %6 less Mass of Sand in Cone and "
+                         "Baseplate %7, over Density of Sand %8).")
+                         .arg(hole(i), spanOf(beyond.values, QStringLiteral("g/cm3"), densitySaid),
+                              densityBeyond(beyond.values), beyond.from.first(),
                               QStringLiteral("Initial Mass of Sand + Jar + Cone ") +
                                   readableText(g.volume.cell(1, i).trimmed()),
                               QStringLiteral("Final Mass of Sand + Jar + Cone ") +
@@ -575,12 +631,38 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
                               g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed());
     } else if (!beyond.places.isEmpty()) {
         // Holes that all go beyond have a cause in common: the calibration every volume of hole comes from.
-        st.causes << QStringLiteral("%1: Wet Density in Field would be %2, above %3 g/cm3, from each hole's Mass of "
-                                    "Wet Soil in its Volume of Hole, worked from its Initial and Final Mass of Sand + "
-                                    "Jar + Cone, the Mass of Sand in Cone and Baseplate %4 and the Density of Sand %5.")
-                         .arg(placesOf(beyond.places, kTestHole), spanOf(beyond.values, QStringLiteral("g/cm3")),
-                              Format(kMostDensity, u"0.0"), g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed());
+        st.causes << QStringLiteral("%1: Wet Density in Field would be %2, %3, from each hole's Mass of Wet Soil in its "
+                                    "Volume of Hole, worked from its Initial Mass of Sand + Jar + Cone and Final Mass "
+                                    "of Sand + Jar + Cone and %4.")
+                         .arg(placesOf(beyond.places, kTestHole),
+                              spanOf(beyond.values, QStringLiteral("g/cm3"), densitySaid), densityBeyond(beyond.values),
+                              calibration);
     }
+    // A dry density or relative compaction beyond its bounds, worked from a wet density within them, comes of any
+    // value the hole's results are worked from: named with all of them, and the calibration every hole shares.
+    const auto sayBeyond = [&](const Beyond &b, const QString &result, const QString &bounds, const QString &unit,
+                               QString (*say)(double), const QString &eachFrom) {
+        if (b.places.isEmpty())
+            return;
+        if (b.places.size() == 1)
+            st.causes << QStringLiteral("%1: %2 would be %3, %4, from %5, %6.")
+                             .arg(hole(b.places.first()), result, spanOf(b.values, unit, say), bounds, b.from.first(),
+                                  calibration);
+        else
+            st.causes << QStringLiteral("%1: %2 would be %3, %4, from %5, %6.")
+                             .arg(placesOf(b.places, kTestHole), result, spanOf(b.values, unit, say), bounds, eachFrom,
+                                  calibration);
+    };
+    const QString eachTyped = QStringLiteral("each hole's Mass of Wet Soil + Pan, Mass of Pan, Initial Mass of Sand + "
+                                             "Jar + Cone, Final Mass of Sand + Jar + Cone, Mass of Wet Soil + Can, Mass "
+                                             "of Dry Soil + Can and Mass of Can");
+    sayBeyond(dryBeyond, QStringLiteral("Dry Density in Field"), densityBeyond(dryBeyond.values),
+              QStringLiteral("g/cm3"), densitySaid, eachTyped);
+    sayBeyond(ratioBeyond, QStringLiteral("Relative Compaction"),
+              QStringLiteral("beyond ") + boundsOf(Quantity::RelativeCompaction).what, QStringLiteral("%"), said,
+              QStringLiteral("each hole's Dry Density in Field over its Maximum Dry Density in Laboratory, worked "
+                             "from ") +
+                  eachTyped);
 }
 
 } // namespace
@@ -594,7 +676,7 @@ FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &di
     wetSoil(g, status, inputs);
     holeVolume(g, status, inputs);
     waterContent(g, status, inputs);
-    fieldDensities(g, status, inputs);
+    fieldDensities(g, diameter, height, status, inputs);
     status.inputs = inputs.lines();
     status.missing.removeDuplicates();
     status.causes.removeDuplicates();

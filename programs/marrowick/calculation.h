@@ -71,8 +71,9 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 // dry soil above wet), is named in `inputs` and leaves what needs it blank; the two averages divide by the number of
 // determinations that give a value, in single precision. A missing value, a zero divisor or a value too wide for its
 // column leaves that cell, and those computed from it, blank, each named in `missing`.
-// A density above kMostDensity (of the sand in a determination, or wet in a test hole) is named with the values it
-// came from, left blank, and nothing is worked from it: one such density of sand leaves the average blank. Sand in a
+// A density beyond a soil's 0.05 to kMostDensity (of the sand in a determination, or wet or dry in a test hole), or a
+// relative compaction beyond 30 to 150 %, is named with the values it came from, left blank, and nothing is worked
+// from it: one such density of sand leaves the average blank; holes that share it are named in one line. Sand in a
 // hole not above 0 gives no volume of hole and is named with its masses. A water content beyond one of soil is named
 // with its masses and left blank with what follows from it; a maximum dry density in laboratory that is no density of
 // soil is named and gives no relative compaction.

@@ -434,6 +434,85 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
     }
 }
 
+// The fixture's calibration by hand (mold 10.16 x 11.64 cm, 943.69 cm^3; sand 1410, 1405, 1415 g; cone 1646.67 g)
+// and hole 1 (wet soil 2000 g, water content 20 / 100 = 20.00 %, laboratory 1.50 g/cm3). Slips that gave a density
+// or relative compaction no soil has without a word, each now named once, in one line, with the typed values it is
+// worked from, and left blank with what follows:
+// - Height (cm) 1164: a mold of 94369.20 cm^3, sand of 1410 / 94369.20 = 0.015 g/cm3 in every determination.
+// - Height (cm) 116.4: sand of 0.15 g/cm3 on average, so every hole's volume ten times as large: hole 1 takes
+//   1853.33 / 0.15 = 12355.53 cm^3, 2000 / 12355.53 = 0.16 wet, 0.16 / 1.20 = 0.13 dry, 0.13 / 1.50 = 8.67 %; the
+//   five holes 8.39 (hole 4: 0.13 / 1.55) to 8.72 % (hole 3: 0.13 / 1.49).
+// - Initial Mass of Sand + Jar + Cone of hole 1 20000: 20000 - 3500 - 1646.67 = 14853.33 g of sand, 9968.68 cm^3,
+//   2000 / 9968.68 = 0.20 wet, 0.20 / 1.20 = 0.17 dry, 0.17 / 1.50 = 11.33 %.
+TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWithTheInputsItComesFrom)
+{
+    const QString sandOfMold = QStringLiteral("Mass of Mold + Sand + Baseplate less Mass of Empty Mold + Baseplate in the "
+                                              "mold of Diameter (cm) 10.16 and Height (cm) ");
+    const struct {
+        const char *box; // a mold box, or none
+        const char *grid;
+        int row, col;
+        const char *typed;
+        QStringList lines;
+        const char *relative; // hole 1's relative compaction after
+    } cases[] = {
+        {"txtHeight",
+         nullptr,
+         0,
+         0,
+         "1164",
+         {"Determinations 1-3: Density of Sand would be 0.015 g/cm3, below 0.05 g/cm3, from Mass of Sand (Mass of "
+          "Mold + Sand + Baseplate 5510 less Mass of Empty Mold + Baseplate 4100; Mass of Mold + Sand + Baseplate 5505 "
+          "less Mass of Empty Mold + Baseplate 4100; Mass of Mold + Sand + Baseplate 5515 less Mass of Empty Mold + "
+          "Baseplate 4100) in Volume of Mold 94369.20 cm3 (Diameter (cm) 10.16 and Height (cm) 1164).",
+          "These values could not be calculated and are left blank: the average Density of Sand; Volume of Hole, "
+          "Wet Density in Field, Dry Density in Field and Relative Compaction of test holes 1-5."},
+         ""},
+        {"txtHeight",
+         nullptr,
+         0,
+         0,
+         "116.4",
+         {"Test holes 1-5: Relative Compaction would be 8.39 to 8.72 %, beyond a relative compaction of 30 to 150 %, "
+          "from each hole's Dry Density in Field over its Maximum Dry Density in Laboratory, worked from each hole's "
+          "Mass of Wet Soil + Pan, Mass of Pan, Initial Mass of Sand + Jar + Cone, Final Mass of Sand + Jar + Cone, "
+          "Mass of Wet Soil + Can, Mass of Dry Soil + Can and Mass of Can, the Mass of Sand in Cone and Baseplate "
+          "1646.67 and the Density of Sand 0.15 (" +
+              sandOfMold + "116.4).",
+          "These values could not be calculated and are left blank: Relative Compaction of test holes 1-5."},
+         ""},
+        {nullptr,
+         "MSHVolume",
+         1,
+         1,
+         "20000",
+         {"Test hole 1: Relative Compaction would be 11.33 %, beyond a relative compaction of 30 to 150 %, from Dry "
+          "Density in Field 0.17 over Maximum Dry Density in Laboratory 1.50, worked from Mass of Wet Soil + Pan 2350, "
+          "Mass of Pan 350, Initial Mass of Sand + Jar + Cone 20000, Final Mass of Sand + Jar + Cone 3500, Mass of Wet "
+          "Soil + Can 150, Mass of Dry Soil + Can 130 and Mass of Can 30, the Mass of Sand in Cone and Baseplate "
+          "1646.67 and the Density of Sand 1.49 (" +
+              sandOfMold + "11.64).",
+          "These values could not be calculated and are left blank: Relative Compaction of test hole 1."},
+         ""},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        openFixture(++copy);
+        ASSERT_EQ(grid("MSHSummary")->textMatrix(4, 1), "89.33");
+        if (c.box) {
+            typeIntoBox(c.box, QString::fromLatin1(c.typed));
+            boxes.clear();
+            handPress("cmdCal");
+        } else {
+            typeSlipAndCalculate(c.grid, c.row, c.col, c.typed);
+        }
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text.split(u'\n'), c.lines);
+        EXPECT_EQ(grid("MSHSummary")->textMatrix(4, 1), QString::fromLatin1(c.relative));
+    }
+}
+
 // A slip that spoiled one value was said once for every result after it, a line each: a pan above its wet soil + pan
 // gave six lines, a mold diameter of 1e300 eight without naming the diameter, and a laboratory density of 1e-300 a
 // relative compaction (1.34 / 1e-300 x 100) "wider than its 10 characters" without naming the density. One message

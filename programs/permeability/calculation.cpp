@@ -274,6 +274,15 @@ struct HeadPass {
     // in the order they were met: named once for all of them by sayShared().
     QStringList sharedCauses = {};
     QList<QList<int>> sharedReadings = {};
+    // The boxes every coefficient is worked from besides the reading's own inputs, as a message names them.
+    QString sharedInputs = {};
+    // Readings whose coefficient lies beyond what any soil has: their readings, coefficients and own inputs, named
+    // in one line by sayShared().
+    struct Beyond {
+        int reading;
+        QString name, value, inputs;
+    };
+    QList<Beyond> beyond = {};
 
     // Leaves the reading's results empty with a message naming test, reading and cause.
     void fail(int row, const QString &cause) const
@@ -301,6 +310,28 @@ struct HeadPass {
     // One line for each shared cause, its readings as ranges: "Constant Head, readings 1-10: ...".
     void sayShared() const
     {
+        const QString bounds = boundsOf(Quantity::Permeability).what;
+        if (beyond.size() == 1) {
+            const Beyond &b = beyond.first();
+            notes.messages << QStringLiteral("%1, reading %2: Kt, ut/u20 and K20 are left empty because %3 works out as "
+                                             "%4 cm/s, beyond %5: check %6 and %7.")
+                                  .arg(QString::fromLatin1(test))
+                                  .arg(b.reading)
+                                  .arg(b.name, b.value, bounds, b.inputs, sharedInputs);
+        } else if (!beyond.isEmpty()) {
+            // Many readings beyond come of what they share, or of one column typed alike: one line names both.
+            QList<int> readings;
+            for (const Beyond &b : beyond)
+                readings << b.reading;
+            const QStringList columns{headColumnCaption(falling, kColLength), headColumnCaption(falling, kColHead),
+                                      headColumnCaption(falling, kColDischarge), headColumnCaption(falling, kColTime)};
+            notes.messages << QStringLiteral("%1, %2: Kt, ut/u20 and K20 are left empty because the coefficients work "
+                                             "out beyond %3 (%4 %5 cm/s at the first): check %6 and their %7.")
+                                  .arg(QString::fromLatin1(test),
+                                       namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")),
+                                       bounds, beyond.first().name, beyond.first().value, sharedInputs,
+                                       listed(columns));
+        }
         for (qsizetype i = 0; i < sharedCauses.size(); ++i)
             notes.messages << QStringLiteral("%1, %2: Kt, ut/u20 and K20 are left empty because %3.")
                                   .arg(QString::fromLatin1(test),
@@ -401,6 +432,15 @@ struct HeadPass {
                               .arg(coefficientInputs));
                 return false;
             }
+        // A coefficient no soil has (beyond 1E-12 to 10 cm/s) is left out, named with the others by sayShared().
+        if (kt != 0)
+            for (const auto &[name, value] : {std::pair{"Kt", kt}, std::pair{"K20", k20}})
+                if (!withinBounds(Quantity::Permeability, value)) {
+                    clearResults(row);
+                    beyond << Beyond{reading(row), QString::fromLatin1(name),
+                                     readableText(coefficientText(value, ktPattern)), coefficientInputs};
+                    return false;
+                }
         grid.setCell(row, kColRatio, ratioText);
         grid.setCell(row, kColKt, ktText);
         grid.setCell(row, kColK20, k20Text);
@@ -462,6 +502,9 @@ template <typename Compute> void eachReading(HeadPass &p, Compute compute)
 // Every reading of the constant-head grid computed or named; `diameter` is the Diameter's text the area comes from.
 void constantHead(HeadPass &p, const BoxNumber &area, const QString &diameter)
 {
+    p.sharedInputs = QStringLiteral("the %1 %2 from the %3 %4")
+                         .arg(sampleBoxCaption(kArea), readableText(area.text), sampleBoxCaption(kDia),
+                              readableText(diameter));
     eachReading(p, [&](int r, const auto &v) {
         const auto [_, L, T, h, Q, t] = v;
         const Value ratio = viscosityRatio(T);
@@ -478,6 +521,10 @@ void constantHead(HeadPass &p, const BoxNumber &area, const QString &diameter)
 void fallingHead(HeadPass &p, const BoxNumber &area, const QString &diameter, double burette,
                  const QString &buretteDiameter)
 {
+    p.sharedInputs = QStringLiteral("the %1 %2 from the %3 %4, the %5 %6 from the %7 %8")
+                         .arg(sampleBoxCaption(kArea), readableText(area.text), sampleBoxCaption(kDia),
+                              readableText(diameter), sampleBoxCaption(kBurette), plainText(burette),
+                              sampleBoxCaption(kDiaBurette), readableText(buretteDiameter));
     eachReading(p, [&](int r, const auto &v) {
         const auto [_, L, T, h0, h1, t] = v;
         const Value ratio = viscosityRatio(T);

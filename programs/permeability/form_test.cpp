@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "programs/fixture.h"
 #include "programs/formtesting.h"
+#include "programs/typingtesting.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -614,6 +615,38 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
                 EXPECT_EQ(box(result)->text(), "") << result;
         }
     }
+}
+
+// The fixture's constant-head readings 1-4 with their times typed 0.001 s for 60-90 (seconds taken for minutes, say):
+// an area of 3.14 x 10.15^2 / 4 = 80.873 cm^2, and reading 1's Kt = 11.65 x 120 / (0.001 x 60 x 80.873) =
+// 288.10604 cm/s, readings 2-4 290.3 to 293.9 cm/s, were shown with no word, though no soil passes water that fast.
+// One line names the four readings with the first coefficient and what they are worked from; they are left empty
+// and the average takes the six others.
+TEST_F(PermeabilityFormTest, CoefficientsBeyondAnySoilOfManyReadingsAreNamedInOneLine)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("PERMEA_"), QStringLiteral("K"));
+    ASSERT_TRUE(makePermeabilityFixture(ProgramFolder(), path));
+    open(path);
+    ASSERT_EQ(box("txtArea")->text(), "80.873");
+    showTab(1);
+    const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHChead"));
+    ASSERT_NE(entry, nullptr);
+    for (int r = 1; r <= 4; ++r)
+        ASSERT_EQ(typeIntoCell(form, *entry, r, kColTime, QStringLiteral("0.001")), QString()) << r;
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Constant Head, readings 1-4: Kt, ut/u20 and K20 are left empty because the coefficients work out "
+              "beyond a coefficient of permeability of 1E-12 to 10 cm/s (Kt 288.10604 cm/s at the first): check the "
+              "Area 80.873 from the Diameter 10.15 and their Sample Length (cm), Head (cm), Discharged (cc) and Time "
+              "(sec).");
+    ReadingsGrid *c = grid("MSHChead");
+    for (int r = 1; r <= 4; ++r)
+        for (int col : {kColRatio, kColKt, kColK20})
+            EXPECT_EQ(c->textMatrix(r, col), "") << r << ", " << col;
+    EXPECT_FALSE(c->textMatrix(5, kColKt).isEmpty());
+    EXPECT_FALSE(label("lblKt").isEmpty());
 }
 
 // The chain of the worked example with its Specific Gravity, Gs typed 0.0267 for 2.67: a void ratio of

@@ -94,6 +94,13 @@ bool beyondFullStrain(double strain)
     return strain >= 100;
 }
 
+// A strain below 0 comes of a dial reading below the start's: no compression. Like one of 100 % or more, its reading
+// has no corrected area or stress, and the curve leaves it out.
+bool strainLeftOut(double strain)
+{
+    return strain < 0 || beyondFullStrain(strain);
+}
+
 // A vertical stress above what any soil bears, as its cell would show it: none when it is within.
 std::optional<double> stressBeyondSoil(double load, double area)
 {
@@ -255,6 +262,8 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     double mostStress = 0;
     QList<int> fullStrain; // readings at a strain of 100 % or more
     QString fullStrainText;
+    QList<int> negativeStrain; // readings at a strain below 0
+    QString negativeStrainText;
     // The readings whose value of each computed column is too wide for it, by column.
     QList<int> wide[kUnconfinedCols];
     const auto fits = [&](double v, int i, int col) {
@@ -277,7 +286,11 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
             strain = fits(*deformation / *H * 100, i, ColStrain);
         readings.setCell(i, ColStrain, strain);
         QString area;
-        if (const auto e = strictNumber(strain); e && A) {
+        if (const auto e = strictNumber(strain); e && *e < 0) {
+            if (negativeStrain.isEmpty())
+                negativeStrainText = strain;
+            negativeStrain << i;
+        } else if (e && A) {
             if (*A == 0)
                 noArea = true;
             else if (beyondFullStrain(*e)) {
@@ -320,6 +333,17 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                                            "Deformation Dial Readings: their corrected areas and stresses are left "
                                            "blank, and the curve and its peak leave them out.")
                                 .arg(numberRuns(fullStrain, u"–"), height);
+    // Readings below the start's are named in one line, however many there are.
+    if (!negativeStrain.isEmpty())
+        messages << where + QStringLiteral("%1 %2 an axial strain below 0 (%3 % at the first) from %4 and %5: %6 "
+                                           "left blank, and the curve and its peak leave %7 out.")
+                                .arg(readingRuns(negativeStrain),
+                                     negativeStrain.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                                     negativeStrainText, height, readingInput(readings, negativeStrain, ColDial),
+                                     negativeStrain.size() == 1 ? QStringLiteral("its corrected area and stress are")
+                                                                : QStringLiteral("their corrected areas and stresses "
+                                                                                 "are"),
+                                     negativeStrain.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
     if (!overStress.isEmpty())
@@ -461,15 +485,15 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
     UnconfinedPlot &plot = out.plot;
     plot.plotted = true;
     const TextTable *grids[2] = {&undisturbed, &remolded};
-    // The axes cover every reading drawn and each curve's peak: a strain or stress below 0 opens divisions below
-    // 0. A reading at 100 % strain or more, or with a stress above what soil bears, is left out of the graph and
+    // The axes cover every reading drawn and each curve's peak: a stress below 0 opens divisions below 0. A reading
+    // at a strain below 0 or of 100 % or more, or with a stress above what soil bears, is left out of the graph and
     // does not stretch its axis.
     double smax = 0, smin = 0, emax = 0, emin = 0;
     for (const TextTable *g : grids)
         for (int r = 1; r <= readingCount(*g); ++r) {
             const double s = strictNumber(g->cell(r, ColStress)).value_or(0);
             const double e = strictNumber(g->cell(r, ColStrain)).value_or(0);
-            if (beyondFullStrain(e) || stressLeftBeyondSoil(*g, r))
+            if (strainLeftOut(e) || stressLeftBeyondSoil(*g, r))
                 continue;
             smax = std::max(smax, s);
             smin = std::min(smin, s);
@@ -493,7 +517,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         QList<int> rows, noStrain, noStress;
         for (int r = 1; r <= n; ++r) {
             const auto strain = strictNumber(g.cell(r, ColStrain));
-            if ((strain && beyondFullStrain(*strain)) || stressLeftBeyondSoil(g, r))
+            if ((strain && strainLeftOut(*strain)) || stressLeftBeyondSoil(g, r))
                 continue; // named by Calculate, which left its stress blank
             if (!strain)
                 noStrain << r;

@@ -35,9 +35,10 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen);
 int readingCount(const TextTable &readings);
 
 // "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
-// that cannot be worked out (a blank or unreadable input, a height or K not above 0, an area shown 0, a strain of
-// 100 % or more, a corrected area of 0, wider than its column, a stress above what soil bears) is left blank and
-// named in the lines returned, each input with its specimen and reading; the rows after the readings keep no result.
+// that cannot be worked out (a blank or unreadable input, a height or K not above 0, an area shown 0, a strain below 0
+// or of 100 % or more, a corrected area of 0, wider than its column, a stress above what soil bears) is left blank and
+// named in the lines returned, each input with its specimen and reading (readings of one cause in one line); the rows
+// after the readings keep no result.
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
                                         Specimen specimen);
 

@@ -606,6 +606,40 @@ TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAnd
     EXPECT_EQ(sample->textMatrix(2, 3), "");
 }
 
+// The fixture's undisturbed specimen (100 mm high, dial readings 0, 25, 50, ... div of 0.01 mm) with readings 2-4
+// typed -25, -50 and -75 div, below the first: axial strains of -0.25 / 100 x 100 = -0.25 %, -0.50 % and -0.75 %, a
+// specimen that grew under load. They were worked into corrected areas and stresses and drawn below the strain
+// axis's 0 without a word. "Calculate" names them in one line with the height and their dial readings, leaves their
+// areas and stresses blank, and the curve leaves them out.
+TEST_F(UnconfinedFormTest, StrainsBelowZeroAreNamedInOneLineAndLeftOut)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_below.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    ReadingsGrid *g = grid("MSHUnconfined");
+    ASSERT_EQ(g->textMatrix(2, ColStrain), "0.25");
+    ASSERT_FALSE(g->textMatrix(2, ColStress).isEmpty());
+    typeInto("cmdInput1", "txtData1", 1, 0, QStringLiteral("-25"));
+    typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("-50"));
+    typeInto("cmdInput1", "txtData1", 3, 0, QStringLiteral("-75"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Undisturbed Sample\": readings 2\u20134 have an axial strain below 0 (-0.25 % at the first) from "
+              "Sample Height 100 mm and their Deformation Dial Readings (div): their corrected areas and stresses are "
+              "left blank, and the curve and its peak leave them out.");
+    for (int r = 2; r <= 4; ++r) {
+        EXPECT_EQ(g->textMatrix(r, ColArea), "") << r;
+        EXPECT_EQ(g->textMatrix(r, ColStress), "") << r;
+    }
+    EXPECT_EQ(g->textMatrix(4, ColStrain), "-0.75");
+    // Reading 5 (100 div, 1.00 %) is worked as before.
+    EXPECT_EQ(g->textMatrix(5, ColStrain), "1.00");
+    EXPECT_FALSE(g->textMatrix(5, ColStress).isEmpty());
+}
+
 // The large fixture's undisturbed Sample Diameter typed 1E-300 for 70.25: its area, 1E-600 cm^2, shows as 0. The
 // diameter is named once with its value, and what it leaves out is said as it is, the area and the stress of its
 // eighty readings (their strains stand), in one short box, not a line listing every reading.
@@ -644,8 +678,8 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
 // spline peaked at 25754.52 ksc over a stress axis topped at 1300). Typed through the editor, then Calculate,
 // Plot Graph, the preview's graph page and its Print as the user presses them: each within a second, the graph
 // of the form and of the results page with nothing piled, crossed or run out of its plot, and qu under the top
-// stress number drawn. The stress of -943.06 %, 1183.47 ksc, is more than any soil bears: "Calculate" names it with
-// its inputs and leaves it out of the curve and its axes.
+// stress number drawn. The strain of -943.06 % (-1325 mm over 140.50 mm) is below 0: "Calculate" names it with its
+// inputs and leaves it out of the curve and its axes.
 TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.mdb"));
@@ -658,13 +692,12 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
         boxes.clear();
         handPress("cmdCal");
         if (QLatin1String(typed) == QLatin1String("-132500")) {
-            // 1761 div x 2.5 kg/DIV = 4402.50 kg over 38.76 / (1 + 9.4306) = 3.72 cm^2.
+            // -132500 div of 0.01 mm: -1325 mm over 140.50 mm, -943.06 %.
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_EQ(boxes.last().text.toStdString(),
-                      "\"Undisturbed Sample\": reading 54: the Vertical Stress would be 1183.47 ksc, beyond a stress "
-                      "of soil of 0 to 200 ksc, from Proving Ring Constant(K) 2.5 kg/DIV, Load Proving Ring Reading "
-                      "(div) 1761, Deformation Dial Reading (div) -132500 and Sample Diameter 70.25 mm: it is left "
-                      "blank, and the curve and its peak leave it out.");
+                      "\"Undisturbed Sample\": reading 54 has an axial strain below 0 (-943.06 % at the first) from "
+                      "Sample Height 140.50 mm and Deformation Dial Reading (div) -132500: its corrected area and "
+                      "stress are left blank, and the curve and its peak leave it out.");
         }
         find<QTabWidget>("SSTData")->setCurrentIndex(2);
         QElapsedTimer clock;

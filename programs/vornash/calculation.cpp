@@ -240,8 +240,10 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
         return lines;
     const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
     const int last = shearLastReadingRow(readings);
-    std::array<QList<int>, kShearSpecimens> forceRows, stressRows;
-    std::array<QString, kShearSpecimens> firstForce, firstStress;
+    std::array<QList<int>, kShearSpecimens> forceRows, negativeRows, beyondRows;
+    std::array<QString, kShearSpecimens> firstForce;
+    QString firstNegative, firstBeyond;
+    double mostBeyond = 0;
     auto shown = [](const ColumnText &c) {
         return c.text.isEmpty() ? QStringLiteral("too large to show") : readableText(c.text);
     };
@@ -258,13 +260,19 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
                 forceRows[j] << n;
                 continue;
             }
+            if (Val(force.text) < 0) {
+                if (firstNegative.isEmpty())
+                    firstNegative = readableText(force.text);
+                negativeRows[j] << n;
+                continue;
+            }
             if (!area || *area == 0)
                 continue;
-            const ColumnText stress = formatForColumn(Val(force.text) / *area, u"#0.00", kShearValueWidth);
-            if (!stress.fits) {
-                if (stressRows[j].isEmpty())
-                    firstStress[j] = shown(stress);
-                stressRows[j] << n;
+            if (const double stress = Val(force.text) / *area; !withinBounds(Quantity::SoilStressKsc, stress)) {
+                if (firstBeyond.isEmpty())
+                    firstBeyond = readableNumber(stress, u"0.00");
+                mostBeyond = std::max(mostBeyond, stress);
+                beyondRows[j] << n;
             }
         }
     }
@@ -274,11 +282,25 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
                                 "characters, so it and its shear stress are left blank and not plotted: check the "
                                 "proving ring constant (K) and the proving ring readings.")
                      .arg(where, firstForce[j], width);
-    for (const auto &[where, j] : readingGroups(stressRows))
-        lines << QStringLiteral("The shear stress at %1 (%2 at the first) is too wide for its column of %3 "
-                                "characters, so it is left blank and not plotted: check the proving ring constant "
-                                "(K) and the sample size.")
-                     .arg(where, firstStress[j], width);
+    // A force below 0 comes of a proving ring reading below its zero; no shear pulls the box back.
+    if (const QList<ReadingGroup> groups = readingGroups(negativeRows); !groups.isEmpty())
+        lines << QStringLiteral("The shear force at %1 is below 0 (%2 kg at the first), from Proving Ring Constant(K) "
+                                "%3 and Proving Ring Readings below 0: it and its shear stress are left blank and not "
+                                "plotted.")
+                     .arg(joinedReadingGroups(groups), firstNegative, readableText(ringConstant.trimmed()));
+    if (const QList<ReadingGroup> groups = readingGroups(beyondRows); !groups.isEmpty()) {
+        int count = 0;
+        for (const QList<int> &rows : beyondRows)
+            count += int(rows.size());
+        lines << QStringLiteral("The shear stress at %1 would be %2 kg/cm^2%3, beyond %4, from Proving Ring "
+                                "Constant(K) %5, the Proving Ring Readings and the Area %6 cm^2: %7 left blank and not "
+                                "plotted.")
+                     .arg(joinedReadingGroups(groups), count == 1 ? firstBeyond : readableNumber(mostBeyond, u"0.00"),
+                          count == 1 ? QString() : QStringLiteral(" at most"), boundsOf(Quantity::SoilStressKsc).what,
+                          readableText(ringConstant.trimmed()),
+                          readableText(sample.cell(kRowArea, kShearSampleColumn).trimmed()),
+                          count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+    }
     return lines;
 }
 
@@ -465,10 +487,16 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         for (int j = 0; j < kShearSpecimens; ++j) {
             const QString name =
                 QStringLiteral("%1, %2, %3").arg(readingCaption(kColRing1 + j), specimenName(j), reading);
-            results.put(readings, r, kColForce1 + j, k * input(readings, r, kColRing1 + j, name));
+            // A force below 0 is named with its readings by TooWideShearResults, and nothing is worked from it.
+            const double force = k * input(readings, r, kColRing1 + j, name);
+            results.put(readings, r, kColForce1 + j, force < 0 ? kMissing : force);
         }
-        for (int j = 0; j < kShearSpecimens; ++j)
-            results.put(readings, r, kColStress1 + j, hasArea ? result(readings, r, kColForce1 + j) / area : kMissing);
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            // A stress beyond what soil bears is left blank, named with its readings by TooWideShearResults.
+            const double stress = hasArea ? result(readings, r, kColForce1 + j) / area : kMissing;
+            results.put(readings, r, kColStress1 + j,
+                        std::isfinite(stress) && !withinBounds(Quantity::SoilStressKsc, stress) ? kMissing : stress);
+        }
     }
     status.messages << TooWideShearResults(sample, readings, ringConstant);
     return status;

@@ -169,12 +169,12 @@ QString NoShearStressMessage();
 // With a proving ring constant, an area and readings above 0 whose stresses all show as 0.00, the message naming
 // the inputs they come from with their values; empty otherwise.
 QString NoShearStressCause(const TextTable &sample, const TextTable &readings, const QString &ringConstant);
-// Why readings with a proving ring reading typed have a blank shear stress: their shear force (K x reading) or
-// shear stress (force / the sample's area) is too wide for its text(10) column, so "Calculate" left it blank. One
-// line for the forces and one for the stresses, naming their readings as ranges ("readings 2-100 of specimens 1-3";
-// specimens whose readings differ each get a line), the first value and the inputs to check; empty when no such
-// value is too wide (a blank K or area, or a K not above 0, has its own message). "Calculate" gives the same lines,
-// so a box gathering both shows them once.
+// Why readings with a proving ring reading typed have a blank shear stress: their shear force (K x reading) is too
+// wide for its text(10) column or below 0, or their shear stress (force / the sample's area) lies beyond what soil
+// bears, so "Calculate" left it blank. Forces too wide get a line for each specimen whose readings differ; forces
+// below 0 one line, stresses beyond one line, naming their readings as ranges ("readings 2-100 of specimens 1-3"),
+// a value and the inputs they come from; empty when there are none (a blank K or area, or a K not above 0, has its
+// own message). "Calculate" gives the same lines, so a box gathering both shows them once.
 QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant);
 
 // Peak shear stresses of specimens 1..3 over every reading row (zero rows do not end the scan).

@@ -540,18 +540,31 @@ TEST(FailureEnvelope, HandWorkedExamples)
     }
 }
 
-// With K = 1000 kg/div and an area of 0.001 cm^2 the forces fit (100 x 1000 = 100000.00), but the stresses of
-// readings 1 and 3 (100000.00 / 0.001 = 100000000.00, 12 characters) do not; reading 2 (1000000.00) does.
-TEST(TooWideShearResults, NamesTheStressColumnAndItsReadings)
+// With K = 1000 kg/div and an area of 0.001 cm^2 the forces fit (100 x 1000 = 100000.00), but no soil bears their
+// stresses: 100000.00 / 0.001 = 100000000 kg/cm^2 at readings 1 and 3, 1000.00 / 0.001 = 1000000 at reading 2. One
+// line names the three with the largest and the inputs they come from. With K = 0.5 the stresses are 50000, 500 and
+// 50000 kg/cm^2: reading 2's too. A ring reading of -2 gives a force of -2000.00 kg, named on its own line.
+TEST(TooWideShearResults, NamesStressesBeyondSoilAndForcesBelowZeroInOneLineEach)
 {
     TextTable sample(kShearSampleRows, kShearSampleCols);
     sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("0.001"));
     const TextTable readings = readingsGrid(
         {{"10", "", "", "", "100", "", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
     EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("1000")),
-              QStringList{"The shear stress at readings 1, 3 of specimen 1 (100000000.00 at the first) is too wide for "
-                          "its column of 10 characters, so it is left blank and not plotted: check the proving ring "
-                          "constant (K) and the sample size."});
+              QStringList{"The shear stress at readings 1-3 of specimen 1 would be 100000000.00 kg/cm^2 at most, "
+                          "beyond a stress of soil of 0 to 200 ksc, from Proving Ring Constant(K) 1000, the Proving "
+                          "Ring Readings and the Area 0.001 cm^2: they are left blank and not plotted."});
+    sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("10"));
+    const TextTable mixed = readingsGrid(
+        {{"10", "", "", "", "100", "-2", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
+    // 1000 x 100 / 10 = 10000 at readings 1 and 3 of specimen 1; reading 2, 100 kg/cm^2, is within.
+    EXPECT_EQ(TooWideShearResults(sample, mixed, QStringLiteral("1000")),
+              (QStringList{"The shear force at reading 1 of specimen 2 is below 0 (-2000.00 kg at the first), from "
+                           "Proving Ring Constant(K) 1000 and Proving Ring Readings below 0: it and its shear stress "
+                           "are left blank and not plotted.",
+                           "The shear stress at readings 1, 3 of specimen 1 would be 10000.00 kg/cm^2 at most, beyond "
+                           "a stress of soil of 0 to 200 ksc, from Proving Ring Constant(K) 1000, the Proving Ring "
+                           "Readings and the Area 10 cm^2: they are left blank and not plotted."}));
     // A blank K is named by "Calculate" itself.
     EXPECT_TRUE(TooWideShearResults(sample, readings, QStringLiteral("")).isEmpty());
 }

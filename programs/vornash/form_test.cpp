@@ -258,9 +258,10 @@ TEST_F(VornashFormTest, ForcesTooWideAtEveryReadingAreNamedInOneLine)
 }
 
 // Slips typed through the readings grid's editor on the fixture: the horizontal displacements of readings 3 and 4
-// as -30 and -40 for 30 and 40, and specimen 2's proving ring reading of reading 6 as -50 for 14 (its shear stress
-// 0.36 x -50 / 36 = -0.50 ksc). "Plot Graph" names once each cause of the points its graphs leave out, with the
-// readings as a range; "Calculate" says nothing of them.
+// as -30 and -40 for 30 and 40, and specimen 2's proving ring readings of readings 6 and 7 as -50 and -60 (shear
+// forces of 0.36 x -50 = -18.00 and 0.36 x -60 = -21.60 kg, no shear a box takes). "Calculate" names the forces
+// below 0 in one line, with the ring constant, and leaves them and their stresses blank; "Plot Graph" names once the
+// displacements its graphs leave out, with the readings as a range.
 TEST_F(VornashFormTest, PointsTheGraphsLeaveOutAreNamed)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("OUT"));
@@ -273,20 +274,21 @@ TEST_F(VornashFormTest, PointsTheGraphsLeaveOutAreNamed)
     EXPECT_EQ(typeIntoCell(form, *entry, first + 2, kColHorizontal, QStringLiteral("-30")), QString());
     EXPECT_EQ(typeIntoCell(form, *entry, first + 3, kColHorizontal, QStringLiteral("-40")), QString());
     EXPECT_EQ(typeIntoCell(form, *entry, first + 5, kColRing1 + 1, QStringLiteral("-50")), QString());
+    EXPECT_EQ(typeIntoCell(form, *entry, first + 6, kColRing1 + 1, QStringLiteral("-60")), QString());
     boxes.clear();
     click("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(grid("MSHPenetration")->textMatrix(first + 5, kColStress1 + 1), "-0.50");
+    EXPECT_EQ(messageLines(boxes).join(u'\n'),
+              QStringLiteral("The shear force at readings 6-7 of specimen 2 is below 0 (-18.00 kg at the first), from "
+                             "Proving Ring Constant(K) 0.36 and Proving Ring Readings below 0: it and its shear "
+                             "stress are left blank and not plotted."));
+    for (int r : {first + 5, first + 6})
+        for (int c : {kColForce1 + 1, kColStress1 + 1})
+            EXPECT_EQ(grid("MSHPenetration")->textMatrix(r, c), "") << r << ", " << c;
     boxes.clear();
     click("cmdGraph");
     EXPECT_EQ(messageLines(boxes).join(u'\n'),
-              QStringList({QStringLiteral("The Horizontal Displacement (x 0.01mm) at readings 3-4 is below 0, "
-                                          "left of the graphs' 0: the shear stress and vertical displacement "
-                                          "graphs leave their points out."),
-                           QStringLiteral("The shear stress at reading 6 of specimen 2 is below 0, under the "
-                                          "shear stress graph's 0: the graph leaves its point out. Check the "
-                                          "proving ring readings.")})
-                  .join(u'\n'));
+              QStringLiteral("The Horizontal Displacement (x 0.01mm) at readings 3-4 is below 0, left of the graphs' "
+                             "0: the shear stress and vertical displacement graphs leave their points out."));
 }
 
 // A balance tared with the shear box or the container: the fixture's box 150 g and box + soil 290 g typed as 0 and
