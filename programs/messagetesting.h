@@ -1,11 +1,34 @@
 #pragma once
-// What the tests of messages share: the lines of one message that a row gave, and whether a message names an input.
+// What the tests of messages share: the lines of one message that a row gave, whether a message names an input, and
+// the rows a message takes in its box as the box lays it out.
+#include "platform/messages.h"
+
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace gv {
+
+// The rows of text the box shows for `box`: the box the program puts on the screen, shown at its own width, its
+// text's height in lines of its font.
+inline int shownRows(const Messages::Box &box)
+{
+    const std::unique_ptr<QMessageBox> dialog = Messages::dialog(nullptr, box.title, box.text, box.icon, box.buttons);
+    // Laid out as shown, but off the screen and without taking the focus from the form under test.
+    dialog->setAttribute(Qt::WA_DontShowOnScreen);
+    dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    dialog->show();
+    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return int(box.text.count(u'\n')) + 1;
+    const int spacing = label->fontMetrics().lineSpacing();
+    const int rows = (label->contentsRect().height() + label->fontMetrics().leading()) / spacing;
+    dialog->hide();
+    return std::max(1, rows);
+}
 
 // Checks that the lines of `message` beginning "row <row>:" contain, in order, the parts of `says` ("a|b"; none:
 // no line); returns how many lines the row gave.

@@ -751,6 +751,10 @@ protected:
             break;
         case 0:
             if (QLineEdit *box = m_boxes.value(int(pick() % std::max<qsizetype>(1, m_boxes.size())))) {
+                if (auto *date = qobject_cast<QDateEdit *>(box->parentWidget())) {
+                    typeDate(date, box);
+                    break;
+                }
                 m_walked << QStringLiteral("a press on %1").arg(boxPlace(box));
                 const bool holding = box->hasFocus();
                 if (!holding && !openEditors().isEmpty() && knownToFail(GetParam().name, kBoxPressBesideAnEditor)) {
@@ -837,6 +841,87 @@ protected:
             }
             break;
         }
+    }
+
+    // A date typed as the user types it: a press on the day or the year, digits, and Tab. The walk works out the date
+    // the digits make by the calendar (a day or month that makes no date is refused and the date stays; a year is
+    // typed with its four digits), and holds the box and then the saved file to it.
+    void typeDate(QDateEdit *date, QLineEdit *line)
+    {
+        static const char *const dayTokens[] = {"7", "15", "28", "31", "45", "0", "09", "3012", "2902"};
+        static const char *const yearTokens[] = {"2031", "13", "1999", "7"};
+        const bool year = m_datePick() % 3 == 0;
+        const QString digits = QString::fromLatin1(year ? yearTokens[m_datePick() % std::size(yearTokens)]
+                                                        : dayTokens[m_datePick() % std::size(dayTokens)]);
+        m_walked << QStringLiteral("\"%1\" typed into the %2 of %3 and Tab")
+                        .arg(digits, year ? QStringLiteral("year") : QStringLiteral("day"), date->objectName());
+        bringForward(date);
+        if (!date->isVisible() || !date->isEnabled())
+            return;
+        const QDate from = date->date();
+        // Another route changed the date since the walk's last date step: the account starts again from it.
+        if (m_dates.contains(date) && m_dates.value(date) != from)
+            m_dates.remove(date);
+        const QString noteBefore = inputNote();
+        const QPoint at = year ? QPoint(line->width() - 6, line->height() / 2) : QPoint(3, line->height() / 2);
+        press(m_walked.last(), [&] { handClick(line, at); });
+        if (!date->hasFocus() && !line->hasFocus())
+            return; // a box the press raised took the focus
+        for (QChar c : digits)
+            press(m_walked.last(), [&] { QTest::keyClick(QApplication::focusWidget(), c.toLatin1()); });
+        press(m_walked.last(), [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        settleTyping();
+        const auto [expected, refused] = year ? typedYear(from, digits) : typedDayAndMonth(from, digits);
+        if (date->date() != expected)
+            fault(QStringLiteral("%1 shows %2 where \"%3\" typed over %4 makes %5")
+                      .arg(date->objectName(), date->date().toString(Qt::ISODate), digits,
+                           from.toString(Qt::ISODate), expected.toString(Qt::ISODate)));
+        if (refused && (inputNote() == noteBefore || !inputNote().contains(refused->trimmed())))
+            fault(QStringLiteral("%1 refused \"%2\" without a note naming it (the note: \"%3\")")
+                      .arg(date->objectName(), *refused, inputNote()));
+        if (!refused && inputNote() != noteBefore)
+            fault(QStringLiteral("%1 took \"%2\" with the note \"%3\"").arg(date->objectName(), digits, inputNote()));
+        m_dates.insert(date, expected);
+    }
+    // Day digits from the day on: each digit makes a number with the one before it (a lone 0 waits for the next);
+    // a number that is no day of the month, or no month, is refused and the date stays; two digits move on to the
+    // month, then the year. What the refusal's note names, if one is refused.
+    static std::pair<QDate, std::optional<QString>> typedDayAndMonth(QDate date, const QString &digits)
+    {
+        bool day = true;
+        QString held;
+        for (QChar d : digits) {
+            const QString typed = held + d;
+            if (typed == QLatin1String("0")) {
+                held = typed;
+                continue;
+            }
+            held.clear();
+            const int n = typed.toInt();
+            const QDate wanted = day ? QDate(date.year(), date.month(), n) : QDate(date.year(), n, date.day());
+            // The note names a day or a month past 12 by its digits, a month without the day by the day.
+            if (!wanted.isValid())
+                return {date, day || n < 1 || n > 12 ? typed : QString::number(date.day())};
+            date = wanted;
+            if (typed.size() == 2) {
+                if (!day)
+                    break; // on to the year, which the walk types apart
+                day = false;
+            } else {
+                held = typed;
+            }
+        }
+        if (held == QLatin1String("0"))
+            return {date, held}; // a lone 0 left by Tab
+        return {date, std::nullopt};
+    }
+    // A year is typed whole: four digits make it; fewer, left by Tab, are refused and the year stays.
+    static std::pair<QDate, std::optional<QString>> typedYear(QDate date, const QString &digits)
+    {
+        if (digits.size() != 4)
+            return {date, QStringLiteral("\"%1\"").arg(digits)};
+        const QDate wanted(digits.toInt(), date.month(), date.day());
+        return {wanted.isValid() ? wanted : date, std::nullopt};
     }
 
     // The walk's own account of what it typed: the grids hold every specimen at once, the specimen number only
@@ -1004,17 +1089,19 @@ protected:
     // shown) leaves the file as the last save left it.
     void checkSavedFile(bool boxesShown)
     {
-        const QStringList faults = savedFileFaults(m_model);
+        const QStringList faults = savedFileFaults(m_model, m_dates);
         if (faults.isEmpty()) {
             m_savedModel = m_model;
+            m_savedDates = m_dates;
             return;
         }
-        if (boxesShown && savedFileFaults(m_savedModel).isEmpty())
+        if (boxesShown && savedFileFaults(m_savedModel, m_savedDates).isEmpty())
             return;
         for (const QString &f : faults)
             fault(f);
     }
-    QStringList savedFileFaults(const QHash<QString, ModelPlace> &account) const
+    QStringList savedFileFaults(const QHash<QString, ModelPlace> &account,
+                                const QHash<const QDateEdit *, QDate> &dates) const
     {
         QStringList faults;
         const QStringList values = projectValues(m_path);
@@ -1026,6 +1113,12 @@ protected:
                              qPrintable(it.value().box ? boxPlace(it.value().box)
                                                        : cellPlace(it.value().grid, it.value().row, it.value().col))))
                 places[it.value().value.trimmed()] << it.key();
+        // A date the walk typed is in the file in its stored form (the one shown now only if no other route changed it).
+        for (auto it = dates.cbegin(); it != dates.cend(); ++it)
+            if (it.key() && (&dates != &m_dates || it.key()->date() == it.value()) &&
+                !values.contains(it.value().toString(QStringLiteral("dd/MM/yyyy"))))
+                faults << QStringLiteral("the saved file lacks %1, the date the walk typed into %2")
+                              .arg(it.value().toString(QStringLiteral("dd/MM/yyyy")), it.key()->objectName());
         int reported = 0;
         for (auto it = places.cbegin(); it != places.cend() && reported < 4; ++it) {
             const auto found =
@@ -1257,6 +1350,9 @@ protected:
     std::unique_ptr<Watch> m_watch;
     Messages::Handler m_usualAnswers;
     bool m_otherAnswers = false; // the step answers its boxes otherwise than by their default
+    std::mt19937 m_datePick{7};  // the date steps' own draws, so that the walk's other steps draw as before
+    QHash<const QDateEdit *, QDate> m_dates; // the date each date box was left at by the walk's date steps
+    QHash<const QDateEdit *, QDate> m_savedDates; // the same as the last save that held the account whole
 };
 
 TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <cmath>
 
@@ -147,6 +148,13 @@ PreviewWindow::PreviewWindow(Database &project, const QList<PreviewButton> &butt
         bar->raise();
     connect(m_hScroll, &QScrollBar::valueChanged, this, &PreviewWindow::hScrolled);
     connect(m_vScroll, &QScrollBar::valueChanged, this, &PreviewWindow::vScrolled);
+    // The form that opened the preview comes in front of it when the user activates it: the preview is a window of
+    // its own on the desktop, not one kept above the form (it still closes with the form).
+    if (parent) {
+        winId();
+        if (QWindow *handle = windowHandle())
+            handle->setTransientParent(nullptr);
+    }
 }
 
 PreviewWindow::~PreviewWindow() = default;

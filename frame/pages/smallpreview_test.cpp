@@ -6,6 +6,7 @@
 #include "frame/pages/reportprint.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -355,6 +357,34 @@ TEST(SmallPreviewToolbar, APreviewBroughtForwardAgainShowsWhatItsPageReadsNow)
     EXPECT_NE(w->scaledImage(), before);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A maximised preview opened from a form does not stay above it: the form activated comes in front (the preview is
+// not the form's transient window), and the preview still goes with the form.
+TEST(SmallPreviewToolbar, TheFormComesInFrontOfItsOpenPreview)
+{
+    SmallPreviewFixture f;
+    auto form = std::make_unique<QWidget>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QPointer<PreviewWindow> window;
+    PreviewWindow *w = ShowSmallPreview(window, f.project, plainPreviewToolbar(), f.pages(), form.get(),
+                                        a4PageMetrics());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->transientParent(), nullptr);
+    // Hidden and shown again (minimised and restored), it is still a window of its own.
+    w->hide();
+    w->show();
+    EXPECT_EQ(w->windowHandle()->transientParent(), nullptr);
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(w->isVisible());
+    form.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST(SmallPreviewToolbar, OpeningPageByTheProgramsRuleWithItsCaption)
