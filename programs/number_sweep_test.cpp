@@ -16,6 +16,7 @@
 #include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/pacetesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/handtesting.h"
@@ -33,7 +34,6 @@
 #include <QRegularExpression>
 #include <QMap>
 #include <algorithm>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -921,23 +921,33 @@ TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
     }
 }
 
-TEST_P(NumberSweep, EveryPageIsDrawnWithinASecondWhateverANumberIs)
+// A number of any input made 1E300 or -1E300 draws the preview's pages in at most ten times the processor time they
+// take as the form was opened: a scale or curve that follows such a number to millions of ticks or rows takes
+// hundreds.
+TEST_P(NumberSweep, NoNumberMakesThePagesSlow)
 {
     TestForm &form = *m_form;
+    const auto drawn = [&](StepTimes &times) {
+        const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
+        for (int k = 0; k < pages.size(); ++k)
+            times.run(QStringLiteral("page %1").arg(k + 1), [&] {
+                RecordingSurface page;
+                pages[k](page, PageBrand());
+            });
+    };
+    compute(form);
+    StepTimes warm, plain;
+    drawn(warm); // what the first pages load is in place for the rest
+    drawn(plain);
     for (const Input &in : inputs(form)) {
         const QString kept = in.text();
         for (const QString &huge : {QStringLiteral("1E300"), QStringLiteral("-1E300")}) {
             in.setText(huge);
             compute(form);
-            const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
-            for (int k = 0; k < pages.size(); ++k) {
-                QElapsedTimer clock;
-                clock.start();
-                RecordingSurface page;
-                pages[k](page, PageBrand());
-                EXPECT_LT(clock.elapsed(), 1000) << GetParam().name.toStdString() << " " << in.describe().toStdString()
-                                                 << " = " << huge.toStdString() << ": page " << k + 1;
-            }
+            StepTimes slipped;
+            drawn(slipped);
+            EXPECT_TRUE(takesAtMostTimes(slipped, 10, plain.sameStepsAs(slipped)))
+                << GetParam().name.toStdString() << " " << in.describe().toStdString() << " = " << huge.toStdString();
         }
         in.setText(kept);
     }
