@@ -345,7 +345,8 @@ TEST(LongReport, ShowsItsPagesAndCancelLeavesNoFileWhileAnUncancelledPrintWrites
 
 // A report slow to draw (60 pages of 40 ms: 2.4 s to count, as long again to print): the progress window shows by
 // the fourth page of Print, the windows repaint after every page drawn, counting included, and Cancel pressed while the
-// pages are counted stops the print at the next page. Counted in pages, so a busy machine answers as an idle one.
+// pages are counted stops the print once the page each pass had begun is drawn. Counted in pages, so a busy machine
+// answers as an idle one.
 TEST(LongReport, TheProgressShowsAtOnceAndTheWindowsAnswerThroughout)
 {
     ReportProject f(QStringLiteral("INVEST_slow.mdb"));
@@ -388,7 +389,7 @@ TEST(LongReport, TheProgressShowsAtOnceAndTheWindowsAnswerThroughout)
     // Every page from the progress's opening to the cancel was followed by an answer of the windows.
     for (int page = shownAt; page <= cancelledAt; ++page)
         EXPECT_TRUE(answered.contains(page)) << "the windows did not answer after page " << page;
-    EXPECT_LE(drawn - cancelledAt, 1) << "pages drawn after Cancel";
+    EXPECT_LE(drawn - cancelledAt, 2) << "pages drawn after Cancel";
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
 }

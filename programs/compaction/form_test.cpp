@@ -595,8 +595,9 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
     const QString pdf = dataDir.filePath(QStringLiteral("COMPACTS_Large.pdf"));
     // The presses on the project as made, twice: the second, with what the first loaded in place, is the baseline.
     StepTimes plain;
-    ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
-    open(path);
+    const QString plainPath = dataDir.filePath(QStringLiteral("COMPACTS_Plain.mdb"));
+    ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
     for (int run = 0; run < 2; ++run) {
         plain.clear();
         plain.run(QStringLiteral("Calculate"), [&] {
@@ -612,12 +613,12 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         });
         ASSERT_TRUE(w);
         plain.run(QStringLiteral("Print"), [&] {
-            printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+            printFromPreviewToPdf(w, dataDir.path(), boxes, dataDir.filePath(QStringLiteral("COMPACTS_Plain.pdf")),
+                                  QStringLiteral("mn2"));
         });
         w->close();
         boxes.clear();
     }
-    QFile::remove(pdf);
     const struct {
         const char *typed, *water;
     } cases[] = {{"135048", "12732.24"}, {"123456.789", "11628.84"}};

@@ -372,8 +372,8 @@ TEST_F(DunvierFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
 TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("JOINT_"), QStringLiteral("J10"));
-    const QString pdf = reportPdfFile(path, QStringLiteral("Dunvier"));
-    // The presses, each timed to `times`; the preview left open.
+    // The presses on the fixture as made, each timed to `times`.
+    const QString plainPath = projectDatabasePath(dataDir.path(), QStringLiteral("JOINT_"), QStringLiteral("Plain"));
     const auto presses = [&](StepTimes &times) {
         times.run(QStringLiteral("Plot Graph"), [&] { pressShown("cmdPlot"); });
         times.run(QStringLiteral("Result"), [&] { pressShown("cmdResult"); });
@@ -382,11 +382,13 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
         ASSERT_TRUE(w);
         for (const char *page : {"no1", "no2", "no3"})
             times.run(QString::fromLatin1(page), [&] { chooseToolbarEntry(w, QString::fromLatin1(page)); });
-        times.run(QStringLiteral("Print"), [&] { printFromPreviewToPdf(w, dataDir.path(), boxes, pdf); });
+        times.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(plainPath, QStringLiteral("Dunvier")));
+        });
     };
-    // On the fixture as made, twice: the second, with what the first loaded in place, is the baseline.
-    ASSERT_TRUE(makeDunvierLargeFixture(programDir.path(), path));
-    open(path);
+    // Twice: the second, with what the first loaded in place, is the baseline.
+    ASSERT_TRUE(makeDunvierLargeFixture(programDir.path(), plainPath));
+    open(plainPath);
     clickGraphTab();
     StepTimes plain;
     for (int run = 0; run < 2; ++run) {
@@ -396,7 +398,6 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
             form.previewWindow()->close();
         boxes.clear();
     }
-    QFile::remove(pdf);
     ASSERT_TRUE(makeDunvierLargeFixture(programDir.path(), path));
     open(path);
     ReadingsGrid *g = grid("MSHJoint");
@@ -435,7 +436,9 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     ASSERT_TRUE(w);
     for (const char *page : {"no1", "no2", "no3"})
         slipped.run(QString::fromLatin1(page), [&] { chooseToolbarEntry(w, QString::fromLatin1(page)); });
-    slipped.run(QStringLiteral("Print"), [&] { printFromPreviewToPdf(w, dataDir.path(), boxes, pdf); });
+    slipped.run(QStringLiteral("Print"), [&] {
+        printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(path, QStringLiteral("Dunvier")));
+    });
     EXPECT_TRUE(takesAtMostTimes(slipped, 10, plain));
     w->close();
 }

@@ -408,8 +408,9 @@ double perPage(const std::vector<double> &times)
 }
 
 // The 93-page report of 999 samples and 660 layers down to 1000 m costs a page at most 3 times what the same
-// boring's first page of samples, of layers and of log costs a page, and no page over 10 times (the windows answer
-// only between pages): on the pass that counts the pages before a print and on the PDF the print writes. Medians of
+// boring's first page of samples, of layers and of log costs a page: on the pass that counts the pages before a print
+// and on the PDF the print writes. (That no page takes 200 ms, since the windows answer only between pages, is the
+// benchmark's figure: bench/investigation_report_bench.cpp.) Medians of
 // the short report's runs and the long report's best run, so that a busy machine does not fail it.
 TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
 {
@@ -433,15 +434,13 @@ TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
             ASSERT_EQ(times.size(), 3u); // one page of each kind
             shortPages.push_back(perPage(times));
         }
-        double longPage = 1e9, slowest = 1e9;
+        double longPage = 1e9;
         for (int run = 0; run < longRuns; ++run) {
             const std::vector<double> times = reportPageTimes(full, surface);
             ASSERT_EQ(times.size(), 93u);
             longPage = std::min(longPage, perPage(times));
-            slowest = std::min(slowest, *std::max_element(times.begin(), times.end()));
         }
         EXPECT_LE(longPage, 3 * medianMs(shortPages)) << "short report " << medianMs(shortPages) << " ms a page";
-        EXPECT_LE(slowest, 10 * medianMs(shortPages)) << "short report " << medianMs(shortPages) << " ms a page";
     }
 }
 

@@ -748,8 +748,9 @@ TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
     const QString pdf = reportPdfFile(path, QStringLiteral("Sieve"));
     // The presses on the fixture as made, twice: the second, with what the first loaded in place, is the baseline.
     StepTimes plain;
-    ASSERT_TRUE(makeSieveLargeFixture(ProgramFolder(), path));
-    open(path);
+    const QString plainPath = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Plain"));
+    ASSERT_TRUE(makeSieveLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
     press("cmdCal");
     for (int run = 0; run < 2; ++run) {
         plain.clear();
@@ -762,12 +763,13 @@ TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
                 clickToolbarKey(w, QStringLiteral("mn2"));
         });
         ASSERT_TRUE(w);
-        plain.run(QStringLiteral("Print"),
-                  [&] { printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn3")); });
+        plain.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(plainPath, QStringLiteral("Sieve")),
+                                  QStringLiteral("mn3"));
+        });
         w->close();
         boxes.clear();
     }
-    QFile::remove(pdf);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(makeSieveLargeFixture(ProgramFolder(), path));

@@ -1016,8 +1016,9 @@ TEST_F(TamselFormTest, ADensitySpreadAHundredfoldDrawsItsCurvesInFewPoints)
 TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersAtThePaceOfTheFixture)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_large.mdb"));
-    ASSERT_TRUE(makeTamselLargeFixture(ProgramFolder(), path));
-    open(path);
+    const QString plainPath = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_plain.mdb"));
+    ASSERT_TRUE(makeTamselLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
     press("cmdcalculate");
     press("cmdGraph"); // what the first plot loads in place before timing
     const double plainMs = processorMsOf([&] { press("cmdGraph"); });

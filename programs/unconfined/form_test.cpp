@@ -653,8 +653,9 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
     const QString pdf = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.pdf"));
     // The presses on the fixture as made, twice: the second, with what the first loaded in place, is the baseline.
     StepTimes plain;
-    ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), path));
-    open(path);
+    const QString plainPath = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_plain.mdb"));
+    ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
     handPress("cmdCal");
     find<QTabWidget>("SSTData")->setCurrentIndex(2);
     for (int run = 0; run < 2; ++run) {
@@ -668,11 +669,13 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
                 clickToolbarKey(w, QStringLiteral("mn2"));
         });
         ASSERT_TRUE(w);
-        plain.run(QStringLiteral("Print"), [&] { printFromPreviewToPdf(w, dataDir.path(), boxes, pdf); });
+        plain.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes,
+                                  QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_plain.pdf")));
+        });
         w->close();
         boxes.clear();
     }
-    QFile::remove(pdf);
     for (const char *typed : {"13250", "-132500"}) {
         SCOPED_TRACE(typed);
         ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), path));
