@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <numeric>
 #include <tuple>
 
 namespace gv {
@@ -402,14 +401,9 @@ std::vector<double> reportPageTimes(const InvestigationReportData &d, const OnSu
     return times;
 }
 
-double perPage(const std::vector<double> &times)
-{
-    return times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-}
-
 // The 93-page report of 999 samples and 660 layers down to 1000 m costs a page at most 3 times what the same
-// boring's first page of samples, of layers and of log costs a page: on the pass that counts the pages before a print
-// and on the PDF the print writes. (That no page takes 200 ms, since the windows answer only between pages, is the
+// boring's first page of samples, of layers and of log costs a page, in processor time (which a busy machine leaves
+// alone): on the pass that counts the pages before a print and on the PDF the print writes. (That no page takes 200 ms, since the windows answer only between pages, is the
 // benchmark's figure: bench/investigation_report_bench.cpp.) Medians of
 // the short report's runs and the long report's best run, so that a busy machine does not fail it.
 TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
@@ -427,19 +421,19 @@ TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
     for (const auto &[name, surface, longRuns] :
          {std::tuple{"counting", OnSurface(counting), 3}, std::tuple{"PDF", OnSurface(pdf), 2}}) {
         SCOPED_TRACE(name);
+        // The report drawn once as a document, as reportPageTimes draws it.
+        const auto drawnOnce = [&surface](const InvestigationReportData &d) {
+            surface([&](Surface &s) {
+                DrawInvestigationReport(s, d, PageBrand());
+                s.endDoc();
+            });
+        };
+        ASSERT_EQ(reportPageTimes(first, surface).size(), 3u); // one page of each kind; fonts loaded before timing
+        ASSERT_EQ(reportPageTimes(full, surface).size(), 93u);
         std::vector<double> shortPages;
-        reportPageTimes(first, surface); // fonts loaded before timing
-        for (int run = 0; run < 5; ++run) {
-            const std::vector<double> times = reportPageTimes(first, surface);
-            ASSERT_EQ(times.size(), 3u); // one page of each kind
-            shortPages.push_back(perPage(times));
-        }
-        double longPage = 1e9;
-        for (int run = 0; run < longRuns; ++run) {
-            const std::vector<double> times = reportPageTimes(full, surface);
-            ASSERT_EQ(times.size(), 93u);
-            longPage = std::min(longPage, perPage(times));
-        }
+        for (int run = 0; run < 5; ++run)
+            shortPages.push_back(processorMsOf([&] { drawnOnce(first); }) / 3);
+        const double longPage = fastestProcessorMs(longRuns, [&] { drawnOnce(full); }) / 93;
         EXPECT_LE(longPage, 3 * medianMs(shortPages)) << "short report " << medianMs(shortPages) << " ms a page";
     }
 }
