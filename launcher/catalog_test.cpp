@@ -1,5 +1,7 @@
 #include "launcher/catalog.h"
 
+#include "platform/builtfoldertesting.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
@@ -78,9 +80,8 @@ TEST(Catalog, FilePatternsProgramFilesAndCodes)
 // The build's program folder carries a picture for every test and a help page for every delivered one.
 TEST(Catalog, ProgramFolderHasEveryPictureAndHelpPage)
 {
+    ASSERT_TRUE(builtProgramFolderKnown());
     const QString folder = qEnvironmentVariable("GV_PROGRAM_FOLDER") + u'/';
-    if (folder == QStringLiteral("/"))
-        GTEST_SKIP() << "GV_PROGRAM_FOLDER not set";
     for (const TestEntry &t : testCatalog()) {
         const QImage picture(picturePath(folder, t.picture));
         EXPECT_FALSE(picture.isNull()) << t.picture.toStdString();

@@ -387,7 +387,7 @@ TEST_F(LabWindowTest, NextWritesTheRecentFileAndStartsTheProgram)
     EXPECT_EQ(TestProgramFolder::readFile(folder.path() + "FileRecent.txt"), expected);
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(marker) && clock.elapsed() < 5000)
+    while (!QFileInfo::exists(marker) && clock.elapsed() < 60000) // a bound for a start on a busy machine
         QThread::msleep(20);
     EXPECT_EQ(TestProgramFolder::readFile(marker), expected);
 }

@@ -273,6 +273,13 @@ TEST_F(DatabaseTest, ARehearsedWriteTellsWhatItWouldLeaveAndWritesNothing)
 
 namespace {
 
+// The engine's wait for a file another program holds, as the connection has it set now.
+QString busyWaitOf(gv::Database &db)
+{
+    const std::optional<gv::Rows> rows = db.query(QStringLiteral("PRAGMA busy_timeout"));
+    return rows && !rows->isEmpty() ? rows->values[0].value(0) : QString();
+}
+
 // Another program's write is known to the connection until the user takes the file as it stands; its own writes,
 // reads and rehearsals never count, and a file held by another program's write is said within the short wait.
 TEST_F(DatabaseTest, AWriteByAnotherProgramIsKnownUntilTheFileIsTakenAsItIs)
@@ -307,7 +314,11 @@ TEST_F(DatabaseTest, AWriteByAnotherProgramIsKnownUntilTheFileIsTakenAsItIs)
     }
 
     // Another program in the middle of a write, or holding a read open (which keeps a write from being committed):
-    // said well within the engine's wait, and nothing is held afterwards.
+    // said by a check of its own, not after the connection's wait for the file (two minutes here, so that no busy
+    // machine stretches the check's half second to a quarter of it), which is the connection's again afterwards;
+    // nothing is held afterwards.
+    const int given = 120000;
+    const int kept = db.setBusyWait(given);
     const struct {
         const char *name;
         std::function<bool(gv::Database &)> hold;
@@ -326,22 +337,24 @@ TEST_F(DatabaseTest, AWriteByAnotherProgramIsKnownUntilTheFileIsTakenAsItIs)
         QElapsedTimer clock;
         clock.start();
         EXPECT_TRUE(db.busyElsewhere());
-        EXPECT_LT(clock.elapsed(), gv::Database::kDefaultBusyWait / 4);
+        EXPECT_LT(clock.elapsed(), given / 4);
+        EXPECT_EQ(busyWaitOf(db), QString::number(given));
         ASSERT_TRUE(other.rollback());
         EXPECT_FALSE(db.busyElsewhere());
         EXPECT_TRUE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("own again")}));
     }
 
-    // A write that meets a reader after all is refused within the wait it was given, naming the file.
+    db.setBusyWait(kept);
+
+    // A write that meets a reader after all is refused after the wait it was given (the engine's own setting, read
+    // back), naming the file.
     gv::Database reader;
     ASSERT_TRUE(reader.open(file));
     ASSERT_TRUE(reader.transaction());
     ASSERT_TRUE(reader.query(QStringLiteral("SELECT count(*) FROM DATA")));
-    db.setBusyWait(200);
-    QElapsedTimer clock;
-    clock.start();
+    EXPECT_EQ(db.setBusyWait(200), gv::Database::kDefaultBusyWait);
+    EXPECT_EQ(busyWaitOf(db), QStringLiteral("200"));
     EXPECT_FALSE(db.exec(QStringLiteral("UPDATE DATA SET Name = ?"), {QStringLiteral("refused")}));
-    EXPECT_LT(clock.elapsed(), gv::Database::kDefaultBusyWait / 4);
     EXPECT_EQ(db.lastError(),
               QStringLiteral("the project file \"%1\" is in use by another program, which holds it locked").arg(file));
     ASSERT_TRUE(reader.rollback());

@@ -1,6 +1,8 @@
 // The face for "MS Sans Serif": within the metrics the forms were laid out with at 8.25 pt, with Thai from a Thai
 // family.
 #include "platform/fonts.h"
+
+#include "platform/pacetesting.h"
 #include "platform/startup.h"
 
 #include <QFontDatabase>
@@ -8,7 +10,6 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QElapsedTimer>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
@@ -62,15 +63,20 @@ TEST(Fonts, ThaiTextInTheFormFontComesFromAThaiFamily)
     }
 }
 
-// Fonts are resolved once: asking again for a name gives the same answer at once.
+// Fonts are resolved once: asking again for a name gives the same answer in a fraction of the processor time the
+// first asking of a name takes (names never asked before, each found and measured).
 TEST(Fonts, RepeatedLookupsAreCached)
 {
     const QFont first = gv::makeFont("MS Sans Serif", 8.25, true);
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 1000; ++i)
-        EXPECT_EQ(gv::makeFont("MS Sans Serif", 8.25, true), first);
-    EXPECT_LT(clock.elapsed(), 200);
+    const double again = gv::processorMsOf([&] {
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(gv::makeFont("MS Sans Serif", 8.25, true), first);
+    });
+    const double fresh = gv::processorMsOf([] {
+        for (int i = 0; i < 100; ++i)
+            gv::makeFont(QStringLiteral("Face Never Asked %1").arg(i), 8.25, true);
+    });
+    EXPECT_TRUE(gv::takesAtMostTimes("asking again", again, 0.25, "first askings", fresh));
 }
 
 // The programs' own font configuration (read by the test entry point as by every program) still has every face the

@@ -1,4 +1,6 @@
 #include "platform/printing.h"
+
+#include "platform/builtfoldertesting.h"
 #include "platform/printermodule.h"
 
 #include <QDir>
@@ -210,6 +212,7 @@ TEST(PrintJob, WithoutAPrintServiceTheReportIsWrittenAsAPdfThatSaysWhy)
 TEST(PrintJobDeathTest, WithoutAWorkingPrinterModuleNothingIsPrintedAndTheErrorSaysWhy)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(gv::builtProgramFolderKnown());
     QFile built(qEnvironmentVariable("GV_PROGRAM_FOLDER") + "/" + gv::kPrinterModuleFile);
     ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << "the printer module is not in the program folder";
     const QByteArray real = built.readAll();

@@ -1,4 +1,5 @@
 // Runs every GoogleTest case inside one QApplication, so widget, painter and font code works headless.
+#include "platform/builtfoldertesting.h"
 #include "platform/classicstyle.h"
 #include "platform/startup.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     fonts.wait();
     gv::useClassicFrameStyle();
+    // Run by hand from the build, a test finds the programs and the printer module in build/bin as ctest gives them.
+    gv::findProgramFolderBesideTests();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

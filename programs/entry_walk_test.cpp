@@ -7,6 +7,7 @@
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "frame/form/testtoolbar.h"
+#include "platform/builtfoldertesting.h"
 #include "platform/desktopboxtesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
@@ -1327,6 +1328,7 @@ TEST_P(ProgramWalk, BoxesTheProgramFillsTakeAPressButNoTyping)
 
 TEST_P(ProgramWalk, HelpPageSaysHowTypingReplacesAndLeavingAsks)
 {
+    ASSERT_TRUE(builtProgramFolderKnown());
     const QString folder = withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER"));
     QFile page(helpPagePath(folder, m_form->helpCode()));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();

@@ -16,6 +16,7 @@
 #include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/pacetesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/handtesting.h"
@@ -33,7 +34,6 @@
 #include <QRegularExpression>
 #include <QMap>
 #include <algorithm>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -921,23 +921,38 @@ TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
     }
 }
 
-TEST_P(NumberSweep, EveryPageIsDrawnWithinASecondWhateverANumberIs)
+// A number of any input made 1E300 or -1E300 draws the preview's pages in at most 200 times the processor time they
+// take as the form was opened: a scale or curve that follows such a number to millions of ticks or rows takes
+// thousands of times. (Ospheld's pages with a reading of 1E300 take some 80 times today.)
+TEST_P(NumberSweep, NoNumberMakesThePagesSlow)
 {
     TestForm &form = *m_form;
+    const auto drawn = [&](StepTimes &times) {
+        const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
+        for (int k = 0; k < pages.size(); ++k)
+            times.run(QStringLiteral("page %1").arg(k + 1), [&] {
+                RecordingSurface page;
+                pages[k](page, PageBrand());
+            });
+    };
+    compute(form);
+    StepTimes plain;
+    drawn(plain); // what the first pages load is in place for the rest
+    for (int run = 0; run < 3; ++run) { // the fastest of three
+        StepTimes again;
+        drawn(again);
+        if (run == 0 || again.total() < plain.total())
+            plain = again;
+    }
     for (const Input &in : inputs(form)) {
         const QString kept = in.text();
         for (const QString &huge : {QStringLiteral("1E300"), QStringLiteral("-1E300")}) {
             in.setText(huge);
             compute(form);
-            const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
-            for (int k = 0; k < pages.size(); ++k) {
-                QElapsedTimer clock;
-                clock.start();
-                RecordingSurface page;
-                pages[k](page, PageBrand());
-                EXPECT_LT(clock.elapsed(), 1000) << GetParam().name.toStdString() << " " << in.describe().toStdString()
-                                                 << " = " << huge.toStdString() << ": page " << k + 1;
-            }
+            StepTimes slipped;
+            drawn(slipped);
+            EXPECT_TRUE(takesAtMostTimes(slipped, 200, plain.sameStepsAs(slipped)))
+                << GetParam().name.toStdString() << " " << in.describe().toStdString() << " = " << huge.toStdString();
         }
         in.setText(kept);
     }

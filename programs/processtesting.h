@@ -2,6 +2,7 @@
 // A built program run as the user starts it: copied from the build's program folder into a program folder of the
 // test's own (so it reads that folder's files as its own) and started headless.
 #include "frame/project/connections.h"
+#include "platform/builtfoldertesting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,6 +33,7 @@ inline std::string programErrors(const QString &programFolder)
 // files, so a test waiting without an event loop never leaves it blocked on a full pipe.
 inline void startBuiltProgram(QProcess &program, const QString &name, const QString &programFolder)
 {
+    ASSERT_TRUE(builtProgramFolderKnown());
     const QString exe = QDir(programFolder).filePath(name);
     const QString built = withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER")) + name;
     ASSERT_TRUE(QFile::copy(built, exe)) << built.toStdString();

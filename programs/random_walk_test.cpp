@@ -1,7 +1,7 @@
 // A seeded random walk of a user's keys and presses on every program's form, each step checked against the walk's own
 // account of what it typed: every typed value, as it was confirmed or cancelled, stays in the cell or box it was typed
 // into and is in the file after every save, nothing typed shows in a place the program computes, no box comes twice
-// for one press, no press takes over two seconds of the clock on the wall, and a save gives the results a fresh form
+// for one press, no press takes over five times the processor time of opening the form on its project, and a save gives the results a fresh form
 // worked out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both,
 // to be run again as it was, GV_WALK_TRACE prints each step with the open editors, for following it, and
 // GV_WALK_ALL_ROUTES takes the routes known to fail too.
@@ -12,6 +12,7 @@
 #include "frame/project/filepanel.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/pacetesting.h"
 #include "platform/printing.h"
 #include "programs/handtesting.h"
 #include "programs/programfoldertesting.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
@@ -47,6 +47,10 @@
 
 namespace gv {
 namespace {
+
+// What a press may take, in times the processor time of opening the form on its project (which loads, works out and
+// draws it all): a press that hangs on a curve of millions of rows takes hundreds.
+constexpr double kPressPace = 5;
 
 // Texts no calculation gives: numbers of odd digits, letters, and one with blanks around it; the long ones run into a
 // column's width. Each typing adds its own count to its text (in digits 1 to 9, so that a number column keeps every
@@ -191,7 +195,8 @@ protected:
         setPrintServer(m_folder.path() + QStringLiteral("/no-scheduler.sock"));
         m_path = dataFile(QStringLiteral("Walk.mdb"));
         ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
-        m_form = open();
+        // Opening the form on its project is the measure of a press: none may take many times as long.
+        m_openMs = processorMsOf([this] { m_form = open(); });
         m_files = m_form->findChild<ProjectFilePanel *>();
         gather();
         m_watch = std::make_unique<Watch>([this](QObject *o, QEvent *e) { focusSeen(o, e); });
@@ -402,13 +407,14 @@ protected:
     {
         notePending();
         const int boxesBefore = m_messages.count();
-        QElapsedTimer clock;
-        clock.start();
-        act();
-        settleTyping();
-        const qint64 ms = clock.elapsed();
-        if (ms > 2000)
-            fault(QStringLiteral("%1 took %2 ms").arg(what).arg(ms));
+        const double ms = processorMsOf([&] {
+            act();
+            settleTyping();
+        });
+        if (const ::testing::AssertionResult paced =
+                takesAtMostTimes("the press", ms, kPressPace, "opening the form on its project", m_openMs);
+            !paced)
+            fault(QStringLiteral("%1: %2").arg(what, QString::fromStdString(paced.message())));
         QSet<QString> seen;
         for (int i = boxesBefore; i < m_messages.count(); ++i) {
             const Messages::Box &box = m_messages.boxes()[size_t(i)];
@@ -1319,6 +1325,7 @@ protected:
     QString m_path;
     MessageCapture m_messages;
     std::unique_ptr<TestForm> m_form;
+    double m_openMs = 0; // the processor time of opening the form on its project
     ProjectFilePanel *m_files = nullptr;
     QList<ReadingsGrid *> m_grids;
     QList<QLineEdit *> m_boxes;

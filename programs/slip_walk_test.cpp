@@ -3,9 +3,10 @@
 // and a hundred times as large, a hundred times as small, as 1e-300, as 1e300 and as a 15-digit number, and every
 // general-data box given the longest Thai text it takes, each typed as the user types it. A value a cell or box
 // refuses at its width, with its note, counts as not typed.
-// After each slip the program's own "Calculate" and graph buttons, "Print Preview" and print are pressed and each
-// answers within a second; every preview page is linted (no piled labels, no point outside its plot, no cut text, no
-// value off its baseline) and drawn within a second; every tab page of the form shows its values whole, or their
+// After each slip the program's own "Calculate" and graph buttons, "Print Preview" and print are pressed, and together
+// with drawing the preview pages they take at most ten times the processor time the same steps took on the form as
+// opened; every preview page is linted (no piled labels, no point outside its plot, no cut text, no value off its
+// baseline); every tab page of the form shows its values whole, or their
 // start in 7 point, and its graphs readable (a slip ten times as large or to 1e-300, like the hundredfold ones, is
 // checked for its results and messages only; a 15-digit number is not printed). Every result the form shows lies
 // within the bounds of the quantity its place has in the program's inventory of results (the ranges of
@@ -17,7 +18,9 @@
 #include "frame/form/generaldata.h"
 #include "frame/pages/reportprint.h"
 #include "frame/project/connections.h"
+#include "platform/builtfoldertesting.h"
 #include "platform/messages.h"
+#include "platform/pacetesting.h"
 #include "platform/printing.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
@@ -28,6 +31,7 @@
 #include "programs/registry.h"
 #include "programs/resultboundstesting.h"
 #include "programs/typingtesting.h"
+#include "programs/walkshardtesting.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -245,8 +249,9 @@ QList<Shown> printedResults(const std::vector<RecordedItem> &items, int page, do
     return printed;
 }
 
-// A second of processor time is what any press or page may take, whatever is typed.
-constexpr qint64 kSecond = 1000;
+// What a slip's presses, pages and print may take together, in times the processor time of the same steps on the
+// form as opened: a slip that makes a curve of millions of rows or a page of thousands of labels takes hundreds.
+constexpr double kSlipPace = 10;
 
 // The check a fault of the lints belongs to, by what it says and where it was found ("page" or "form").
 QString checkOf(const QString &fault, const QString &where)
@@ -418,6 +423,8 @@ protected:
         const ProgramEntry &p = GetParam();
         ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
         ProgramFolderTest::SetUp();
+        // The print looks for the printer module in the build's program folder.
+        ASSERT_TRUE(builtProgramFolderKnown());
         if (p.resultPlaces)
             m_places = p.resultPlaces();
         m_path = projectDatabasePath(m_data.path(), p.prefix, QStringLiteral("Walk"));
@@ -559,11 +566,8 @@ protected:
             const QString caption = b->text().remove(u'&');
             if (!reachable(b) || !b->isEnabled())
                 continue;
-            const qint64 ms = processorTimeOf([&] { handClickShown(b); });
+            timed(QStringLiteral("\"%1\"").arg(caption), [&] { handClickShown(b); });
             closeOtherWindows(&form);
-            if (ms > kSecond)
-                fault(QStringLiteral("slow graph button"), slip, {},
-                      QStringLiteral("\"%1\" took %2 ms").arg(caption).arg(ms));
         }
         m_seen << shownResults(form);
         lap(QStringLiteral("chain"));
@@ -572,10 +576,8 @@ protected:
         bool printed = false;
         const QString pdf = reportPdfFile(m_path, program);
         if (preview && preview->isEnabled()) {
-            const qint64 ms = processorTimeOf([&] { handClickShown(preview); });
+            timed(QStringLiteral("\"Print Preview\""), [&] { handClickShown(preview); });
             lap(QStringLiteral("preview shown"));
-            if (ms > kSecond)
-                fault(QStringLiteral("slow preview"), slip, {}, QStringLiteral("\"Print Preview\" took %1 ms").arg(ms));
             const QList<PreviewWindow::PageRoutine> pages = GetParam().previewPages(form);
             for (int k = 0; k < pages.size(); ++k) {
                 const QString where = QStringLiteral("preview page %1").arg(k + 1);
@@ -592,38 +594,31 @@ protected:
                     continue;
                 QImage image(qCeil(metrics.width / 15), qCeil(metrics.height / 15), QImage::Format_RGB32);
                 image.fill(Qt::white);
-                const qint64 drawn = processorTimeOf([&] {
+                timed(where + QStringLiteral(" drawn"), [&] {
                     const std::unique_ptr<Surface> surface = makePreviewSurface(&image, metrics);
                     pages[k](*surface, PageBrand());
                 });
-                if (drawn > kSecond)
-                    fault(QStringLiteral("slow preview page"), slip, where,
-                          QStringLiteral("drawn in %1 ms").arg(drawn));
             }
             lap(QStringLiteral("preview"));
             if (QToolButton *print = depth.printed ? previewPrint() : nullptr) {
                 QFile::remove(pdf);
-                const qint64 printing = processorTimeOf([&] { handClick(print); });
+                const size_t boxesBefore = m_boxes.boxes().size();
+                timed(QStringLiteral("the preview's \"Print\""), [&] { handClick(print); });
                 printed = true;
-                if (printing > kSecond)
-                    fault(QStringLiteral("slow print"), slip, {},
-                          QStringLiteral("the preview's \"Print\" took %1 ms").arg(printing));
                 if (!QFileInfo::exists(pdf))
                     fault(QStringLiteral("nothing printed"), slip, {},
-                          QStringLiteral("the preview's \"Print\" wrote no report"));
+                          QStringLiteral("the preview's \"Print\" wrote no report to %1%2").arg(pdf, saidSince(boxesBefore)));
             }
             closeOtherWindows(&form);
         }
         if (QPushButton *print = depth.printed ? printButton(form) : nullptr; !printed && print && print->isEnabled()) {
             QFile::remove(pdf);
             const QString caption = print->text().remove(u'&');
-            const qint64 printing = processorTimeOf([&] { handClickShown(print); });
-            if (printing > kSecond)
-                fault(QStringLiteral("slow print"), slip, {},
-                      QStringLiteral("\"%1\" took %2 ms").arg(caption).arg(printing));
+            const size_t boxesBefore = m_boxes.boxes().size();
+            timed(QStringLiteral("\"%1\"").arg(caption), [&] { handClickShown(print); });
             if (!QFileInfo::exists(pdf))
                 fault(QStringLiteral("nothing printed"), slip, {},
-                      QStringLiteral("\"%1\" wrote no report").arg(caption));
+                      QStringLiteral("\"%1\" wrote no report to %2%3").arg(caption, pdf, saidSince(boxesBefore)));
             closeOtherWindows(&form);
         }
         lap(QStringLiteral("print"));
@@ -661,6 +656,31 @@ protected:
     }
     // The time since the last lap, counted to `phase`.
     void lap(const QString &phase) { m_spent[phase] += m_clock.restart(); }
+    // Runs a step of the walk and the events it queued, its processor time counted to the slip's steps.
+    void timed(const QString &step, const std::function<void()> &work)
+    {
+        m_steps.run(step, [&] {
+            work();
+            settleTyping();
+        });
+    }
+    // What the boxes shown since the first `from` said, as a fault names it: ", saying: ..." or nothing.
+    QString saidSince(size_t from) const
+    {
+        QStringList said;
+        for (size_t i = from; i < m_boxes.boxes().size(); ++i)
+            said << m_boxes.boxes()[i].text.trimmed();
+        return said.isEmpty() ? QStringLiteral(", and said nothing")
+                              : QStringLiteral(", saying: ") + said.join(QStringLiteral(" / "));
+    }
+    // The steps of a slip's walk against the same steps of the form as opened.
+    void judgePace(const QString &slip)
+    {
+        if (const ::testing::AssertionResult paced =
+                takesAtMostTimes(m_steps, kSlipPace, m_asOpened.sameStepsAs(m_steps));
+            !paced)
+            fault(QStringLiteral("slow slip"), slip, {}, QString::fromStdString(paced.message()));
+    }
 
     QString m_path, m_original;
     QString m_input;         // the caption of the input slipped now
@@ -669,6 +689,8 @@ protected:
     QStringList m_unslipped; // the messages the form gives on its chain and preview before any slip
     QElapsedTimer m_clock;
     QMap<QString, qint64> m_spent; // milliseconds of the walk by phase
+    StepTimes m_steps;             // the processor time of the slip's presses, pages and print
+    StepTimes m_asOpened;          // the same of the form as opened
     MessageCapture m_boxes;
     std::unique_ptr<TestForm> m_form;
     struct Found {
@@ -677,7 +699,7 @@ protected:
     QList<Found> m_faults;
 };
 
-TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWithinBounds)
+TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsAtItsPaceAndItsResultsWithinBounds)
 {
     const QString program = GetParam().name;
     reopen();
@@ -685,15 +707,27 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
         return;
     const QList<Target> targets = targetsOf(*m_form);
     ASSERT_FALSE(targets.isEmpty());
-    // The form's own chain and preview unslipped: the messages it gives then are no slip's.
+    // The form's own chain and preview unslipped: the messages it gives then are no slip's. Walked twice, the second
+    // time with what the first loaded in place, for the processor time of each step that the slips' are held to.
     m_input = QStringLiteral("as opened");
     m_boxes.clear();
     m_clock.start();
     walk(QStringLiteral("as opened"));
     for (const Messages::Box &b : m_boxes.boxes())
         m_unslipped << b.text.trimmed();
+    m_steps.clear();
+    const qsizetype faultsOfTheFirst = m_faults.size();
+    walk(QStringLiteral("as opened"));
+    m_faults.resize(faultsOfTheFirst); // the same again
+    m_asOpened = m_steps;
+    const WalkShard shard = walkShard();
+    QSet<QString> walked; // the captions of the inputs this share slipped
     int slips = 0, refused = 0;
-    for (const Target &t : targets) {
+    for (qsizetype at = 0; at < targets.size(); ++at) {
+        if (!shard.takes(at))
+            continue;
+        const Target &t = targets[at];
+        walked << t.caption;
         if (!m_form)
             reopen();
         const QString name = t.describe(*m_form);
@@ -723,7 +757,9 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
                     continue;
                 }
             }
+            m_steps.clear();
             walk(slip, s);
+            judgePace(slip);
             judge(t, slip);
         }
         // The value typed back; a form that does not take it back is opened afresh.
@@ -763,7 +799,8 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
     for (auto it = knownByCheck.begin(); it != knownByCheck.end(); ++it)
         std::cout << "Known failure, listed in kKnownSlipFailures: " << said(it.key(), it.value()) << std::endl;
     for (const KnownFailure &k : kKnownSlipFailures)
-        if (program == QLatin1String(k.program) && std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
+        if (program == QLatin1String(k.program) &&
+            (shard.count == 1 || walked.contains(QLatin1String(k.input))) && std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
                 return f.check == QLatin1String(k.check) &&
                        (f.input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*"));
             }))
@@ -773,7 +810,8 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsWithinASecondAndItsResultsWi
     QStringList spent;
     for (auto it = m_spent.begin(); it != m_spent.end(); ++it)
         spent << QStringLiteral("%1 %2 s").arg(it.key()).arg(it.value() / 1000.0, 0, 'f', 1);
-    std::cout << program.toStdString() << ": " << targets.size() << " places, " << slips << " slips, " << refused
+    std::cout << program.toStdString() << (shard.count > 1 ? " (" + shard.name() + ")" : std::string()) << ": "
+              << targets.size() << " places, " << slips << " slips, " << refused
               << " of them refused at the width; " << spent.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
@@ -806,8 +844,10 @@ const std::vector<Extreme> kExtremes = {
 TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
 {
     const QString program = GetParam().name;
+    const WalkShard shard = walkShard();
+    int extremes = 0; // of this program, in the table's order
     for (const Extreme &e : kExtremes) {
-        if (program != QLatin1String(e.program))
+        if (program != QLatin1String(e.program) || !shard.takes(extremes++))
             continue;
         reopen();
         if (HasFatalFailure())

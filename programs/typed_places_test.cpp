@@ -6,6 +6,7 @@
 #include "programs/programfoldertesting.h"
 #include "programs/typedplacestesting.h"
 #include "programs/typingtesting.h"
+#include "programs/walkshardtesting.h"
 
 #include <QLabel>
 #include <QSet>
@@ -197,6 +198,8 @@ protected:
 // with a width, and the width is one the program's tables keep.
 TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 {
+    if (!walkShard().first())
+        GTEST_SKIP() << "checked in the first share of the walk";
     const QString program = GetParam().name;
     const QList<TypedPlace> places = typedPlaces(*m_form, program, GetParam().layout);
     ASSERT_FALSE(places.isEmpty()) << program.toStdString();
@@ -273,13 +276,22 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
     const QList<TypedPlace> places = fields(typedPlaces(*m_form, program, GetParam().layout));
     QStringList faults;
     int seed = 11;
-    for (const TypedPlace &p : places) {
+    const WalkShard shard = walkShard();
+    const auto nextSeed = [&seed] { seed += seed % 10 == 9 ? 2 : 1; };
+    for (qsizetype at = 0; at < places.size(); ++at) {
+        const TypedPlace &p = places[at];
         if (p.width <= 0 || p.width > 200)
             continue;
+        if (!shard.takes(at)) { // another share's, with the texts it types there
+            nextSeed();
+            if (p.counts == BoxWidth::Trimmed)
+                nextSeed();
+            continue;
+        }
         const QString where = program + u' ' + p.name(*m_form) + QStringLiteral(" \"") + p.caption + u'"';
         QStringList fault;
         const QString typed = distinctText(p.width + 1, seed);
-        seed += seed % 10 == 9 ? 2 : 1; // the text never starts with 0, which a number would lose
+        nextSeed(); // the text never starts with 0, which a number would lose
         const QString kept = typed.left(p.width);
         clearInputNote();
         if (const QString f = typeInto(p, typed); !f.isEmpty()) {
@@ -309,7 +321,7 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
 
         if (p.counts == BoxWidth::Trimmed) {
             const QString core = distinctText(p.width, seed);
-            seed += seed % 10 == 9 ? 2 : 1;
+            nextSeed();
             const QString padded = QStringLiteral("  ") + core + QStringLiteral("  ");
             if (const QString f = typeInto(p, padded); !f.isEmpty()) {
                 fault << f;

@@ -49,23 +49,6 @@ inline void settleTyping()
         QCoreApplication::processEvents();
 }
 
-// The processor time of the test in milliseconds, all its threads: what other work on the machine leaves alone.
-inline qint64 processorMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-// The processor time a press takes, from its press to the end of what it queued.
-template <typename Press> qint64 processorTimeOf(Press press)
-{
-    const qint64 start = processorMs();
-    press();
-    settleTyping();
-    return processorMs() - start;
-}
-
 // A place the user types into, as a message names it: a grid's cell (its entry's place in entryButtons()) or a box.
 inline QString placeName(const TestForm &form, int entry, int row, int col, const QString &box)
 {

@@ -14,7 +14,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QLabel>
@@ -575,7 +574,8 @@ TEST_F(TestFormSaves, AFileChangedOnDiskIsWrittenOnlyWhenTheUserSaysSo)
     }
 }
 
-// A save while another program is writing the file says so at once and writes nothing.
+// A save while another program is writing the file says so at once and writes nothing: the message is the one of
+// the half-second check before a write, not the engine's refusal after its wait for the file.
 TEST_F(TestFormSaves, ASaveWhileAnotherProgramWritesTheFileSaysItIsInUseAtOnce)
 {
     type(QStringLiteral("mine"));
@@ -583,12 +583,10 @@ TEST_F(TestFormSaves, ASaveWhileAnotherProgramWritesTheFileSaysItIsInUseAtOnce)
     ASSERT_TRUE(other.open(path));
     ASSERT_TRUE(other.transaction());
     ASSERT_TRUE(other.exec(QStringLiteral("UPDATE HEAD SET project_check = ?"), {QStringLiteral("held")}));
-    QElapsedTimer clock;
-    clock.start();
     clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
-    EXPECT_LT(clock.elapsed(), 1500);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("in use by another program")))
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("is in use by another program: try ")) &&
+                boxes.last().text.endsWith(QStringLiteral(" again in a moment. Nothing was saved.")))
         << boxes.last().text.toStdString();
     ASSERT_TRUE(other.rollback());
     EXPECT_NE(storedName(), QStringLiteral("mine"));

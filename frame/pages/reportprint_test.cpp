@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -344,42 +343,53 @@ TEST(LongReport, ShowsItsPagesAndCancelLeavesNoFileWhileAnUncancelledPrintWrites
     EXPECT_EQ(pdfPages(pdf), 3);
 }
 
-// A report slow to draw (60 pages of 40 ms: 2.4 s to count, as long again to print): the progress window shows
-// within a second of Print, the windows are never left without a repaint for over 200 ms, counting included, and
-// Cancel pressed while the pages are counted stops the print within a second.
+// A report slow to draw (60 pages of 40 ms: 2.4 s to count, as long again to print): the progress window shows by
+// the fourth page of Print, the windows repaint after every page drawn, counting included, and Cancel pressed while the
+// pages are counted stops the print once the page each pass had begun is drawn. Counted in pages, so a busy machine
+// answers as an idle one.
 TEST(LongReport, TheProgressShowsAtOnceAndTheWindowsAnswerThroughout)
 {
     ReportProject f(QStringLiteral("INVEST_slow.mdb"));
     const QString pdf = reportPdfFile(f.path, QStringLiteral("Investigation"));
     MessageCapture messages;
-    QElapsedTimer clock;
-    qint64 shownAt = -1, cancelledAt = -1, longestGap = 0, last = 0;
+    int drawn = 0; // pages drawn so far, on the counting pass and the printed one
+    const ReportDocument slow = [&drawn](Surface &s, const PageBrand &) {
+        for (int p = 1; p <= 60 && s.ok(); ++p) {
+            if (p > 1)
+                s.newPage();
+            s.printAt(QStringLiteral("Sample %1").arg(p), 1000, 1000);
+            QThread::msleep(40);
+            ++drawn;
+        }
+    };
+    int shownAt = -1, cancelledAt = -1;
+    QList<int> answered; // the pages drawn each time the windows answered
     bool pressed = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, clock.elapsed() - last);
-        last = clock.elapsed();
+        answered << drawn;
         auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
         if (!progress || progress->objectName() != QStringLiteral("printProgress"))
             return;
         if (shownAt < 0)
-            shownAt = clock.elapsed();
+            shownAt = drawn;
         if (!pressed && progress->labelText().startsWith(QStringLiteral("Counting the pages: 2"))) {
             pressed = true;
-            cancelledAt = clock.elapsed();
+            cancelledAt = drawn;
             handClick(progress->findChild<QPushButton *>());
         }
     });
-    clock.start();
     watch.start();
-    EXPECT_FALSE(PrintReportDocument(nullptr, f.project, pdf, longReport(60, 40), PrintTo::Pdf));
-    const qint64 ended = clock.elapsed();
+    EXPECT_FALSE(PrintReportDocument(nullptr, f.project, pdf, slow, PrintTo::Pdf));
     watch.stop();
     ASSERT_TRUE(pressed) << "no progress window counting the pages";
-    EXPECT_LT(shownAt, 1000);
-    EXPECT_LT(ended - cancelledAt, 1000);
-    EXPECT_LE(longestGap, 200);
+    EXPECT_GE(shownAt, 0);
+    EXPECT_LE(shownAt, 4);
+    // Every page from the progress's opening to the cancel was followed by an answer of the windows.
+    for (int page = shownAt; page <= cancelledAt; ++page)
+        EXPECT_TRUE(answered.contains(page)) << "the windows did not answer after page " << page;
+    EXPECT_LE(drawn - cancelledAt, 2) << "pages drawn after Cancel";
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
 }

@@ -1,9 +1,9 @@
 #include "programs/compaction/calculation.h"
 
+#include "platform/pacetesting.h"
 #include "platform/textnum.h"
 #include "tools/spline.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 // Failures show texts as they read.
@@ -667,8 +667,9 @@ TEST(CompactionCurve, HandWorkedStandardTestPeaksWhereTheSplineDoes)
 // One water content typed a hundred times too large among right ones (the fixture's 16.20 as 1620, 1.5 s to plot as
 // a table of 642 000 rows every 0.005 %), or a point of 2000 % of almost no dry density that sends the spline up to
 // a peak far above the points: the optimum is sought in numbers over the same 0.005 % steps and compared as the full
-// table compares them, so O.M.C. and maximum dry density are those of the full table the spline tools write, in a
-// fraction of the time, and the density scale reaches that peak. The drawn curve keeps to a few thousand rows; the
+// table compares them, so O.M.C. and maximum dry density are those of the full table the spline tools write, in at
+// most 25 times the processor time of the hand-worked test's curve of some 1300 rows (the table of 642 000 rows took
+// some 800 times), and the density scale reaches that peak. The drawn curve keeps to a few thousand rows; the
 // hand-worked test's is drawn every 0.005 % as before.
 TEST(CompactionCurve, TheOptimumOfAMistypedWaterContentIsThatOfTheFullTableAtOnce)
 {
@@ -692,12 +693,14 @@ TEST(CompactionCurve, TheOptimumOfAMistypedWaterContentIsThatOfTheFullTableAtOnc
           {"12.20", "2.10"}}},
         {"the hand-worked test", {{"11.11", "1.70"}, {"15.39", "1.84"}, {"17.65", "1.78"}}},
     };
+    const TextTable handWorked = densityOfPoints(cases[2].points);
+    const double handWorkedMs = fastestProcessorMs(3, [&] { PlotCompactionCurve(handWorked); });
     for (const auto &c : cases) {
         const TextTable density = densityOfPoints(c.points);
-        QElapsedTimer clock;
-        clock.start();
+        EXPECT_TRUE(takesAtMostTimes("the curve", fastestProcessorMs(3, [&] { PlotCompactionCurve(density); }), 25,
+                                     "the hand-worked test's", handWorkedMs))
+            << c.what;
         const CompactionCurve curve = PlotCompactionCurve(density);
-        EXPECT_LT(clock.elapsed(), 250) << c.what;
         ASSERT_TRUE(curve.peaked) << c.what << ": " << curve.message.toStdString();
         EXPECT_LE(curve.curve.rows(), 4002) << c.what;
         EXPECT_GE(double(curve.y0) + 12 * curve.ls, double(curve.dpk)) << c.what;

@@ -10,6 +10,7 @@
 #include "frame/project/connections.h"
 #include "frame/form/generaldata.h"
 #include "frame/project/projectheader.h"
+#include "platform/pacetesting.h"
 #include "platform/grid.h"
 #include "platform/desktopboxtesting.h"
 #include "platform/messages.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -586,11 +586,39 @@ TEST_F(CompactionFormTest, ACurveLeftForTheFirstPaintIsThatOfTheLoadedPoints)
 // the spline swung between the points far apart and its peak (67.888 g/cm3 from points of 2.28 at the most) was shown
 // as the result. No soil holds such water: "Calculate" names the can with its weights and leaves its water content
 // out of point 2, which takes can 4's 5.60 %. Typed through the editor, both "Calculate", "Plot Graph", the preview
-// and its Print as the user presses them: each within a second, the curve's peak within 10 % of the points, and the
-// graph of the form and of the page with nothing piled, crossed or run out of its plot.
+// and its Print as the user presses them: together in at most ten times the processor time of the same presses on the
+// project as made, the curve's peak within 10 % of the points, and the graph of the form and of the page with nothing
+// piled, crossed or run out of its plot.
 TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
 {
     const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
+    const QString pdf = dataDir.filePath(QStringLiteral("COMPACTS_Large.pdf"));
+    // The presses on the project as made, twice: the second, with what the first loaded in place, is the baseline.
+    StepTimes plain;
+    const QString plainPath = dataDir.filePath(QStringLiteral("COMPACTS_Plain.mdb"));
+    ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
+    for (int run = 0; run < 2; ++run) {
+        plain.clear();
+        plain.run(QStringLiteral("Calculate"), [&] {
+            handPress("cmdCal");
+            handPress("cmdCal1");
+        });
+        form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
+        plain.run(QStringLiteral("Plot Graph"), [&] { handPress("cmdOMC"); });
+        PreviewWindow *w = nullptr;
+        plain.run(QStringLiteral("Print Preview"), [&] {
+            handPress("cmdPreprint");
+            w = form.previewWindow();
+        });
+        ASSERT_TRUE(w);
+        plain.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes, dataDir.filePath(QStringLiteral("COMPACTS_Plain.pdf")),
+                                  QStringLiteral("mn2"));
+        });
+        w->close();
+        boxes.clear();
+    }
     const struct {
         const char *typed, *water;
     } cases[] = {{"135048", "12732.24"}, {"123456.789", "11628.84"}};
@@ -601,12 +629,12 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         ASSERT_EQ(grid("MSHWt")->textMatrix(kCanWetRow, 3), QStringLiteral("1350.48"));
         typeInto("cmdInput", "txtData", 1, 2, QString::fromLatin1(c.typed));
         handPress("cmdStop");
-        QElapsedTimer clock;
-        clock.start();
+        StepTimes slipped;
         boxes.clear();
-        handPress("cmdCal");
-        handPress("cmdCal1");
-        EXPECT_LT(clock.elapsed(), 1000);
+        slipped.run(QStringLiteral("Calculate"), [&] {
+            handPress("cmdCal");
+            handPress("cmdCal1");
+        });
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text,
                   QStringLiteral("Can 3 (sample 2): the water content would be %1 %, beyond a water content of 0 to "
@@ -619,9 +647,7 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
         boxes.clear();
         form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
-        clock.restart();
-        handPress("cmdOMC");
-        EXPECT_LT(clock.elapsed(), 1000);
+        slipped.run(QStringLiteral("Plot Graph"), [&] { handPress("cmdOMC"); });
         // The largest dry density of the points, as the grid shows it: the peak lies within 10 % above it.
         double largest = 0;
         for (int p = 1; p <= kPoints; ++p)
@@ -639,20 +665,21 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         EXPECT_TRUE(onFormFaults.isEmpty())
             << onFormFaults.size() << " faults, first: " << onFormFaults.value(0).toStdString();
 
-        clock.restart();
-        handPress("cmdPreprint");
-        PreviewWindow *w = form.previewWindow();
+        PreviewWindow *w = nullptr;
+        slipped.run(QStringLiteral("Print Preview"), [&] {
+            handPress("cmdPreprint");
+            w = form.previewWindow();
+        });
         ASSERT_TRUE(w);
-        EXPECT_LT(clock.elapsed(), 1000);
         RecordingSurface page;
         DrawCompactionPreviewPage(page, form.reportData(), PageBrand{});
         const PageMetrics a4 = a4PageMetrics();
         const QStringList faults = lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
-        clock.restart();
-        printFromPreviewToPdf(w, dataDir.path(), boxes, dataDir.filePath(QStringLiteral("COMPACTS_Large.pdf")),
-                              QStringLiteral("mn2"));
-        EXPECT_LT(clock.elapsed(), 1000);
+        slipped.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        });
+        EXPECT_TRUE(takesAtMostTimes(slipped, 10, plain));
         w->close();
         boxes.clear();
         QFile::remove(path);

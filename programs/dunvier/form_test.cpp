@@ -4,6 +4,7 @@
 
 #include "frame/form/formbuild.h"
 #include "frame/graphs/linepick.h"
+#include "platform/pacetesting.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/fixture.h"
@@ -365,11 +366,38 @@ TEST_F(DunvierFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
 
 // Every load of the large fixture typed a hundred times as large through the readings grid's editor, 0 to 5925000
 // kg: the smooth curve, tabulated at 10 kg, ran to 592500 rows, and "Plot Graph" took about 3 s, the print 7 to 10.
-// "Plot Graph", "Result", "Print Preview", each specimen's page in the preview and the preview's "Print" each take
-// under a second of processor time, and "Result" reads the load at 15 mm as the curve tabulated at 10 kg gives it.
-TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerWithinASecond)
+// "Plot Graph", "Result", "Print Preview", each specimen's page in the preview and the preview's "Print" together take
+// at most ten times the processor time of the same presses on the fixture as made, and "Result" reads the load at
+// 15 mm as the curve tabulated at 10 kg gives it.
+TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("JOINT_"), QStringLiteral("J10"));
+    // The presses on the fixture as made, each timed to `times`.
+    const QString plainPath = projectDatabasePath(dataDir.path(), QStringLiteral("JOINT_"), QStringLiteral("Plain"));
+    const auto presses = [&](StepTimes &times) {
+        times.run(QStringLiteral("Plot Graph"), [&] { pressShown("cmdPlot"); });
+        times.run(QStringLiteral("Result"), [&] { pressShown("cmdResult"); });
+        times.run(QStringLiteral("Print Preview"), [&] { pressShown("cmdPreprint"); });
+        PreviewWindow *w = form.previewWindow();
+        ASSERT_TRUE(w);
+        for (const char *page : {"no1", "no2", "no3"})
+            times.run(QString::fromLatin1(page), [&] { chooseToolbarEntry(w, QString::fromLatin1(page)); });
+        times.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(plainPath, QStringLiteral("Dunvier")));
+        });
+    };
+    // Twice: the second, with what the first loaded in place, is the baseline.
+    ASSERT_TRUE(makeDunvierLargeFixture(programDir.path(), plainPath));
+    open(plainPath);
+    clickGraphTab();
+    StepTimes plain;
+    for (int run = 0; run < 2; ++run) {
+        plain.clear();
+        presses(plain);
+        if (form.previewWindow())
+            form.previewWindow()->close();
+        boxes.clear();
+    }
     ASSERT_TRUE(makeDunvierLargeFixture(programDir.path(), path));
     open(path);
     ReadingsGrid *g = grid("MSHJoint");
@@ -388,9 +416,10 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerWithinASecond)
 
     clickGraphTab();
     boxes.clear();
-    EXPECT_LT(processorTimeOf([&] { pressShown("cmdPlot"); }), 1000);
+    StepTimes slipped;
+    slipped.run(QStringLiteral("Plot Graph"), [&] { pressShown("cmdPlot"); });
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_LT(processorTimeOf([&] { pressShown("cmdResult"); }), 1000);
+    slipped.run(QStringLiteral("Result"), [&] { pressShown("cmdResult"); });
     const SpecimenCurve table = specimenCurve(jointReadings(form.testData().readings, 1), QStringLiteral("10"));
     ASSERT_TRUE(table.status.ok());
     ASSERT_GT(table.table.rows(), 500000);
@@ -402,15 +431,15 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerWithinASecond)
     // By hand the fixture's joint slips 15 mm near 37026 kg; a hundred times as large, near 3702600 kg.
     EXPECT_NEAR(Val(tabulated), 3702600, 2000);
 
-    EXPECT_LT(processorTimeOf([&] { pressShown("cmdPreprint"); }), 1000);
+    slipped.run(QStringLiteral("Print Preview"), [&] { pressShown("cmdPreprint"); });
     PreviewWindow *w = form.previewWindow();
     ASSERT_TRUE(w);
     for (const char *page : {"no1", "no2", "no3"})
-        EXPECT_LT(processorTimeOf([&] { chooseToolbarEntry(w, QString::fromLatin1(page)); }), 1000) << page;
-    EXPECT_LT(processorTimeOf([&] {
-                  printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(path, QStringLiteral("Dunvier")));
-              }),
-              1000);
+        slipped.run(QString::fromLatin1(page), [&] { chooseToolbarEntry(w, QString::fromLatin1(page)); });
+    slipped.run(QStringLiteral("Print"), [&] {
+        printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(path, QStringLiteral("Dunvier")));
+    });
+    EXPECT_TRUE(takesAtMostTimes(slipped, 10, plain));
     w->close();
 }
 

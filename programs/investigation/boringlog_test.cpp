@@ -2,9 +2,8 @@
 // (4800 + 22 w) and the strength scale (D = (9015 - 7000) / 5 = 403 twips: Su 7000 + 201.5 Su, N 7000 + 20.15 N).
 #include "programs/investigation/boringlog.h"
 
+#include "platform/pacetesting.h"
 #include "platform/recorder.h"
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -216,7 +215,8 @@ TEST(BoringLogSamples, ValuesThatCannotBeNegativeAreLeftOffAndNamed)
 }
 
 // Layers whose depths do not increase or lie outside 0 to 1000 m are left off the log and named; the layers around
-// them keep their places, and a hatched layer of any thickness is drawn at once.
+// them keep their places, and the log is drawn in at most ten times the processor time of the log of the layers it
+// keeps (a hatch following a layer 1e300 m thick would take millions of rules).
 TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed)
 {
     const BoringLog log = logOf({sample("ST-1", "0", "1"), sample("ST-2", "1", "1e300", "30")},
@@ -226,10 +226,12 @@ TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed)
                                  {"-1", "2", "ML", "Silt, soft"},
                                  {"5", "1e300", "SC", "Clayey sand, dense"},
                                  {"5", "8", "SP", "Sand, loose"}});
-    QElapsedTimer clock;
-    clock.start();
+    const BoringLog kept = logOf({sample("ST-1", "0", "1"), sample("ST-2", "1", "2", "30")},
+                                 {{"0", "5", "CH", "Clayey sand, dense"}, {"5", "8", "SP", "Sand, loose"}});
+    drawn(kept); // the faces and hatches loaded before timing
+    EXPECT_TRUE(takesAtMostTimes("the log", fastestProcessorMs(3, [&] { drawn(log); }), 10, "the log of the layers kept",
+                                 fastestProcessorMs(3, [&] { drawn(kept); })));
     const RecordingSurface s = drawn(log);
-    EXPECT_LT(clock.elapsed(), 1000);
     // R = 8: (16 + 2 + 10) x 200.
     EXPECT_DOUBLE_EQ(boringLogHeight(log), 5600);
     EXPECT_NE(findText(s, QStringLiteral("5 m  ")), nullptr);

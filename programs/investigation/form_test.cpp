@@ -4,6 +4,7 @@
 #include "programs/investigation/form.h"
 
 #include "frame/graphs/logpicture.h"
+#include "platform/pacetesting.h"
 #include "platform/grid.h"
 #include "platform/recorder.h"
 #include "programs/investigation/report.h"
@@ -13,7 +14,6 @@
 #include "frame/form/handclicks.h"
 #include "frame/form/formbuild.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -217,20 +217,31 @@ TEST_F(InvestigationFormTest, ATooLongRepeatIsRefusedAndDeleteRowReloadsTheEdito
 }
 
 // Layers typed out of order or far too deep: "Graphic" names each in one message, leaves them off the log, and draws
-// the log as long as the layers it keeps.
+// the log as long as the layers it keeps, in at most ten times the processor time of a log of two plain layers.
 TEST_F(InvestigationFormTest, GraphicNamesLayerDepthsTheLogCannotDraw)
 {
+    // "Graphic" and the whole log picture, drawn as the form shows it.
+    const auto graphic = [this] {
+        return processorMsOf([this] {
+            press("cmdCal");
+            form.logPicture()->logBox()->grab();
+        });
+    };
+    open(makeProject(QStringLiteral("F2"), QStringLiteral("Plain")));
+    typeRows("cmdInput1", box("txtData1"),
+             {{"0", "5", "CH", "Clayey sand, dense"}, {"5", "8", "CL", "Clay, stiff"}});
+    press("cmdStop1");
+    graphic(); // the faces and hatches loaded before timing
+    const double plainMs = std::min(graphic(), graphic());
+
     openNew();
     typeRows("cmdInput1", box("txtData1"),
              {{"0", "5", "CH", "Clayey sand, dense"},
               {"5", "3", "CL", "Clay, stiff"},
               {"3", "99999", "SC", "Clayey sand, dense"}});
     press("cmdStop1");
-    QElapsedTimer clock;
-    clock.start();
-    press("cmdCal");
-    form.logPicture()->logBox()->grab(); // the whole log picture, drawn as the form shows it
-    EXPECT_LT(clock.elapsed(), 1000);
+    boxes.clear();
+    EXPECT_TRUE(takesAtMostTimes("\"Graphic\"", graphic(), 10, "the log of two plain layers", plainMs));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, "Graphic");
     EXPECT_EQ(boxes.last().text,

@@ -6,6 +6,7 @@
 #include "frame/project/gridtable.h"
 #include "frame/graphs/logpicture.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/pacetesting.h"
 #include "platform/recorder.h"
 #include "programs/pagelint.h"
 #include "programs/fixture.h"
@@ -15,7 +16,6 @@
 #include "programs/investigation/form.h"
 #include "programs/investigation/pagetimes.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <numeric>
 #include <tuple>
 
 namespace gv {
@@ -402,14 +401,10 @@ std::vector<double> reportPageTimes(const InvestigationReportData &d, const OnSu
     return times;
 }
 
-double perPage(const std::vector<double> &times)
-{
-    return times.empty() ? 0 : std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-}
-
 // The 93-page report of 999 samples and 660 layers down to 1000 m costs a page at most 3 times what the same
-// boring's first page of samples, of layers and of log costs a page, and no page takes 200 ms (the windows answer
-// only between pages): on the pass that counts the pages before a print and on the PDF the print writes. Medians of
+// boring's first page of samples, of layers and of log costs a page, in processor time (which a busy machine leaves
+// alone): on the pass that counts the pages before a print and on the PDF the print writes. (That no page takes 200 ms, since the windows answer only between pages, is the
+// benchmark's figure: bench/investigation_report_bench.cpp.) Medians of
 // the short report's runs and the long report's best run, so that a busy machine does not fail it.
 TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
 {
@@ -426,45 +421,55 @@ TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
     for (const auto &[name, surface, longRuns] :
          {std::tuple{"counting", OnSurface(counting), 3}, std::tuple{"PDF", OnSurface(pdf), 2}}) {
         SCOPED_TRACE(name);
+        // The report drawn once as a document, as reportPageTimes draws it.
+        const auto drawnOnce = [&surface](const InvestigationReportData &d) {
+            surface([&](Surface &s) {
+                DrawInvestigationReport(s, d, PageBrand());
+                s.endDoc();
+            });
+        };
+        ASSERT_EQ(reportPageTimes(first, surface).size(), 3u); // one page of each kind; fonts loaded before timing
+        ASSERT_EQ(reportPageTimes(full, surface).size(), 93u);
         std::vector<double> shortPages;
-        reportPageTimes(first, surface); // fonts loaded before timing
-        for (int run = 0; run < 5; ++run) {
-            const std::vector<double> times = reportPageTimes(first, surface);
-            ASSERT_EQ(times.size(), 3u); // one page of each kind
-            shortPages.push_back(perPage(times));
-        }
-        double longPage = 1e9, slowest = 1e9;
-        for (int run = 0; run < longRuns; ++run) {
-            const std::vector<double> times = reportPageTimes(full, surface);
-            ASSERT_EQ(times.size(), 93u);
-            longPage = std::min(longPage, perPage(times));
-            slowest = std::min(slowest, *std::max_element(times.begin(), times.end()));
-        }
+        for (int run = 0; run < 5; ++run)
+            shortPages.push_back(processorMsOf([&] { drawnOnce(first); }) / 3);
+        const double longPage = fastestProcessorMs(longRuns, [&] { drawnOnce(full); }) / 93;
         EXPECT_LE(longPage, 3 * medianMs(shortPages)) << "short report " << medianMs(shortPages) << " ms a page";
-        EXPECT_LE(slowest, 200.0);
     }
 }
 
-// A layer typed 99999 or 1e300 m deep is left off: the report, its log pages and the preview draw within a second,
-// and the log is as long as the layers it draws (one page for R = 3).
-TEST(InvestigationReport, ALayerBeyondTheLogDrawsWithinASecond)
+// A layer typed 99999 or 1e300 m deep is left off: the report, its log pages and the preview draw in at most ten times
+// the processor time of the same boring's with the layer 3 m deep, and the log is as long as the layers it draws (one
+// page for R = 3).
+TEST(InvestigationReport, ALayerBeyondTheLogDrawsAtThePaceOfAPlainOne)
 {
-    for (const char *depth : {"99999", "1e300"}) {
-        SCOPED_TRACE(depth);
-        BoringLog log = layered({2, 3}, QStringLiteral("Clayey sand, dense"));
-        log.layers.setCell(1, 1, QString::fromLatin1(depth));
-        log.samples.setCell(0, 2, QString::fromLatin1(depth));
-        const InvestigationReportData d = report(log);
-        QElapsedTimer clock;
-        clock.start();
-        RecordingSurface s;
+    // The report drawn and its log page previewed; the report recorded.
+    const auto drawn = [](const InvestigationReportData &d, RecordingSurface &s) {
         DrawInvestigationReport(s, d, PageBrand());
         s.endDoc();
         const auto pages = investigationPreviewPages([&] { return d; });
         QImage image(int(a4PageMetrics().width / 15), int(a4PageMetrics().height / 15), QImage::Format_RGB32);
         PainterSurface preview(&image);
         pages[1](preview, PageBrand());
-        EXPECT_LT(clock.elapsed(), 1000);
+    };
+    const InvestigationReportData plain = report(layered({2, 3}, QStringLiteral("Clayey sand, dense")));
+    const auto timed = [&](const InvestigationReportData &d) {
+        return fastestProcessorMs(3, [&] {
+            RecordingSurface s;
+            drawn(d, s);
+        });
+    };
+    timed(plain); // the faces and hatches loaded before timing
+    const double plainMs = timed(plain);
+    for (const char *depth : {"99999", "1e300"}) {
+        SCOPED_TRACE(depth);
+        BoringLog log = layered({2, 3}, QStringLiteral("Clayey sand, dense"));
+        log.layers.setCell(1, 1, QString::fromLatin1(depth));
+        log.samples.setCell(0, 2, QString::fromLatin1(depth));
+        const InvestigationReportData d = report(log);
+        EXPECT_TRUE(takesAtMostTimes("the report", timed(d), 10, "the report with the layer 3 m deep", plainMs));
+        RecordingSurface s;
+        drawn(d, s);
         EXPECT_DOUBLE_EQ(d.logHeight(), 400 * 2 + 2400);
         EXPECT_EQ(investigationLogPages(d.logHeight()), 1);
         // Page 3, after the sample and layer tables, is the only log page.

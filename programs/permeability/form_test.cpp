@@ -8,6 +8,7 @@
 #include "frame/project/connections.h"
 #include "frame/project/projectheader.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/builtfoldertesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/fixture.h"
@@ -679,9 +680,8 @@ TEST_F(PermeabilityFormTest, ASpecificGravityThatGivesNoVoidRatioOfSoilIsNamedAn
 // figures, as the form shows it and works the falling-head coefficients from it.
 TEST(PermeabilityHelp, TheBuretteAreaIsDescribedOnceAsTheProgramShowsIt)
 {
+    ASSERT_TRUE(builtProgramFolderKnown());
     const QString folder = qEnvironmentVariable("GV_PROGRAM_FOLDER") + u'/';
-    if (folder == QStringLiteral("/"))
-        GTEST_SKIP() << "GV_PROGRAM_FOLDER not set";
     QPointer<HelpWindow> help;
     showHelpWindow(help, QStringLiteral("Help"), helpPagePath(folder, QStringLiteral("S08")), nullptr);
     ASSERT_TRUE(help);

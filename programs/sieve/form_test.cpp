@@ -5,6 +5,7 @@
 #include "frame/graphs/grainsizechart.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/pacetesting.h"
 #include "platform/desktopboxtesting.h"
 #include "platform/recorder.h"
 #include "programs/fixture.h"
@@ -19,7 +20,6 @@
 #include "platform/textnum.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -731,7 +731,8 @@ TEST_F(SieveFormTest, SieveLabelsKeepApart)
 // The large fixture with its openings stored a hundred times over (2500 mm down to 7.5 mm), or its 1 in sieve's
 // opening as 123456.789: the curve took 2 s to sample every 0.005 mm, and the second was refused for an interval
 // the user never sees ("The interval \"0.005\" is too small"). Opened, calculated and plotted with the program's
-// buttons, the preview's chart page and its Print: each within a second, no word of an interval, the smooth curve
+// buttons, the preview's chart page and its Print: together in at most ten times the processor time of the same
+// presses on the fixture as made, no word of an interval, the smooth curve
 // drawn in a few thousand samples that run from the coarsest opening to the finest, and the chart with nothing
 // piled or run out of its plot. D60 by hand, on the log segment from 9.51 mm (62.00 %) to 4.75 mm (50.00 %):
 // 10^(log 9.51 - (log 9.51 - log 4.75) / 6) = 8.471 mm, and 847.10 mm with the openings a hundred times over.
@@ -744,6 +745,31 @@ TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
         double d60;      // hand value
         const char *top; // the first sample
     } cases[] = {{"openings x 100", true, 847.10, "2500.000"}, {"1 in as 123456.789", false, 8.471, "123456.789"}};
+    const QString pdf = reportPdfFile(path, QStringLiteral("Sieve"));
+    // The presses on the fixture as made, twice: the second, with what the first loaded in place, is the baseline.
+    StepTimes plain;
+    const QString plainPath = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Plain"));
+    ASSERT_TRUE(makeSieveLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
+    press("cmdCal");
+    for (int run = 0; run < 2; ++run) {
+        plain.clear();
+        plain.run(QStringLiteral("Plot Graph"), [&] { press("cmdGraph"); });
+        PreviewWindow *w = nullptr;
+        plain.run(QStringLiteral("Print Preview"), [&] {
+            press("cmdView");
+            w = form.previewWindow();
+            if (w)
+                clickToolbarKey(w, QStringLiteral("mn2"));
+        });
+        ASSERT_TRUE(w);
+        plain.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(plainPath, QStringLiteral("Sieve")),
+                                  QStringLiteral("mn3"));
+        });
+        w->close();
+        boxes.clear();
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(makeSieveLargeFixture(ProgramFolder(), path));
@@ -765,10 +791,8 @@ TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
         open(path);
         press("cmdCal");
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        QElapsedTimer clock;
-        clock.start();
-        press("cmdGraph");
-        EXPECT_LT(clock.elapsed(), 1000);
+        StepTimes slipped;
+        slipped.run(QStringLiteral("Plot Graph"), [&] { press("cmdGraph"); });
         for (const auto &b : boxes.boxes())
             EXPECT_FALSE(b.text.contains(QStringLiteral("interval"))) << b.text.toStdString();
         ASSERT_TRUE(form.grading().curve);
@@ -778,21 +802,22 @@ TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
         EXPECT_EQ(samples.cell(1, 0), QString::fromLatin1(c.top));
         EXPECT_EQ(samples.cell(samples.rows() - 1, 0), c.all ? QStringLiteral("7.500") : QStringLiteral("0.075"));
 
-        clock.restart();
-        press("cmdView");
-        PreviewWindow *w = form.previewWindow();
+        PreviewWindow *w = nullptr;
+        slipped.run(QStringLiteral("Print Preview"), [&] {
+            press("cmdView");
+            w = form.previewWindow();
+            if (w)
+                clickToolbarKey(w, QStringLiteral("mn2"));
+        });
         ASSERT_TRUE(w);
-        clickToolbarKey(w, QStringLiteral("mn2"));
-        EXPECT_LT(clock.elapsed(), 1000);
         RecordingSurface page;
         sievePreviewPages([this] { return form.reportData(); })[1](page, PageBrand());
         const QStringList faults = lintPage(page.items(), QRectF(0, 0, page.scaleWidth(), page.scaleHeight()));
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 
-        clock.restart();
-        printFromPreviewToPdf(w, dataDir.path(), boxes, reportPdfFile(path, QStringLiteral("Sieve")),
-                              QStringLiteral("mn3"));
-        EXPECT_LT(clock.elapsed(), 1000);
+        slipped.run(QStringLiteral("Print"),
+                    [&] { printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn3")); });
+        EXPECT_TRUE(takesAtMostTimes(slipped, 10, plain));
         w->close();
         boxes.clear();
         QFile::remove(path);

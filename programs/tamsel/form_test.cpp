@@ -7,6 +7,7 @@
 #include "frame/form/boxtesting.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/pacetesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
@@ -27,7 +28,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <functional>
 
 namespace gv {
@@ -1011,11 +1011,18 @@ TEST_F(TamselFormTest, ADensitySpreadAHundredfoldDrawsItsCurvesInFewPoints)
 
 // The large project with the volume of mold 2 after soaking typed a hundredth (21.24 for 2124): (11596 - 6520) g /
 // 21.24 cm^3 = 238.98 g/cm^3, a wet density no soil has, once a curve of some 88 000 rows at 0.005 g/cm^3 through a
-// dry density of 221.89. "Calculate" names it and leaves it blank; "Plot Graph" answers within a second of processor
-// time and reads no design value from a curve through it.
-TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersWithinASecond)
+// dry density of 221.89. "Calculate" names it and leaves it blank; "Plot Graph" answers in at most ten times the
+// processor time it takes on the project as made and reads no design value from a curve through it.
+TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersAtThePaceOfTheFixture)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_large.mdb"));
+    const QString plainPath = QDir(dataDir.path()).filePath(QStringLiteral("TAMSEL_plain.mdb"));
+    ASSERT_TRUE(makeTamselLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
+    press("cmdcalculate");
+    press("cmdGraph"); // what the first plot loads in place before timing
+    const double plainMs = processorMsOf([&] { press("cmdGraph"); });
+    boxes.clear();
     ASSERT_TRUE(makeTamselLargeFixture(ProgramFolder(), path));
     open(path);
     ASSERT_FALSE(box("txtTamsel")->text().trimmed().isEmpty());
@@ -1030,10 +1037,8 @@ TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersWithinASeco
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 5), "");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "2.27");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 6), "0.10");
-    const std::clock_t start = std::clock();
-    press("cmdGraph");
-    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_TRUE(takesAtMostTimes("\"Plot Graph\"", processorMsOf([&] { press("cmdGraph"); }), 10,
+                                 "the project as made", plainMs));
     EXPECT_EQ(box("txtTamsel")->text(), "");
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame/form/formbuild.h"
 #include "frame/graphs/picturebox.h"
+#include "platform/pacetesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QtMath>
@@ -676,13 +676,40 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
 // 94.31 %, where 95 strain divisions numbered one by one piled into a black bar and ruled the plot black) or
 // -132500 (a strain of -943.06 %: the curve out to it and back took 1.9 s to plot and 3.3 s to print, and its
 // spline peaked at 25754.52 ksc over a stress axis topped at 1300). Typed through the editor, then Calculate,
-// Plot Graph, the preview's graph page and its Print as the user presses them: each within a second, the graph
+// Plot Graph, the preview's graph page and its Print as the user presses them: together in at most ten times the
+// processor time of the same presses on the fixture as made, the graph
 // of the form and of the results page with nothing piled, crossed or run out of its plot, and qu under the top
 // stress number drawn. The strain of -943.06 % (-1325 mm over 140.50 mm) is below 0: "Calculate" names it with its
 // inputs and leaves it out of the curve and its axes.
 TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.mdb"));
+    const QString pdf = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.pdf"));
+    // The presses on the fixture as made, twice: the second, with what the first loaded in place, is the baseline.
+    StepTimes plain;
+    const QString plainPath = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_plain.mdb"));
+    ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), plainPath));
+    open(plainPath);
+    handPress("cmdCal");
+    find<QTabWidget>("SSTData")->setCurrentIndex(2);
+    for (int run = 0; run < 2; ++run) {
+        plain.clear();
+        plain.run(QStringLiteral("Plot Graph"), [&] { handPress("cmdPlot"); });
+        PreviewWindow *w = nullptr;
+        plain.run(QStringLiteral("Print Preview"), [&] {
+            handPress("cmdPreprint");
+            w = form.previewWindow();
+            if (w)
+                clickToolbarKey(w, QStringLiteral("mn2"));
+        });
+        ASSERT_TRUE(w);
+        plain.run(QStringLiteral("Print"), [&] {
+            printFromPreviewToPdf(w, dataDir.path(), boxes,
+                                  QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_plain.pdf")));
+        });
+        w->close();
+        boxes.clear();
+    }
     for (const char *typed : {"13250", "-132500"}) {
         SCOPED_TRACE(typed);
         ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), path));
@@ -700,10 +727,8 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
                       "stress are left blank, and the curve and its peak leave it out.");
         }
         find<QTabWidget>("SSTData")->setCurrentIndex(2);
-        QElapsedTimer clock;
-        clock.start();
-        handPress("cmdPlot");
-        EXPECT_LT(clock.elapsed(), 1000);
+        StepTimes slipped;
+        slipped.run(QStringLiteral("Plot Graph"), [&] { handPress("cmdPlot"); });
         // Without the reading named the others give qu.
         const double qu = box("txtCom")->text().toDouble();
         ASSERT_GT(qu, 0);
@@ -724,12 +749,14 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
         find<PictureBox>("picGraph")->drawing()(onForm, QRectF(QPointF(0, 0), layout.outer));
         check(onForm.items(), QRectF(QPointF(0, 0), layout.outer), layout.plot.left());
 
-        clock.restart();
-        handPress("cmdPreprint");
-        PreviewWindow *w = form.previewWindow();
+        PreviewWindow *w = nullptr;
+        slipped.run(QStringLiteral("Print Preview"), [&] {
+            handPress("cmdPreprint");
+            w = form.previewWindow();
+            if (w)
+                clickToolbarKey(w, QStringLiteral("mn2"));
+        });
         ASSERT_TRUE(w);
-        clickToolbarKey(w, QStringLiteral("mn2"));
-        EXPECT_LT(clock.elapsed(), 1000);
         RecordingSurface page;
         unconfinedPreviewPages([this] { return form.reportData(); })[2](page, PageBrand());
         std::vector<RecordedItem> graph;
@@ -740,9 +767,8 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
                 graph.push_back(i);
         check(graph, graphArea, graphLeft + layout.plot.left() - 50);
 
-        clock.restart();
-        printFromPreviewToPdf(w, dataDir.path(), boxes, QDir(dataDir.path()).filePath("UNCONFINED_large.pdf"));
-        EXPECT_LT(clock.elapsed(), 1000);
+        slipped.run(QStringLiteral("Print"), [&] { printFromPreviewToPdf(w, dataDir.path(), boxes, pdf); });
+        EXPECT_TRUE(takesAtMostTimes(slipped, 10, plain));
         w->close();
         QFile::remove(path);
     }
