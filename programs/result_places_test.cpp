@@ -3,6 +3,8 @@
 // the inventory names (the table `accepted` below, held here and not taken from the programs). A place of the inventory
 // that the form does not have is named too, so the inventory follows the form.
 #include "frame/form/formbuild.h"
+#include "frame/form/helpwindow.h"
+#include "platform/builtfoldertesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
@@ -12,7 +14,9 @@
 #include "programs/resultboundstesting.h"
 #include "programs/typingtesting.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -60,6 +64,31 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
     for (const QString &f : faults)
         ADD_FAILURE() << p.name.toStdString() << ": " << f.toStdString();
     closeWithItsWindows(form);
+}
+
+// The program's help page names the bounds of every quantity its inventory checks, in the words its messages use.
+TEST_P(ResultPlacesWalk, TheHelpPageNamesTheBoundsItChecks)
+{
+    const ProgramEntry &p = GetParam();
+    ASSERT_TRUE(builtProgramFolderKnown());
+    ASSERT_TRUE(p.resultPlaces);
+    const std::unique_ptr<TestForm> form = p.makeForm();
+    QFile page(helpPagePath(withTrailingSlash(qEnvironmentVariable("GV_PROGRAM_FOLDER")), form->helpCode()));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString text = QString::fromUtf8(page.readAll()).simplified();
+    QSet<QString> said;
+    for (const ResultPlace &place : p.resultPlaces()) {
+        if (place.quantity == Quantity::Unbounded)
+            continue;
+        // "a density of soil of 0.05 to 3.0 g/cm3" is named as "density of soil of 0.05 to 3.0 g/cm3".
+        const QString full = boundsOf(place.quantity).what;
+        const bool article = full.startsWith(QLatin1String("a ")) || full.startsWith(QLatin1String("an "));
+        const QString what = article ? full.section(u' ', 1) : full;
+        if (!said.contains(what) && !text.contains(what))
+            ADD_FAILURE() << p.name.toStdString() << ": " << page.fileName().toStdString() << " does not name \""
+                          << what.toStdString() << "\"";
+        said << what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ResultPlacesWalk, ::testing::ValuesIn(programEntries()),
