@@ -2,7 +2,7 @@
 #include "programs/absorption/calculation.h"
 
 #include <QRegularExpression>
-#include "programs/messagetesting.h"
+#include "programs/checks/messagetesting.h"
 
 #include <gtest/gtest.h>
 

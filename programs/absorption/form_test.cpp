@@ -5,7 +5,7 @@
 #include "frame/pages/reporttesting.h"
 #include "programs/absorption/calculation.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
+#include "programs/checks/formtesting.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

@@ -2,8 +2,8 @@
 // both "Calculate", "Plot Graph"; the editors' key, press and focus rules; a project switch that resets everything.
 #include "programs/compaction/form.h"
 
-#include "programs/formtesting.h"
-#include "programs/handtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "frame/form/formbuild.h"
@@ -17,9 +17,9 @@
 #include "platform/recorder.h"
 #include "platform/database.h"
 #include "programs/fixture.h"
-#include "programs/programtesting.h"
-#include "programs/pagelint.h"
-#include "programs/printtesting.h"
+#include "programs/checks/programtesting.h"
+#include "programs/checks/pagelint.h"
+#include "programs/checks/printtesting.h"
 #include "frame/graphs/picturebox.h"
 #include "programs/compaction/report.h"
 

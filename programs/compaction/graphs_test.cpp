@@ -5,7 +5,7 @@
 
 #include "platform/recorder.h"
 #include "platform/textnum.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 
 #include <gtest/gtest.h>
 

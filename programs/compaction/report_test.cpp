@@ -8,10 +8,10 @@
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/compaction/form.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 #include "programs/fixture.h"
-#include "programs/pagelint.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/pagelint.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QFileInfo>
 #include <QPointer>

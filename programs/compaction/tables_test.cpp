@@ -2,7 +2,7 @@
 // stored, density cells trimmed) and saving with the general data as one transaction.
 #include "programs/compaction/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 #include "platform/textnum.h"
 
 #include <QTemporaryDir>

@@ -12,10 +12,10 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
 #include "frame/pages/reportprint.h"
-#include "programs/curveformtesting.h"
-#include "programs/pagelint.h"
-#include "programs/printtesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/curveformtesting.h"
+#include "programs/checks/pagelint.h"
+#include "programs/checks/printtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QCheckBox>
 #include <QLabel>

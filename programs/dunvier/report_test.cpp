@@ -6,7 +6,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
-#include "programs/curvereporttesting.h"
+#include "programs/checks/curvereporttesting.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

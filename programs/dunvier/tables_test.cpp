@@ -2,8 +2,8 @@
 // shown specimen's results.
 #include "programs/dunvier/tables.h"
 
-#include "programs/curvetablestesting.h"
-#include "programs/programtesting.h"
+#include "programs/checks/curvetablestesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

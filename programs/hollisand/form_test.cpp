@@ -2,7 +2,7 @@
 // typing both grids and "Calculate", saving and reloading, a refused save and a project switch.
 #include "programs/hollisand/form.h"
 
-#include "programs/formtesting.h"
+#include "programs/checks/formtesting.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/connections.h"
 #include "frame/project/projectheader.h"
@@ -10,7 +10,7 @@
 #include "platform/messages.h"
 #include "platform/recorder.h"
 #include "programs/fixture.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QApplication>
 #include <QDir>

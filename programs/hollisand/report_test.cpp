@@ -7,7 +7,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/hollisand/form.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>

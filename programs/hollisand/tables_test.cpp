@@ -2,7 +2,7 @@
 // only WATER or a short table, and saving as one transaction.
 #include "programs/hollisand/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 #include "platform/textnum.h"
 
 #include <QTemporaryDir>

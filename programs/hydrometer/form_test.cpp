@@ -9,10 +9,10 @@
 #include "platform/printing.h"
 #include "platform/recorder.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
-#include "programs/handtesting.h"
-#include "programs/pagelint.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/pagelint.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The hydrometer tables: creation and seeding, a load-save-load of many readings, and the refusals.
 #include "programs/hydrometer/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

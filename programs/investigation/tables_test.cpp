@@ -2,7 +2,7 @@
 // grid row under its key (rows past 90 inserted, rows below blanked) and removing a stored layer without a gap.
 #include "programs/investigation/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

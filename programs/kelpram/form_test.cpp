@@ -7,12 +7,12 @@
 #include "frame/graphs/linepick.h"
 #include "frame/graphs/picturebox.h"
 #include "programs/fixture.h"
-#include "programs/curveformtesting.h"
+#include "programs/checks/curveformtesting.h"
 #include "platform/database.h"
 #include "platform/desktopboxtesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The tension tables: seeding, loading in key order, saving as one transaction with the shown specimen's results.
 #include "programs/kelpram/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "platform/grid.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QDir>
 #include <QLabel>

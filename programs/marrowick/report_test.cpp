@@ -9,8 +9,8 @@
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "programs/marrowick/form.h"
-#include "programs/pagelint.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/pagelint.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>

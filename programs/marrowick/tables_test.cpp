@@ -2,7 +2,7 @@
 // one transaction with the mold columns.
 #include "programs/marrowick/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

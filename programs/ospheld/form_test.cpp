@@ -10,9 +10,9 @@
 #include "platform/database.h"
 #include "platform/grid.h"
 #include "platform/textnum.h"
-#include "programs/curveformtesting.h"
+#include "programs/checks/curveformtesting.h"
 #include "programs/fixture.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

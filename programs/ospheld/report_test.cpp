@@ -5,8 +5,8 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/recorder.h"
-#include "programs/curvereporttesting.h"
-#include "programs/pagelint.h"
+#include "programs/checks/curvereporttesting.h"
+#include "programs/checks/pagelint.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // shown beam's results; refused saves write nothing.
 #include "programs/ospheld/tables.h"
 
-#include "programs/curvetablestesting.h"
-#include "programs/programtesting.h"
+#include "programs/checks/curvetablestesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

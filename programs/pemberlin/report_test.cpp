@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/fixture.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 #include "programs/pemberlin/form.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // column j), a project holding only CALIBRATION, and saving as one transaction.
 #include "programs/pemberlin/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/permeability/form.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

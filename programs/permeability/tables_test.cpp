@@ -2,7 +2,7 @@
 // with only SDATA or a short table, and saving as one transaction that never writes FALLINGH rows 9 and 10.
 #include "programs/permeability/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

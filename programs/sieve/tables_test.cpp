@@ -1,7 +1,7 @@
 // The sieve table: creation and seeding, a short table, and a load-save-load of every stored text.
 #include "programs/sieve/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

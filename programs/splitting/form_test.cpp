@@ -4,7 +4,7 @@
 
 #include "frame/pages/reporttesting.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
+#include "programs/checks/formtesting.h"
 #include "programs/splitting/calculation.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "programs/strevanna/calculation.h"
 
 #include <QRegularExpression>
-#include "programs/messagetesting.h"
+#include "programs/checks/messagetesting.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -7,9 +7,9 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
+#include "programs/checks/formtesting.h"
 #include "programs/strevanna/calculation.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>

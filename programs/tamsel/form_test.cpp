@@ -13,9 +13,9 @@
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
-#include "programs/pagelint.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/pagelint.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QApplication>
 #include <QDir>

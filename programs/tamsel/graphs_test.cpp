@@ -5,7 +5,7 @@
 
 #include "frame/pages/reporttesting.h"
 #include "platform/recorder.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/printing.h"
 #include "platform/textnum.h"
 #include "programs/tamsel/form.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 // a save-load round trip and the saves refused before anything is written.
 #include "programs/tamsel/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "frame/form/handclicks.h"
 
 #include "programs/fixture.h"
-#include "programs/formtesting.h"
-#include "programs/handtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

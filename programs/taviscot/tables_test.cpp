@@ -2,7 +2,7 @@
 // transaction that blanks the rows past the grids, and refused whole where a row cannot be stored.
 #include "programs/taviscot/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

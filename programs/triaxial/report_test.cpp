@@ -3,7 +3,7 @@
 #include "frame/project/brands.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "programs/triaxial/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 #include "platform/qtprint.h"
 #include "platform/textnum.h"
 

@@ -9,7 +9,7 @@
 #include "platform/textnum.h"
 #include "programs/unconfined/form.h"
 #include "programs/unconfined/graphs.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // is written.
 #include "programs/unconfined/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

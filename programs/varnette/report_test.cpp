@@ -9,7 +9,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "programs/varnette/form.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>

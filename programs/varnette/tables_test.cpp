@@ -2,7 +2,7 @@
 // SHRINKAGE or holding a short table, and saving as one transaction.
 #include "programs/varnette/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // Plot Graph to the envelope, saving and reloading, and a project switch that resets everything.
 #include "programs/vornash/form.h"
 
-#include "programs/formtesting.h"
-#include "programs/handtesting.h"
-#include "programs/printtesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/printtesting.h"
+#include "programs/checks/typingtesting.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/connections.h"
 #include "frame/graphs/picturebox.h"
@@ -18,7 +18,7 @@
 #include "programs/vornash/tables.h"
 #include "programs/vornash/graphs.h"
 #include "programs/vornash/report.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 #include "platform/recorder.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "frame/graphs/graphpicture.h"
 #include "platform/recorder.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

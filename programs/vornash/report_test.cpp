@@ -6,7 +6,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 #include "programs/vornash/form.h"
 #include "programs/vornash/graphs.h"
 

@@ -2,7 +2,7 @@
 // transaction.
 #include "programs/vornash/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 #include "platform/textnum.h"
 
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
-#include "programs/formtesting.h"
-#include "programs/handtesting.h"
-#include "programs/printtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/printtesting.h"
 #include "frame/form/formbuild.h"
 #include "programs/welds/calculation.h"
 #include "programs/welds/shapes.h"

@@ -2,7 +2,7 @@
 // texts the old statements broke on, and a short table loaded into 30 rows and saved whole.
 #include "programs/zobrintal/tables.h"
 
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

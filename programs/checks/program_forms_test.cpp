@@ -7,9 +7,9 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
-#include "programs/fixturetesting.h"
-#include "programs/handtesting.h"
-#include "programs/programtesting.h"
+#include "programs/checks/fixturetesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/programtesting.h"
 #include "programs/registry.h"
 
 #include <QApplication>

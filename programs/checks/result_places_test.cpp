@@ -8,11 +8,11 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
-#include "programs/handtesting.h"
-#include "programs/programfoldertesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
-#include "programs/resultboundstesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/resultboundstesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "frame/form/handclicks.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

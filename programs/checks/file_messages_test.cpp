@@ -11,10 +11,10 @@
 #include "frame/project/projectlock.h"
 #include "platform/database.h"
 #include "platform/messages.h"
-#include "programs/handtesting.h"
-#include "programs/programfoldertesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "frame/project/filepanel.h"
 #include "platform/grid.h"
 #include "platform/recorder.h"
-#include "programs/pagelint.h"
+#include "programs/checks/pagelint.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

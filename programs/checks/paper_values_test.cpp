@@ -7,7 +7,7 @@
 #include "platform/messages.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
-#include "programs/programtablestesting.h"
+#include "programs/checks/programtablestesting.h"
 #include "programs/registry.h"
 
 #include <QDate>

@@ -5,10 +5,10 @@
 #include "frame/project/connections.h"
 #include "frame/project/projectheader.h"
 #include "platform/messages.h"
-#include "programs/handtesting.h"
-#include "programs/programfoldertesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QFile>
 #include <QFileInfo>

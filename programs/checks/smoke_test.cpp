@@ -4,8 +4,8 @@
 #include "frame/project/projectheader.h"
 #include "platform/qtprint.h"
 #include "platform/textnum.h"
-#include "programs/processtesting.h"
-#include "programs/programtesting.h"
+#include "programs/checks/processtesting.h"
+#include "programs/checks/programtesting.h"
 #include "programs/registry.h"
 
 #include <QProcess>

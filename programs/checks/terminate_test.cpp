@@ -7,9 +7,9 @@
 #include "frame/project/projectlock.h"
 #include "platform/database.h"
 #include "platform/messages.h"
-#include "programs/handtesting.h"
-#include "programs/processtesting.h"
-#include "programs/programfoldertesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/processtesting.h"
+#include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
 
 #include <QFile>

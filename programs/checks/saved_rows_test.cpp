@@ -6,7 +6,7 @@
 #include "platform/messages.h"
 #include "platform/textnum.h"
 #include "programs/registry.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QApplication>
 #include <QDir>

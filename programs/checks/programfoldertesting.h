@@ -5,7 +5,7 @@
 #include "frame/form/testform.h"
 #include "frame/project/connections.h"
 #include "platform/messages.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 #include "programs/registry.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "frame/project/filepanel.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QApplication>
 #include <QLineEdit>

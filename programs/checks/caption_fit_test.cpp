@@ -13,9 +13,9 @@
 #include "launcher/testfolder.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/fixturetesting.h"
-#include "programs/formlinttesting.h"
-#include "programs/pagelint.h"
+#include "programs/checks/fixturetesting.h"
+#include "programs/checks/formlinttesting.h"
+#include "programs/checks/pagelint.h"
 #include "programs/registry.h"
 
 #include <QAbstractButton>

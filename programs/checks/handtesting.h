@@ -1,7 +1,7 @@
 #pragma once
 // A control reached as a hand reaches it: its window on the screen, the tab page holding it brought forward by a
 // click on its tab, then a press and a release on it.
-#include "programs/formtesting.h"
+#include "programs/checks/formtesting.h"
 
 #include <QApplication>
 #include <QScrollBar>

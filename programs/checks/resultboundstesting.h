@@ -6,8 +6,8 @@
 #include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/grid.h"
-#include "programs/handtesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -12,12 +12,12 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
-#include "programs/formtesting.h"
-#include "programs/handtesting.h"
-#include "programs/programfoldertesting.h"
-#include "programs/programtesting.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/programfoldertesting.h"
+#include "programs/checks/programtesting.h"
 #include "programs/registry.h"
-#include "programs/resultstesting.h"
+#include "programs/checks/resultstesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The table checks the specimen-graph programs share: a save the tables refuse writes nothing. Each program's test
 // gives its own data, its saves and the places their errors name.
-#include "programs/programtesting.h"
+#include "programs/checks/programtesting.h"
 
 #include <gtest/gtest.h>
 

@@ -19,13 +19,13 @@
 #include "platform/pacetesting.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
-#include "programs/handtesting.h"
-#include "programs/messagetesting.h"
-#include "programs/programfoldertesting.h"
-#include "programs/randomwalktesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/messagetesting.h"
+#include "programs/checks/programfoldertesting.h"
+#include "programs/checks/randomwalktesting.h"
 #include "programs/registry.h"
-#include "programs/resultstesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/resultstesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "frame/project/filepanel.h"
 #include "frame/project/projectheader.h"
 #include "frame/project/projecttables.h"
-#include "programs/programtablestesting.h"
+#include "programs/checks/programtablestesting.h"
 #include "platform/database.h"
 #include "platform/grid.h"
 

@@ -6,7 +6,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
-#include "programs/handtesting.h"
+#include "programs/checks/handtesting.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

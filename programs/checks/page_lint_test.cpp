@@ -6,8 +6,8 @@
 #include "frame/entry/celleditor.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/fixturetesting.h"
-#include "programs/pagelint.h"
+#include "programs/checks/fixturetesting.h"
+#include "programs/checks/pagelint.h"
 #include "programs/registry.h"
 
 #include <QImage>

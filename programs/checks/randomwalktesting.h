@@ -4,8 +4,8 @@
 // walk of keys follows it from its own keys, for telling what a cell or box must hold after them.
 #include "frame/form/testform.h"
 #include "platform/database.h"
-#include "programs/handtesting.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -11,9 +11,9 @@
 #include "platform/messages.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
-#include "programs/formtesting.h"
-#include "programs/handtesting.h"
-#include "programs/pagelint.h"
+#include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/pagelint.h"
 
 #include <algorithm>
 #include <QCheckBox>

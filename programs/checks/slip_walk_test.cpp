@@ -24,14 +24,14 @@
 #include "platform/printing.h"
 #include "platform/recorder.h"
 #include "platform/textnum.h"
-#include "programs/formlinttesting.h"
-#include "programs/messagetesting.h"
-#include "programs/pagelint.h"
-#include "programs/programfoldertesting.h"
+#include "programs/checks/formlinttesting.h"
+#include "programs/checks/messagetesting.h"
+#include "programs/checks/pagelint.h"
+#include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
-#include "programs/resultboundstesting.h"
-#include "programs/typingtesting.h"
-#include "programs/walkshardtesting.h"
+#include "programs/checks/resultboundstesting.h"
+#include "programs/checks/typingtesting.h"
+#include "programs/checks/walkshardtesting.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // the toolbar's own save into its table and column.
 #include "frame/form/handclicks.h"
 #include "platform/messages.h"
-#include "programs/programfoldertesting.h"
-#include "programs/typedplacestesting.h"
-#include "programs/typingtesting.h"
-#include "programs/walkshardtesting.h"
+#include "programs/checks/programfoldertesting.h"
+#include "programs/checks/typedplacestesting.h"
+#include "programs/checks/typingtesting.h"
+#include "programs/checks/walkshardtesting.h"
 
 #include <QLabel>
 #include <QSet>

@@ -14,11 +14,11 @@
 #include "platform/messages.h"
 #include "platform/pacetesting.h"
 #include "platform/printing.h"
-#include "programs/handtesting.h"
-#include "programs/programfoldertesting.h"
-#include "programs/randomwalktesting.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/programfoldertesting.h"
+#include "programs/checks/randomwalktesting.h"
 #include "programs/registry.h"
-#include "programs/typingtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
