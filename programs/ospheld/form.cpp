@@ -528,21 +528,20 @@ void OspheldForm::workOutShownBeam(bool pickAsked)
         return;
     // Every beam's area again, so none stays from dimensions since changed; then the shown beam's results.
     TextTable sample = tableFromGrid(*m_sample);
-    QStringList messages = CalculateSectionAreas(sample, n);
+    // The shown beam's sizes are named with all they leave blank by its results, the area among them.
+    QStringList messages = CalculateSectionAreas(sample, n, n);
     for (int r = 0; r < kBendingSpecimens; ++r)
         m_sample->setTextMatrix(r, kAreaCol, sample.cell(r, kAreaCol));
     BendingResults r = shownResults();
     const bool picked = !r.loadPl.trimmed().isEmpty() || !r.defPl.trimmed().isEmpty();
     if (const QString why = refreshDeflectionAtPl(beamReadings(n), r, n); !why.isEmpty())
         messages << why;
-    messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked);
+    messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked, true);
     // Only the beam's own line is kept with its results; a beam not picked yet waits for its line unasked.
     QStringList values = r.values();
     if (pickAsked || picked)
         keepOwnLineOnly(n, values, messages);
     showValues(values);
-    // The areas and the results read the same sizes: an input amiss is named once.
-    messages.removeDuplicates();
     Messages::warn(this, messages);
 }
 

@@ -209,8 +209,8 @@ TEST_F(OspheldFormTest, ANewMaxLoadKeepsTheResultsAtPlAndTheLine)
         EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
 }
 
-// A width typed "1,5" and "Result": the areas and the results both read it, and the one box says each thing once,
-// the width's fault among them.
+// A width typed "1,5" and "Result": the area and five results read it, and the one box names it once, with all it
+// leaves blank.
 TEST_F(OspheldFormTest, ResultSaysEachCauseOnceInItsBox)
 {
     openFixture(QStringLiteral("TWICE"));
@@ -219,11 +219,12 @@ TEST_F(OspheldFormTest, ResultSaysEachCauseOnceInItsBox)
     boxes.clear();
     handPress("cmdResult");
     ASSERT_EQ(boxes.count(), 1);
-    const QStringList lines = boxes.last().text.split(u'\n');
-    EXPECT_EQ(lines.count(QStringLiteral("Width(cm), specimen 1 \"1,5\" is not a number.")), 1)
-        << boxes.last().text.toStdString();
-    for (const QString &line : lines)
-        EXPECT_EQ(lines.count(line), 1) << line.toStdString();
+    const QString text = boxes.last().text;
+    EXPECT_EQ(text.count(QStringLiteral("Width(cm)")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Width(cm), specimen 1 \"1,5\" is not a number: \"Area (cm^2)\", \"Bending "
+                                             "Stress at P.L.\", \"Modulus of Rupture\", \"Modulus of Elasticity\", "
+                                             "\"Modulus of Resilience\" and \"Maximum Shearing Stress\" are left blank.")))
+        << text.toStdString();
 }
 
 // The same number typed again in another form gives the same results: nothing is cleared and nothing said.
@@ -646,9 +647,9 @@ TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
         const char *typed, *named;
     };
     const Case cases[] = {
-        {kWidthCol, "0", "\"Width(cm)\" is 0"},
-        {kWidthCol, "1,5", "Width(cm), specimen 1 \"1,5\" is not a number."},
-        {kDepthCol, "-", "Depth(cm), specimen 1 \"-\" is not a number."},
+        {kWidthCol, "0", "Width(cm), specimen 1 is 0: it must be above 0: \"Area (cm^2)\""},
+        {kWidthCol, "1,5", "Width(cm), specimen 1 \"1,5\" is not a number: \"Area (cm^2)\""},
+        {kDepthCol, "-", "Depth(cm), specimen 1 \"-\" is not a number: \"Area (cm^2)\""},
     };
     open(makeProject(QStringLiteral("B6"), QStringLiteral("Bridge")));
     typeBeamOne();
@@ -664,9 +665,8 @@ TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
         EXPECT_EQ(box("txtShearing")->text(), "") << c.typed;
         EXPECT_EQ(box("txtAverage")->text(), "400.00") << c.typed; // 400 x 2 / 2 needs neither dimension
         ASSERT_EQ(boxes.count(), 1) << c.typed;
+        // The size amiss named once, with what it leaves blank, the area first.
         EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.named))) << boxes.last().text.toStdString();
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Area (cm^2)\" of specimen 1 is left blank")))
-            << boxes.last().text.toStdString();
     }
     // Dimensions that give it again fill it again: 12.5 x 10.
     s->setTextMatrix(0, kWidthCol, QStringLiteral("12.5"));
