@@ -44,10 +44,13 @@ void StaleResultsWatch::entered(GridCellEditor *editor, QString &before, int row
                                                  : QList<int>();
     if (fed.isEmpty())
         return;
+    const Places results = readings ? (m_rules.readingResults ? m_rules.readingResults(col) : Places())
+                                    : (m_rules.sampleResults ? m_rules.sampleResults(row, col) : Places());
     const QString reading =
         readings ? QStringLiteral(" of reading %1").arg(row + 1 - editor->grid()->fixedRows()) : QString();
-    clear(fed, QStringLiteral("\"%1\"%2, which is now %3")
-                   .arg(editor->cellCaption(row, col).simplified(), reading, newValue(now)));
+    clear(fed, results,
+          QStringLiteral("\"%1\"%2, which is now %3")
+              .arg(editor->cellCaption(row, col).simplified(), reading, newValue(now)));
 }
 
 QString StaleResultsWatch::newValue(const QString &text)
@@ -64,16 +67,17 @@ QList<int> StaleResultsWatch::readingFeeds(int col, int specimens)
     return fed;
 }
 
-void StaleResultsWatch::watchBox(QLineEdit *box, int specimen)
+void StaleResultsWatch::watchBox(QLineEdit *box, int specimen, const Places &results)
 {
     m_boxBefore[box] = box->text();
-    connect(box, &QLineEdit::editingFinished, this, [this, box, specimen] {
+    connect(box, &QLineEdit::editingFinished, this, [this, box, specimen, results] {
         QString &before = m_boxBefore[box];
         const bool changed = differs(box->text(), before);
         // Noted before the clearing: its message takes the focus, and that leave must find nothing new.
         before = box->text();
         if (changed)
-            clear({specimen}, QStringLiteral("\"%1\", which is now %2").arg(boxCaption(box), newValue(box->text())));
+            clear({specimen}, results,
+                  QStringLiteral("\"%1\", which is now %2").arg(boxCaption(box), newValue(box->text())));
     });
 }
 
@@ -90,26 +94,40 @@ void StaleResultsWatch::rememberBox(const QLineEdit *box)
     m_boxBefore[box] = box->text();
 }
 
-QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const QString &changed)
+QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &results, const QString &changed)
 {
+    // Specimens that lost the same results are named together: "the X and Y of specimens No.1 and No.2".
+    QList<QStringList> lost;
+    QList<QStringList> of;
     QList<int> cleared;
-    QStringList names;
     for (int n : specimens) {
-        if (!m_rules.held(n))
+        if (!m_rules.held(n, results))
             continue;
-        m_rules.clear(n);
+        const QStringList names = m_rules.clear(n, results);
+        if (names.isEmpty())
+            continue;
         cleared << n;
-        names << QStringLiteral("No.%1").arg(n);
+        const qsizetype k = lost.indexOf(names);
+        if (k < 0) {
+            lost << names;
+            of << QStringList{QStringLiteral("No.%1").arg(n)};
+        } else {
+            of[k] << QStringLiteral("No.%1").arg(n);
+        }
     }
     if (cleared.isEmpty())
         return cleared;
-    const QString why = changed.isEmpty()
-                            ? QStringLiteral("%1 they were worked out from have changed").arg(m_rules.inputs)
-                            : QStringLiteral("they were worked out from %1").arg(changed);
+    QStringList groups;
+    for (qsizetype k = 0; k < lost.size(); ++k)
+        groups << QStringLiteral("the %1 of %2 %3")
+                      .arg(listed(lost[k]), of[k].size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                           listed(of[k]));
+    const QString from = changed.isEmpty() ? QStringLiteral("%1, which have changed").arg(m_rules.inputs) : changed;
     Messages::show(m_form, QStringLiteral("Warning"),
-                   QStringLiteral("The results of %1 %2 were cleared: %3. %4")
-                       .arg(cleared.size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                            names.join(QStringLiteral(", ")), why, m_rules.again),
+                   QStringLiteral("The results worked out from %1, were cleared: %2. %3")
+                       .arg(from, groups.join(QStringLiteral("; ")),
+                            m_rules.again ? m_rules.again(results) : QString())
+                       .trimmed(),
                    Messages::Icon::Exclamation);
     return cleared;
 }

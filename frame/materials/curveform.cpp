@@ -126,7 +126,10 @@ void SpecimenGraphForm::placeGraphCommands(QWidget *page, const SpecimenSelector
     setColors(m_result, kGridButton);
     // Pressed while the results are stale, the whole chain runs in its place: its graph is among its steps.
     connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { plotGraph(); }); });
-    connect(m_result, &QPushButton::clicked, this, [this] { calculateResults(); });
+    connect(m_result, &QPushButton::clicked, this, [this] {
+        noteAsked(specimen());
+        calculateResults();
+    });
     connect(m_draw, &QCheckBox::toggled, this, [this](bool on) { drawToggled(on); });
     connect(m_pl, &QCheckBox::toggled, this, [this](bool on) { plToggled(on); });
 }
@@ -204,28 +207,64 @@ void SpecimenGraphForm::layoutReadings(const QList<int> &widths, int seeded, con
     t.setRedraw(true);
 }
 
-void SpecimenGraphForm::watchResults(std::function<QList<int>(int, int)> sampleFeeds, const QString &inputs,
-                                     const QString &again)
+void SpecimenGraphForm::watchResults(ResultInputs inputs)
 {
-    m_stale =
-        std::make_unique<StaleResultsWatch>(this, m_sampleEditor.get(), m_readingsEditor.get(),
-                                            StaleResultsWatch::Rules{.specimens = m_settings.specimens,
-                                                                     .sampleFeeds = std::move(sampleFeeds),
-                                                                     .held = [this](int n) { return resultsHeld(n); },
-                                                                     .clear = [this](int n) { clearResults(n); },
-                                                                     .inputs = inputs,
-                                                                     .again = again});
+    m_inputs = std::move(inputs);
+    const QList<int> picked = m_inputs.picked;
+    const QString again = m_inputs.again, againPick = m_inputs.againPick;
+    m_stale = std::make_unique<StaleResultsWatch>(
+        this, m_sampleEditor.get(), m_readingsEditor.get(),
+        StaleResultsWatch::Rules{
+            .specimens = m_settings.specimens,
+            .sampleFeeds = m_inputs.sampleFeeds,
+            .sampleResults = m_inputs.sampleResults,
+            .readingResults = m_inputs.readingResults,
+            .held = [this](int n, const QList<int> &places) { return resultsHeld(n, places); },
+            .clear = [this](int n, const QList<int> &places) { return clearResults(n, places); },
+            .inputs = m_inputs.inputs,
+            .again =
+                [picked, again, againPick](const QList<int> &cleared) {
+                    const bool pickGone = cleared.isEmpty() || std::any_of(cleared.begin(), cleared.end(),
+                                                                           [&](int c) { return picked.contains(c); });
+                    return pickGone ? againPick : again;
+                }});
 }
 
-bool SpecimenGraphForm::resultsHeld(int n)
+void SpecimenGraphForm::watchBox(QLineEdit *box, int n, const QList<int> &results)
 {
-    return anyFilled(heldValues(n));
+    m_stale->watchBox(box, n, results);
 }
 
-void SpecimenGraphForm::clearResults(int n)
+void SpecimenGraphForm::clearReadingResults(const QList<int> &specimens)
+{
+    if (!specimens.isEmpty())
+        m_stale->clear(specimens, m_inputs.readingResults ? m_inputs.readingResults(0) : QList<int>());
+}
+
+bool SpecimenGraphForm::resultsHeld(int n, const QList<int> &places)
+{
+    const QStringList values = heldValues(n);
+    if (places.isEmpty())
+        return anyFilled(values);
+    return std::any_of(places.begin(), places.end(), [&](int c) { return !values.value(c).trimmed().isEmpty(); });
+}
+
+QStringList SpecimenGraphForm::clearResults(int n, const QList<int> &places)
 {
     // Only what the form holds: the file keeps its row until the user saves.
-    setHeldValues(n, blankResults());
+    QStringList values = heldValues(n);
+    const QStringList blank = blankResults();
+    QStringList names;
+    for (int c = 0; c < values.size(); ++c) {
+        if ((!places.isEmpty() && !places.contains(c)) || values[c].trimmed().isEmpty())
+            continue;
+        values[c] = blank.value(c);
+        const QString name = m_inputs.names.value(c, QStringLiteral("results"));
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    setHeldValues(n, values);
+    return names;
 }
 
 QStringList SpecimenGraphForm::heldValues(int n) const
@@ -275,13 +314,20 @@ QStringList SpecimenGraphForm::reworkHeldResults(bool shownToo)
         const bool held = resultsHeld(n);
         QStringList values = held ? heldValues(n) : blankResults();
         const QStringList said = reworkResults(n, values);
-        // A specimen without results was never asked for: what stops its results is no news.
-        if (held)
+        // A specimen whose results were never asked for (those an earlier step filled in unasked included): what
+        // stops its results is no news.
+        if (held && m_asked.contains(n))
             messages << said;
         if (held || anyFilled(values))
             setHeldValues(n, values);
     }
     return messages;
+}
+
+void SpecimenGraphForm::noteAsked(int n)
+{
+    if (n && !m_asked.contains(n))
+        m_asked << n;
 }
 
 void SpecimenGraphForm::showValues(const QStringList &values)
@@ -323,6 +369,7 @@ void SpecimenGraphForm::Form_Load()
     // Specimen 1 is shown: its row is in the boxes from now on.
     m_boxesOf = 1;
     m_plotted = m_drawnOn = m_lineOf = 0;
+    m_asked.clear();
     if (m_previewWindow)
         m_previewWindow->close();
     if (!openProject())
@@ -338,6 +385,9 @@ void SpecimenGraphForm::Form_Load()
         if (!r && n == 1)
             problems << QStringLiteral("The results of specimen No.1 cannot be loaded.");
         setHeldValues(n, r.value_or(QStringList()));
+        // Results saved are results the user asked for.
+        if (r && anyFilled(*r))
+            noteAsked(n);
     }
     m_lineOf = 1;
     Messages::warn(this, problems);
@@ -412,9 +462,19 @@ void SpecimenGraphForm::drawToggled(bool on)
     overlay()->setCrossPointer(on);
     if (!on)
         return;
-    showValues(blankResults());
+    blankOnLine();
     plotGraph();
     overlay()->setCrossPointer(true);
+}
+
+void SpecimenGraphForm::blankOnLine()
+{
+    QStringList values = shownValues();
+    const QStringList blank = blankResults();
+    for (int c = 0; c < values.size(); ++c)
+        if (m_inputs.onLine.isEmpty() || m_inputs.onLine.contains(c))
+            values[c] = blank.value(c);
+    showValues(values);
 }
 
 std::optional<ReferenceLine> SpecimenGraphForm::markedLine() const
@@ -468,6 +528,9 @@ void SpecimenGraphForm::graphPressed(QPointF at)
     // With "Draw Line" ticked the press placed a marker on the graph shown.
     if (m_draw->isChecked())
         m_drawnOn = m_plotted;
+    // A pick asks for the specimen's results.
+    if (m_pl->isChecked())
+        noteAsked(specimen());
     graphPicked(at);
 }
 

@@ -91,8 +91,11 @@ protected:
     virtual void calculateResults() = 0;
     virtual void plToggled(bool on) = 0;
     virtual void graphPicked(QPointF at) = 0;
-    // "Draw Line" ticked or cleared: a tick blanks the shown results (the file keeps them until a save) and replots.
+    // "Draw Line" ticked or cleared: a tick blanks the shown results a new line makes void (the file keeps them until
+    // a save) and replots.
     virtual void drawToggled(bool on);
+    // Blanks the shown results a new line makes void.
+    void blankOnLine();
     // A specimen stepped to with the arrows (its held results already in the boxes): its graph.
     virtual void specimenSelected();
     // Works out specimen n's results row again from the inputs shown, on the line and pick it holds (a specimen
@@ -106,10 +109,13 @@ protected:
     }
     // A step of the chain: every specimen (the one shown only when `shownToo`) has its results worked out again from
     // the inputs shown (reworkResults), on the line and pick it holds; a specimen holding none gets those that need no
-    // pick, no line or pick invented for it, and nothing said of it.
+    // pick, no line or pick invented for it. Only what stops the results of a specimen the user asked for (noteAsked)
+    // is said.
     QStringList reworkHeldResults(bool shownToo);
     // Sets specimen n's held row (in the boxes when it is the one shown).
     void setHeldValues(int n, const QStringList &values);
+    // The user asked for specimen n's results: the chain names what stops them from now on.
+    void noteAsked(int n);
 
     // The sample grid "MSHSdata" of a specimen a column (captions in column 0, numbers in row 0) at `at` in the
     // frame, with its editor "txtData".
@@ -144,10 +150,31 @@ protected:
     // The readings grid emptied to one row, its columns centred: the first columns as wide as `widths` say (the
     // rest keep theirs), the first `seeded` holding two blanks, the others nothing, `marked` in the computed colour.
     void layoutReadings(const QList<int> &widths, int seeded, const QList<int> &marked = {});
-    // Clears a specimen's results when a cell of the sample grid feeding it (`sampleFeeds`), its readings or its
-    // watched boxes change.
-    void watchResults(std::function<QList<int>(int row, int col)> sampleFeeds, const QString &inputs,
-                      const QString &again);
+    // What each result of a specimen's row is worked out from, as the program describes it: results are named by
+    // their places in the row.
+    struct ResultInputs {
+        // The specimens whose results are worked out from a cell of the sample grid.
+        std::function<QList<int>(int row, int col)> sampleFeeds;
+        // The results worked out from a cell of the sample grid, and from a column of the readings grid (a load's
+        // or a deformation's).
+        std::function<QList<int>(int row, int col)> sampleResults;
+        std::function<QList<int>(int col)> readingResults;
+        // Each result as a message names it, in the row's order; the line's four boxes share one name.
+        QStringList names;
+        // The results a line newly drawn makes void (the line among them), and those the user picks on the graph.
+        QList<int> onLine, picked;
+        QString inputs;    // what the results were worked out from, when no input is named
+        QString again;     // what the user does for new results when no pick went
+        QString againPick; // and when the pick or the line went
+    };
+    // Clears those results of a specimen that are worked out from a cell of the sample grid, a reading or a watched
+    // box that changed (watchBox), and names them.
+    void watchResults(ResultInputs inputs);
+    // A typed box of specimen n that the results at `results` read.
+    void watchBox(QLineEdit *box, int n, const QList<int> &results);
+    // The results of specimens whose readings changed otherwise than by typing (a "Calculate"): those the readings
+    // feed go, and are named.
+    void clearReadingResults(const QList<int> &specimens);
 
     // The shown specimen, or 0 after saying txtNo holds none.
     int shownSpecimenOrWarn();
@@ -187,8 +214,9 @@ protected:
 
 private:
     void graphPressed(QPointF at);
-    bool resultsHeld(int n);
-    void clearResults(int n);
+    bool resultsHeld(int n, const QList<int> &places = {});
+    // Blanks the results at `places` (all when none) that specimen n holds; their names, each once.
+    QStringList clearResults(int n, const QList<int> &places);
     // txtNo changed: the boxes' row is kept for the specimen they showed and the new specimen's row shown.
     void showHeldOfNumber();
 
@@ -197,6 +225,10 @@ private:
     // and what results stand on); the boxes hold the row of m_boxesOf, whose row here is out of date meanwhile.
     ReadingsGrid *m_held = nullptr;
     int m_boxesOf = 0;
+    ResultInputs m_inputs;
+    // The specimens whose results the user asked for: loaded from the file, worked out by "Result" or picked on
+    // their graph. The chain says nothing of the others.
+    QList<int> m_asked;
 };
 
 // The form over one program's types and routines, named by `P`:

@@ -71,17 +71,29 @@ DunvierForm::DunvierForm(QWidget *parent)
 
     placePreviewButton(placeFrame(m_central, QString(), 9960, 5835, 1935, 1935), 780);
 
-    // The thickness and the bolt diameter feed the bearing stress, and the pick of the P.L. takes Pmax as the
-    // ultimate load; the other sizes feed no result.
+    // Each result from the inputs it is worked out from. The graph plots the readings, load against slip: the line
+    // and the pick are read on it, the load at 15 mm on its spline, and the bearing stress is the picked load over
+    // the thickness and the bolt diameter. The ultimate load is Pmax as typed; the other sizes feed no result.
+    const QList<int> onGraph{BearingPl, MaxLoad, LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
-        [](int row, int col) {
-            return (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens ? QList<int>{col}
-                                                                                                   : QList<int>();
-        },
-        QStringLiteral("the readings, sample data or Pmax"),
-        QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again."));
+        {.sampleFeeds = [](int row, int col) {
+             return (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens ? QList<int>{col}
+                                                                                                    : QList<int>();
+         },
+         .sampleResults = [](int, int) { return QList<int>{BearingPl}; },
+         .readingResults = [onGraph](int) { return onGraph; },
+         .names = {QStringLiteral("\"Bearing Stress at P.L.\""),
+                   QStringLiteral("\"Max. Load Observed at a Total Slip 15 mm\""), QStringLiteral("\"Load at P.L.\""),
+                   QStringLiteral("\"Deformation at P.L.\""), QStringLiteral("\"Ultimate Load\""),
+                   QStringLiteral("line"), QStringLiteral("line"), QStringLiteral("line"), QStringLiteral("line")},
+         // A new line is followed by a new pick, and the bearing stress rests on the pick.
+         .onLine = {BearingPl, LoadPl, DefPl, LineA, LineB, LineX1, LineX2},
+         .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},
+         .inputs = QStringLiteral("the readings"),
+         .again = QStringLiteral("Press \"Result\" again."),
+         .againPick = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.")});
     for (int n = 0; n < kJointSpecimens; ++n)
-        m_stale->watchBox(m_pmax[n], n + 1);
+        watchBox(m_pmax[n], n + 1, {Ultimate});
 }
 
 DunvierForm::~DunvierForm() = default;
@@ -251,6 +263,9 @@ void DunvierForm::CalculateJointResults()
     QStringList messages =
         gv::CalculateJointResults(jointReadings(tableFromGrid(*m_readings), n), m_sample->textMatrix(kThicknessRow, n),
                                   m_sample->textMatrix(kBoltRow, n), r, n);
+    // The ultimate load is Pmax as typed, as the pick takes it.
+    r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages);
+    m_stale->rememberBox(m_pmax[n - 1]);
     // Only the specimen's own line is kept with its results.
     QStringList values = r.values();
     keepOwnLineOnly(n, values, messages);

@@ -48,19 +48,8 @@ protected:
         resultBoxes = {"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate", "txtA", "txtX2"};
         // The fixture's reading 1 is a load of 0 and slips of 0.00; each specimen is 2 inch thick with a 3/4 inch
         // bolt; Pmax of specimen 1 is 39550 kg. A load box is left with Tab.
-        zeroDeformation = "0.00";
-        changedDeformation = "0.10";
-        ownChanges = {
-            {"same bolt diameter", "txtData", 5, 0, "3/4", {}},
-            {"thickness of specimen 1", "txtData", 1, 0, "2.5", {1}},
-            {"bolt diameter of specimen 3", "txtData", 5, 2, "5/8", {3}},
-            {"width: no input of the results", "txtData", 2, 0, "5", {}},
-            {"same Pmax, outer blanks", "txtPmax1", 0, 0, " 39550 ", {}},
-            {"Pmax of specimen 1", "txtPmax1", 0, 0, "40000", {1}},
-        };
         // The slip of specimen 1 at reading 1, then at reading 2.
         firstChange = {"slip of specimen 1", "txtData1", 0, 1, "0.05", {1}};
-        nextBelow = "0.30";
     }
     // Types specimen 1's thickness and bolt diameter, its ultimate load and its readings through the editors.
     void typeSpecimenOne(const char *pmax = "5200",
@@ -94,10 +83,127 @@ protected:
         pressGraph(QPoint(91, 100));
     }
     bool makeFixtureProject(const QString &path) override { return makeDunvierFixture(programDir.path(), path); }
+
+    // A change typed into a fresh fixture project: of the specimens it clears only the results at `places` go, every
+    // other value held stays as it was, and one message names what went (`named`) and nothing of `kept`.
+    struct PlacesCleared {
+        SpecimenChange change;
+        QList<int> places;
+        QStringList named, kept;
+    };
+    void expectOnlyTheirResultsCleared(const QList<PlacesCleared> &cases)
+    {
+        int project = 0;
+        for (const PlacesCleared &c : cases) {
+            SCOPED_TRACE(c.change.what);
+            openFixture(QStringLiteral("ONLY%1").arg(++project));
+            QList<QStringList> before;
+            for (int n = 1; n <= kSpecimens; ++n)
+                before << form.heldValues(n);
+            typeChange(c.change);
+            for (int n = 1; n <= kSpecimens; ++n) {
+                const QStringList now = form.heldValues(n);
+                for (int p = 0; p < before[n - 1].size(); ++p) {
+                    if (c.change.cleared.contains(n) && c.places.contains(p)) {
+                        EXPECT_FALSE(before[n - 1][p].trimmed().isEmpty()) << "specimen " << n << ", place " << p;
+                        EXPECT_EQ(now.value(p).trimmed(), "") << "specimen " << n << ", place " << p;
+                    } else {
+                        EXPECT_EQ(now.value(p), before[n - 1][p]) << "specimen " << n << ", place " << p;
+                    }
+                }
+            }
+            if (c.change.cleared.isEmpty()) {
+                EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+                continue;
+            }
+            ASSERT_EQ(boxes.count(), 1);
+            const QString text = boxes.last().text;
+            for (const QString &name : c.named)
+                EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+            for (const QString &name : c.kept)
+                EXPECT_FALSE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+        }
+    }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenStaleResultsCases, DunvierFormTest);
+// Its changes clear only the results worked out from them, not whole rows: its own cases below.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
+
+// Places of a results row, in RESULT2's column order.
+enum JointPlace { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };
+
+// Each input clears only the results worked out from it, and the one message names those. By the physics: the
+// bearing stress is the load at P.L. over the thickness and the bolt diameter; the ultimate load is Pmax as typed;
+// the graph plots the readings, and the pick, the line, the load at 15 mm and the bearing stress resting on the pick
+// are read on it. The width and the other sizes feed nothing.
+TEST_F(DunvierFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
+{
+    const QList<int> onGraph{BearingPl, MaxLoad, LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
+    expectOnlyTheirResultsCleared({
+        {{"same bolt diameter", "txtData", 5, 0, "3/4", {}}, {}, {}, {}},
+        {{"thickness of specimen 1", "txtData", 1, 0, "2.5", {1}},
+         {BearingPl},
+         {"the \"Bearing Stress at P.L.\" of specimen No.1", "Press \"Result\" again."},
+         {"Load at P.L.\"", "line", "Ultimate"}},
+        {{"bolt diameter of specimen 3", "txtData", 5, 2, "5/8", {3}},
+         {BearingPl},
+         {"\"Diameter of Bolt (inch)\", which is now 5/8", "of specimen No.3"},
+         {"Load at P.L.\"", "line"}},
+        {{"width: no input of the results", "txtData", 2, 0, "5", {}}, {}, {}, {}},
+        {{"same Pmax, outer blanks", "txtPmax1", 0, 0, " 39550 ", {}}, {}, {}, {}},
+        {{"Pmax of specimen 2", "txtPmax2", 0, 0, "40000", {2}},
+         {Ultimate},
+         {"the \"Ultimate Load\" of specimen No.2"},
+         {"Bearing", "Load at P.L.", "Deformation", "line", "Draw"}},
+        {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}},
+         onGraph,
+         {"of specimens No.1, No.2 and No.3", "Draw the line, pick the load at P.L."},
+         {"Ultimate"}},
+        {{"slip of specimen 2", "txtData1", 0, 2, "0.10", {2}},
+         onGraph,
+         {"\"Deformation (mm) No.2\" of reading 1, which is now 0.10", "of specimen No.2"},
+         {"Ultimate"}},
+    });
+}
+
+// A new Pmax feeds only the ultimate load: the pick, its deformation, the bearing stress, the load at 15 mm and the
+// line stay, and "Result" gives the ultimate load as typed. A new thickness feeds only the bearing stress: "Result"
+// works it out again on the pick kept, the load at P.L. over 2.5 inch instead of 2, so 2 / 2.5 = 0.8 times the old.
+TEST_F(DunvierFormTest, ANewPmaxOrThicknessClearsOnlyWhatItFeeds)
+{
+    openFixture(QStringLiteral("PMAXONLY"));
+    const QStringList kept{"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtA", "txtX2"};
+    QStringList before;
+    for (const QString &name : kept)
+        before << box(name.toLatin1().constData())->text();
+    typeIntoBox("txtPmax1", QStringLiteral("40000"));
+    EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
+    for (int i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(boxes.last().text.contains("Draw")) << boxes.last().text.toStdString();
+
+    clickGraphTab();
+    handPress("cmdPlot");
+    boxes.clear();
+    handPress("cmdResult");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtUltimate")->text(), "40000");
+    for (int i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
+
+    const double bearing = Val(before[0]);
+    ASSERT_GT(bearing, 0);
+    clickTab(find<QTabWidget>("SSTData"), 0);
+    typeChange({"thickness of specimen 1", "txtData", 1, 0, "2.5", {1}});
+    EXPECT_EQ(box("txtBearingPL")->text().trimmed(), "");
+    EXPECT_EQ(box("txtPL")->text(), before[2]);
+    clickGraphTab();
+    handPress("cmdResult");
+    EXPECT_NEAR(Val(box("txtBearingPL")->text()), bearing * 0.8, 0.01);
+    EXPECT_EQ(box("txtUltimate")->text(), "40000");
+}
 
 TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
 {
@@ -443,16 +549,16 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     w->close();
 }
 
-// Pmax of specimen 1 retyped on the fixture (39550 to 40000) and left with Tab: the results resting on the pick are
+// The slip of specimen 1 at reading 1 retyped on the fixture (0.00 to 0.05): the results read on its graph are
 // cleared and named at once, and the file keeps its row until the save. The toolbar's save then stores, beside the
-// blank pick, what needs none: the ultimate load as typed, and the load at a total slip of 15 mm as a fresh form's
+// blank pick, what needs none: the ultimate load as typed (39550), and the load at a total slip of 15 mm as a fresh form's
 // "Plot Graph" and "Result" read it on the saved readings, no pick made.
 TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 {
-    openFixture(QStringLiteral("PMAX"));
+    openFixture(QStringLiteral("SLIP"));
     const QString path = form.projectPath();
     const JointResults before = stored(path, 1);
-    typeIntoBox("txtPmax1", QStringLiteral("40000"));
+    typeChange(firstChange);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("cleared")) && boxes.last().text.contains("No.1"))
         << boxes.last().text.toStdString();
@@ -461,7 +567,7 @@ TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     boxes.clear();
     ASSERT_TRUE(saveByHand());
     const JointResults saved = stored(path, 1);
-    EXPECT_EQ(saved.ultimate, "40000");
+    EXPECT_EQ(saved.ultimate, "39550");
     // Each blank result is stored as an empty text, whichever way it was cleared.
     for (const QString &pick : {saved.bearingPl, saved.loadPl, saved.defPl, saved.a, saved.b, saved.x1, saved.x2})
         EXPECT_EQ(pick, QString()) << pick.toStdString();
@@ -495,11 +601,10 @@ TEST_F(DunvierFormTest, ASlipIsNamedByItsCellAndValue)
 {
     openFixture(QStringLiteral("BOLT"));
     typeChange({"bolt diameter of specimen 2", "txtData", 5, 1, "1", {2}});
-    expectCleared({2});
-    EXPECT_TRUE(boxes.last().text.startsWith(
-        QStringLiteral("The results of specimen No.2 were cleared: they were worked out from \"Diameter of Bolt "
-                       "(inch)\", which is now 1.")))
-        << boxes.last().text.toStdString();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The results worked out from \"Diameter of Bolt (inch)\", which is now 1, were cleared: the "
+                             "\"Bearing Stress at P.L.\" of specimen No.2. Press \"Result\" again."));
 
     const struct {
         const char *load, *says;
@@ -515,9 +620,10 @@ TEST_F(DunvierFormTest, ASlipIsNamedByItsCellAndValue)
         boxes.clear();
         handPress("cmdPlot");
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, QStringLiteral("No curve through the readings of specimen No.1: %1 The points are "
-                                                    "drawn alone.")
-                                         .arg(QString::fromLatin1(c.says)));
+        // Its first line; the rework of the results the specimens still hold may follow.
+        EXPECT_EQ(boxes.last().text.split(u'\n').first(),
+                  QStringLiteral("No curve through the readings of specimen No.1: %1 The points are drawn alone.")
+                      .arg(QString::fromLatin1(c.says)));
     }
 }
 

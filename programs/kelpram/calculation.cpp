@@ -316,11 +316,14 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         const char *caption;
         QString load;
     };
+    // A typed load is named as its box is on the form: "Ultimate Load(kg) of Specimen No.1".
+    const QString ofBox = in.specimen > 0 ? QStringLiteral(" of Specimen No.%1").arg(in.specimen) : QString();
     const Strength strengths[] = {
         {&pl, "Proportional Limit Strength", QStringLiteral("\"Load at P.L.\" %1 kg").arg(r.loadPl.trimmed())},
-        {&yield, "Yield Strength", QStringLiteral("\"Yield Load(kg)\" %1").arg(readableText(in.loadYield.trimmed()))},
+        {&yield, "Yield Strength",
+         QStringLiteral("\"Yield Load(kg)%1\" %2").arg(ofBox, readableText(in.loadYield.trimmed()))},
         {&ultimate, "Ultimate Tensile Strength",
-         QStringLiteral("\"Ultimate Load(kg)\" %1").arg(readableText(in.loadUltimate.trimmed()))}};
+         QStringLiteral("\"Ultimate Load(kg)%1\" %2").arg(ofBox, readableText(in.loadUltimate.trimmed()))}};
     QStringList outside;
     for (const Strength &st : strengths)
         if (*st.value && !withinBounds(Quantity::SteelStressKsc, **st.value))

@@ -33,6 +33,10 @@ TestFormPlan tensionFormPlan()
     return plan;
 }
 
+// Places of a results row, in RESULT's column order.
+enum Place { Pl, Yield, Ultimate, Modulus, Elong, Reduction, Resilience, LoadPl, DefPl, LoadYield, LineA, LineB, LineX1,
+             LineX2 };
+
 int rounded(double v)
 {
     return int(roundHalfEven(v));
@@ -71,18 +75,49 @@ KelpramForm::KelpramForm(QWidget *parent)
     setColors(m_calculate, kCommandButton);
     connect(m_calculate, &QPushButton::clicked, this, &KelpramForm::CalculateStressStrain);
 
-    // The areas, the gauge length and the elongation feed the results, and Result reads the typed loads; width and
-    // thickness feed nothing.
+    // Each result from the inputs it is worked out from. The graph plots stress (load over the area before the test)
+    // against strain (deformation over the gauge length): the pick and the line are read on it, and the strength at
+    // P.L. and both moduli rest on the pick. The yield and ultimate strengths are the typed loads over that area, the
+    // elongation over the gauge length, the reduction from both areas; width and thickness feed nothing.
+    const QList<int> onGraph{Pl, Modulus, Resilience, LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
-        [](int row, int col) {
-            return row >= kAreaBeforeRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens ? QList<int>{col}
-                                                                                                     : QList<int>();
-        },
-        QStringLiteral("the readings, sample data or loads"),
-        QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again."));
-    for (int n = 0; n < kTensionSpecimens; ++n)
-        for (QLineEdit *box : {m_loadYield[n], m_loadUltimate[n]})
-            m_stale->watchBox(box, n + 1);
+        {.sampleFeeds = [](int row, int col) {
+             return row >= kAreaBeforeRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens ? QList<int>{col}
+                                                                                                      : QList<int>();
+         },
+         .sampleResults =
+             [onGraph](int row, int) {
+                 switch (row) {
+                 case kAreaBeforeRow:
+                     return onGraph + QList<int>{Yield, Ultimate, Reduction};
+                 case kAreaAfterRow:
+                     return QList<int>{Reduction};
+                 case kGaugeRow:
+                     return onGraph + QList<int>{Elong};
+                 case kElongRow:
+                     return QList<int>{Elong};
+                 default:
+                     return QList<int>();
+                 }
+             },
+         .readingResults = [onGraph](int) { return onGraph; },
+         .names = {QStringLiteral("\"Proportional Limit Strength\""), QStringLiteral("\"Yield Strength\""),
+                   QStringLiteral("\"Ultimate Tensile Strength\""), QStringLiteral("\"Modulus of Elasticity\""),
+                   QStringLiteral("\"Percentage of Elongation\""), QStringLiteral("\"Percentage of Area Reduction\""),
+                   QStringLiteral("\"Modulus of Resilience\""), QStringLiteral("\"Load at P.L.\""),
+                   QStringLiteral("strain at P.L."), QStringLiteral("\"Load at Yield Point\""),
+                   QStringLiteral("reference line"), QStringLiteral("reference line"),
+                   QStringLiteral("reference line"), QStringLiteral("reference line")},
+         // No result rests on the line: a new one replaces only the old.
+         .onLine = {LineA, LineB, LineX1, LineX2},
+         .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},
+         .inputs = QStringLiteral("the readings"),
+         .again = QStringLiteral("Press \"Result\" again."),
+         .againPick = QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again.")});
+    for (int n = 0; n < kTensionSpecimens; ++n) {
+        watchBox(m_loadYield[n], n + 1, {Yield, LoadYield});
+        watchBox(m_loadUltimate[n], n + 1, {Ultimate});
+    }
 }
 
 KelpramForm::~KelpramForm() = default;
@@ -226,8 +261,7 @@ void KelpramForm::CalculateStressStrain()
     for (int n = 1; n <= kTensionSpecimens; ++n)
         if (specimenReadings(before, n).points != specimenReadings(readings, n).points)
             changed << n;
-    if (!changed.isEmpty())
-        m_stale->clear(changed);
+    clearReadingResults(changed);
 }
 
 QString KelpramForm::areaBefore() const
@@ -261,8 +295,8 @@ void KelpramForm::drawToggled(bool on)
     const int n = shownSpecimenOrWarn();
     if (!n)
         return;
-    // A new line makes the specimen's results void: they are blanked (the file keeps its row until a save).
-    showValues(blankResults());
+    // A new line replaces the old; the pick and the results stay, none rests on the line.
+    blankOnLine();
     PlotStressStrainGraph();
     overlay()->setCrossPointer(true);
 }
@@ -309,20 +343,26 @@ void KelpramForm::CalculateTensileResults()
         Messages::warn(this, {QStringLiteral("Plot the graph and draw the reference line first.")});
         return;
     }
-    // The line is fitted only on the graph it was drawn on; another specimen's markers would give a foreign line.
-    if (m_drawnOn != n) {
+    // The line is fitted only on the graph it was drawn on; another specimen's markers would give a foreign line. A
+    // specimen with no line drawn since it was shown keeps the line held with its results, when it is its own.
+    std::optional<ReferenceLine> line;
+    if (m_drawnOn == n) {
+        line = markedLine();
+        if (!line) {
+            Messages::warn(this, {QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
+            return;
+        }
+        m_panel->pick().endsOnMarkers();
+    } else if (const ReferenceLine held = shownLine(); m_lineOf == n && !held.isBlank()) {
+        line = held;
+    } else {
         Messages::warn(this,
                        {QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw "
                                        "it on the graph of specimen No.%1 and press \"Result\" again.")
                             .arg(n)});
         return;
     }
-    const auto line = markedLine();
-    if (!line) {
-        Messages::warn(this, {QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
-        return;
-    }
-    m_panel->pick().endsOnMarkers();
+    m_lineOf = n;
     TensileResults r = shownResults();
     const QStringList messages = gv::CalculateTensileResults(tensileInputs(n), *line, r);
     showValues(r.values());

@@ -40,7 +40,8 @@ public:
     // "Plot Graph": the graph of the specimen in txtNo.
     void PlotStressStrainGraph();
     // "Result": the reference line through the markers and the results of the shown specimen; only a line drawn on
-    // that specimen's own graph is fitted, else a message asks for one and no box changes.
+    // that specimen's own graph is fitted. With none drawn since it was shown, the line it holds of its own serves;
+    // with neither, a message asks for one and no box changes.
     void CalculateTensileResults();
     TensionTestData testData() const override;
 
@@ -55,7 +56,7 @@ private:
     void completeReport(TensionReportData &d) override;
     void plotGraph() override { PlotStressStrainGraph(); }
     void calculateResults() override { CalculateTensileResults(); }
-    // A tick blanks the specimen's results in the boxes.
+    // A tick blanks the line in the boxes: the pick and the results, none resting on the line, stay.
     void drawToggled(bool on) override;
     void plToggled(bool on) override;
     void graphPicked(QPointF at) override;

@@ -42,25 +42,15 @@ protected:
         tolerance = {0.02, 0.5, 0.000001};
         noLineAsk = QStringLiteral("Specimen No.%1 has no reference line of its own: tick \"Draw Line\", draw it on "
                                    "the graph of specimen No.%1");
-        asksForLineOnReturn = true; // "Result" fits only a line drawn since the specimen was shown
         heldResult = &TensileResults::modulus;
         resultBoxes = {"txtStrengthpl", "txtYield", "txtModulus", "txtPL", "txtA", "txtX2"};
-        // The fixture's reading 1 is a load of 0 and deformations of 0.0000; each area before the test is 150.00;
-        // the yield loads are 3620, 3640 and 3660 kg, the ultimate loads 5430, 5460 and 5490 kg. A load box is left
-        // with Tab.
-        zeroDeformation = "0.0000";
-        changedDeformation = "0.0100";
-        ownChanges = {
-            {"same area", "txtData", 2, 0, "150.00", {}},
-            {"area of specimen 1", "txtData", 2, 0, "151", {1}},
-            {"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
-            {"width: no input of the results", "txtData", 0, 0, "26", {}},
-            {"same yield load, outer blanks", "txtLoady1", 0, 0, " 3620 ", {}},
-            {"ultimate load of specimen 2", "txtLoadm2", 0, 0, "5500", {2}},
-        };
+        // The fixture's reading 1 is a load of 0 and deformations of 0.0000; each area before the test is 150.00,
+        // after it 92.50; the gauge lengths are 50, the elongations 14 mm; the yield loads are 3620, 3640 and 3660 kg,
+        // the ultimate loads 5430, 5460 and 5490 kg. A load box is left with Tab.
         // The area of specimen 3, then its area after the test.
         firstChange = {"area of specimen 3", "txtData", 2, 2, "149", {3}};
-        nextBelow = "90";
+        // "Result" on a specimen shown again works on the line it holds, its own.
+        asksForLineOnReturn = false;
     }
     QLineEdit *editor(const char *name) { return box(name); }
     // Types specimen 1's area and gauge length and four readings through the editors.
@@ -101,6 +91,47 @@ protected:
             pressShown("chkDraw");
     }
     bool makeFixtureProject(const QString &path) override { return makeKelpramFixture(programDir.path(), path); }
+
+    // A change typed into a fresh fixture project: of the specimens it clears only the results at `places` go, every
+    // other value held stays as it was, and one message names what went (`named`) and nothing of `kept`.
+    struct PlacesCleared {
+        SpecimenChange change;
+        QList<int> places;
+        QStringList named, kept;
+    };
+    void expectOnlyTheirResultsCleared(const QList<PlacesCleared> &cases)
+    {
+        int project = 0;
+        for (const PlacesCleared &c : cases) {
+            SCOPED_TRACE(c.change.what);
+            openFixture(QStringLiteral("ONLY%1").arg(++project));
+            QList<QStringList> before;
+            for (int n = 1; n <= kSpecimens; ++n)
+                before << form.heldValues(n);
+            typeChange(c.change);
+            for (int n = 1; n <= kSpecimens; ++n) {
+                const QStringList now = form.heldValues(n);
+                for (int p = 0; p < before[n - 1].size(); ++p) {
+                    if (c.change.cleared.contains(n) && c.places.contains(p)) {
+                        EXPECT_FALSE(before[n - 1][p].trimmed().isEmpty()) << "specimen " << n << ", place " << p;
+                        EXPECT_EQ(now.value(p).trimmed(), "") << "specimen " << n << ", place " << p;
+                    } else {
+                        EXPECT_EQ(now.value(p), before[n - 1][p]) << "specimen " << n << ", place " << p;
+                    }
+                }
+            }
+            if (c.change.cleared.isEmpty()) {
+                EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+                continue;
+            }
+            ASSERT_EQ(boxes.count(), 1);
+            const QString text = boxes.last().text;
+            for (const QString &name : c.named)
+                EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+            for (const QString &name : c.kept)
+                EXPECT_FALSE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+        }
+    }
     // "Plot Graph", then the reference line drawn by hand from (1, 232) to (40, 20) and "P.L." ticked for the pick.
     void plotAndDrawTheLine()
     {
@@ -114,7 +145,8 @@ protected:
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenGraphCases, KelpramFormTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenStaleResultsCases, KelpramFormTest);
+// Its changes clear only the results worked out from them, not whole rows: its own cases below.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
 
 TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
 {
@@ -426,9 +458,18 @@ TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
     // Specimen 2's area set in the grid directly, not through the editor: only Calculate
     // turns it into other stresses. 3420 kg on 100 mm^2 is 3420 ksc instead of 2280.
     grid("MSHSdata")->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("100"));
+    const TensileResults before = TensileResults::fromValues(form.heldValues(2));
     handPress("cmdCal");
     EXPECT_EQ(grid("MSHTension")->textMatrix(19, stressColumn(2)), "3420.00");
-    expectCleared({2});
+    // Its curve changed: what was read on the graph goes; what the typed loads give stays till "Result".
+    const TensileResults after = TensileResults::fromValues(form.heldValues(2));
+    for (const QString &onGraph : {after.pl, after.modulus, after.resilience, after.loadPl, after.defPl, after.a})
+        EXPECT_EQ(onGraph.trimmed(), "");
+    EXPECT_EQ(after.ultimate, before.ultimate);
+    EXPECT_EQ(after.elong, before.elong);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("of specimen No.2")) << boxes.last().text.toStdString();
+    EXPECT_FALSE(form.heldValues(1).value(7).trimmed().isEmpty());
 }
 
 // The same number typed again in another form ("150" over "150.00", "3620.00" over "3620", "0" over "0.0000") gives
@@ -601,33 +642,135 @@ TEST_F(KelpramFormTest, AStressTooWideForItsColumnIsSavedBlankAndNamedByTheArea)
 namespace gv {
 namespace {
 
-// A changed cell or box that clears a specimen's results is named in the one message with its new value: the area of
-// specimen 1 typed as 1e300, the deformation of specimen 2 at reading 3, and specimen 1's yield load.
-TEST_F(KelpramFormTest, AChangeThatClearsResultsNamesTheCellAndItsNewValue)
+// Each input clears only the results worked out from it, and the one message names those and the input with its new
+// value. By the physics: a strength is its load over the area before the test; the elongation is over the gauge
+// length; the reduction compares both areas; the graph plots stress (load over area) against strain (deformation
+// over gauge length), and the pick, the line, the strength at P.L. and both moduli are read on it.
+TEST_F(KelpramFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
 {
-    expectEachChangeClears({
-        {"area of specimen 1 as 1e300",
-         "txtData",
-         2,
-         0,
-         "1e300",
-         {1},
-         "\"Area before Test (mm^2)\", which is now 1e300"},
-        {"deformation of specimen 2 at reading 3",
-         "txtData1",
-         2,
-         2,
-         "0.5",
-         {2},
-         "\"Deformation (mm) No.2\" of reading 3, which is now 0.5"},
-        {"yield load of specimen 1",
-         "txtLoady1",
-         0,
-         0,
-         "3700",
-         {1},
-         "\"Yield Load(kg) of Specimen No.1\", which is now 3700"},
+    enum { Pl, Yield, Ultimate, Modulus, Elong, Reduction, Resilience, LoadPl, DefPl, LoadYield, A, B, X1, X2 };
+    const QList<int> onGraph{Pl, Modulus, Resilience, LoadPl, DefPl, A, B, X1, X2};
+    expectOnlyTheirResultsCleared({
+        {{"area of specimen 1 as 1e300", "txtData", 2, 0, "1e300", {1}},
+         onGraph + QList<int>{Yield, Ultimate, Reduction},
+         {"\"Area before Test (mm^2)\", which is now 1e300", "\"Ultimate Tensile Strength\"", "of specimen No.1"},
+         {"Elongation", "Load at Yield Point"}},
+        {{"area after the test of specimen 1", "txtData", 3, 0, "90", {1}},
+         {Reduction},
+         {"the \"Percentage of Area Reduction\" of specimen No.1", "Press \"Result\" again."},
+         {"Strength", "Load at P.L.", "line"}},
+        {{"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
+         onGraph + QList<int>{Elong},
+         {"\"Percentage of Elongation\"", "\"Load at P.L.\"", "reference line", "pick the load at P.L."},
+         {"Yield Strength", "Ultimate"}},
+        {{"elongation of specimen 2", "txtData", 5, 1, "15", {2}},
+         {Elong},
+         {"the \"Percentage of Elongation\" of specimen No.2"},
+         {"Strength", "Load at P.L."}},
+        {{"width: no input of the results", "txtData", 0, 0, "26", {}}, {}, {}, {}},
+        {{"yield load of specimen 1", "txtLoady1", 0, 0, "3700", {1}},
+         {Yield, LoadYield},
+         {"\"Yield Load(kg) of Specimen No.1\", which is now 3700", "\"Yield Strength\" and \"Load at Yield Point\""},
+         {"Proportional", "Load at P.L.", "line"}},
+        {{"ultimate load of specimen 2", "txtLoadm2", 0, 0, "5500", {2}},
+         {Ultimate},
+         {"the \"Ultimate Tensile Strength\" of specimen No.2"},
+         {"Proportional", "Modulus", "Load at P.L.", "line"}},
+        {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}},
+         onGraph,
+         {"\"Load (kg)\" of reading 1, which is now 10", "of specimens No.1, No.2 and No.3"},
+         {"Yield Strength", "Ultimate", "Elongation"}},
+        {{"deformation of specimen 2 at reading 3", "txtData1", 2, 2, "0.5", {2}},
+         onGraph,
+         {"\"Deformation (mm) No.2\" of reading 3, which is now 0.5", "of specimen No.2"},
+         {"Yield Strength", "Ultimate"}},
     });
+}
+
+// A new ultimate load feeds only the ultimate strength: the pick, the strength at P.L., the moduli and the line stay,
+// and "Result" on the line the specimen holds gives the new strength, 5500 / 150 x 100 = 3666.67 ksc.
+TEST_F(KelpramFormTest, ANewUltimateLoadClearsOnlyTheUltimateStrength)
+{
+    openFixture(QStringLiteral("ULT"));
+    const QStringList kept{"txtStrengthpl", "txtYield", "txtModulus", "txtResilience", "txtPL", "txtDef", "txtA", "txtX2"};
+    QStringList before;
+    for (const QString &name : kept)
+        before << box(name.toLatin1().constData())->text();
+    typeIntoBox("txtLoadm1", QStringLiteral("5500"));
+    EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
+    for (int i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(boxes.last().text.contains("Modulus")) << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains("Draw")) << boxes.last().text.toStdString();
+
+    boxes.clear();
+    clickGraphTab();
+    handPress("cmdPlot");
+    handPress("cmdResult");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
+    EXPECT_EQ(box("txtUltimate")->text(), "3666.67");
+    for (int i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
+}
+
+// "Result" asks for a line drawn on the specimen's graph; following it keeps the load at P.L. picked before. The pick
+// at 116 px is (3495 - 1740) x 500 / (3495 / 8) = 2008.58 ksc on 150 mm^2: 3012.88 kg, and the readings' strain there
+// 0.00098 + 12.88 / 1500 x (0.01 - 0.00098) = 0.00106; the strength at P.L. 3012.88 / 1.5 = 2008.59 ksc, the modulus
+// 2008.59 / 0.00106 = 1894896.23 ksc and the resilience 2008.59 x 0.5 x 0.00106 = 1.06 ksc.
+TEST_F(KelpramFormTest, DrawingTheLineAskedForKeepsThePickedLoad)
+{
+    open(makeProject(QStringLiteral("ASK"), QStringLiteral("Bridge")));
+    typeSpecimenOne();
+    handPress("cmdCal");
+    clickGraphTab();
+    handPress("cmdPlot");
+    tick("chkPL");
+    pressGraph(QPoint(3, 116));
+    ASSERT_EQ(box("txtPL")->text(), "3012.88");
+    boxes.clear();
+    pressShown("cmdResult");
+    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_TRUE(boxes.last().text.contains("tick \"Draw Line\"")) << boxes.last().text.toStdString();
+
+    tick("chkDraw");
+    EXPECT_EQ(box("txtPL")->text(), "3012.88");
+    EXPECT_EQ(box("txtDef")->text(), "0.00106");
+    pressGraph(QPoint(1, 232));
+    pressGraph(QPoint(40, 20));
+    pressGraph(QPoint(40, 20), Qt::RightButton);
+    pressShown("chkDraw");
+    pressShown("cmdResult");
+    EXPECT_EQ(box("txtStrengthpl")->text(), "2008.59");
+    EXPECT_NEAR(Val(box("txtModulus")->text()), 1894896.23, 0.01);
+    EXPECT_EQ(box("txtResilience")->text(), "1.06");
+    EXPECT_NEAR(Val(box("txtB")->text()), -237188.66, 0.5);
+}
+
+// Only a specimen whose results were asked for (loaded, picked or worked out by "Result") has its blank results
+// named when the chain works every specimen out again: specimen 2, with only a yield load typed, is never named,
+// however often "Print Preview" runs the chain.
+TEST_F(KelpramFormTest, TheChainSaysNothingOfASpecimenNeverAskedFor)
+{
+    open(makeProject(QStringLiteral("QUIET"), QStringLiteral("Bridge")));
+    typeTwoSpecimens();
+    typeIntoBox("txtLoady2", QStringLiteral("3000"));
+    clickGraphTab();
+    handPress("cmdPlot");
+    drawLine(lineOne);
+    for (const char *load : {"3600", "3700"}) {
+        clickTab(find<QTabWidget>("SSTData"), 0);
+        typeIntoBox("txtLoady1", QString::fromLatin1(load));
+        boxes.clear();
+        pressShown("cmdPreprint");
+        ASSERT_TRUE(form.previewWindow());
+        form.previewWindow()->close();
+        for (const Messages::Box &b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains("specimen No.2")) << load << ": " << b.text.toStdString();
+    }
+    // The yield strength it needs no pick for is worked out all the same: 3000 / 75 x 100.
+    EXPECT_EQ(form.heldValues(2).value(1), "4000.00");
 }
 
 // A load slipped to 1e300 at reading 2 gives stresses of 301 digits (1e300 x 100 / 150 mm^2): "Calculate" leaves

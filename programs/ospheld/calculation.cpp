@@ -3,6 +3,8 @@
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -180,7 +182,7 @@ QString sectionArea(const QString &width, const QString &depth)
     return areaOf(readSize(width, QString(), QString(), nullptr), readSize(depth, QString(), QString(), nullptr), why);
 }
 
-QStringList CalculateSectionAreas(TextTable &sample, int specimen)
+QStringList CalculateSectionAreas(TextTable &sample, int specimen, int leftToResults)
 {
     MissingInputs missing;
     QStringList blanked;
@@ -189,7 +191,7 @@ QStringList CalculateSectionAreas(TextTable &sample, int specimen)
         for (int c = kWidthCol; c < kBendingSampleCols; ++c)
             typed = typed || (c != kAreaCol && !blank(sample.cell(r, c)));
         const QString number = sample.cell(r, 0).trimmed();
-        MissingInputs *named = typed || r + 1 == specimen ? &missing : nullptr;
+        MissingInputs *named = (typed || r + 1 == specimen) && r + 1 != leftToResults ? &missing : nullptr;
         const Input width = readSize(sample.cell(r, kWidthCol), QStringLiteral("Width(cm)"), beamPlace(number), named);
         const Input depth = readSize(sample.cell(r, kDepthCol), QStringLiteral("Depth(cm)"), beamPlace(number), named);
         QString why;
@@ -216,7 +218,7 @@ BendingResults BendingResults::fromValues(const QStringList &v)
     return r;
 }
 
-QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, bool pickAsked)
+QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, bool pickAsked, bool areaToo)
 {
     const bool picked = !blank(r.loadPl) || !blank(r.defPl);
     const bool quietPick = !pickAsked && !picked;
@@ -247,6 +249,36 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
               QStringLiteral("Weight (g) Before")};
     }
 
+    // What each input amiss leaves blank, the input once with all it leaves blank: by the input's caption (the
+    // results read as inputs stand for the cause that blanked them), with why it fails.
+    struct LeftBlank {
+        QString caption, why;
+        QStringList results;
+    };
+    QList<LeftBlank> leftBlank;
+    QHash<QString, qsizetype> causeOfResult;
+    // The inputs a result read as an input was worked from.
+    QHash<const Input *, QList<const Input *>> sourcesOf;
+    auto leave = [&](const QString &result, const Input &in) {
+        qsizetype k = causeOfResult.value(in.caption, -1);
+        for (qsizetype i = 0; k < 0 && i < leftBlank.size(); ++i)
+            if (leftBlank[i].caption == in.caption)
+                k = i;
+        if (k < 0) {
+            leftBlank << LeftBlank{in.caption, in.why, {}};
+            k = leftBlank.size() - 1;
+        }
+        leftBlank[k].results << QStringLiteral("\"%1\"").arg(result);
+        causeOfResult.insert(result, k);
+    };
+    // The area of the section is width times depth: a size amiss leaves it blank first.
+    if (areaToo)
+        for (const Input *in : {&b, &h})
+            if (!in->value) {
+                leave(kAreaCaption, *in);
+                break;
+            }
+
     // The results too large to be written, and the inputs they are worked from, each once.
     QStringList tooLarge;
     QList<const Input *> largeFrom;
@@ -262,7 +294,20 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                     (caption.contains(QLatin1String("P.L.")) || caption.startsWith(QLatin1String("Modulus of E")) ||
                      caption.startsWith(QLatin1String("Modulus of Res"))))
                     return;
-                blanked << QStringLiteral("\"%1\" is left blank: %2.").arg(caption, in->why);
+                // A result written but unusable as an input (a modulus written 0.00) is named with the inputs it
+                // was worked from; any other cause once, with all it leaves blank.
+                if (const auto from = sourcesOf.constFind(in); from != sourcesOf.constEnd() &&
+                                                               !causeOfResult.contains(in->caption)) {
+                    QStringList named;
+                    for (const Input *source : *from)
+                        named << QStringLiteral("\"%1\" %2")
+                                     .arg(source->caption, source->value ? readableNumber(*source->value)
+                                                                         : QStringLiteral("blank"));
+                    blanked << QStringLiteral("\"%1\" is left blank: %2, worked from %3.")
+                                   .arg(caption, in->why, named.join(QStringLiteral(", ")));
+                    return;
+                }
+                leave(caption, *in);
                 return;
             }
         const double v = value();
@@ -303,6 +348,8 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     // From the two results as written, not their unrounded values.
     const Input S = readInput(r.stressPl, QStringLiteral("Bending Stress at P.L."), where, nullptr);
     const Input E = readInput(r.elastic, QStringLiteral("Modulus of Elasticity"), where, nullptr, true);
+    sourcesOf.insert(&S, {&pPl, &L, &b, &h});
+    sourcesOf.insert(&E, {&pPl, &L, &dPl, &b, &h});
     put(r.resilience, QStringLiteral("Modulus of Resilience"), Quantity::Positive, {&S, &E},
         [&] { return *S.value * *S.value / (18 * *E.value); });
     put(r.shear, QStringLiteral("Maximum Shearing Stress"), Quantity::MaterialStressKsc, {&pMax, &b, &h},
@@ -325,7 +372,24 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                        .arg(kResultWidth)
                        .arg(from.join(QStringLiteral(", ")));
     }
-    return missing.lines() + blanked;
+    // An input the missing lines name has what it leaves blank added to its line; another cause gets a line of its
+    // own.
+    QStringList lines = missing.lines();
+    QStringList causes;
+    for (const LeftBlank &l : std::as_const(leftBlank)) {
+        const QString blankOnes =
+            QStringLiteral("%1 %2 left blank")
+                .arg(listed(l.results), l.results.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        const QString named = l.caption + where + QLatin1Char(' ');
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &m) {
+            return m.startsWith(named) && m.endsWith(QLatin1Char('.'));
+        });
+        if (line != lines.end())
+            *line = line->chopped(1) + QStringLiteral(": ") + blankOnes + QLatin1Char('.');
+        else
+            causes << QStringLiteral("%1: %2.").arg(blankOnes, l.why);
+    }
+    return lines + causes + blanked;
 }
 
 PlDeflection deflectionAtLoad(const SpecimenReadings &points, double load, int specimen)

@@ -47,8 +47,9 @@ QString sectionArea(const QString &width, const QString &depth);
 
 // "Result" fills the area cell of every beam row of the sample grid (MSHSdata) again. An area left blank is named
 // in the returned messages, with the width or depth that fails it, for the beam `specimen` and for every beam row
-// holding a typed value; a beam row without any stays blank unnamed.
-QStringList CalculateSectionAreas(TextTable &sample, int specimen);
+// holding a typed value; a beam row without any stays blank unnamed, and so does the beam `leftToResults`, whose
+// results name what its sizes leave blank.
+QStringList CalculateSectionAreas(TextTable &sample, int specimen, int leftToResults = 0);
 
 // The boxes of one beam's results, as its RESULT2 row holds them.
 struct BendingResults {
@@ -65,8 +66,10 @@ struct BendingResults {
 // more, and the weight after drying not above the weight before; the deflections keep their sign. The returned messages
 // name each input that is blank or no number, then each result left blank and why. The others are computed.
 // Unless `pickAsked`, a beam with no load or deflection at P.L. picked yet has the results resting on them left blank
-// unnamed: they wait for a pick, not for an input.
-QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r, bool pickAsked = true);
+// unnamed: they wait for a pick, not for an input. An input amiss is named once, with every result it leaves blank
+// (the area of the section first, with `areaToo`).
+QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r, bool pickAsked = true,
+                                    bool areaToo = false);
 
 // The deflection at P.L.: where the beam's points, in reading order, first reach the picked load (kg), on the
 // straight line between the two readings around it, written "#0.0000" (the unit of the readings); blank with `why`

@@ -234,7 +234,11 @@ TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
         const QStringList messages = CalculateBendingResults(c.row, r);
         EXPECT_EQ(sevenResults(r), c.expected) << c.what;
         ASSERT_FALSE(messages.isEmpty()) << c.what;
-        EXPECT_TRUE(messages.join(u' ').contains(QString::fromLatin1(c.named))) << c.what;
+        // Named with what it leaves blank after it, when it leaves any.
+        QString named = QString::fromLatin1(c.named);
+        if (named.endsWith(u'.'))
+            named.chop(1);
+        EXPECT_TRUE(messages.join(u' ').contains(named)) << c.what << "\n" << messages.join(u'\n').toStdString();
     }
 }
 

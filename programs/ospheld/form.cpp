@@ -136,16 +136,49 @@ OspheldForm::OspheldForm(QWidget *parent)
 
     placePreviewButton(placeFrame(m_central, QString(), 9960, 5835, 1935, 1935), 840);
 
-    // The readings give the graph the line and the pick are read on; the shared watch takes them. The sample grid
-    // holds a beam a row, not a column: every typed column of a beam feeds its results (the maximum deflection sets
-    // the graph's scale as well).
+    // Each result from the inputs it is worked out from. The graph plots the readings (load against deflection) on a
+    // deflection axis reaching "Max. Def.": the line and the pick are read on it, and the stress at P.L. and both
+    // moduli rest on the pick and the sizes. Rupture and shear come of the maximum load and the sizes, the work of
+    // the maximum load and deflection, the moisture of the weights. The sample grid holds a beam a row.
+    const QList<int> onPick{StressPl, Elastic, Resilience};
+    const QList<int> onGraph = onPick + QList<int>{LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
-        [](int row, int col) {
-            const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
-            return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
-        },
-        QStringLiteral("the readings or sample data"),
-        QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again."));
+        {.sampleFeeds = [](int row, int col) {
+             const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
+             return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
+         },
+         .sampleResults =
+             [onPick, onGraph](int, int col) {
+                 switch (col) {
+                 case kWidthCol:
+                 case kDepthCol:
+                     return onPick + QList<int>{Rupture, Shear};
+                 case kLengthCol:
+                     return onPick + QList<int>{Rupture};
+                 case kBeforeCol:
+                 case kAfterCol:
+                     return QList<int>{Moisture};
+                 case kMaxLoadCol:
+                     return QList<int>{Rupture, Shear, Work};
+                 case kMaxDefCol:
+                     return onGraph + QList<int>{Work};
+                 default:
+                     return QList<int>();
+                 }
+             },
+         .readingResults = [onGraph](int) { return onGraph; },
+         .names = {QStringLiteral("\"Bending Stress at P.L.\""), QStringLiteral("\"Modulus of Rupture\""),
+                   QStringLiteral("\"Modulus of Elasticity\""), QStringLiteral("\"Modulus of Resilience\""),
+                   QStringLiteral("\"Maximum Shearing Stress\""), QStringLiteral("\"Avg.Total Work to Ult. Load\""),
+                   QStringLiteral("\"Moisture Content\""), QStringLiteral("\"Load at P.L.\""),
+                   QStringLiteral("\"Deformation at P.L.\""), QStringLiteral("line"), QStringLiteral("line"),
+                   QStringLiteral("line"), QStringLiteral("line")},
+         // A new line is followed by a new pick, which the results at P.L. rest on.
+         .onLine = onGraph,
+         .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},
+         .inputs = QStringLiteral("the readings"),
+         .again = QStringLiteral("Press \"Result\" again."),
+         .againPick = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.")});
 
     new FormActivateRule(this, [this] { Form_Activate(); });
 }
@@ -495,14 +528,15 @@ void OspheldForm::workOutShownBeam(bool pickAsked)
         return;
     // Every beam's area again, so none stays from dimensions since changed; then the shown beam's results.
     TextTable sample = tableFromGrid(*m_sample);
-    QStringList messages = CalculateSectionAreas(sample, n);
+    // The shown beam's sizes are named with all they leave blank by its results, the area among them.
+    QStringList messages = CalculateSectionAreas(sample, n, n);
     for (int r = 0; r < kBendingSpecimens; ++r)
         m_sample->setTextMatrix(r, kAreaCol, sample.cell(r, kAreaCol));
     BendingResults r = shownResults();
     const bool picked = !r.loadPl.trimmed().isEmpty() || !r.defPl.trimmed().isEmpty();
     if (const QString why = refreshDeflectionAtPl(beamReadings(n), r, n); !why.isEmpty())
         messages << why;
-    messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked);
+    messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked, true);
     // Only the beam's own line is kept with its results; a beam not picked yet waits for its line unasked.
     QStringList values = r.values();
     if (pickAsked || picked)

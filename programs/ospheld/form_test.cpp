@@ -48,20 +48,8 @@ protected:
         // The fixture's reading 1 is a load of 0 and deflections of 0.000. Each beam is 5 x 5 cm on a 70 cm span;
         // beam n weighs 1020 + 10n g before drying and 900 + 5n g after, and breaks at 1000 + 15n kg. The sample
         // editor starts on beam 1's width; Right goes on to the depth, the length and past the area to the weights.
-        zeroDeformation = "0.000";
-        changedDeformation = "0.010";
-        ownChanges = {
-            {"same width", "txtData", 0, 0, "5", {}},
-            {"width of beam 1", "txtData", 0, 0, "6", {1}},
-            {"depth of beam 2", "txtData", 1, 1, "4.5", {2}},
-            {"span of beam 3", "txtData", 2, 2, "75", {3}},
-            {"weight after drying of beam 2", "txtData", 1, 4, "950", {2}},
-            {"maximum load of beam 1", "txtData", 0, 5, "1100", {1}},
-            {"maximum deflection of beam 3", "txtData", 2, 6, "9", {3}},
-        };
         // Beam 2's deflection at reading 1, then its deflection at reading 2.
         firstChange = {"deflection of beam 2", "txtData1", 0, 2, "0.010", {2}};
-        nextBelow = "0.5";
     }
     // Beam 1's sample row and its readings, typed through the editors.
     void typeBeamOne(std::initializer_list<const char *> row = {"10", "10", "30", "120", "100", "400", "2"},
@@ -98,10 +86,146 @@ protected:
         pressGraph(QPoint(91, 100));
     }
     bool makeFixtureProject(const QString &path) override { return makeOspheldFixture(programDir.path(), path); }
+
+    // A change typed into a fresh fixture project: of the beams it clears only the results at `places` go, every
+    // other value held stays as it was, and one message names what went (`named`) and nothing of `kept`.
+    struct PlacesCleared {
+        SpecimenChange change;
+        QList<int> places;
+        QStringList named, kept;
+    };
+    void expectOnlyTheirResultsCleared(const QList<PlacesCleared> &cases)
+    {
+        int project = 0;
+        for (const PlacesCleared &c : cases) {
+            SCOPED_TRACE(c.change.what);
+            openFixture(QStringLiteral("ONLY%1").arg(++project));
+            QList<QStringList> before;
+            for (int n = 1; n <= kSpecimens; ++n)
+                before << form.heldValues(n);
+            typeChange(c.change);
+            for (int n = 1; n <= kSpecimens; ++n) {
+                const QStringList now = form.heldValues(n);
+                for (int p = 0; p < before[n - 1].size(); ++p) {
+                    if (c.change.cleared.contains(n) && c.places.contains(p)) {
+                        EXPECT_FALSE(before[n - 1][p].trimmed().isEmpty()) << "beam " << n << ", place " << p;
+                        EXPECT_EQ(now.value(p).trimmed(), "") << "beam " << n << ", place " << p;
+                    } else {
+                        EXPECT_EQ(now.value(p), before[n - 1][p]) << "beam " << n << ", place " << p;
+                    }
+                }
+            }
+            if (c.change.cleared.isEmpty()) {
+                EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+                continue;
+            }
+            ASSERT_EQ(boxes.count(), 1);
+            const QString text = boxes.last().text;
+            for (const QString &name : c.named)
+                EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+            for (const QString &name : c.kept)
+                EXPECT_FALSE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
+        }
+    }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
-INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenStaleResultsCases, OspheldFormTest);
+// Its changes clear only the results worked out from them, not whole rows: its own cases below.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
+
+// Places of a results row, in RESULT2's column order.
+enum BeamPlace { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, LoadPl, DefPl, LineA, LineB, LineX1, LineX2 };
+
+// Each input clears only the results worked out from it, and the one message names those and the input with its new
+// value. By the physics of a beam loaded at mid-span: the stress at P.L. 3 P L / (2 b h^2) and the modulus of
+// elasticity P L^3 / (48 d I) rest on the pick and the sizes, the resilience on both; rupture 3 Pmax L / (2 b h^2),
+// shear 3 Pmax / (4 b h), work Pmax x Max. Def. / 2, moisture from the weights. The graph plots the readings on a
+// deflection axis reaching "Max. Def.": the pick and the line are read on it.
+TEST_F(OspheldFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
+{
+    const QList<int> onPick{StressPl, Elastic, Resilience};
+    const QList<int> onGraph = onPick + QList<int>{LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
+    expectOnlyTheirResultsCleared({
+        {{"same width", "txtData", 0, 0, "5", {}}, {}, {}, {}},
+        {{"width of beam 1 as 1e300", "txtData", 0, 0, "1e300", {1}},
+         onPick + QList<int>{Rupture, Shear},
+         {"\"Dimension Width(cm)\", which is now 1e300", "\"Maximum Shearing Stress\" of specimen No.1"},
+         {"Moisture", "Work", "Load at P.L.", "line"}},
+        {{"depth of beam 2", "txtData", 1, 1, "4.5", {2}}, onPick + QList<int>{Rupture, Shear}, {"of specimen No.2"}, {"Moisture"}},
+        {{"span of beam 3", "txtData", 2, 2, "75", {3}},
+         onPick + QList<int>{Rupture},
+         {"\"Modulus of Rupture\""},
+         {"Shearing", "Moisture", "Load at P.L."}},
+        {{"weight after drying of beam 2", "txtData", 1, 4, "950", {2}},
+         {Moisture},
+         {"the \"Moisture Content\" of specimen No.2"},
+         {"Modulus", "Load at P.L.", "line"}},
+        {{"maximum load of beam 1", "txtData", 0, 5, "1100", {1}},
+         {Rupture, Shear, Work},
+         {"\"Avg.Total Work to Ult. Load\"", "Press \"Result\" again."},
+         {"Bending Stress", "Elasticity", "Load at P.L.", "line", "Draw"}},
+        {{"maximum deflection of beam 3", "txtData", 2, 6, "9", {3}},
+         onGraph + QList<int>{Work},
+         {"\"Load at P.L.\"", "pick the load at P.L."},
+         {"Rupture", "Shearing", "Moisture"}},
+        {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}}, onGraph, {"of specimens No.1, No.2 and No.3"}, {"Rupture"}},
+        {{"deflection of beam 2 at reading 2", "txtData1", 1, 2, "0.5", {2}},
+         onGraph,
+         {"\"Center Deformation (cm) No.2\" of reading 2, which is now 0.5"},
+         {"Rupture", "Moisture"}},
+    });
+}
+
+// A new Max. Load feeds rupture, shear and work alone: the results at P.L., the pick and the line stay, nothing asks
+// for a new line, and "Result" works the three out again. By hand for beam 1, 5 x 5 cm on a 70 cm span with a Max.
+// Def. of 1.61 cm, broken at 1200 kg: rupture 3 x 1200 x 70 / (2 x 5 x 5^2) = 1008.00 ksc, shear
+// 3 x 1200 / (4 x 5 x 5) = 36.00 ksc and work 1200 x 1.61 / 2 = 966.00 kg-cm.
+TEST_F(OspheldFormTest, ANewMaxLoadKeepsTheResultsAtPlAndTheLine)
+{
+    openFixture(QStringLiteral("MAXLOAD"));
+    ASSERT_EQ(grid("MSHSdata")->textMatrix(0, kMaxDefCol), "1.61");
+    const QStringList kept{"txtStressPL", "txtEs", "txtResilience", "txtMoisture", "txtPL", "txtDef", "txtA", "txtX2"};
+    QStringList before;
+    for (const QString &name : kept)
+        before << box(name.toLatin1().constData())->text();
+    typeChange({"maximum load of beam 1", "txtData", 0, 5, "1200", {1}});
+    for (const char *name : {"txtRupture", "txtShearing", "txtAverage"})
+        EXPECT_EQ(box(name)->text().trimmed(), "") << name;
+    for (int i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(boxes.last().text.contains("line")) << boxes.last().text.toStdString();
+
+    clickGraphTab();
+    handPress("cmdPlot");
+    boxes.clear();
+    handPress("cmdResult");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains("line")) << b.text.toStdString();
+    EXPECT_EQ(box("txtRupture")->text(), "1008.00");
+    EXPECT_EQ(box("txtShearing")->text(), "36.00");
+    EXPECT_EQ(box("txtAverage")->text(), "966.00");
+    for (int i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
+}
+
+// A width typed "1,5" and "Result": the area and five results read it, and the one box names it once, with all it
+// leaves blank.
+TEST_F(OspheldFormTest, ResultSaysEachCauseOnceInItsBox)
+{
+    openFixture(QStringLiteral("TWICE"));
+    typeChange({"width of beam 1", "txtData", 0, 0, "1,5", {1}});
+    clickGraphTab();
+    boxes.clear();
+    handPress("cmdResult");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_EQ(text.count(QStringLiteral("Width(cm)")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Width(cm), specimen 1 \"1,5\" is not a number: \"Area (cm^2)\", \"Bending "
+                                             "Stress at P.L.\", \"Modulus of Rupture\", \"Modulus of Elasticity\", "
+                                             "\"Modulus of Resilience\" and \"Maximum Shearing Stress\" are left blank.")))
+        << text.toStdString();
+}
 
 // The same number typed again in another form gives the same results: nothing is cleared and nothing said.
 TEST_F(OspheldFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
@@ -237,8 +361,10 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
 
     find<QCheckBox>("chkDraw")->setChecked(true);
     settle();
-    for (const char *name : {"txtStressPL", "txtMoisture", "txtX1", "txtPL"})
+    // A new line voids the pick and what rests on it; the moisture, (120 - 100) / 100 = 20.00 %, rests on neither.
+    for (const char *name : {"txtStressPL", "txtX1", "txtPL"})
         EXPECT_EQ(box(name)->text(), "  ") << name;
+    EXPECT_EQ(box("txtMoisture")->text(), "20.00");
     LinePickOverlay *plot = form.overlay();
     // Markers at 61 px = 915 twips (0.5) and 122 px = 1830 twips (1.0), heights 2790 and 2100 twips.
     placeMarkers(QPoint(61, 186), QPoint(100, 160), QPoint(122, 140), QPointF(915, 2790), QPointF(1830, 2100));
@@ -521,9 +647,9 @@ TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
         const char *typed, *named;
     };
     const Case cases[] = {
-        {kWidthCol, "0", "\"Width(cm)\" is 0"},
-        {kWidthCol, "1,5", "Width(cm), specimen 1 \"1,5\" is not a number."},
-        {kDepthCol, "-", "Depth(cm), specimen 1 \"-\" is not a number."},
+        {kWidthCol, "0", "Width(cm), specimen 1 is 0: it must be above 0: \"Area (cm^2)\""},
+        {kWidthCol, "1,5", "Width(cm), specimen 1 \"1,5\" is not a number: \"Area (cm^2)\""},
+        {kDepthCol, "-", "Depth(cm), specimen 1 \"-\" is not a number: \"Area (cm^2)\""},
     };
     open(makeProject(QStringLiteral("B6"), QStringLiteral("Bridge")));
     typeBeamOne();
@@ -539,9 +665,8 @@ TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
         EXPECT_EQ(box("txtShearing")->text(), "") << c.typed;
         EXPECT_EQ(box("txtAverage")->text(), "400.00") << c.typed; // 400 x 2 / 2 needs neither dimension
         ASSERT_EQ(boxes.count(), 1) << c.typed;
+        // The size amiss named once, with what it leaves blank, the area first.
         EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.named))) << boxes.last().text.toStdString();
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Area (cm^2)\" of specimen 1 is left blank")))
-            << boxes.last().text.toStdString();
     }
     // Dimensions that give it again fill it again: 12.5 x 10.
     s->setTextMatrix(0, kWidthCol, QStringLiteral("12.5"));
@@ -628,18 +753,19 @@ TEST_F(OspheldFormTest, ALineDraggedOutIsTheOnlyLineOnTheFormAndThePage)
         });
 }
 
-// Beam 2's maximum load retyped on the fixture (1030 to 1200 kg) while beam 1 is shown, stored with Enter: the results
-// resting on the pick are cleared and named at once. The toolbar's save then stores beam 2's others as its row gives
-// them, by hand for a 5 x 5 cm beam on a 70 cm span dried from 1040 to 910 g with a maximum deflection of 1.72 cm:
-// rupture 3 x 1200 x 70 / (2 x 5 x 5^2) = 1008.00 ksc, shear 3 x 1200 / (4 x 5 x 5) = 36.00 ksc, work
-// 1200 x 1.72 / 2 = 1032.00 kg-cm and moisture (1040 - 910) / 910 = 14.29 %; the pick and its results stay blank.
+// Beam 2's deflection at reading 1 retyped on the fixture (0.000 to 0.010) while beam 1 is shown, stored with Enter:
+// the results read on its graph are cleared and named at once. The toolbar's save then stores beam 2's others as its
+// row gives them, by hand for a 5 x 5 cm beam on a 70 cm span broken at 1030 kg, dried from 1040 to 910 g, with a
+// maximum deflection of 1.72 cm: rupture 3 x 1030 x 70 / (2 x 5 x 5^2) = 865.20 ksc, shear 3 x 1030 / (4 x 5 x 5) =
+// 30.90 ksc, work 1030 x 1.72 / 2 = 885.80 kg-cm and moisture (1040 - 910) / 910 = 14.29 %; the pick and its results
+// stay blank.
 TEST_F(OspheldFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 {
-    openFixture(QStringLiteral("PMAX"));
+    openFixture(QStringLiteral("DEFL"));
     const QString path = form.projectPath();
     ASSERT_EQ(grid("MSHSdata")->textMatrix(1, kMaxDefCol), "1.72");
     ASSERT_EQ(box("txtNo")->text(), "1");
-    typeChange({"maximum load of beam 2", "txtData", 1, 5, "1200", {2}});
+    typeChange(firstChange);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("cleared")) && boxes.last().text.contains("No.2"))
         << boxes.last().text.toStdString();
@@ -647,9 +773,9 @@ TEST_F(OspheldFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     boxes.clear();
     ASSERT_TRUE(saveByHand());
     const BendingResults saved = stored(path, 2);
-    EXPECT_EQ(saved.rupture, "1008.00");
-    EXPECT_EQ(saved.shear, "36.00");
-    EXPECT_EQ(saved.work, "1032.00");
+    EXPECT_EQ(saved.rupture, "865.20");
+    EXPECT_EQ(saved.shear, "30.90");
+    EXPECT_EQ(saved.work, "885.80");
     EXPECT_EQ(saved.moisture, "14.29");
     // Each blank result is stored as an empty text, whichever way it was cleared.
     for (const QString &pick : {saved.stressPl, saved.elastic, saved.resilience, saved.loadPl, saved.defPl, saved.a,
@@ -687,21 +813,6 @@ TEST_F(OspheldFormTest, ASaveWithNoBeamNumberedWorksOutTheBeamTheBoxesHold)
 
 namespace gv {
 namespace {
-
-// A changed cell of a beam's row or of the readings that clears its results is named with its new value.
-TEST_F(OspheldFormTest, AChangeThatClearsResultsNamesTheCellAndItsNewValue)
-{
-    expectEachChangeClears({
-        {"width of beam 1 as 1e300", "txtData", 0, 0, "1e300", {1}, "\"Dimension Width(cm)\", which is now 1e300"},
-        {"deflection of beam 2 at reading 2",
-         "txtData1",
-         1,
-         2,
-         "0.5",
-         {2},
-         "\"Center Deformation (cm) No.2\" of reading 2, which is now 0.5"},
-    });
-}
 
 } // namespace
 } // namespace gv
