@@ -80,14 +80,12 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Ospheld", "*", "message over 5 rows in its box"},
     {"Permeability", "*", "message over 5 rows in its box"},
     {"Sieve", "*", "message over 5 rows in its box"},
-    {"Strevanna", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
     {"Taviscot", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
     {"Unconfined", "*", "message over 5 rows in its box"},
     {"Varnette", "*", "message over 5 rows in its box"},
     {"Vornash", "*", "message over 5 rows in its box"},
-    {"Welds", "*", "message over 5 rows in its box"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)

@@ -128,7 +128,6 @@ protected:
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
 
 // Places of a results row, in RESULT2's column order.
 enum JointPlace { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };

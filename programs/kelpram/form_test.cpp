@@ -146,7 +146,6 @@ protected:
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenGraphCases, KelpramFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
 
 TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
 {

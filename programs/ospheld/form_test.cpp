@@ -131,7 +131,6 @@ protected:
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpecimenStaleResultsCases);
 
 // Places of a results row, in RESULT2's column order.
 enum BeamPlace { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, LoadPl, DefPl, LineA, LineB, LineX1, LineX2 };

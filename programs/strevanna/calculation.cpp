@@ -93,10 +93,10 @@ QStringList CalculateBrickCompression(TextTable &rows)
             if (!row.missing.isEmpty() || !load || !bedding)
                 return std::nullopt;
             const double compression = *load / *bedding;
-            // A strength no brick reaches comes of a slip in the load or area: named, and kept off the page.
+            // A strength no brick reaches comes of a slip in the load or area: named, and kept off the page and out
+            // of the averages (the message's heading says it is left blank).
             if (!withinBounds(Quantity::MaterialStressMPa, compression)) {
-                problems << QStringLiteral("%1: the compression %2 MPa from %3 %4 and %5 %6 is beyond %7, so it is "
-                                           "left blank and out of the averages")
+                problems << QStringLiteral("%1: the compression %2 MPa from %3 %4 and %5 %6 is beyond %7")
                                 .arg(row.label, readableNumber(compression, u"#0.00"),
                                      compressionColumnCaptions()[kLoadCol],
                                      readableText(rows.cell(row.index, kLoadCol).trimmed()),

@@ -164,9 +164,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
             fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from ") + diameterOf(sample));
         // A diameter so small that its area shows as 0 leaves the area blank: no stress can rest on it.
         if (strictNumber(area) == 0.0)
-            messages << where + QStringLiteral("the Sample Diameter %1 mm gives a Sample Area of 0 cm^2: the Sample "
-                                               "Area, Volume and Unit Weights are left blank.")
-                                    .arg(readableNumber(*D));
+            messages << where + QStringLiteral("%1 gives a Sample Area of 0 cm^2: the Sample Area, Volume and Unit "
+                                               "Weights are left blank.")
+                                    .arg(diameterOf(sample));
         else
             sample.setCell(2, 1, area);
     }
@@ -179,8 +179,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
     const auto V = strictNumber(sample.cell(3, 1));
     if (W && V) {
         if (*V == 0)
-            messages << where + QStringLiteral("the Sample Volume from %1 and Sample Area %2 cm^2 is 0, so the Wet "
-                                               "Unit Weight is left blank.")
+            messages << where + QStringLiteral("the Sample Volume from %1 and Sample Area %2 cm^2 is 0: the Unit "
+                                               "Weights are left blank.")
                                     .arg(heightOf(sample), sample.cell(2, 1).trimmed());
         else
             sample.setCell(2, 3,
@@ -190,20 +190,23 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
                                                   sample.cell(3, 1).trimmed())));
     }
     // A unit weight no soil can have is named with the inputs it came from and left blank, with what follows from it.
+    const QuantityBounds soil = boundsOf(Quantity::Density);
     const auto noSoil = [&](int row, const QString &what) {
         const auto v = strictNumber(sample.cell(row, 3));
         if (!v || withinBounds(Quantity::Density, *v))
             return false;
-        messages << where +
-                        QStringLiteral("%1 is %2 g/cm^3, beyond %3: %4 left blank.")
-                            .arg(what, sample.cell(row, 3).trimmed(), boundsOf(Quantity::Density).what,
-                                 row == 2 ? QStringLiteral("it and the Dry Unit Weight are") : QStringLiteral("it is"));
+        messages << where + QStringLiteral("%1 is %2 g/cm^3, beyond %3 to %4 g/cm3: %5 left blank.")
+                                .arg(what, sample.cell(row, 3).trimmed(), readableNumber(soil.low),
+                                     Format(soil.high, u"0.0"),
+                                     row == 2 ? QStringLiteral("it and the Dry Unit Weight are")
+                                              : QStringLiteral("it is"));
         sample.setCell(row, 3, QString());
         return true;
     };
-    noSoil(2, QStringLiteral("the Wet Unit Weight from %1 and Sample Volume %2 cm^3 (%3 and %4)")
+    // The volume the form shows is named by the inputs it came from.
+    noSoil(2, QStringLiteral("the Wet Unit Weight from %1, %2 and %3")
                   .arg(inputValue(QStringLiteral("Weight of Sample"), sample.cell(0, 3), QStringLiteral("g")),
-                       sample.cell(3, 1).trimmed(), diameterOf(sample), heightOf(sample)));
+                       diameterOf(sample), heightOf(sample)));
     const auto wet = strictNumber(sample.cell(2, 3));
     if (wet && w) {
         const QString water = inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%"));
@@ -216,8 +219,7 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
     }
     if (!wide.isEmpty())
         messages << where + wide +
-                        QStringLiteral(" is too wide for its 10 characters: it and what follows from it are left "
-                                       "blank.");
+                        QStringLiteral(" is too wide to show: it and what follows from it are left blank.");
     return missing.lines() + messages;
 }
 
@@ -315,9 +317,14 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         readings.setCell(i, ColStress, stress);
     }
     messages = missing.lines() + messages;
-    if (!A)
-        messages << where + QStringLiteral("the Sample Area cannot be worked out from the Sample Diameter, so the "
-                                           "corrected area and stress of its readings are left blank.");
+    // A sample with any input typed names why it gives no area when it is derived; an empty one is named here.
+    bool sampleTyped = false;
+    for (int r = 0; r < 2; ++r)
+        for (int c : {1, 3})
+            sampleTyped = sampleTyped || !blank(sample.cell(r, c));
+    if (!A && !sampleTyped)
+        messages << where + QStringLiteral("the Sample Diameter is blank, so the corrected area and stress of its "
+                                           "readings are left blank.");
     if (noArea)
         messages << where + QStringLiteral("the Sample Area is 0, so the corrected area and stress of its readings "
                                            "are left blank.");
@@ -347,15 +354,15 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
     if (!overStress.isEmpty())
-        messages << where + QStringLiteral("%1: the Vertical Stress would be %2%3 ksc, beyond %4, from %5: %6 left "
-                                           "blank, and the curve and its peak leave %7 out.")
+        // The dial reading only widens the corrected area, so it never raises the stress: it is not named.
+        messages << where + QStringLiteral("%1: the Vertical Stress would be %2%3 ksc, above %4 ksc, from %5: %6 left "
+                                           "blank and out of the curve.")
                                 .arg(readingRuns(overStress),
                                      overStress.size() == 1 ? QString() : QStringLiteral("up to "),
-                                     readableNumber(mostStress, u"0.00"), boundsOf(Quantity::SoilStressKsc).what,
-                                     listed({kOf(k), readingInput(readings, overStress, ColRing),
-                                             readingInput(readings, overStress, ColDial), diameterOf(sample)}),
-                                     overStress.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
-                                     overStress.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+                                     readableNumber(mostStress, u"0.00"),
+                                     plainText(boundsOf(Quantity::SoilStressKsc).high),
+                                     listed({kOf(k), readingInput(readings, overStress, ColRing), diameterOf(sample)}),
+                                     overStress.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
     // Each computed column too wide for its 10 characters, with the inputs it came from.
     const auto from = [&](int col, const QList<int> &rows) {
         switch (col) {
@@ -375,8 +382,7 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         "", "", "Vertical Deformation", "Axial Strain", "Corrected Area", "Axial Load", "Vertical Stress"};
     for (int col = ColDeformation; col < kUnconfinedCols; ++col)
         if (!wide[col].isEmpty())
-            messages << where + QStringLiteral("%1: the %2 from %3 is too wide for its 10 characters and is left "
-                                               "blank.")
+            messages << where + QStringLiteral("%1: the %2 from %3 is too wide to show and is left blank.")
                                     .arg(readingRuns(wide[col]), QLatin1String(kWhat[col]), from(col, wide[col]));
     return messages;
 }
@@ -479,8 +485,10 @@ QString noStressCause(const TextTable &g, const QList<int> &rows, const Specimen
 } // namespace
 
 UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results,
-                                    const std::array<SpecimenInputs, 2> &inputs)
+                                    const std::array<SpecimenInputs, 2> &inputs, const std::array<bool, 2> &told)
 {
+    // A specimen whose results a line said blank, or whose inputs were told: the Sensitivity follows from it.
+    bool resultsTold = false;
     UnconfinedPlotResult out;
     UnconfinedPlot &plot = out.plot;
     plot.plotted = true;
@@ -540,15 +548,16 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                            QStringLiteral(" no vertical stress, %1").arg(noStressCause(g, noStress, in));
         const QString lacks = lacking.join(QStringLiteral(" and "));
         if (rows.size() < 3) {
-            if (n > 0)
-                out.messages << QStringLiteral("\"%1\": a curve needs three readings with an axial strain and a "
-                                               "vertical stress, and there %2 %3%4; its results are left blank.")
+            if (n > 0 && !told[k])
+                out.messages << QStringLiteral("\"%1\": a curve needs three readings with a strain and a stress, "
+                                               "and there %2 %3%4: its results are left blank.")
                                     .arg(caption, rows.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
                                     .arg(rows.size())
                                     .arg(lacks.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(lacks));
+            resultsTold = resultsTold || n > 0;
             continue;
         }
-        if (!lacks.isEmpty())
+        if (!lacks.isEmpty() && !told[k])
             out.messages << QStringLiteral("\"%1\": %2; the curve and its peak leave %3 out.")
                                 .arg(caption, lacks,
                                      noStrain.size() + noStress.size() == 1 ? QStringLiteral("it")
@@ -576,6 +585,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                                            "Dial Readings. Its results are left blank.")
                                 .arg(caption)
                                 .arg(kMostPeakSteps * kPeakStep, 0, 'f', 0);
+            resultsTold = true;
             continue;
         }
         // The curve is drawn with a step that keeps it to kMostCurveRows rows however far the strains run; the
@@ -590,7 +600,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                 for (int i = 1; i + 1 < c.points.rows(); ++i)
                     if (c.points.cell(i, 0).trimmed() == c.points.cell(i + 1, 0).trimmed()) {
                         why = QStringLiteral("readings %1 and %2 have the same axial strain, %3 %, from %4 and "
-                                             "their Deformation Dial Readings (div) %5 and %6")
+                                             "Deformation Dial Readings (div) %5 and %6")
                                   .arg(rows[i - 1])
                                   .arg(rows[i])
                                   .arg(c.points.cell(i, 0).trimmed(), heightOf(in.sample),
@@ -602,9 +612,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                 why += QStringLiteral(" Its axial strains come from %1 and its Deformation Dial Readings.")
                            .arg(heightOf(in.sample));
             }
-            out.messages << QStringLiteral("\"%1\": no curve could be drawn through its readings (%2), so its "
-                                           "results are left blank.")
+            out.messages << QStringLiteral("\"%1\": no curve could be drawn (%2): its results are left blank.")
                                 .arg(caption, why);
+            resultsTold = true;
             continue;
         }
         const CurvePeak peak{found.x, found.y};
@@ -613,17 +623,13 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         if (const auto over = peakOverReadings(c.points, peak.strain, peak.stress)) {
             const int i = over->before;
             const QString between = i == 0 ? QString()
-                                           : QStringLiteral(" between readings %1 and %2 (axial strains %3 % and %4 %)")
-                                                 .arg(rows[i - 1])
-                                                 .arg(rows[i])
-                                                 .arg(c.points.cell(i, 0).trimmed(), c.points.cell(i + 1, 0).trimmed());
-            out.messages << QStringLiteral("\"%1\": the curve peaks at %2 ksc (axial strain %3 %)%4, more than 10 % "
-                                           "above the largest vertical stress read, %5 ksc of reading %6: check "
-                                           "the Deformation Dial Readings and Load Proving Ring Readings of those "
-                                           "readings. Its results are left blank.")
-                                .arg(caption, readableText(fmt(peak.stress)), readableText(fmt(peak.strain)), between,
-                                     readableText(c.points.cell(over->largestRow, 1)))
-                                .arg(rows[over->largestRow - 1]);
+                                           : QStringLiteral(" between readings %1 and %2").arg(rows[i - 1]).arg(rows[i]);
+            out.messages << QStringLiteral("\"%1\": the curve peaks at %2 ksc%3, over 10 % above the largest stress "
+                                           "read (%4 ksc): check their Deformation Dial and Load Proving Ring "
+                                           "Readings. Its results are left blank.")
+                                .arg(caption, readableText(fmt(peak.stress)), between,
+                                     readableText(c.points.cell(over->largestRow, 1)));
+            resultsTold = true;
             continue;
         }
         c.curve = curve;
@@ -638,7 +644,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
     results.sen.clear();
     const auto su = strictNumber(results.su), su1 = strictNumber(results.su1);
     if (!su || !su1) {
-        if (counts[1] > 0)
+        if (counts[1] > 0 && !resultsTold && !told[0] && !told[1])
             out.messages << QStringLiteral("The Sensitivity needs the Undrained Shear Strength of both samples: it "
                                            "is left blank.");
     } else if (*su1 == 0) {

@@ -103,7 +103,10 @@ struct SpecimenInputs {
     TextTable sample{kUnconfinedSampleRows, kUnconfinedSampleCols};
     QString k;
 };
+// `told`: the specimens whose inputs "Calculate" has just named in the same box; what follows from them (readings left
+// out of the curve, too few for one, the Sensitivity) is not said again.
 UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults &results,
-                                    const std::array<SpecimenInputs, 2> &inputs = {});
+                                    const std::array<SpecimenInputs, 2> &inputs = {},
+                                    const std::array<bool, 2> &told = {});
 
 } // namespace gv

@@ -163,8 +163,7 @@ TEST(UnconfinedCalculation, PeakRules)
     EXPECT_TRUE(out.plot.specimens[0].plotted);
     EXPECT_LT(out.plot.specimens[0].curve.rows(), 2);
     ASSERT_EQ(out.messages.size(), 1);
-    EXPECT_TRUE(out.messages[0].startsWith("\"Undisturbed Sample\": the curve peaks at 1.15 ksc (axial strain 1.50 %) "
-                                           "between readings 2 and 3"))
+    EXPECT_TRUE(out.messages[0].startsWith("\"Undisturbed Sample\": the curve peaks at 1.15 ksc between readings 2 and 3"))
         << out.messages[0].toStdString();
 }
 
@@ -229,11 +228,16 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities)
     EXPECT_EQ(row(t, 1), (QStringList{"0.50", "", "", "10.00", ""}));
     ASSERT_EQ(m.size(), 1);
     EXPECT_TRUE(m[0].contains("Sample Height"));
-    // Area 0.
+    // No area: the sample's own step names the diameter it lacks, an empty sample the readings' step.
     t = readings({{"50", "20"}});
-    m = CalculateUnconfinedReadings(t, sample("", "100", "", ""), "0.5", Specimen::Undisturbed);
+    s = sample("", "100", "", "");
+    m = DeriveSampleData(s, Specimen::Undisturbed);
+    m << CalculateUnconfinedReadings(t, s, "0.5", Specimen::Undisturbed);
     EXPECT_EQ(row(t, 1), (QStringList{"0.50", "0.50", "", "10.00", ""}));
-    EXPECT_TRUE(m.join(' ').contains("Sample Area"));
+    EXPECT_EQ(m.filter("Sample Diameter").size(), 1) << m.join(u'\n').toStdString();
+    t = readings({{"50", "20"}});
+    m = CalculateUnconfinedReadings(t, sample("", "", "", ""), "0.5", Specimen::Undisturbed);
+    EXPECT_TRUE(m.join(' ').contains("Sample Diameter is blank")) << m.join(' ').toStdString();
     // A strain of 100 % and of 125 %: a 1 mm specimen compressed by 1 mm and by 1.25 mm (A / (1 - 1.25) would be
     // -78.52 cm^2): both named in one line, neither given an area or a stress.
     s = sample("50", "1", "", "");
@@ -259,7 +263,7 @@ TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
         const char *says;
     } cases[] = {
         {"1e300", "100", "400", "50", "20", "0.5",
-         "\"Undisturbed Sample\": the Sample Area from Sample Diameter 1e300 mm is too wide for its 10 characters"},
+         "\"Undisturbed Sample\": the Sample Area from Sample Diameter 1e300 mm is too wide to show"},
         {"50", "1e300", "400", "50", "20", "0.5",
          "the Sample Volume from Sample Height 1e300 mm and Sample Area 19.63 cm^2 is too wide"},
         {"50", "100", "1e300", "50", "20", "0.5",
@@ -303,10 +307,9 @@ TEST(UnconfinedCalculation, AStressAboveWhatAnySoilBearsIsNamedOnceAndLeftOutOfT
     ASSERT_TRUE(DeriveSampleData(s, Specimen::Undisturbed).isEmpty());
     TextTable t = readings({{"0", "0"}, {"50", "20"}, {"250", "38"}, {"400", "70"}});
     EXPECT_EQ(CalculateUnconfinedReadings(t, s, "100", Specimen::Undisturbed),
-              QStringList{"\"Undisturbed Sample\": reading 4: the Vertical Stress would be 342.30 ksc, beyond a "
-                          "stress of soil of 0 to 200 ksc, from Proving Ring Constant(K) 100 kg/DIV, Load Proving Ring "
-                          "Reading (div) 70, Deformation Dial Reading (div) 400 and Sample Diameter 50 mm: it is left "
-                          "blank, and the curve and its peak leave it out."});
+              QStringList{"\"Undisturbed Sample\": reading 4: the Vertical Stress would be 342.30 ksc, above 200 "
+                          "ksc, from Proving Ring Constant(K) 100 kg/DIV, Load Proving Ring Reading (div) 70 and "
+                          "Sample Diameter 50 mm: it is left blank and out of the curve."});
     EXPECT_EQ(row(t, 2), (QStringList{"0.50", "0.50", "19.73", "2000.00", "101.37"}));
     EXPECT_EQ(row(t, 3), (QStringList{"2.50", "2.50", "20.13", "3800.00", "188.77"}));
     EXPECT_EQ(row(t, 4), (QStringList{"4.00", "4.00", "20.45", "7000.00", ""}));
@@ -391,7 +394,9 @@ TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank)
     EXPECT_FALSE(out.plot.specimens[1].curve.rows() >= 2);
     EXPECT_TRUE(out.plot.specimens[1].plotted); // its points are drawn
     EXPECT_EQ((QStringList{r.com1, r.su1, r.failure1, r.sen}), (QStringList{"", "", "", ""}));
-    EXPECT_EQ(out.messages.size(), 2); // the curve, then the sensitivity
+    // The curve's line; the Sensitivity left blank follows from it.
+    ASSERT_EQ(out.messages.size(), 1);
+    EXPECT_TRUE(out.messages[0].startsWith("\"Remolded Sample\": no curve could be drawn")) << out.messages[0].toStdString();
     EXPECT_FALSE(r.com.isEmpty());
 
     // A remolded Su of 0, and an undisturbed Su left blank (as a new project loads it): no sensitivity.

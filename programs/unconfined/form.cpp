@@ -396,16 +396,24 @@ QStringList UnconfinedForm::calculate()
 
 void UnconfinedForm::CalculateUnconfinedReadings()
 {
-    // A graph and results already shown follow the readings as now calculated: none is kept from before.
-    calculateThenRedraw([this] { return calculate(); },
-                        [this] { return m_plot.plotted ? plotGraph() : QStringList(); });
+    // A graph and results already shown follow the readings as now calculated: none is kept from before. What
+    // follows from a specimen's inputs named in the same box is not said again by the plot.
+    std::array<bool, 2> told{};
+    calculateThenRedraw(
+        [this, &told] {
+            const QStringList messages = calculate();
+            for (int k = 0; k < 2; ++k)
+                told[k] = !messages.filter(QStringLiteral("\"%1\":").arg(specimenCaption(Specimen(k)))).isEmpty();
+            return messages;
+        },
+        [this, &told] { return m_plot.plotted ? plotGraph(told) : QStringList(); });
 }
 
-QStringList UnconfinedForm::plotGraph()
+QStringList UnconfinedForm::plotGraph(const std::array<bool, 2> &told)
 {
     settle();
     return plotReadings(tableFromGrid(*m_sides[0].readings), tableFromGrid(*m_sides[1].readings), results(),
-                        specimenInputs());
+                        specimenInputs(), told);
 }
 
 std::array<SpecimenInputs, 2> UnconfinedForm::specimenInputs() const
@@ -417,9 +425,9 @@ std::array<SpecimenInputs, 2> UnconfinedForm::specimenInputs() const
 }
 
 QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r,
-                                         const std::array<SpecimenInputs, 2> &inputs)
+                                         const std::array<SpecimenInputs, 2> &inputs, const std::array<bool, 2> &told)
 {
-    const UnconfinedPlotResult result = PlotUnconfined(undisturbed, remolded, r, inputs);
+    const UnconfinedPlotResult result = PlotUnconfined(undisturbed, remolded, r, inputs, told);
     m_plot = result.plot;
     showPlot();
     showResults(r);

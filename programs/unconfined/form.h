@@ -85,10 +85,10 @@ private:
     QStringList deriveSample(int k);
     // Calculate and Plot Graph without their messages, which they return.
     QStringList calculate();
-    QStringList plotGraph();
+    QStringList plotGraph(const std::array<bool, 2> &told = {});
     // The graph and the result boxes from these readings; `r` holds the boxes' texts before.
     QStringList plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r,
-                             const std::array<SpecimenInputs, 2> &inputs);
+                             const std::array<SpecimenInputs, 2> &inputs, const std::array<bool, 2> &told = {});
     // Each specimen's sample grid and ring constant as they stand.
     std::array<SpecimenInputs, 2> specimenInputs() const;
 

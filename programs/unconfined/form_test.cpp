@@ -14,6 +14,7 @@
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
 #include "programs/unconfined/graphs.h"
@@ -517,11 +518,9 @@ TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
     clickTab(tabs, 2);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Undisturbed Sample\": the curve peaks at 10.04 ksc (axial strain 14.49 %) between readings 1 and 2 "
-              "(axial strains 0.00 % and 25.00 %), more than 10 % above the largest vertical stress read, 2.89 ksc "
-              "of reading 23: check the Deformation Dial Readings and Load Proving Ring Readings of those readings. "
-              "Its results are left blank.\nThe Sensitivity needs the "
-              "Undrained Shear Strength of both samples: it is left blank.");
+              "\"Undisturbed Sample\": the curve peaks at 10.04 ksc between readings 1 and 2, over 10 % above the "
+              "largest stress read (2.89 ksc): check their Deformation Dial and Load Proving Ring Readings. Its "
+              "results are left blank.");
     for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtSen"})
         EXPECT_EQ(box(name)->text(), "") << name;
     // The remolded specimen keeps its results; the undisturbed one's readings stay on the graph without the curve.
@@ -553,10 +552,8 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
          "Diameter 5000 mm, Proving Ring Constant(K) 0.5 kg/DIV and its Load Proving Ring Readings, show "
          "0.00 ksc): the Sensitivity is left blank."},
         {1, "10000",
-         "\"Remolded Sample\": no curve could be drawn through its readings (readings 1 and 2 have the "
-         "same axial strain, 0.00 %, from Sample Height 10000 mm and their Deformation Dial Readings "
-         "(div) 0 and 25), so its results are left blank.\nThe Sensitivity needs the Undrained Shear "
-         "Strength of both samples: it is left blank."},
+         "\"Remolded Sample\": no curve could be drawn (readings 1 and 2 have the same axial strain, 0.00 %, "
+         "from Sample Height 10000 mm and Deformation Dial Readings (div) 0 and 25): its results are left blank."},
     };
     auto *tabs = find<QTabWidget>("SSTData");
     for (const auto &slip : slips) {
@@ -592,9 +589,9 @@ TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAnd
     handPress("cmdStop");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Undisturbed Sample\": the Wet Unit Weight from Weight of Sample 40000 g and Sample Volume 196.30 "
-              "cm^3 (Sample Diameter 50 mm and Sample Height 100 mm) is 203.77 g/cm^3, beyond a density of soil of "
-              "0.05 to 3.0 g/cm3: it and the Dry Unit Weight are left blank.");
+              "\"Undisturbed Sample\": the Wet Unit Weight from Weight of Sample 40000 g, Sample Diameter 50 mm and "
+              "Sample Height 100 mm is 203.77 g/cm^3, beyond 0.05 to 3.0 g/cm3: it and the Dry Unit Weight are left "
+              "blank.");
     ReadingsGrid *sample = grid("MSHSdata");
     EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
                            sample->textMatrix(3, 3)}),
@@ -648,8 +645,8 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_large.mdb"));
     ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), path));
     open(path);
-    const QString named = QStringLiteral("\"Undisturbed Sample\": the Sample Diameter 1E-300 mm gives a Sample Area "
-                                         "of 0 cm^2: the Sample Area, Volume and Unit Weights are left blank.");
+    const QString named = QStringLiteral("\"Undisturbed Sample\": Sample Diameter 1e-300 mm gives a Sample Area of 0 "
+                                         "cm^2: the Sample Area, Volume and Unit Weights are left blank.");
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("1e-300"));
     boxes.clear();
     handPress("cmdStop");
@@ -658,14 +655,16 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
     EXPECT_EQ(grid("MSHSdata")->textMatrix(2, 1), "");
     clickTab(find<QTabWidget>("SSTData"), 2);
     ASSERT_EQ(boxes.count(), 2);
-    // The diameter said on these same inputs is not said again.
+    // The graph names the diameter once more as the cause of the results it leaves blank, and nothing that follows.
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Undisturbed Sample\": the Sample Area cannot be worked out from the Sample Diameter, so the "
-              "corrected area and stress of its readings are left blank.\n\"Undisturbed Sample\": a curve needs "
-              "three readings with an axial strain and a vertical stress, and there are 0 (readings 1-80 have no "
-              "vertical stress, as Sample Diameter 1e-300 mm gives no Sample Area); its results are left blank.\n"
-              "The Sensitivity needs the Undrained Shear Strength "
-              "of both samples: it is left blank.");
+              "\"Undisturbed Sample\": a curve needs three readings with a strain and a stress, and there are 0 "
+              "(readings 1-80 have no vertical stress, as Sample Diameter 1e-300 mm gives no Sample Area): its "
+              "results are left blank.");
+    EXPECT_LE(shownRows(boxes.last()), 5);
+    // "Calculate" on the same inputs says nothing more: the diameter, and all that follows from it, is said.
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ReadingsGrid *g = grid("MSHUnconfined");
     EXPECT_EQ(g->textMatrix(80, ColStrain), "14.06"); // 1975 div: 19.75 mm / 140.50 mm x 100
     EXPECT_EQ(g->textMatrix(80, ColArea), "");

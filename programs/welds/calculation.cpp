@@ -107,15 +107,18 @@ QStringList CalculateWeldStrength(TextTable &cells)
             } else {
                 const double strength = *load / Val(area);
                 const QString from =
-                    QStringLiteral("%1 %2 over an area of %3 mm^2")
+                    QStringLiteral("%1 %2 over the area %3 mm^2")
                         .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area);
-                // A strength no steel reaches (kg/mm^2 are 100 ksc) comes of a slip in the load or the sizes.
+                // A strength no steel reaches (kg/mm^2 are 100 ksc) comes of a slip in the load or the sizes; the
+                // heading says it is left blank.
+                const QuantityBounds steel = boundsOf(Quantity::SteelStressKsc);
                 if (std::isfinite(strength) && !withinBounds(Quantity::SteelStressKsc, strength * 100))
-                    problems << specimen + QStringLiteral(": the tensile strength %1 kg/mm^2 from %2 is beyond %3 (%4 "
-                                                          "kg/mm^2), so it is left blank")
-                                               .arg(readableNumber(strength, u"#0.00"), from,
-                                                    boundsOf(Quantity::SteelStressKsc).what,
-                                                    plainText(boundsOf(Quantity::SteelStressKsc).high / 100));
+                    problems << specimen + QStringLiteral(": %1 gives a tensile strength of %2 kg/mm^2, %3 %4 kg/mm^2")
+                                               .arg(from, readableNumber(strength, u"#0.00"),
+                                                    strength * 100 < steel.low ? QStringLiteral("below")
+                                                                               : QStringLiteral("above"),
+                                                    plainText((strength * 100 < steel.low ? steel.low : steel.high) /
+                                                              100));
                 else
                     tensile = shown(strength, QStringLiteral("tensile strength"), from, specimen, problems);
             }

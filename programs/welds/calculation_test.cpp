@@ -68,7 +68,7 @@ TEST(WeldStrength, BlankWhereItCannotBeComputedAndLaterSpecimensGoOn)
         {"0.05x0.05", "10", "0.00", "", "0.00"},                   // 0.0025 shows as 0.00
         {"99999x99999", "1", "", "", "area from Dimension of Reduced Section (mm) \"99999x99999\" is too large"},
         // 1e300 / 200 does not fit text(10): the load that gave it is named with its value
-        {"20x10", "1e300", "200.00", "", "Maximum Load (kg) 1e300 over an area of 200.00 mm^2 is beyond"},
+        {"20x10", "1e300", "200.00", "", "Maximum Load (kg) 1e300 over the area 200.00 mm^2 gives a tensile strength of 5E+297 kg/mm^2, above 300 kg/mm^2"},
         {"", "", "", "", "Dimension of Reduced Section (mm) is blank|Maximum Load (kg) is blank"},
         {"20x10", "5e", "200.00", "", "Maximum Load (kg) \"5e\" is not a number"},
         {"20x10", "1,5", "200.00", "", "Maximum Load (kg) \"1,5\" is not a number"},
@@ -81,7 +81,8 @@ TEST(WeldStrength, AStrengthNoSteelReachesIsNamedAndLeftBlank)
 {
     check({
         {"20x10", "500000", "200.00", "",
-         "the tensile strength 2500.00 kg/mm^2 from Maximum Load (kg) 500000 over an area of 200.00 mm^2 is beyond"},
+         "Maximum Load (kg) 500000 over the area 200.00 mm^2 gives a tensile strength of 2500.00 kg/mm^2, above 300 "
+         "kg/mm^2"},
         {"20x10", "36700", "200.00", "183.50"},      // 36700 / 200
         {"20x10", "60000", "200.00", "300.00"},      // 60000 / 200: the bound itself
         {"2000x1000", "5000", "2000000.00", "0.00"}, // the sizes typed a hundredfold: 0.0025, shown 0.00
