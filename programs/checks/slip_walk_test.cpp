@@ -73,15 +73,12 @@ struct KnownFailure {
 // Results the programs' inventories put beyond their quantity's bounds that no message names yet.
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    {"Compaction", "*", "message over 5 rows in its box"},
-    {"Hollisand", "*", "message over 5 rows in its box"},
     {"Hydrometer", "*", "message over 5 rows in its box"},
     {"Marrowick", "*", "message over 5 rows in its box"},
     {"Ospheld", "*", "message over 5 rows in its box"},
     {"Permeability", "*", "message over 5 rows in its box"},
     {"Sieve", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
-    {"Taviscot", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
     {"Unconfined", "*", "message over 5 rows in its box"},
     {"Varnette", "*", "message over 5 rows in its box"},

@@ -110,8 +110,9 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         const std::optional<double> wet = inputs.read(water.cell(kCanWetRow, c), wetName, Allowed::AboveZero);
         const std::optional<double> dry = inputs.read(water.cell(kCanDryRow, c), dryName, Allowed::AboveZero);
         const std::optional<double> tare = inputs.read(water.cell(kCanTareRow, c), tareName, Allowed::ZeroOrMore);
-        const bool dryBelowWet = inputs.ordered(dry, dryName, wet, wetName);
-        const bool tareBelowDry = inputs.ordered(tare, tareName, dry, dryName);
+        // A line on two weights names the can once, with the first.
+        const bool dryBelowWet = inputs.ordered(dry, dryName, wet, QStringLiteral("Wt. of Can + Wet Soil"));
+        const bool tareBelowDry = inputs.ordered(tare, tareName, dry, QStringLiteral("Wt. of Can + Dry Soil"));
         status.messages << inputs.lines();
 
         // What does not need a missing weight is still worked out.
@@ -130,7 +131,16 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         } else {
             blanked << QStringLiteral("Wt. of Dry Soil");
         }
-        if (wide) {
+        if (wide && !inputs.isEmpty()) {
+            // A weight named above as out of order or out of range gives the one too wide: it is left blank with the
+            // others.
+            if (!waterWeight)
+                blanked << QStringLiteral("Wt. of Water");
+            if (!drySoil)
+                blanked << QStringLiteral("Wt. of Dry Soil");
+            blanked.removeDuplicates();
+            blanked << QStringLiteral("Water Content");
+        } else if (wide) {
             // The weight too wide, with the two weights it is the difference of.
             const bool ofWater = dryBelowWet && !waterWeight;
             const int from = ofWater ? kCanWetRow : kCanDryRow, less = ofWater ? kCanDryRow : kCanTareRow;

@@ -101,14 +101,20 @@ TEST(CompactionWaterContent, BadWeightsAreNamedAndLeaveWhatNeedsThemBlank)
         {"dry weight above the wet one",
          {"87.20", "110.20", "20.00"},
          {"", "90.20", ""},
-         {"Wt. of Can + Dry Soil, can 3 (sample 2) (110.2) must not be above Wt. of Can + Wet Soil, can 3 (sample 2) "
-          "(87.2).",
+         {"Wt. of Can + Dry Soil, can 3 (sample 2) (110.2) must not be above Wt. of Can + Wet Soil (87.2).",
           "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
+        // A dry weight typed 1e300 is named once, above the wet one: its dry soil, too wide for its column, is left
+        // blank with the rest of the can.
+        {"dry weight typed 1e300",
+         {"125.40", "1e300", "20.00"},
+         {"", "", ""},
+         {"Wt. of Can + Dry Soil, can 3 (sample 2) (1E+300) must not be above Wt. of Can + Wet Soil (125.4).",
+          "Can 3 (sample 2): \"Wt. of Water\", \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
         // 125.40 - 110.20 = 15.20 of water stands; dry soil and water content need the can.
         {"can above the dry weight",
          {"125.40", "110.20", "120.00"},
          {"15.20", "", ""},
-         {"Wt. of Can, can 3 (sample 2) (120) must not be above Wt. of Can + Dry Soil, can 3 (sample 2) (110.2).",
+         {"Wt. of Can, can 3 (sample 2) (120) must not be above Wt. of Can + Dry Soil (110.2).",
           "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
         {"negative can",
          {"125.40", "110.20", "-20"},

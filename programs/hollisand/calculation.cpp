@@ -47,6 +47,7 @@ struct SampleColumn {
     QStringList &messages;
     MissingInputs inputs{};
     QStringList blanked{}; // results left blank for want of a value they need
+    int wide = -1;          // the message on a result too wide for its column, which names the blanks after it
 
     QString sample() const { return QStringLiteral("Sample %1 of \"%2\"").arg(col).arg(caption); }
 
@@ -94,11 +95,15 @@ struct SampleColumn {
         const ColumnText text = formatForColumn(*value, u"#0.00", kWaterResultWidth);
         if (!text.fits) {
             grid.setCell(row, col, QString());
-            messages << QStringLiteral("%1: \"%2\" works out wider than the %4 characters its column holds (%3), "
-                                       "from %5; it is left blank.")
-                            .arg(sample(), rowName(row), said(*value))
-                            .arg(kWaterResultWidth)
-                            .arg(from);
+            // After a line on the sample's inputs the width follows from the value named there: it is left blank
+            // with the others. Otherwise one line names the inputs it came from and the results it leaves blank.
+            if (!inputs.isEmpty() || wide >= 0) {
+                blanked << QStringLiteral("\"%1\"").arg(rowName(row));
+            } else {
+                wide = int(messages.size());
+                messages << QStringLiteral("%1: \"%2\", from %3, is too wide for its column; it")
+                                .arg(sample(), rowName(row), from);
+            }
             return std::nullopt;
         }
         grid.setCell(row, col, text.text);
@@ -114,11 +119,19 @@ struct SampleColumn {
     // The typed values that are blank or not a number, ahead of the sample's other messages.
     void nameInputs() { messages << inputs.lines(); }
     // The closing line naming the results left blank for want of a value.
+    // A result too wide for its column ends its line with them; after the lines on the sample's inputs, which name
+    // the sample and its grid, "Sample 2" is enough.
     void nameBlanks() const
     {
+        if (wide >= 0) {
+            messages[wide] += blanked.isEmpty()       ? QStringLiteral(" is left blank.")
+                              : blanked.size() == 1 ? QStringLiteral(" and %1 are left blank.").arg(blanked.front())
+                                                    : QStringLiteral(", %1 are left blank.").arg(listed(blanked));
+            return;
+        }
         if (!blanked.isEmpty())
             messages << QStringLiteral("%1: %2 %3 left blank.")
-                            .arg(sample(), listed(blanked),
+                            .arg(inputs.isEmpty() ? sample() : QStringLiteral("Sample %1").arg(col), listed(blanked),
                                  blanked.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     }
 };
@@ -187,14 +200,14 @@ void calculateUnitWeight(SampleColumn s)
                               .arg(s.sample(), ringSize);
         else if (const double d = *soil / *volume; !withinBounds(Quantity::Density, d))
             // No soil is that dense, or that light: it is named with what it came from, and nothing is worked from it.
-            s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, %3 g/cm3, from Mass of Soil %4 "
-                                         "(%5) in Volume of Sample Ring %6 (%7); it, the unit weight and the page's "
-                                         "Average Unit Weight of Soil are left blank.")
+            s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, %3 g/cm3: check %4, %5, %6 and %7. "
+                                         "It, its unit weight and the average are left blank.")
                               .arg(s.sample(), d > kMostSoilDensity ? said(d) : readableNumber(d, u"0.000"),
                                    d > kMostSoilDensity
                                        ? QStringLiteral("above ") + Format(kMostSoilDensity, u"0.0")
                                        : QStringLiteral("below ") + said(boundsOf(Quantity::Density).low),
-                                   s.grid.cell(kRowSoilMass, s.col), masses, s.grid.cell(kRowVolume, s.col), ringSize);
+                                   s.rowName(kRowRingSoil), s.rowName(kRowRing), s.rowName(kRowDiameter),
+                                   s.rowName(kRowHeight));
         else {
             density = d;
             told = false;

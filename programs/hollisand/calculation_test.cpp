@@ -79,7 +79,7 @@ TEST(WaterCalculation, HandWorkedExamplesAHandCalculationAndZeroDivisors)
          {"", "0.50", ""},
          {"2000", "10", "0.5", "1"},
          {"0.50", "", "", ""},
-         "wider than the 10 characters"},
+         "is too wide for its column; it and \"Water Content\" are left blank."},
     };
     for (const Case &c : cases) {
         TextTable water = gridWith(kWaterGridRows, 2, c.water);
@@ -162,14 +162,14 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"", "19.67", ""},
          {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can + Wet Soil, sample 2 is blank.",
-          "Sample 2 of \"Water Content Determination\": \"Mass of Water\" and \"Water Content\" are left blank."}},
+          "Sample 2: \"Mass of Water\" and \"Water Content\" are left blank."}},
         {"can mass beyond range",
          {"B", "45.678", "40.121", "-1E309"},
          ring,
          {"5.56", "", ""},
          {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can, sample 2 \"-1E309\" is not a number.",
-          "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
+          "Sample 2: \"Mass of Dry Soil\" and \"Water Content\" are left "
           "blank."}},
         // "5,0" once read as 5.
         {"ring diameter with a comma",
@@ -178,7 +178,7 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"5.56", "19.67", "28.27"},
          {"70.00", "", "", ""},
          {"Diameter of Sample Ring, sample 2 \"5,0\" is not a number.",
-          "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
+          "Sample 2: \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
         // A blank height once gave a volume of 0.00.
         {"blank ring height and ring mass",
@@ -187,7 +187,7 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"5.56", "19.67", "28.27"},
          {"", "", "", ""},
          {"Height of Sample Ring, sample 2 is blank.", "Mass of Sample Ring, sample 2 is blank.",
-          "Sample 2 of \"Unit Weight Determination\": \"Mass of Soil\", \"Volume of Sample Ring\", \"Density of "
+          "Sample 2: \"Mass of Soil\", \"Volume of Sample Ring\", \"Density of "
           "Soil\" and \"Unit Weight of Soil\" are left blank."}},
         // A height of -2.54 once gave a negative volume and density.
         {"negative ring height",
@@ -196,7 +196,7 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"5.56", "19.67", "28.27"},
          {"70.00", "", "", ""},
          {"Height of Sample Ring, sample 2 is -2.54: it must be above 0.",
-          "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
+          "Sample 2: \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
         // A can weighed on a balance tared with it is 0 g: 5.557 g of water in 40.121 g of dry soil, 5.56 / 40.12 =
         // 13.86 %.
@@ -213,14 +213,23 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"", "25.22", ""},
          {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can + Dry Soil, sample 2 (45.678) must not be above Mass of Can + Wet Soil, sample 2 (40.121).",
-          "Sample 2 of \"Water Content Determination\": \"Mass of Water\" and \"Water Content\" are left blank."}},
+          "Sample 2: \"Mass of Water\" and \"Water Content\" are left blank."}},
+        // A dry mass typed 1e300 is named once, above the wet mass; its dry soil, too wide for its column, is left
+        // blank with the rest of the sample.
+        {"dry typed 1e300",
+         {"B", "40.121", "1e300", "20.454"},
+         ring,
+         {"", "", ""},
+         {"70.00", "39.27", "1.78", "17.46"},
+         {"Mass of Can + Dry Soil, sample 2 (1E+300) must not be above Mass of Can + Wet Soil, sample 2 (40.121).",
+          "Sample 2: \"Mass of Water\", \"Mass of Dry Soil\" and \"Water Content\" are left blank."}},
         {"can above can + dry soil",
          {"B", "45.678", "40.121", "41"},
          ring,
          {"5.56", "", ""},
          {"70.00", "39.27", "1.78", "17.46"},
          {"Mass of Can, sample 2 (41) must not be above Mass of Can + Dry Soil, sample 2 (40.121).",
-          "Sample 2 of \"Water Content Determination\": \"Mass of Dry Soil\" and \"Water Content\" are left "
+          "Sample 2: \"Mass of Dry Soil\" and \"Water Content\" are left "
           "blank."}},
         // A ring heavier than ring + soil once gave a negative density; the volume needs no mass.
         {"ring above ring + soil",
@@ -229,7 +238,7 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"5.56", "19.67", "28.27"},
          {"", "39.27", "", ""},
          {"Mass of Sample Ring, sample 2 (130) must not be above Mass of Sample Ring + Soil, sample 2 (120).",
-          "Sample 2 of \"Unit Weight Determination\": \"Mass of Soil\", \"Density of Soil\" and \"Unit Weight "
+          "Sample 2: \"Mass of Soil\", \"Density of Soil\" and \"Unit Weight "
           "of Soil\" are left blank."}},
         {"negative diameter",
          can,
@@ -237,7 +246,7 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"5.56", "19.67", "28.27"},
          {"70.00", "", "", ""},
          {"Diameter of Sample Ring, sample 2 is -5: it must be above 0.",
-          "Sample 2 of \"Unit Weight Determination\": \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
+          "Sample 2: \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
     };
     for (const auto &c : cases) {

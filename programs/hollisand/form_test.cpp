@@ -290,10 +290,12 @@ TEST_F(HollisandFormTest, WideValuesAreHeldOrRefusedAndARefusedSaveNamesTheGrid)
     EXPECT_EQ(grid("MSHWt")->textMatrix(2, 1), "1234567890");
     press("cmdStop");
 
-    // A computed value too wide for its column is left blank with a message, so the save still goes through.
+    // The results of a sample with blank masses are left blank with a message, so the save still goes through.
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains("Sample 1 of \"Water Content Determination\": \"Mass of Water\""));
+    EXPECT_EQ(boxes.last().text.split(u'\n'),
+              QStringList({"Mass of Can + Dry Soil, sample 1 is blank.", "Mass of Can, sample 1 is blank.",
+                           "Sample 1: \"Mass of Water\", \"Mass of Dry Soil\" and \"Water Content\" are left blank."}));
     EXPECT_EQ(grid("MSHWt")->textMatrix(5, 1), "");
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
 
@@ -351,7 +353,7 @@ TEST_F(HollisandFormTest, ButtonsPressedByHandRightAfterACorrectionAct)
 // Slips into the fixture's sample 1 that gave a result no soil has, shown with no word: its can + wet soil typed
 // 4567.8 for 45.678 g, water of 4567.8 - 40.121 = 4527.68 g over dry soil of 40.121 - 20.454 = 19.67 g, 23018.20 %;
 // its ring's diameter typed 50 for 5 cm, a ring of 50^2 x pi / 4 x 2 = 3926.99 cm^3 holding 70 g, 0.018 g/cm^3.
-// Each is named once with the values it came from and left blank.
+// Each is named once with the inputs it came from and left blank.
 TEST_F(HollisandFormTest, AWaterContentOrADensityNoSoilHasIsNamedAndLeftBlank)
 {
     const struct {
@@ -367,10 +369,9 @@ TEST_F(HollisandFormTest, AWaterContentOrADensityNoSoilHasIsNamedAndLeftBlank)
          "it is left blank.",
          kRowWaterContent},
         {"MSHWt1", kRowDiameter, "50",
-         "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 0.018 g/cm3, below 0.05 g/cm3, from "
-         "Mass of Soil 70.00 (Mass of Sample Ring + Soil 120 less Mass of Sample Ring 50) in Volume of Sample Ring "
-         "3926.99 (Diameter of Sample Ring 50 and Height of Sample Ring 2); it, the unit weight and the page's "
-         "Average Unit Weight of Soil are left blank.",
+         "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 0.018 g/cm3, below 0.05 g/cm3: check "
+         "Mass of Sample Ring + Soil, Mass of Sample Ring, Diameter of Sample Ring and Height of Sample Ring. It, its "
+         "unit weight and the average are left blank.",
          kRowDensity},
     };
     int copy = 0;
@@ -387,7 +388,7 @@ TEST_F(HollisandFormTest, AWaterContentOrADensityNoSoilHasIsNamedAndLeftBlank)
 
 // The fixture's sample 1 ring: 5 cm across, 2 cm high, 50 g, 120 g with soil. A diameter typed 0.5 gave a volume of
 // 0.5^2 x pi / 4 x 2 = 0.39 cm^3 and a density of 70 / 0.39 = 179.49 g/cm^3, shown with no word, and the page
-// averaged its unit weight with the others. It is named with the values it came from, it and its unit weight are
+// averaged its unit weight with the others. It is named with the inputs it came from, it and its unit weight are
 // left blank, and the page prints no average of unit weights (sample 2: 155.25 / 80.44 = 1.93, 18.93 kN/m^3; sample
 // 3: 205.30 / 110.45 = 1.86, 18.25 kN/m^3; they averaged 18.590).
 TEST_F(HollisandFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftOutOfThePage)
@@ -397,10 +398,9 @@ TEST_F(HollisandFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftOutOfTheP
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
-              "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 179.49 g/cm3, above 3.0 g/cm3, "
-              "from Mass of Soil 70.00 (Mass of Sample Ring + Soil 120 less Mass of Sample Ring 50) in Volume of "
-              "Sample Ring 0.39 (Diameter of Sample Ring 0.5 and Height of Sample Ring 2); it, the unit weight and the "
-              "page's Average Unit Weight of Soil are left blank.");
+              "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 179.49 g/cm3, above 3.0 g/cm3: "
+              "check Mass of Sample Ring + Soil, Mass of Sample Ring, Diameter of Sample Ring and Height of Sample "
+              "Ring. It, its unit weight and the average are left blank.");
     ReadingsGrid *u = grid("MSHWt1");
     EXPECT_EQ(u->textMatrix(kRowVolume, 1), "0.39");
     EXPECT_EQ(u->textMatrix(kRowDensity, 1), "");
@@ -422,18 +422,16 @@ TEST_F(HollisandFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftOutOfTheP
 }
 
 // A can + wet soil typed 1e300 gave a mass of water too wide for its column, named as "Mass of Water" alone: the
-// message now says the value and the masses it came from.
-TEST_F(HollisandFormTest, AResultTooWideIsNamedWithItsValueAndTheMassesItCameFrom)
+// message now says the masses it came from and, in one line, the results it leaves blank.
+TEST_F(HollisandFormTest, AResultTooWideIsNamedWithTheMassesItCameFrom)
 {
     openFixtureAndType("MSHWt", kRowCanWet, 1, "1e300");
     boxes.clear();
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.split(u'\n'),
-              QStringList({"Sample 1 of \"Water Content Determination\": \"Mass of Water\" works out wider than the 10 "
-                           "characters its column holds (1E+300), from Mass of Can + Wet Soil 1e300 less Mass of Can + "
-                           "Dry Soil 40.121; it is left blank.",
-                           "Sample 1 of \"Water Content Determination\": \"Water Content\" is left blank."}));
+    EXPECT_EQ(boxes.last().text,
+              "Sample 1 of \"Water Content Determination\": \"Mass of Water\", from Mass of Can + Wet Soil 1e300 less "
+              "Mass of Can + Dry Soil 40.121, is too wide for its column; it and \"Water Content\" are left blank.");
     EXPECT_EQ(grid("MSHWt")->textMatrix(kRowWaterMass, 1), "");
 }
 

@@ -51,7 +51,9 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
             const auto before = missing.read(readings.cell(i, kBeforeCol + q), beforeName, Allowed::AboveZero);
             const auto after = missing.read(readings.cell(i, kAfterCol + q), afterName, Allowed::AboveZero);
             // Oven drying takes water out: a dry weight above the wet one has no moisture content. A size may grow.
-            const bool weightInOrder = q != kQuantities - 1 || missing.ordered(after, afterName, before, beforeName);
+            // The line names the specimen once, with the after-oven weight.
+            const bool weightInOrder = q != kQuantities - 1 ||
+                                       missing.ordered(after, afterName, before, QStringLiteral("Before Oven ") + heading);
             if (!before || !after || !weightInOrder) {
                 incomplete << QString::fromLatin1(kQuantityNames[q]);
                 continue;

@@ -159,8 +159,7 @@ TEST(MoistureCalculation, ImpossibleReadingsAreNamedAndTheirResultsLeftBlank)
         {kBeforeCol + 3, "0", 4, "Before Oven Weight (gm), specimen row 1 (\"S1\") is 0: it must be above 0.",
          "Specimen row 1 (\"S1\"): the weight result is left blank."},
         {kAfterCol + 3, "130", 4,
-         "After Oven Weight (gm), specimen row 1 (\"S1\") (130) must not be above Before Oven Weight (gm), specimen "
-         "row 1 (\"S1\") (120).",
+         "After Oven Weight (gm), specimen row 1 (\"S1\") (130) must not be above Before Oven Weight (gm) (120).",
          "Specimen row 1 (\"S1\"): the weight result is left blank."},
     };
     const QStringList sound{"5.83", "1.17", "1.01", "20.00"};
