@@ -155,7 +155,8 @@ bool FinishReportDocument(QWidget *parent, Surface &s, const PageBrand &brand, c
         progress->setLabelText(label);
         progress->setValue(value);
         QCoreApplication::processEvents();
-        cancelled = cancelled || progress->wasCanceled();
+        // The desktop ending the session (SIGTERM) stops the print as Cancel does: the program is leaving.
+        cancelled = cancelled || progress->wasCanceled() || Messages::ending();
         return !cancelled;
     };
     s.setPageListener([&](int at) {

@@ -343,6 +343,46 @@ TEST(LongReport, ShowsItsPagesAndCancelLeavesNoFileWhileAnUncancelledPrintWrites
     EXPECT_EQ(pdfPages(pdf), 3);
 }
 
+// The desktop ending the session while the progress shows page 12 of 40 (the SIGTERM handler marks the program as
+// ending): the print stops at once as Cancel stops it, no file is written, no box is shown and the progress goes.
+TEST(LongReport, TheSessionEndingStopsThePrintAsCancelDoes)
+{
+    ReportProject f(QStringLiteral("INVEST_ending.mdb"));
+    const QString pdf = reportPdfFile(f.path, QStringLiteral("Investigation"));
+    MessageCapture messages;
+    int drawn = 0;
+    const ReportDocument report = [&drawn](Surface &s, const PageBrand &) {
+        for (int p = 1; p <= 40 && s.ok(); ++p) {
+            if (p > 1)
+                s.newPage();
+            s.printAt(QStringLiteral("Sample %1").arg(p), 1000, 1000);
+            QThread::msleep(3);
+            ++drawn;
+        }
+    };
+    int drawnAtEnding = -1;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (drawnAtEnding < 0 && progress && progress->objectName() == QStringLiteral("printProgress") &&
+            progress->labelText() == QStringLiteral("Page 12 of 40")) {
+            drawnAtEnding = drawn;
+            Messages::setEnding(true);
+        }
+    });
+    poll.start();
+    const bool printed = PrintReportDocument(nullptr, f.project, pdf, report, PrintTo::Pdf);
+    poll.stop();
+    Messages::setEnding(false);
+    EXPECT_FALSE(printed);
+    ASSERT_GE(drawnAtEnding, 0) << "the progress never showed page 12";
+    EXPECT_LE(drawn, drawnAtEnding + 1) << "pages drawn after the session ended";
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(messages.count(), 0) << messages.last().text.toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
 // A report slow to draw (60 pages of 40 ms: 2.4 s to count, as long again to print): the progress window shows by
 // the fourth page of Print, the windows repaint after every page drawn, counting included, and Cancel pressed while the
 // pages are counted stops the print once the page each pass had begun is drawn. Counted in pages, so a busy machine

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -390,6 +391,120 @@ TEST_P(FileMessages, EveryWriteTheUserAsksForPassesTheChecksOfSave)
         closeWithItsWindows(form);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     }
+}
+
+// Every route by which the user writes the project file (the toolbar's Save, the end button answered Yes, the
+// preview's brand choice), after every change another program can make to the file on disk: the file keeps its bytes
+// unless the user says Yes to writing over it (here every question is answered Cancel), something is said, and an
+// "in use" answer is the quick check's, never the engine's refusal after its wait. The routes are the frame's, one for
+// every program: three programs of different forms walk the whole table.
+TEST_P(FileMessages, EveryWritingRouteLeavesAChangedFileAsItWasUnlessTheUserSaysYes)
+{
+    const ProgramEntry &p = GetParam();
+    if (p.name != QLatin1String("Compaction") && p.name != QLatin1String("Welds") &&
+        p.name != QLatin1String("Investigation"))
+        GTEST_SKIP() << "the routes are the frame's: Compaction, Welds and Investigation walk them";
+    ASSERT_NO_FATAL_FAILURE(makeBrandList());
+    const ProgramEntry &other = programEntries()[programEntries().front().name == p.name ? 1 : 0];
+    const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
+    const QString samePath = QDir(m_data.path()).filePath(QStringLiteral("same.mdb"));
+    ASSERT_TRUE(other.makeFixture(ProgramFolder(), otherPath));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), samePath));
+    {
+        Database same;
+        ASSERT_TRUE(same.open(samePath));
+        ASSERT_TRUE(same.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {QStringLiteral("Other dam")}));
+    }
+    const QString path = dataFile(QStringLiteral("Open.mdb"));
+    const QString moved = dataFile(QStringLiteral("Moved.mdb"));
+    Database holder; // another program on the file
+    const struct Change {
+        const char *name;
+        std::function<bool()> make;
+    } changes[] = {
+        {"another test's project copied over it", [&] { return writeOver(path, fileBytes(otherPath)); }},
+        {"the same test's project copied over it", [&] { return writeOver(path, fileBytes(samePath)); }},
+        {"written by another program",
+         [&] {
+             Database db;
+             return db.open(path) &&
+                    db.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {QStringLiteral("Theirs")});
+         }},
+        {"deleted", [&] { return QFile::remove(path); }},
+        {"renamed", [&] { return QFile::rename(path, moved); }},
+        {"renamed and made again under its name",
+         [&] { return QFile::rename(path, moved) && QFile::copy(samePath, path); }},
+        {"read by another program",
+         [&] {
+             return holder.open(path) && holder.transaction() &&
+                    holder.query(QStringLiteral("SELECT count(*) FROM HEAD")).has_value();
+         }},
+        {"written by another program, not yet committed",
+         [&] {
+             return holder.open(path) && holder.transaction() &&
+                    holder.exec(QStringLiteral("UPDATE HEAD SET project_name = project_name"));
+         }},
+    };
+    enum class Route { Save, ExitYes, Brand };
+    for (const Route route : {Route::Save, Route::ExitYes, Route::Brand})
+        for (const Change &c : changes) {
+            const char *routeName = route == Route::Save ? "Save" : route == Route::ExitYes ? "the end button's Yes"
+                                                                                            : "the brand choice";
+            SCOPED_TRACE(p.name.toStdString() + ", " + routeName + ", the file " + c.name);
+            QFile::remove(path);
+            QFile::remove(moved);
+            ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
+            MessageCapture boxes;
+            std::unique_ptr<TestForm> form;
+            ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
+            PreviewWindow *preview = nullptr;
+            if (route == Route::Brand) {
+                preview = openPreview(*form);
+                if (!preview) { // a form without a preview of its own has no brand to choose
+                    closeWithItsWindows(form);
+                    continue;
+                }
+            } else {
+                // A change of the user's, so that the end button asks and Save has something to write.
+                QLineEdit *box = form->findChild<GeneralDataPanel *>()->project();
+                ASSERT_TRUE(box);
+                showPageOf(box);
+                handClick(box);
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClicks(box, QStringLiteral("7"));
+            }
+            ASSERT_TRUE(c.make());
+            const QByteArray before = fileBytes(path);
+            const QByteArray movedBefore = fileBytes(moved);
+            boxes.clear();
+            if (route == Route::ExitYes)
+                boxes.queue(Messages::Answer::Yes); // "Save the changes to …?"
+            boxes.queue(Messages::Answer::Cancel);  // any question after it: the user does not write over the file
+            if (route == Route::Brand) {
+                auto *brands = preview->findChild<QComboBox *>(QStringLiteral("imgcbList"));
+                ASSERT_TRUE(brands);
+                brands->setFocus();
+                QTest::keyClick(brands, Qt::Key_Down);
+            } else {
+                clickToolbarKey(form.get(), route == Route::Save ? QStringLiteral("tblMenuButton2")
+                                                                 : QStringLiteral("tblMenuButton4"));
+            }
+            QCoreApplication::processEvents();
+            if (holder.isOpen()) {
+                holder.rollback();
+                holder.close();
+            }
+            EXPECT_GE(boxes.count(), route == Route::ExitYes ? 2 : 1) << "nothing was said";
+            for (const Messages::Box &b : boxes.boxes())
+                EXPECT_FALSE(b.text.contains(QStringLiteral("locked"), Qt::CaseInsensitive))
+                    << "the engine's wait answered: " << b.text.toStdString();
+            EXPECT_EQ(fileBytes(path), before) << "the file was written";
+            EXPECT_EQ(QFile::exists(path), !before.isNull()) << "a file was made";
+            EXPECT_EQ(fileBytes(moved), movedBefore) << "the renamed file was written";
+            closeWithItsWindows(form);
+        }
+    QFile::remove(path);
+    QFile::remove(moved);
 }
 
 // A project file whose name leaves no room for the engine's journal beside it ("<name>-journal", 8 bytes more,
