@@ -53,7 +53,7 @@ struct ResultPlace {
     QString name;
     int row = -1, column = -1;
     Quantity quantity = Quantity::Unbounded;
-    QString reason; // why no bound holds an unbounded place
+    QString reason{}; // why no bound holds an unbounded place
 };
 using ResultPlaces = QList<ResultPlace>;
 
