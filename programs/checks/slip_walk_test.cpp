@@ -83,7 +83,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Tamsel", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
     {"Unconfined", "*", "message over 5 rows in its box"},
-    {"Varnette", "*", "message over 5 rows in its box"},
     {"Vornash", "*", "message over 5 rows in its box"},
 };
 

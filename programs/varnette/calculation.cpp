@@ -4,6 +4,7 @@
 #include "platform/textnum.h"
 #include "tools/linefit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gv {
@@ -15,6 +16,12 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
+// ", from <inputs>," as a result names what it was worked from; nothing when an earlier line named them.
+QString fromText(const QString &from)
+{
+    return from.isEmpty() ? QString() : QStringLiteral(", from %1,").arg(from);
+}
+
 // A result as the grids and boxes show it, "#0.00"; blank when it is no finite number or too wide for its column,
 // with a message naming the result and the inputs it was worked from, its value shortened to 15 characters. A
 // result beyond the bounds of its quantity (a water content of 4918 % from a wet weight typed x100) is no result of
@@ -23,20 +30,19 @@ QString result(double value, QStringList &messages, const QString &what, const Q
                Quantity quantity = Quantity::Unbounded, const QString &leftOut = QString())
 {
     if (!std::isfinite(value)) {
-        messages << QStringLiteral("%1, worked from %2, cannot be computed; it stays blank.").arg(what, from);
+        messages << QStringLiteral("%1%2 cannot be computed; it stays blank.").arg(what, fromText(from));
         return QString();
     }
     const QString text = Format(value, u"#0.00");
     if (text.size() > kResultWidth) {
-        messages << QStringLiteral("%1 of %2, worked from %3, is wider than the %4 characters that can be saved; it "
-                                   "stays blank.")
-                        .arg(what, readableNumber(value), from)
+        messages << QStringLiteral("%1 of %2%3 is wider than its %4 characters; it stays blank.")
+                        .arg(what, readableNumber(value), fromText(from))
                         .arg(kResultWidth);
         return QString();
     }
     if (!withinBounds(quantity, value)) {
-        messages << QStringLiteral("%1 of %2, worked from %3, lies beyond %4; it stays blank%5.")
-                        .arg(what, text, from, boundsOf(quantity).what,
+        messages << QStringLiteral("%1 of %2%3 lies beyond %4; it stays blank%5.")
+                        .arg(what, text, fromText(from), boundsOf(quantity).what,
                              leftOut.isEmpty() ? QString() : QStringLiteral(" and out of ") + leftOut);
         return QString();
     }
@@ -100,12 +106,12 @@ struct TrialReader {
     bool complete = true;
 
     QString name(int row) const { return QStringLiteral("%1: %2").arg(where, captions[row - 1]); }
-    // Typed rows by their caption and value, as a result worked from them names them.
+    // Typed rows by their caption, as a result worked from them names them (the grid shows their values).
     QString inputs(std::initializer_list<int> rows) const
     {
         QStringList named;
         for (int row : rows)
-            named << QStringLiteral("%1 %2").arg(captions[row - 1], readableText(t.cell(row, col).trimmed()));
+            named << captions[row - 1];
         return listed(named);
     }
 
@@ -117,12 +123,93 @@ struct TrialReader {
     }
 
     // The mass of row `low` weighs no more than that of row `high` (a container no more than the container with
-    // its soil, dry soil no more than wet); a pair out of order is noted and leaves the trial incomplete.
+    // its soil, dry soil no more than wet); a pair out of order is kept for `noteOutOfOrder` and leaves the trial
+    // incomplete.
     bool ordered(const std::optional<double> &low, int lowRow, const std::optional<double> &high, int highRow)
     {
-        const bool inOrder = missing.ordered(low, name(lowRow), high, name(highRow));
-        complete = complete && (inOrder || !low || !high);
-        return inOrder;
+        if (!low || !high)
+            return false;
+        if (*low <= *high)
+            return true;
+        complete = false;
+        if (!outOfOrder.contains(QPair<int, int>{lowRow, highRow}))
+            outOfOrder << QPair<int, int>{lowRow, highRow};
+        return false;
+    }
+
+    // The pairs out of order, each line with what the trial leaves blank (`leftBlank`): a row above several rows is
+    // said once ("Wt. of dish, g (4218) is above Wt. of wet soil + dish, g and Wt. of dry soil + dish, g"), rows
+    // above the same row together. False when no pair is out of order.
+    bool noteOutOfOrder(const QString &leftBlank)
+    {
+        QStringList lines;
+        QList<QPair<int, int>> single;
+        QList<int> lows;
+        for (const auto &pair : std::as_const(outOfOrder))
+            if (!lows.contains(pair.first))
+                lows << pair.first;
+        for (int low : std::as_const(lows)) {
+            QStringList highs;
+            for (const auto &pair : std::as_const(outOfOrder))
+                if (pair.first == low)
+                    highs << captions[pair.second - 1];
+            if (highs.size() > 1)
+                lines << QStringLiteral("%1 is above %2").arg(typed(low), listed(highs));
+            else
+                single << *std::find_if(outOfOrder.cbegin(), outOfOrder.cend(),
+                                        [low](const QPair<int, int> &p) { return p.first == low; });
+        }
+        QList<int> highs;
+        for (const auto &pair : std::as_const(single))
+            if (!highs.contains(pair.second))
+                highs << pair.second;
+        for (int high : std::as_const(highs)) {
+            QList<int> below;
+            for (const auto &pair : std::as_const(single))
+                if (pair.second == high)
+                    below << pair.first;
+            if (below.size() == 1) {
+                lines << QStringLiteral("%1 is above %2").arg(typed(below.first()), typed(high));
+            } else {
+                QStringList names;
+                for (int row : std::as_const(below))
+                    names << captions[row - 1];
+                lines << QStringLiteral("%1 are above %2").arg(listed(names), typed(high));
+            }
+        }
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            missing.noteLine(QStringLiteral("%1: %2").arg(where, lines[i]),
+                             QStringLiteral("%1: %2%3.")
+                                 .arg(where, lines[i],
+                                      i + 1 == lines.size() ? QStringLiteral("; ") + leftBlank + alsoBlank()
+                                                            : QString()));
+        outOfOrder.clear();
+        blankToo.clear();
+        return !lines.isEmpty();
+    }
+
+    // A result worked after a pair out of order: one it cannot give is said with that pair's line.
+    QString after(const QString &value, const QString &what)
+    {
+        if (value.isEmpty() && !scratch.isEmpty() && !blankToo.contains(what))
+            blankToo << what;
+        scratch.clear();
+        return value;
+    }
+    QString alsoBlank() const
+    {
+        if (blankToo.isEmpty())
+            return QString();
+        return QStringLiteral("; %1 %2 blank too")
+            .arg(listed(blankToo), blankToo.size() == 1 ? QStringLiteral("stays") : QStringLiteral("stay"));
+    }
+
+    QList<QPair<int, int>> outOfOrder;
+    QStringList blankToo, scratch;
+    // A typed row as a pair out of order names it: its caption and what it holds.
+    QString typed(int row) const
+    {
+        return QStringLiteral("%1 (%2)").arg(captions[row - 1], readableText(t.cell(row, col).trimmed()));
     }
 };
 
@@ -131,7 +218,10 @@ QString difference(TrialReader &trial, const QString &what, const std::optional<
                    const std::optional<double> &b, int rowB, QStringList &messages)
 {
     return trial.ordered(b, rowB, a, rowA)
-               ? result(*a - *b, messages, QStringLiteral("%1: %2").arg(trial.where, what), trial.inputs({rowA, rowB}))
+               ? (trial.outOfOrder.isEmpty()
+                      ? result(*a - *b, messages, QStringLiteral("%1: %2").arg(trial.where, what),
+                               trial.inputs({rowA, rowB}))
+                      : trial.after(result(*a - *b, trial.scratch, what, QString()), what))
                : QString();
 }
 
@@ -178,6 +268,10 @@ void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterConte
 // What a liquid limit trial's water content goes on to, left out of it.
 const QString kOutOfFlowCurve = QStringLiteral("the flow curve");
 
+// What a liquid limit trial with weights out of order leaves: Calculate and Plot Graph say it in the same words, so
+// that a box holding both says it once.
+const QString kLiquidTrialBlank = QStringLiteral("its water content stays blank and out of ") + kOutOfFlowCurve;
+
 // Why a liquid limit trial has no water content: what Calculate says of its weights; empty when they give one.
 QStringList whyNoWaterContent(const TextTable &liquid, int j)
 {
@@ -189,6 +283,7 @@ QStringList whyNoWaterContent(const TextTable &liquid, int j)
         t, j, value,
         {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow, kLiquidWaterContentRow},
         messages, value.where, kOutOfFlowCurve);
+    value.noteOutOfOrder(kLiquidTrialBlank);
     return missing.lines() + messages;
 }
 
@@ -213,7 +308,7 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
                           {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow,
                            kLiquidWaterContentRow},
                           messages, where, kOutOfFlowCurve);
-        if (!value.complete)
+        if (!value.noteOutOfOrder(kLiquidTrialBlank) && !value.complete)
             messages << QStringLiteral("%1: its water content stays blank.").arg(where);
     }
     clearRows(t, kLiquidWaterRow, kLiquidWaterContentRow, end);
@@ -236,7 +331,7 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
             sum = float(sum + float(*limit));
             ++count;
         }
-        if (!value.complete)
+        if (!value.noteOutOfOrder(QStringLiteral("its water content and plastic limit stay blank")) && !value.complete)
             messages << QStringLiteral("%1: its water content and plastic limit stay blank.").arg(where);
     }
     const QString average =
@@ -246,6 +341,15 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
     for (int j = 1; j < end; ++j)
         t.setCell(kPlasticAverageRow, j, average);
     clearRows(t, kPlasticWaterRow, kPlasticAverageRow, end);
+}
+
+// The six weights a shrinkage limit is worked from, by their captions without the unit.
+QString shrinkageWeights()
+{
+    QStringList names;
+    for (int row = kWetSoilDishRow; row <= kTrayRow; ++row)
+        names << QString(kShrinkageInputs[row - 1]).remove(QStringLiteral(", g"));
+    return listed(names);
 }
 
 void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
@@ -260,6 +364,9 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                    dryDish = value(kDrySoilDishRow), mercuryDish = value(kMercuryDishRow),
                    mercuryTray = value(kMercuryTrayRow), tray = value(kTrayRow, Allowed::ZeroOrMore);
         auto computed = [&](int r) { return strictNumber(t.cell(r, j)); };
+        // The soil dries to no more than it weighed wet; checked first, so that the results of a dry weight out of
+        // order do not name it again.
+        const bool dryBelowWet = value.ordered(dryDish, kDrySoilDishRow, wetDish, kWetSoilDishRow);
         auto named = [&](int r) { return QStringLiteral("%1: %2").arg(where, kShrinkageResults[r - kWetSoilRow]); };
         t.setCell(kWetSoilRow, j,
                   difference(value, kShrinkageResults[0], wetDish, kWetSoilDishRow, dish, kDishRow, messages));
@@ -280,34 +387,29 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                                      value.inputs({kMercuryTrayRow, kTrayRow}))
                             : QString());
         QString limit;
-        // The soil dries to no more than it weighed wet.
-        const bool dryBelowWet = value.ordered(dryDish, kDrySoilDishRow, wetDish, kWetSoilDishRow);
         const auto ww = computed(kWetSoilRow), wd = computed(kDrySoilRow), v = computed(kMercuryVolumeRow),
                    vd = computed(kDryVolumeRow);
         if (dryBelowWet && ww && wd && v && vd) {
             if (*vd > *v)
                 // A soil shrinks as it dries: a dry pat larger than the wet one is a slip in the mercury it displaced.
-                messages << QStringLiteral("%1 of %2, worked from %3, is above the wet soil's %4 of %5: a soil "
-                                           "does not swell as it dries; its shrinkage limit stays blank and out of "
-                                           "the average.")
+                messages << QStringLiteral("%1 of %2, from %3, is above the wet soil's %4 cm^3: a soil cannot swell "
+                                           "as it dries; the shrinkage limit stays blank and out of the average.")
                                 .arg(named(kDryVolumeRow), t.cell(kDryVolumeRow, j),
-                                     value.inputs({kMercuryTrayRow, kTrayRow}), kShrinkageResults[3],
-                                     t.cell(kMercuryVolumeRow, j));
+                                     value.inputs({kMercuryTrayRow, kTrayRow}), t.cell(kMercuryVolumeRow, j));
             else if (*wd == 0)
                 messages << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.")
                                 .arg(where);
             else
                 limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, named(kShrinkageLimitRow),
-                               value.inputs({kWetSoilDishRow, kDishRow, kDrySoilDishRow, kMercuryDishRow,
-                                             kMercuryTrayRow, kTrayRow}),
-                               Quantity::Limit, QStringLiteral("the average"));
+                               shrinkageWeights(),
+                               Quantity::Limit);
         }
         t.setCell(kShrinkageLimitRow, j, limit);
         if (const auto l = strictNumber(limit)) {
             sum += *l;
             ++count;
         }
-        if (!value.complete)
+        if (!value.noteOutOfOrder(QStringLiteral("its shrinkage limit stays blank")) && !value.complete)
             messages << QStringLiteral("%1: its shrinkage limit stays blank.").arg(where);
     }
     clearRows(t, kWetSoilRow, kShrinkageLimitRow, end);
@@ -384,10 +486,14 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         }
         const auto w = strictNumber(liquid.cell(kLiquidWaterContentRow, t));
         if (!w) {
-            // The weights that left it blank are named with it.
             const QStringList why = whyNoWaterContent(liquid, t);
-            messages << QStringLiteral("%1 has no water content: it is left out of the flow curve.").arg(where) +
-                            (why.isEmpty() ? QString() : u' ' + why.join(u' '));
+            // The weights that say why name the trial; a result beyond bounds already says it is out of the curve.
+            const QString said = why.join(u' ');
+            if (said.isEmpty())
+                messages << QStringLiteral("%1 has no water content: it is left out of the flow curve.").arg(where);
+            else
+                messages << said + (said.contains(kOutOfFlowCurve) ? QString()
+                                                                   : QStringLiteral(" It is left out of the flow curve."));
             continue;
         }
         c.points << QPointF(*blows, *w);

@@ -200,9 +200,8 @@ TEST(ConsistencyCalculation, ValuesTooWideForTheirColumnStayBlank)
     EXPECT_EQ(ll.cell(kLiquidWaterContentRow, 1), "");
     // Named with the weights it was worked from.
     EXPECT_EQ(messages.join(u'\n').toStdString(),
-              "\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 123456759.4, worked from Wt. of can + wet "
-              "soil (g) 123456789.5 and Wt. of can + dry soil (g) 30.10, is wider than the 10 characters that can be "
-              "saved; it stays blank.");
+              "\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 123456759.4, from Wt. of can + wet soil (g) "
+              "and Wt. of can + dry soil (g), is wider than its 10 characters; it stays blank.");
 }
 
 // Trials the flow line cannot use: too few, equal blow counts, a count of 0 or less, a blank water content. No
@@ -336,8 +335,15 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
          Liquid,
          {"30", "30.10", "35.20", "15.05"},
          {{kLiquidWaterRow, ""}, {kLiquidDrySoilRow, "20.15"}, {kLiquidWaterContentRow, ""}},
-         {ll2 + "Wt. of can + dry soil (g) (35.2) must not be above " + ll2 + "Wt. of can + wet soil (g) (30.1).",
-          ll2 + "its water content stays blank."}},
+         {ll2 + "Wt. of can + dry soil (g) (35.20) is above Wt. of can + wet soil (g) (30.10); its water content stays "
+                "blank and out of the flow curve."}},
+        // Dry soil worked from a dry weight out of order is too wide: said with the pair, the input named once.
+        {"liquid: dry far above wet",
+         Liquid,
+         {"30", "30.10", "1e300", "15.05"},
+         {{kLiquidWaterRow, ""}, {kLiquidDrySoilRow, ""}, {kLiquidWaterContentRow, ""}},
+         {ll2 + "Wt. of can + dry soil (g) (1e300) is above Wt. of can + wet soil (g) (30.10); its water content stays "
+                "blank and out of the flow curve; Wt. of dry soil (g) stays blank too."}},
         {"liquid: negative can",
          Liquid,
          {"30", "35.20", "30.10", "-15.05"},
@@ -352,8 +358,8 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
          Plastic,
          {"20.50", "18.80", "19.00"},
          {{kPlasticWaterRow, "1.70"}, {kPlasticDrySoilRow, ""}, {kPlasticLimitRow, ""}, {kPlasticAverageRow, "19.88"}},
-         {pl2 + "Wt. of can (g) (19) must not be above " + pl2 + "Wt. of can + dry soil (g) (18.8).",
-          pl2 + "its water content and plastic limit stay blank."}},
+         {pl2 + "Wt. of can (g) (19.00) is above Wt. of can + dry soil (g) (18.80); its water content and plastic limit "
+                "stay blank."}},
         {"plastic: wet weight of 0",
          Plastic,
          {"0", "18.80", "10.25"},
@@ -368,15 +374,21 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
           {kDryVolumeRow, ""},
           {kShrinkageLimitRow, ""},
           {kShrinkageAverageRow, "16.67"}},
-         {sl2 + "Wt. of tray, g (110) must not be above " + sl2 + "Wt. of mercury + tray, g (100).",
-          sl2 + "its shrinkage limit stays blank."}},
+         {sl2 + "Wt. of tray, g (110.00) is above Wt. of mercury + tray, g (100.00); its shrinkage limit stays blank."}},
+        // A dish heavier than all three weights with it: one line names it once and the three together.
+        {"shrinkage: dish above every weight with it",
+         Shrinkage,
+         {"45.00", "300.00", "38.00", "290.60", "326.48", "110.00"},
+         {{kWetSoilRow, ""}, {kDrySoilRow, ""}, {kMercuryRow, ""}, {kShrinkageLimitRow, ""}},
+         {sl2 + "Wt. of dish, g (300.00) is above Wt. of wet soil + dish, g, Wt. of dry soil + dish, g and Wt. of "
+                "mercury + dish, g; its shrinkage limit stays blank."}},
         // Once (18 - 25 - 20 + 16) / 25 = -44.00 %.
         {"shrinkage: dry above wet",
          Shrinkage,
          {"38.00", "20.00", "45.00", "290.60", "326.48", "110.00"},
          {{kWetSoilRow, "18.00"}, {kDrySoilRow, "25.00"}, {kShrinkageLimitRow, ""}},
-         {sl2 + "Wt. of dry soil + dish, g (45) must not be above " + sl2 + "Wt. of wet soil + dish, g (38).",
-          sl2 + "its shrinkage limit stays blank."}},
+         {sl2 + "Wt. of dry soil + dish, g (45.00) is above Wt. of wet soil + dish, g (38.00); its shrinkage limit "
+                "stays blank."}},
     };
     for (const auto &c : cases) {
         TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();

@@ -484,14 +484,13 @@ TEST_F(VarnetteFormTest, OneMistypedWeightGivesAReadableFlowGraph)
 }
 
 // Trial 1's can + wet soil typed 1e300 on the large fixture and "Calculate" pressed: its weight of water (1E+300)
-// is too wide to save and stays blank, named once with the value typed, the weights it was worked from and its
+// is too wide to save and stays blank, named once with the weights it was worked from and its
 // value shortened, never in 301 digits.
 TEST_F(VarnetteFormTest, AResultTooWideIsNamedWithTheWeightsItWasWorkedFrom)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_wide.mdb"));
     ASSERT_TRUE(makeVarnetteLargeFixture(ProgramFolder(), path));
     open(path);
-    const QString dry = grid("MSHLL")->textMatrix(kLiquidCanDryRow, 1).trimmed();
     typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("1e300"));
     handPress("cmdStop");
     boxes.clear();
@@ -500,10 +499,8 @@ TEST_F(VarnetteFormTest, AResultTooWideIsNamedWithTheWeightsItWasWorkedFrom)
     ASSERT_EQ(boxes.count(), 1);
     const QStringList lines = boxes.last().text.split(u'\n');
     EXPECT_TRUE(lines.contains(QStringLiteral("\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 1E+300, "
-                                              "worked from Wt. of can + wet soil (g) 1e300 and Wt. of can + dry soil "
-                                              "(g) %1, is wider than the 10 characters that can be saved; it stays "
-                                              "blank.")
-                                   .arg(dry)))
+                                              "from Wt. of can + wet soil (g) and Wt. of can + dry soil (g), is wider "
+                                              "than its 10 characters; it stays blank.")))
         << boxes.last().text.toStdString();
     EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("0000000000000000"))) << boxes.last().text.toStdString();
 }
@@ -524,13 +521,9 @@ TEST_F(VarnetteFormTest, ATrialLeftOutOfTheFlowCurveIsNamedWithItsWeights)
     handPress("cmdPlot");
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
-    EXPECT_TRUE(text.contains(QStringLiteral("\"Liquid Limit Determination\", trial 1 has no water content: it is "
-                                             "left out of the flow curve. \"Liquid Limit Determination\", trial 1: "
-                                             "Wt. of can + dry soil (g) (")))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("must not be above \"Liquid Limit Determination\", trial 1: Wt. of can + "
-                                             "wet soil (g) (0.9353).")))
-        << text.toStdString();
+    EXPECT_EQ(text.toStdString(), "\"Liquid Limit Determination\", trial 1: Wt. of can + dry soil (g) (61.65) is above "
+                                  "Wt. of can + wet soil (g) (0.9353); its water content stays blank and out of the "
+                                  "flow curve.");
     EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
 }
 
@@ -548,9 +541,9 @@ TEST_F(VarnetteFormTest, APlasticLimitTrialNoSoilGivesIsNamedAndLeftOutOfTheLimi
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Platic Limit Determination\", trial 1: Water content (%) of 24500.00, worked from Wt. of can + wet "
-              "soil (g) 1978, Wt. of can + dry soil (g) 18.00 and Wt. of can (g) 10.00, lies beyond a water content "
-              "of 0 to 1000 %; it stays blank and out of the plastic limit.");
+              "\"Platic Limit Determination\", trial 1: Water content (%) of 24500.00, from Wt. of can + wet soil (g), "
+              "Wt. of can + dry soil (g) and Wt. of can (g), lies beyond a water content of 0 to 1000 %; it stays "
+              "blank and out of the plastic limit.");
     ReadingsGrid *pl = grid("MSHPL");
     EXPECT_EQ(pl->textMatrix(kPlasticLimitRow, 1), "");
     EXPECT_NEAR(pl->textMatrix(kPlasticAverageRow, 1).toDouble(), 23.06, 0.011);
@@ -581,9 +574,9 @@ TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAv
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 2397.49, worked from Wt. of "
-              "mercury + tray, g 32548 and Wt. of tray, g 110.00, is above the wet soil's Volume of mercury, cm^3 of "
-              "20.00: a soil does not swell as it dries; its shrinkage limit stays blank and out of the average.");
+              "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 2397.49, from Wt. of mercury + "
+              "tray, g and Wt. of tray, g, is above the wet soil's 20.00 cm^3: a soil cannot swell as it dries; the "
+              "shrinkage limit stays blank and out of the average.");
     ReadingsGrid *sl = grid("MSHShrinkage");
     EXPECT_EQ(sl->textMatrix(kShrinkageLimitRow, 1), "");
     // Trial j: wet soil 25 + 0.2 j, dry soil 18, wet volume 20.00, dry volume (216.48 - j) / 13.53 (15.85, 15.78,
