@@ -16,25 +16,23 @@
 namespace gv {
 namespace {
 
-// KNOWN FAULTS: places that are not in the inventory or do not refuse past their width as they should today, by
-// program ("*": every one), place (its caption) and what happens. A listed place of the inventory that refuses as it
-// should fails the walk, so a mended one is taken off this list.
-struct KnownFault {
+// Places stored nowhere, by program ("*": every one), place (its caption) and why: no column keeps them, so they have
+// no width to refuse past. The specimen selector takes the specimen numbers through a digit validator of its own;
+// Zobrintal's "From" and "To" only choose the depths its averages are worked over.
+struct StoredNowhere {
     const char *program;
     const char *place;
     const char *why;
 };
-const QList<KnownFault> kKnownFaults = {
-    // The specimen selector stores nothing: it takes the specimen numbers through a digit validator of its own and
-    // has no column width to refuse past.
+const QList<StoredNowhere> kStoredNowhere = {
     {"*", "Specimen number", "the specimen selector has no width: it is stored nowhere"},
-    {"Zobrintal", "From", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
-    {"Zobrintal", "To", "the depth range of the averages takes any length: it has no width, being stored nowhere"},
+    {"Zobrintal", "From", "the depth range of the averages has no width, being stored nowhere"},
+    {"Zobrintal", "To", "the depth range of the averages has no width, being stored nowhere"},
 };
 
-bool knownFault(const QString &program, const QString &caption)
+bool storedNowhere(const QString &program, const QString &caption)
 {
-    return std::any_of(kKnownFaults.begin(), kKnownFaults.end(), [&](const KnownFault &f) {
+    return std::any_of(kStoredNowhere.begin(), kStoredNowhere.end(), [&](const StoredNowhere &f) {
         return (QLatin1String(f.program) == program || QLatin1String(f.program) == QLatin1String("*")) &&
                QLatin1String(f.place) == caption;
     });
@@ -206,16 +204,16 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 
     for (QLineEdit *box : typeableBoxes(*m_form)) {
         if (picksRatherThanStores(box)) {
-            // Its own validator holds it to a digit; it is bound to no column, so no width may be read from it. Where
-            // it is a known fault the width read is another object's memory, so whether one shows is left unchecked.
-            if (!knownFault(program, boxCaption(box))) {
+            // Its own validator holds it to a digit; it is bound to no column, so it reports no width (a place listed as
+            // stored nowhere is left unchecked).
+            if (!storedNowhere(program, boxCaption(box))) {
                 EXPECT_EQ(boxLengthLimit(box), 0) << program.toStdString() << ": the specimen selector reports a width";
             }
             continue;
         }
         const auto it = std::find_if(places.begin(), places.end(), [&](const TypedPlace &p) { return p.box == box; });
         const QString caption = boxCaption(box);
-        if (knownFault(program, caption))
+        if (storedNowhere(program, caption))
             continue;
         EXPECT_TRUE(it != places.end() && it->width > 0)
             << program.toStdString() << ": box " << box->objectName().toStdString() << " (\"" << caption.toStdString()
@@ -241,7 +239,7 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
                 return p.entry == e && p.row == at.first && p.col == at.second;
             });
             const QString caption = b.editor->cellCaption(at.first, at.second);
-            if (!knownFault(program, caption)) {
+            if (!storedNowhere(program, caption)) {
                 EXPECT_TRUE(it != places.end() && it->width > 0 && boxLengthLimit(editor) == it->width)
                     << program.toStdString() << ": " << grid->objectName().toStdString() << " cell (" << at.first
                     << ", " << at.second << ") \"" << caption.toStdString() << "\" takes typing "
@@ -259,7 +257,7 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
     }
 
     for (const TypedPlace &p : places) {
-        if (knownFault(program, p.caption))
+        if (storedNowhere(program, p.caption))
             continue;
         EXPECT_FALSE(p.columns.isEmpty()) << program.toStdString() << ": " << p.name(*m_form).toStdString() << " takes "
                                           << p.width << " characters, a width no column of "
@@ -334,9 +332,9 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
             }
         }
         closeOthers(m_form.get());
-        const bool known = knownFault(program, p.caption);
+        const bool known = storedNowhere(program, p.caption);
         if (known && fault.isEmpty())
-            faults << where + QStringLiteral(": refuses as it should now; take it off the known faults");
+            faults << where + QStringLiteral(": refuses past a width, so it is stored somewhere; take it off the list");
         else if (!known && !fault.isEmpty())
             faults << where + QStringLiteral(" (width %1): ").arg(p.width) + fault.join(QStringLiteral("; "));
     }
