@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -73,6 +74,18 @@ bool writeOver(const QString &file, const QByteArray &bytes)
 {
     QFile to(file);
     return to.open(QIODevice::ReadWrite | QIODevice::Truncate) && to.write(bytes) == bytes.size();
+}
+
+// The projects another program copies over the open one: another test's at `otherPath`, and the same test's at
+// `samePath`, its project named "Other dam".
+void makeProjectsToCopyOver(const ProgramEntry &p, const QString &otherPath, const QString &samePath)
+{
+    const ProgramEntry &other = programEntries()[programEntries().front().name == p.name ? 1 : 0];
+    ASSERT_TRUE(other.makeFixture(ProgramFolder(), otherPath));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), samePath));
+    Database same;
+    ASSERT_TRUE(same.open(samePath));
+    ASSERT_TRUE(same.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {QStringLiteral("Other dam")}));
 }
 
 // The text of the tab that holds the file panel, as the user reads it.
@@ -281,16 +294,9 @@ TEST_P(FileMessages, EveryWriteTheUserAsksForPassesTheChecksOfSave)
 {
     const ProgramEntry &p = GetParam();
     ASSERT_NO_FATAL_FAILURE(makeBrandList());
-    const ProgramEntry &other = programEntries()[programEntries().front().name == p.name ? 1 : 0];
     const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
     const QString samePath = QDir(m_data.path()).filePath(QStringLiteral("same.mdb"));
-    ASSERT_TRUE(other.makeFixture(ProgramFolder(), otherPath));
-    ASSERT_TRUE(p.makeFixture(ProgramFolder(), samePath));
-    {
-        Database same;
-        ASSERT_TRUE(same.open(samePath));
-        ASSERT_TRUE(same.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {QStringLiteral("Other dam")}));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeProjectsToCopyOver(p, otherPath, samePath));
     const QString path = dataFile(QStringLiteral("Open.mdb"));
     Database holder; // another program on the file
     enum class Act { Brand, Save, ExitYes };
@@ -351,12 +357,7 @@ TEST_P(FileMessages, EveryWriteTheUserAsksForPassesTheChecksOfSave)
             }
         } else if (c.act == Act::ExitYes) {
             // A change the end button asks to save.
-            QLineEdit *box = form->findChild<GeneralDataPanel *>()->project();
-            ASSERT_TRUE(box);
-            showPageOf(box);
-            handClick(box);
-            QTest::keyClick(box, Qt::Key_End);
-            QTest::keyClicks(box, QStringLiteral("7"));
+            ASSERT_NO_FATAL_FAILURE(typeAChangeOfTheUsers(*form));
         }
         ASSERT_TRUE(c.change());
         const QByteArray before = fileBytes(path);
@@ -397,24 +398,19 @@ TEST_P(FileMessages, EveryWriteTheUserAsksForPassesTheChecksOfSave)
 // preview's brand choice), after every change another program can make to the file on disk: the file keeps its bytes
 // unless the user says Yes to writing over it (here every question is answered Cancel), something is said, and an
 // "in use" answer is the quick check's, never the engine's refusal after its wait. The routes are the frame's, one for
-// every program: three programs of different forms walk the whole table.
+// every program: the first program of each layout of the general data walks the whole table.
 TEST_P(FileMessages, EveryWritingRouteLeavesAChangedFileAsItWasUnlessTheUserSaysYes)
 {
     const ProgramEntry &p = GetParam();
-    if (p.name != QLatin1String("Compaction") && p.name != QLatin1String("Welds") &&
-        p.name != QLatin1String("Investigation"))
-        GTEST_SKIP() << "the routes are the frame's: Compaction, Welds and Investigation walk them";
+    // The routes are the frame's: the first program of each layout of the general data walks them.
+    const auto first = std::find_if(programEntries().begin(), programEntries().end(),
+                                    [&](const ProgramEntry &e) { return e.layout == p.layout; });
+    if (first->name != p.name)
+        GTEST_SKIP() << "walked by " << first->name.toStdString() << ", the first program of its layout";
     ASSERT_NO_FATAL_FAILURE(makeBrandList());
-    const ProgramEntry &other = programEntries()[programEntries().front().name == p.name ? 1 : 0];
     const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
     const QString samePath = QDir(m_data.path()).filePath(QStringLiteral("same.mdb"));
-    ASSERT_TRUE(other.makeFixture(ProgramFolder(), otherPath));
-    ASSERT_TRUE(p.makeFixture(ProgramFolder(), samePath));
-    {
-        Database same;
-        ASSERT_TRUE(same.open(samePath));
-        ASSERT_TRUE(same.exec(QStringLiteral("UPDATE HEAD SET project_name = ?"), {QStringLiteral("Other dam")}));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeProjectsToCopyOver(p, otherPath, samePath));
     const QString path = dataFile(QStringLiteral("Open.mdb"));
     const QString moved = dataFile(QStringLiteral("Moved.mdb"));
     Database holder; // another program on the file
@@ -466,12 +462,7 @@ TEST_P(FileMessages, EveryWritingRouteLeavesAChangedFileAsItWasUnlessTheUserSays
                 }
             } else {
                 // A change of the user's, so that the end button asks and Save has something to write.
-                QLineEdit *box = form->findChild<GeneralDataPanel *>()->project();
-                ASSERT_TRUE(box);
-                showPageOf(box);
-                handClick(box);
-                QTest::keyClick(box, Qt::Key_End);
-                QTest::keyClicks(box, QStringLiteral("7"));
+                ASSERT_NO_FATAL_FAILURE(typeAChangeOfTheUsers(*form));
             }
             ASSERT_TRUE(c.make());
             const QByteArray before = fileBytes(path);

@@ -2,6 +2,7 @@
 // The fixture of the checks that walk the program list in the test itself: each program on a program folder and a
 // data folder of the test's own, its form opened on a project as the program opens it, and closed again with the
 // windows it left standing.
+#include "frame/form/generaldata.h"
 #include "frame/form/testform.h"
 #include "frame/project/connections.h"
 #include "platform/messages.h"
@@ -72,6 +73,18 @@ inline void closeWithItsWindows(std::unique_ptr<TestForm> &form)
         if (w != form.get() && w->isVisible())
             w->close();
     form.reset();
+}
+
+// A change of the user's: a 7 typed at the end of the project's name in the general data, so that leaving asks and
+// Save has something to write.
+inline void typeAChangeOfTheUsers(TestForm &form)
+{
+    QLineEdit *box = form.findChild<GeneralDataPanel *>()->project();
+    ASSERT_TRUE(box);
+    showPageOf(box);
+    handClick(box);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("7"));
 }
 
 } // namespace gv

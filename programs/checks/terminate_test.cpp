@@ -20,12 +20,41 @@
 #include <QTimer>
 #include <QToolButton>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace gv {
 namespace {
 
 class Terminate : public ProgramFolderTest {};
+
+// Runs `loop` (an event loop of the program) with every box recorded in `asked`: the first one is shown for real and
+// SIGTERM comes 300 ms later, any later one is answered by its default. A watchdog ends the loop after 20 s; the
+// loop's exit code, or none when the watchdog had to end it.
+std::optional<int> runTerminatedAtTheFirstBox(QStringList &asked, const std::function<int()> &loop)
+{
+    const Messages::Handler previous = Messages::setHandler([&](const Messages::Box &b) {
+        asked << b.text;
+        if (asked.size() > 1)
+            return Messages::defaultAnswer(b.buttons);
+        QTimer::singleShot(300, [] { ::raise(SIGTERM); });
+        return Messages::ask(b);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(20000);
+    const int code = loop();
+    watchdog.stop();
+    Messages::setHandler(previous);
+    Messages::setEnding(false);
+    return timedOut ? std::nullopt : std::optional<int>(code);
+}
 
 TEST_P(Terminate, SigtermEndsTheProgramLeavingTheProjectAsItWasAndNoLock)
 {
@@ -64,38 +93,13 @@ TEST_P(Terminate, SigtermWhileTheProgramAsksEndsItStoringNothing)
 
     std::unique_ptr<TestForm> form;
     ASSERT_NO_FATAL_FAILURE(openShown(p, project, form));
-    QLineEdit *box = form->findChild<GeneralDataPanel *>()->project();
-    ASSERT_TRUE(box);
-    showPageOf(box);
-    handClick(box);
-    QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClicks(box, QStringLiteral("7"));
+    ASSERT_NO_FATAL_FAILURE(typeAChangeOfTheUsers(*form));
     QSignalSpy ending(form.get(), &TestForm::programEnding);
 
     QStringList asked;
-    const Messages::Handler previous = Messages::setHandler([&](const Messages::Box &b) {
-        asked << b.text;
-        if (asked.size() > 1)
-            return Messages::defaultAnswer(b.buttons);
-        QTimer::singleShot(300, [] { ::raise(SIGTERM); });
-        return Messages::ask(b);
-    });
     QTimer::singleShot(0, [&] { handClick(form->findChildren<QToolButton *>().last()); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(20000);
-    const int code = QApplication::exec();
-    watchdog.stop();
-    Messages::setHandler(previous);
-    Messages::setEnding(false);
-
-    EXPECT_FALSE(timedOut);
-    EXPECT_EQ(code, 0);
+    const std::optional<int> code = runTerminatedAtTheFirstBox(asked, [] { return QApplication::exec(); });
+    EXPECT_EQ(code, 0) << "the program kept running after SIGTERM";
     ASSERT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
     EXPECT_EQ(asked.front(), QStringLiteral("Save the changes to %1?").arg(QFileInfo(project).fileName()));
     EXPECT_EQ(ending.count(), 0);
@@ -124,29 +128,9 @@ TEST_P(Terminate, SigtermWhileALoadWarningStandsEndsTheProgram)
     endProgramOnTerminate(*QCoreApplication::instance());
 
     QStringList asked;
-    const Messages::Handler previous = Messages::setHandler([&](const Messages::Box &b) {
-        asked << b.text;
-        if (asked.size() > 1)
-            return Messages::defaultAnswer(b.buttons);
-        QTimer::singleShot(300, [] { ::raise(SIGTERM); });
-        return Messages::ask(b);
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(20000);
     std::unique_ptr<TestForm> form = p.makeForm();
-    const int code = loadShowAndRun(*form);
-    watchdog.stop();
-    Messages::setHandler(previous);
-    Messages::setEnding(false);
-
-    EXPECT_FALSE(timedOut) << "the program kept running after SIGTERM";
-    EXPECT_EQ(code, 0);
+    const std::optional<int> code = runTerminatedAtTheFirstBox(asked, [&] { return loadShowAndRun(*form); });
+    EXPECT_EQ(code, 0) << "the program kept running after SIGTERM";
     ASSERT_EQ(asked.size(), 1) << asked.join(u'\n').toStdString();
     EXPECT_TRUE(asked.front().startsWith(QStringLiteral("The date of test \"7\" is not a date")))
         << asked.front().toStdString();

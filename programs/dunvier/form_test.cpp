@@ -83,47 +83,6 @@ protected:
         pressGraph(QPoint(91, 100));
     }
     bool makeFixtureProject(const QString &path) override { return makeDunvierFixture(programDir.path(), path); }
-
-    // A change typed into a fresh fixture project: of the specimens it clears only the results at `places` go, every
-    // other value held stays as it was, and one message names what went (`named`) and nothing of `kept`.
-    struct PlacesCleared {
-        SpecimenChange change;
-        QList<int> places;
-        QStringList named, kept;
-    };
-    void expectOnlyTheirResultsCleared(const QList<PlacesCleared> &cases)
-    {
-        int project = 0;
-        for (const PlacesCleared &c : cases) {
-            SCOPED_TRACE(c.change.what);
-            openFixture(QStringLiteral("ONLY%1").arg(++project));
-            QList<QStringList> before;
-            for (int n = 1; n <= kSpecimens; ++n)
-                before << form.heldValues(n);
-            typeChange(c.change);
-            for (int n = 1; n <= kSpecimens; ++n) {
-                const QStringList now = form.heldValues(n);
-                for (int p = 0; p < before[n - 1].size(); ++p) {
-                    if (c.change.cleared.contains(n) && c.places.contains(p)) {
-                        EXPECT_FALSE(before[n - 1][p].trimmed().isEmpty()) << "specimen " << n << ", place " << p;
-                        EXPECT_EQ(now.value(p).trimmed(), "") << "specimen " << n << ", place " << p;
-                    } else {
-                        EXPECT_EQ(now.value(p), before[n - 1][p]) << "specimen " << n << ", place " << p;
-                    }
-                }
-            }
-            if (c.change.cleared.isEmpty()) {
-                EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-                continue;
-            }
-            ASSERT_EQ(boxes.count(), 1);
-            const QString text = boxes.last().text;
-            for (const QString &name : c.named)
-                EXPECT_TRUE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
-            for (const QString &name : c.kept)
-                EXPECT_FALSE(text.contains(name)) << name.toStdString() << "\n" << text.toStdString();
-        }
-    }
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
