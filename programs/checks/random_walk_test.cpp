@@ -1,7 +1,8 @@
 // A seeded random walk of a user's keys and presses on every program's form, each step checked against the walk's own
 // account of what it typed: every typed value, as it was confirmed or cancelled, stays in the cell or box it was typed
 // into and is in the file after every save, nothing typed shows in a place the program computes, no box comes twice
-// for one press, no press takes over five times the processor time of opening the form on its project, and a save gives the results a fresh form
+// for one press nor a warning again on tabs, "Calculate", graphs and previews while no input changed, no press takes
+// over five times the processor time of opening the form on its project, and a save gives the results a fresh form
 // worked out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both,
 // to be run again as it was, GV_WALK_TRACE prints each step with the open editors, for following it, and
 // GV_WALK_ALL_ROUTES takes the routes known to fail too.
@@ -402,10 +403,15 @@ protected:
                 mayHold(cellPlace(b.editor->grid(), cell.x(), cell.y()), b.editor->editor()->text());
             }
     }
-    // One press: the time it takes and the boxes it brings, each once.
-    void press(const QString &what, const std::function<void()> &act)
+    // One press: the time it takes and the boxes it brings, each once. A press that shows results (`shows`: a tab,
+    // "Calculate", a graph's button, the preview) says no warning said on such presses since the last step that
+    // could change an input: any other step, or typing left open in an editor or a box.
+    void press(const QString &what, const std::function<void()> &act, bool shows = false)
     {
         notePending();
+        const auto *line = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+        if (!shows || !openEditors().isEmpty() || (line && line->isModified()))
+            m_saidOnShows.clear();
         const int boxesBefore = m_messages.count();
         const double ms = processorMsOf([&] {
             act();
@@ -422,6 +428,12 @@ protected:
             if (seen.contains(key))
                 fault(QStringLiteral("%1 brought \"%2\" more than once").arg(what, box.text));
             seen << key;
+            if (!shows || box.buttons != Messages::Buttons::Ok)
+                continue;
+            if (m_saidOnShows.contains(key))
+                fault(QStringLiteral("%1 said \"%2\" again with no input changed since it was said")
+                          .arg(what, box.text.section(u'\n', 0, 0)));
+            m_saidOnShows << key;
         }
         closeOtherWindows(m_form.get());
     }
@@ -584,12 +596,23 @@ protected:
         bringForward(widget);
         if (!widget->isVisible())
             return;
-        press(what, [&] { handClick(widget, at); });
+        press(what, [&] { handClick(widget, at); }, showsResults(widget));
     }
     // The page holding the widget brought forward by a click on its tab, a press of its own.
     void bringForward(QWidget *widget)
     {
-        press(QStringLiteral("the tab of %1").arg(widget->objectName()), [&] { showPageOf(widget); });
+        press(QStringLiteral("the tab of %1").arg(widget->objectName()), [&] { showPageOf(widget); }, true);
+    }
+    // A button that works results out or shows them: "Calculate", a graph's, the preview's.
+    bool showsResults(const QWidget *widget) const
+    {
+        const auto *b = qobject_cast<const QAbstractButton *>(widget);
+        if (!b)
+            return false;
+        const QString caption = b->text().remove(u'&');
+        return caption.startsWith(QLatin1String("Calculate")) || caption.startsWith(QLatin1String("Plot")) ||
+               caption.endsWith(QLatin1String("/Plot")) || caption == QLatin1String("Graphic") ||
+               b == previewButton(*m_form);
     }
     void clickCell(std::mt19937 &pick)
     {
@@ -783,7 +806,7 @@ protected:
                 m_walked << QStringLiteral("a press on the tab \"%1\"").arg(tabs->tabText(index));
                 bringForward(tabs);
                 if (tabs->isVisible())
-                    press(m_walked.last(), [&] { clickTab(tabs, index); });
+                    press(m_walked.last(), [&] { clickTab(tabs, index); }, true);
             }
             break;
         case 2: {
@@ -1324,6 +1347,7 @@ protected:
 
     QString m_path;
     MessageCapture m_messages;
+    QSet<QString> m_saidOnShows; // the warnings said on presses that show results since an input could change
     std::unique_ptr<TestForm> m_form;
     double m_openMs = 0; // the processor time of opening the form on its project
     ProjectFilePanel *m_files = nullptr;

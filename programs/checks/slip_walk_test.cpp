@@ -12,8 +12,11 @@
 // within the bounds of the quantity its place has in the program's inventory of results (the ranges of
 // resultboundstesting.h, held apart from the programs), every number the preview prints within the bounds its caption
 // falls under (the table `bounds` below), or a message names the slipped input; every message takes at most 5 rows
-// in its box, names the slipped input by its caption and holds no number longer than 15 characters. Values at the legitimate extremes of soils are taken without a
-// message. Each failure names the program, the slip, the page or tab and what is wrong.
+// in its box, names the slipped input by its caption and holds no number longer than 15 characters, and no warning
+// comes twice while the inputs stand as they are (the walk's presses, pages and tabs change none). Every result of
+// the form that differs from the form before the input's slips is one the list of workedfrom.cpp says is worked from
+// the slipped input. Values at the legitimate extremes of soils are taken without a message. Each failure names the program,
+// the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
 #include "frame/pages/reportprint.h"
@@ -31,6 +34,7 @@
 #include "programs/registry.h"
 #include "programs/checks/resultboundstesting.h"
 #include "programs/checks/typingtesting.h"
+#include "programs/checks/workedfrom.h"
 #include "programs/checks/walkshardtesting.h"
 
 #include <QDir>
@@ -84,6 +88,14 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Triaxial", "*", "message over 5 rows in its box"},
     {"Unconfined", "*", "message over 5 rows in its box"},
     {"Vornash", "*", "message over 5 rows in its box"},
+    // Results cleared by an input they are not worked from: the viscosity ratio of a head's row by its length, head,
+    // discharge or time; Curve A by the jar's size and volumes; the picked proportional limit and its line by the
+    // maximum deformation.
+    {"Permeability", "*", "result changed by an input it is not worked from"},
+    {"Hydrometer", "*", "result changed by an input it is not worked from"},
+    {"Ospheld", "Max. Def. (cm)", "result changed by an input it is not worked from"},
+    // A unit weight beyond its bounds said again by the graph's button after "Calculate" on the same inputs.
+    {"Unconfined", "*", "warning said again on the same inputs"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)
@@ -189,6 +201,15 @@ QList<Shown> shownResults(TestForm &form)
     for (const ShownResult &r : shownResultPlaces(form))
         shown << Shown{r.place(), r.caption, r.text, r.name, r.row, r.column};
     return shown;
+}
+
+// Every result place of the form with what it shows now, blank ones too, by its place ("name\nrow\ncolumn").
+QHash<QString, QString> resultTexts(TestForm &form)
+{
+    QHash<QString, QString> texts;
+    for (const ShownResult &r : shownResultPlaces(form, true))
+        texts.insert(QStringLiteral("%1\n%2\n%3").arg(r.name).arg(r.row).arg(r.column), r.text);
+    return texts;
 }
 
 // Every number a preview page prints, under the texts it stands beneath in its column (the nearest three, a
@@ -496,6 +517,7 @@ protected:
                 fault(QStringLiteral("message not naming the slipped input"), slip, {},
                       QStringLiteral("\"%1\" is not named in: %2").arg(caption, text.left(300)));
         }
+        judgeSaidOnce(slip);
         if (named)
             return;
         QHash<QString, const Bound *> boundByCaption;
@@ -541,6 +563,89 @@ protected:
                                          "\"%5\"")
                               .arg(r.place, r.caption.left(80), r.text.left(20), plainText(*largest), caption));
         }
+    }
+    // What a print said from the box `from` on: where the report went, an answer to each print asked for.
+    void notePrintAnswers(size_t from)
+    {
+        for (size_t i = from; i < m_boxes.boxes().size(); ++i)
+            m_printAnswers << m_boxes.boxes()[i].text.trimmed();
+    }
+    // A warning (a box with only its OK, not a print's answer) said more than once: the walk's presses, pages and
+    // tabs change no input, so a warning said on them is said once.
+    void judgeSaidOnce(const QString &slip)
+    {
+        QSet<QString> said;
+        for (const Messages::Box &b : m_boxes.boxes()) {
+            const QString text = b.text.trimmed();
+            if (b.buttons != Messages::Buttons::Ok || m_printAnswers.contains(text))
+                continue;
+            if (said.contains(text))
+                fault(QStringLiteral("warning said again on the same inputs"), slip, {},
+                      text.section(u'\n', 0, 0).left(200));
+            said << text;
+        }
+    }
+    // The texts of the boxes the user types into, by name.
+    QHash<QString, QString> inputBoxTexts() const
+    {
+        QHash<QString, QString> texts;
+        for (QLineEdit *box : m_form->findChildren<QLineEdit *>())
+            if (!box->isReadOnly() && !box->property("gvCellEditor").toBool() && !box->objectName().isEmpty() &&
+                !insideFilePanel(*m_form, box))
+                texts.insert(box->objectName(), box->text());
+        return texts;
+    }
+    // The form before a target's slips, its results worked out by its own buttons: what each slip's results are
+    // held to (a slip before may have cleared a pick that typing its value back does not bring back).
+    void takeTheResultsBefore()
+    {
+        pressTheChain(*m_form);
+        closeOtherWindows(m_form.get());
+        m_before = resultTexts(*m_form);
+        m_inputsBefore = inputBoxTexts();
+    }
+    // The results that differ from the form before the target's slips are those the list says are worked from the
+    // slipped input, or from another box the slip changed with it (a specimen's number that follows the cell typed).
+    void judgeWorkedFrom(const Target &t, const QString &slip)
+    {
+        const QList<WorkedFrom> &list = workedFromOf(GetParam().name);
+        const QString input = t.entry >= 0 ? m_form->entryButtons()[t.entry].editor->grid()->objectName() : t.box;
+        const int row = t.entry >= 0 ? t.row : kAny, column = t.entry >= 0 ? t.col : kAny;
+        QStringList alsoChanged;
+        const QHash<QString, QString> inputsNow = inputBoxTexts();
+        for (auto it = inputsNow.cbegin(); it != inputsNow.cend(); ++it)
+            if (it.key() != t.box && m_inputsBefore.value(it.key()) != it.value())
+                alsoChanged << it.key();
+        const QHash<QString, QString> now = resultTexts(*m_form);
+        QSet<QString> places(now.keyBegin(), now.keyEnd());
+        for (auto it = m_before.keyBegin(); it != m_before.keyEnd(); ++it)
+            places << *it;
+        QStringList unlisted, notFrom;
+        for (const QString &place : std::as_const(places)) {
+            const QString was = m_before.value(place), is = now.value(place);
+            if (was == is)
+                continue;
+            const QStringList at = place.split(u'\n');
+            WorkedFromAnswer a = workedFrom(list, at[0], at[1].toInt(), at[2].toInt(), input, row, column);
+            for (const QString &box : std::as_const(alsoChanged))
+                a.from = a.from || workedFrom(list, at[0], at[1].toInt(), at[2].toInt(), box, kAny, kAny).from;
+            const QString where = at[1] == QLatin1String("-1")
+                                      ? at[0]
+                                      : QStringLiteral("%1 (%2, %3)").arg(at[0], at[1], at[2]);
+            const QString change = QStringLiteral("%1 \"%2\" -> \"%3\"").arg(where, was.left(20), is.left(20));
+            if (!a.listed)
+                unlisted << change;
+            else if (!a.from)
+                notFrom << change;
+        }
+        std::sort(unlisted.begin(), unlisted.end());
+        std::sort(notFrom.begin(), notFrom.end());
+        if (!unlisted.isEmpty())
+            fault(QStringLiteral("changed result missing from the worked-from list"), slip, {},
+                  QStringLiteral("%1 places, the first: %2").arg(unlisted.size()).arg(unlisted.mid(0, 3).join(u';')));
+        if (!notFrom.isEmpty())
+            fault(QStringLiteral("result changed by an input it is not worked from"), slip, {},
+                  QStringLiteral("%1 places, the first: %2").arg(notFrom.size()).arg(notFrom.mid(0, 3).join(u';')));
     }
     // Everything a user sees of the slip: the graphs plotted, the preview and its pages, the print, every tab.
     void walk(const QString &slip, const Slip &depth = Slip{})
@@ -600,6 +705,7 @@ protected:
                 QFile::remove(pdf);
                 const size_t boxesBefore = m_boxes.boxes().size();
                 timed(QStringLiteral("the preview's \"Print\""), [&] { handClick(print); });
+                notePrintAnswers(boxesBefore);
                 printed = true;
                 if (!QFileInfo::exists(pdf))
                     fault(QStringLiteral("nothing printed"), slip, {},
@@ -612,6 +718,7 @@ protected:
             const QString caption = print->text().remove(u'&');
             const size_t boxesBefore = m_boxes.boxes().size();
             timed(QStringLiteral("\"%1\"").arg(caption), [&] { handClickShown(print); });
+            notePrintAnswers(boxesBefore);
             if (!QFileInfo::exists(pdf))
                 fault(QStringLiteral("nothing printed"), slip, {},
                       QStringLiteral("\"%1\" wrote no report to %2%3").arg(caption, pdf, saidSince(boxesBefore)));
@@ -682,6 +789,9 @@ protected:
     QString m_input;         // the caption of the input slipped now
     QList<Shown> m_seen;     // what the form showed and the preview printed since the slip
     ResultPlaces m_places;   // the program's inventory of its results
+    QHash<QString, QString> m_before;       // what each result place showed before the target's slips, by place
+    QHash<QString, QString> m_inputsBefore; // what each box the user types into held then, by name
+    QSet<QString> m_printAnswers;     // what the prints said of where the report went
     QStringList m_unslipped; // the messages the form gives on its chain and preview before any slip
     QElapsedTimer m_clock;
     QMap<QString, qint64> m_spent; // milliseconds of the walk by phase
@@ -715,6 +825,7 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsAtItsPaceAndItsResultsWithin
     const qsizetype faultsOfTheFirst = m_faults.size();
     walk(QStringLiteral("as opened"));
     m_faults.resize(faultsOfTheFirst); // the same again
+    judgeSaidOnce(QStringLiteral("as opened, walked twice"));
     m_asOpened = m_steps;
     const WalkShard shard = walkShard();
     QSet<QString> walked; // the captions of the inputs this share slipped
@@ -726,6 +837,7 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsAtItsPaceAndItsResultsWithin
         walked << t.caption;
         if (!m_form)
             reopen();
+        takeTheResultsBefore();
         const QString name = t.describe(*m_form);
         m_input = t.caption;
         for (const Slip &s : slipsOf(t, m_form->findChild<QLineEdit *>(t.box))) {
@@ -757,6 +869,7 @@ TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsAtItsPaceAndItsResultsWithin
             walk(slip, s);
             judgePace(slip);
             judge(t, slip);
+            judgeWorkedFrom(t, slip);
         }
         // The value typed back; a form that does not take it back is opened afresh.
         m_boxes.clear();
