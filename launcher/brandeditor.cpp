@@ -2,6 +2,7 @@
 
 #include "frame/project/brands.h"
 #include "frame/project/connections.h"
+#include "frame/project/writeguard.h"
 #include "frame/form/formbuild.h"
 #include "launcher/highlight.h"
 #include "launcher/projectfiles.h"
@@ -109,6 +110,8 @@ BrandListWindow::BrandListWindow(QWidget *parent)
 
     const QString folder = ProgramFolder();
     const QString created = ensureBrandDatabase(folder);
+    // Every write here is one the user asked for: another program holding the file is heard of within a second.
+    m_connection.setBusyWait(kUserWriteBusyWait);
     if (!created.isEmpty() || !OpenBrandDatabase(m_connection, folder))
         showEngineError(created.isEmpty() ? m_connection.lastError() : created);
     FillBrandGrid();
@@ -158,6 +161,9 @@ void BrandListWindow::FillBrandGrid()
                           : std::nullopt;
     if (m_connection.isOpen() && !rows)
         showEngineError(m_connection.lastError());
+    // The list shows the file as it stands now: a write checks it against this reading.
+    if (rows)
+        m_connection.acceptFileAsIs();
     m_rowIds.clear();
     m_rowsShown.clear();
     QList<BrandRecord> brands;
@@ -297,6 +303,52 @@ bool BrandListWindow::brandAsShown(qint64 row, const QString &done)
     return false;
 }
 
+bool BrandListWindow::fileAsRead(const QString &done, const QString &retry)
+{
+    if (!m_connection.isOpen())
+        return true; // the failure to open it was said; the write says it again
+    const QString file = QDir::toNativeSeparators(m_connection.path());
+    if (!m_connection.fileGone().isEmpty()) {
+        showError(QStringLiteral("The brand list file \"%1\" is no longer there (or was replaced): another program "
+                                 "renamed, deleted or replaced it. Nothing was %2. Close the brand list and open it "
+                                 "again to read the file now there.")
+                      .arg(file, done));
+        return false;
+    }
+    if (m_connection.busyElsewhere()) {
+        showError(QStringLiteral("The brand list file \"%1\" is in use by another program: try %2 again in a "
+                                 "moment. Nothing was %3.")
+                      .arg(file, retry, done));
+        return false;
+    }
+    // Another file's bytes copied over it in place keep its name and inode, but not its table.
+    const QStringList have = m_connection.tableColumns(QStringLiteral("BrandList1"));
+    for (const char *column : {"Key_ID", "Name", "BrandPath"})
+        if (!have.contains(QString::fromLatin1(column), Qt::CaseInsensitive)) {
+            showError(QStringLiteral("The brand list file \"%1\" was replaced by another file that is no brand "
+                                     "list: nothing was %2. Put the brand list back in its place.")
+                          .arg(file, done));
+            return false;
+        }
+    if (!m_connection.writtenElsewhere())
+        return true;
+    const Messages::Answer answer = Messages::show(
+        this, QStringLiteral("Brand List"),
+        QStringLiteral("The brand list file \"%1\" was changed by another program since this window read it.\n"
+                       "Yes: go on with %2 on the brand list as it is now.\n"
+                       "No: show the brands as they are now (what you typed is dropped).\n"
+                       "Cancel: do neither for now.")
+            .arg(file, retry),
+        Messages::Icon::Question, Messages::Buttons::YesNoCancel);
+    if (answer == Messages::Answer::Yes) {
+        m_connection.acceptFileAsIs();
+        return true;
+    }
+    if (answer == Messages::Answer::No)
+        FillBrandGrid();
+    return false;
+}
+
 std::optional<QString> BrandListWindow::CopyBrandPicture(std::optional<qint64> forRow)
 {
     const QString source = m_symbol->text().trimmed();
@@ -327,7 +379,7 @@ std::optional<QString> BrandListWindow::CopyBrandPicture(std::optional<qint64> f
 
 void BrandListWindow::saveBrand()
 {
-    if (!keyAccepted(std::nullopt))
+    if (!fileAsRead(QStringLiteral("saved"), QStringLiteral("Save")) || !keyAccepted(std::nullopt))
         return;
     const bool existed = QFileInfo::exists(logoFolder() + QFileInfo(m_symbol->text().trimmed()).fileName());
     const auto fileName = CopyBrandPicture();
@@ -347,7 +399,7 @@ void BrandListWindow::saveBrand()
 void BrandListWindow::editBrand()
 {
     const auto row = selectedRow();
-    if (!row || !keyAccepted(row))
+    if (!row || !fileAsRead(QStringLiteral("changed"), QStringLiteral("Edit")) || !keyAccepted(row))
         return;
     // Only the brand as the list showed it is changed, checked before its logo is copied.
     if (!brandAsShown(*row, QStringLiteral("changed")))
@@ -384,7 +436,8 @@ void BrandListWindow::editBrand()
 void BrandListWindow::deleteBrand()
 {
     const auto row = selectedRow();
-    if (!row || !brandAsShown(*row, QStringLiteral("deleted")))
+    if (!row || !fileAsRead(QStringLiteral("deleted"), QStringLiteral("Delete")) ||
+        !brandAsShown(*row, QStringLiteral("deleted")))
         return;
     const auto rows =
         m_connection.query(QStringLiteral("SELECT BrandPath, Key_ID FROM BrandList1 WHERE rowid = CAST(? AS INTEGER)"),

@@ -82,6 +82,11 @@ private:
     // True when the brand of the row still holds what the list showed; else says so in a sentence (nothing was
     // `done`), reads the list again and false.
     bool brandAsShown(qint64 row, const QString &done);
+    // What every write does first: true when the brand list file is the one this window read, unchanged since, or
+    // the user chose to go on with it as it is now. A file gone, replaced or held by another program is said in a
+    // sentence naming it (nothing was `done`); one another program changed asks Yes (go on) / No (show it as it is
+    // now) / Cancel. `retry` is the button pressed.
+    bool fileAsRead(const QString &done, const QString &retry);
     Database m_connection;
     QList<qint64> m_rowIds;           // the table row of each grid row after the header
     QList<QStringList> m_rowsShown;   // the key, name and logo of each of those rows as read

@@ -248,8 +248,9 @@ TEST_F(BrandEditorByHand, EditAndDeleteActOnTheSelectedBrandOnly)
     EXPECT_TRUE(QFileInfo(logo("two.png")).isFile());
 }
 
-// A brand another program changed since the list showed it: Edit and Delete change nothing, say so by the brand's name
-// as shown, and the list is read again. A logo copied for the refused Edit goes again.
+// A brand another program changed since the list showed it: Edit and Delete ask about the changed file first; told
+// to go on, they change nothing, say so by the brand's name as shown, and the list is read again. A logo copied for
+// the refused Edit goes again.
 TEST_F(BrandEditorByHand, EditAndDeleteLeaveABrandChangedUnderThem)
 {
     for (const char *button : {"cmdEdit", "cmdDelete"}) {
@@ -266,9 +267,13 @@ TEST_F(BrandEditorByHand, EditAndDeleteLeaveABrandChangedUnderThem)
             ASSERT_TRUE(program.exec("UPDATE BrandList1 SET Name = ? WHERE Key_ID = ?", {"Acme2", "Z9"}));
         }
         boxes.clear();
-        boxes.queue(Messages::Answer::Yes);
+        boxes.queue(Messages::Answer::Yes); // go on with the file as it is now: the brand itself is checked still
         press(button);
-        ASSERT_EQ(boxes.count(), 1);
+        ASSERT_EQ(boxes.count(), 2);
+        EXPECT_TRUE(boxes.boxes()[0].text.startsWith(
+            QStringLiteral("The brand list file \"%1\" was changed by another program since this window read it.")
+                .arg(QDir::toNativeSeparators(folder.path() + "BrandList.mdb"))))
+            << boxes.boxes()[0].text.toStdString();
         EXPECT_EQ(boxes.last().text,
                   QStringLiteral("The brand \"Zeta\" was changed or deleted by another program since the list showed "
                                  "it: nothing was %1. The list now shows the brands as they are.")

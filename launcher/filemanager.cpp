@@ -11,6 +11,7 @@
 #include "launcher/projectfiles.h"
 #include "launcher/supportfolders.h"
 #include "platform/fonts.h"
+#include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
@@ -378,6 +379,20 @@ bool ProjectFileManager::refuseLocked(ProjectLock &lock, const QString &path, co
     return true;
 }
 
+bool ProjectFileManager::refuseInUse(const QString &done, const QString &button)
+{
+    // A program reading or writing the file would go on in a file no longer under its name: said at once.
+    Database db;
+    if (!db.open(pickedPath()) || !db.busyElsewhere())
+        return false;
+    Messages::show(this, kWarning,
+                   QStringLiteral("The project file \"%1\" is in use by another program: try %2 again in a moment. "
+                                  "Nothing was %3.")
+                       .arg(QDir::toNativeSeparators(pickedPath()), button, done),
+                   Messages::Icon::Information);
+    return true;
+}
+
 void ProjectFileManager::afterOperation()
 {
     setPicked(QString());
@@ -395,6 +410,8 @@ void ProjectFileManager::renameFile()
     if (refuseLocked(lock, pickedPath(), QStringLiteral("renamed")))
         return;
     if (!pickAsListed(QStringLiteral("renamed"), QStringLiteral("Rename")))
+        return;
+    if (refuseInUse(QStringLiteral("renamed"), QStringLiteral("Rename")))
         return;
     const QString answer =
         askName(QStringLiteral("Type the new name of the project file."), QStringLiteral("Rename File"));
@@ -492,6 +509,8 @@ void ProjectFileManager::deleteFile()
     if (refuseLocked(lock, pickedPath(), QStringLiteral("deleted")))
         return;
     if (!pickAsListed(QStringLiteral("deleted"), QStringLiteral("Delete")))
+        return;
+    if (refuseInUse(QStringLiteral("deleted"), QStringLiteral("Delete")))
         return;
     const QString shown = QDir::toNativeSeparators(pickedPath());
     if (Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the file \"%1\"?").arg(shown),

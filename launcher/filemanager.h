@@ -92,6 +92,8 @@ private:
     bool refuseLocked(ProjectLock &lock, const QString &path, const QString &done);
     // The new name the user typed, checked to be a bare file name; empty when cancelled or refused.
     QString askName(const QString &prompt, const QString &title);
+    // True (after a box naming the file) when another program reads or writes the picked file now.
+    bool refuseInUse(const QString &done, const QString &button);
     void afterOperation();
     void setPicked(const QString &path, const std::optional<FileState> &state = std::nullopt);
     void showSaveAsStep(bool on);

@@ -339,12 +339,30 @@ void LabListWindow::noteRead(const QString &path)
     m_read.hold(path);
 }
 
+bool LabListWindow::holdsHeaderOf(const QString &path, const TestEntry *test)
+{
+    if (!test)
+        return true;
+    Database db;
+    if (!db.open(path, Database::Access::ReadOnly))
+        return false;
+    const QStringList have = db.tableColumns(QStringLiteral("HEAD"));
+    for (const HeadColumn &column : headColumns(test->layout))
+        if (!have.contains(column.name, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
 bool LabListWindow::fileAsRead(const QString &path, bool deleting)
 {
     const QString shown = QFileInfo(path).fileName();
     const QString title = deleting ? kWarning : kCantUpdate;
     const QString nothing = deleting ? QStringLiteral("deleted") : QStringLiteral("written into it");
-    const SinceRead since = path == m_read.path() ? m_read.since() : SinceRead::Replaced;
+    SinceRead since = path == m_read.path() ? m_read.since() : SinceRead::Replaced;
+    // Another test's project copied over the file in place keeps its name and inode: its header lacks the columns of
+    // the file's own test, and it is refused as a file put in its place.
+    if (since == SinceRead::Changed && !holdsHeaderOf(path, projectTest()))
+        since = SinceRead::Replaced;
     switch (since) {
     case SinceRead::Unchanged:
         return true;
@@ -901,6 +919,14 @@ void LabListWindow::deleteProject()
     const bool changed = path == m_read.path() && m_read.since() == SinceRead::Changed;
     if (!fileAsRead(path, true))
         return;
+    // A program reading or writing the file would go on in a file no longer listed: said at once, nothing deleted.
+    if (Database db; db.open(path) && db.busyElsewhere()) {
+        warn(QStringLiteral("The project file \"%1\" is in use by another program: try Delete again in a moment. "
+                            "Nothing was deleted.")
+                 .arg(QFileInfo(path).fileName()),
+             Messages::Icon::Information);
+        return;
+    }
     if (!changed &&
         Messages::show(this, QStringLiteral("Delete"), QStringLiteral("Delete the project file \"%1\"?").arg(path),
                        Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::Yes)

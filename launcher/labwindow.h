@@ -133,6 +133,8 @@ private:
     // a sentence naming it; a file another program changed asks Yes (act on it) / No (show it as it is now) /
     // Cancel. `deleting` words the question and the refusals for "Delete".
     bool fileAsRead(const QString &path, bool deleting = false);
+    // True when the project file holds a header with every column of its test's layout (always, for no known test).
+    static bool holdsHeaderOf(const QString &path, const TestEntry *test);
     // The engine's failure on the project `shown` in a sentence; a value too wide for its column names the box by
     // its label as the panel shows it.
     QString failureText(const QString &engineText, const QString &shown) const;

@@ -1,6 +1,7 @@
 #include "launcher/projectfiles.h"
 
 #include "frame/project/projectheader.h"
+#include "frame/project/writeguard.h"
 #include "platform/database.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,15 @@ QString openWhole(Database &db, const QString &path, const QString &shown)
     if (QFileInfo::exists(journalOf(path))) {
         // A journal may be a program's save still under way: once the engine lets this connection write, no other
         // connection is writing, and a journal still there is one the engine could not roll back.
+        // A program writing it now is said at once, rather than after the engine's wait, and never as half-saved.
+        db.setBusyWait(kUserWriteBusyWait);
         const bool writable = db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!writable && db.lastError().contains(QLatin1String("locked"))) {
+            db.close();
+            return QStringLiteral("The project file \"%1\" is in use by another program: try again in a moment. "
+                                  "Nothing was changed.")
+                .arg(shown);
+        }
         const bool halfWritten = QFileInfo::exists(journalOf(path));
         if (writable)
             db.exec(QStringLiteral("ROLLBACK"));
