@@ -1,7 +1,8 @@
 // Every result a program's form shows, on its large fixture worked out by the program's own buttons, stands in a place
 // of the program's own inventory of results, and lies within the bounds a checking engineer accepts for the quantity
 // the inventory names (the table `accepted` below, held here and not taken from the programs). A place of the inventory
-// that the form does not have is named too, so the inventory follows the form.
+// that the form does not have is named too, so the inventory follows the form; and every place has its entry in the
+// list of the inputs results are worked from (workedfrom.cpp).
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "platform/builtfoldertesting.h"
@@ -13,6 +14,7 @@
 #include "programs/registry.h"
 #include "programs/checks/resultboundstesting.h"
 #include "programs/checks/typingtesting.h"
+#include "programs/checks/workedfrom.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -42,7 +44,12 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
     const ResultPlaces places = p.resultPlaces ? p.resultPlaces() : ResultPlaces{};
 
     QStringList faults;
+    const QList<WorkedFrom> &sources = workedFromOf(p.name);
     for (const ShownResult &r : shownResultPlaces(*form, true)) {
+        // Every place says what it is worked from, in the list the slip walk holds changed results to.
+        if (!workedFrom(sources, r.name, r.row, r.column, {}, kAny, kAny).listed)
+            faults << QStringLiteral("%1 \"%2\" has no entry in the list of what results are worked from")
+                          .arg(r.place(), r.caption.left(80));
         const std::optional<ResultPlace> at = resultPlaceOf(places, r.name, r.row, r.column);
         if (!at) {
             faults << QStringLiteral("%1 \"%2\" shows \"%3\" and has no place in the inventory")

@@ -11,6 +11,11 @@ At numbered(const char *name, int n) { return At{QString::fromLatin1(name) + QSt
 QHash<QString, QList<WorkedFrom>> makeTable()
 {
     QHash<QString, QList<WorkedFrom>> t;
+    // The headings above a grid of readings, a grid of their own that no input changes.
+    for (const char *program : {"Dunvier", "Investigation", "Kelpram", "Ospheld", "Permeability", "Zobrintal"})
+        for (const char *heading : {"MSHHead", "MSHHead1", "MSHFhead1"})
+            t[QString::fromLatin1(program)] << WorkedFrom{grid(heading), {}};
+    t[QStringLiteral("Tamsel")] << WorkedFrom{grid("MSHPenetrate"), {}};
 
     // Water taken up by a brick: (W2 - W1) / W1 of its row.
     t[QStringLiteral("Absorption")] = {
@@ -70,6 +75,9 @@ QHash<QString, QList<WorkedFrom>> makeTable()
             {box("txtsec"), {box("txtDia")}},
             {box("txtV"), {box("txtV1"), box("txtV2")}},
             {box("txtV2A"), jar},
+            // The 151H's reading r and its R = 1000 (r - 1), blank for the 152H.
+            {grid("MSHSize", kAny, 3), reading},
+            {grid("MSHSize", kAny, 4), reading},
             {grid("MSHSize", kAny, 7), corrected},
             {grid("MSHSize", kAny, 8), finer},
             {grid("MSHSize", kAny, 9), depth},
@@ -109,7 +117,7 @@ QHash<QString, QList<WorkedFrom>> makeTable()
         const QList<At> size{box("txtDia"), box("txtHeight")};
         const QList<At> masses{box("txtIWSP"), box("txtFWSP")};
         const QList<At> wet = size + masses;
-        t[QStringLiteral("Permeability")] = {
+        t[QStringLiteral("Permeability")] += {
             {grid("MSHChead", kAny, 6), {grid("MSHChead", kSame), box("txtDia")}},
             {grid("MSHChead", kAny, 7), {grid("MSHChead", kSame, 2)}},
             {grid("MSHChead", kAny, 8), {grid("MSHChead", kSame), box("txtDia")}},
@@ -168,7 +176,7 @@ QHash<QString, QList<WorkedFrom>> makeTable()
         const QList<At> all{grid("MSHWater"),      grid("MSHCompaction"), grid("MSHSwell"),
                             grid("MSHPenetrate1"), box("txtK"),           box("txtWeight"),
                             box("txtH0"),          box("txtDenmax"),      box("txtPdenmax")};
-        t[QStringLiteral("Tamsel")] = {
+        t[QStringLiteral("Tamsel")] += {
             {grid("MSHWater", 5), {grid("MSHWater", kAny, kSame)}},
             // The average water content of the containers before or after soaking.
             {grid("MSHWater", 6), {grid("MSHWater")}},
@@ -290,7 +298,7 @@ QHash<QString, QList<WorkedFrom>> makeTable()
     };
 
     // The depths of the log from the row; each layer's counts and bearing from the blows; the averages from all.
-    t[QStringLiteral("Zobrintal")] = {
+    t[QStringLiteral("Zobrintal")] += {
         {grid("MSHDataZobrintal", kAny, 0), {}},
         {grid("MSHDataZobrintal", kAny, 1), {}},
         {grid("MSHResult"), {grid("MSHDataZobrintal")}},
@@ -305,7 +313,7 @@ QHash<QString, QList<WorkedFrom>> makeTable()
         const QList<At> graph{grid("MSHJoint", kAny, 0), grid("MSHJoint", kAny, 1), box("txtNo")};
         const QList<At> bearing{grid("MSHSdata", 2, 1), grid("MSHSdata", 6, 1), grid("MSHJoint", kAny, 0),
                                 grid("MSHJoint", kAny, 1), box("txtNo")};
-        t[QStringLiteral("Dunvier")] = {
+        t[QStringLiteral("Dunvier")] += {
             {grid("heldResults"),
              {grid("MSHSdata"), grid("MSHJoint"), box("txtPmax1"), box("txtPmax2"), box("txtPmax3")}},
             {box("txtBearingPL"), bearing},
@@ -351,7 +359,7 @@ QHash<QString, QList<WorkedFrom>> makeTable()
             kelpram << WorkedFrom{grid("MSHTension", kAny, 2 + 2 * n), specimen}
                     << WorkedFrom{grid("MSHTension", kAny, 3 + 2 * n), specimen};
         }
-        t[QStringLiteral("Kelpram")] = kelpram;
+        t[QStringLiteral("Kelpram")] += kelpram;
     }
     {
         // A specimen a row of sizes: width, depth, length, weights before and after, the maximum load.
@@ -361,9 +369,13 @@ QHash<QString, QList<WorkedFrom>> makeTable()
         const QList<At> graph{grid("MSHOspheld", kAny, 0), grid("MSHOspheld", kAny, 1), no};
         const QList<At> beam{width, depth, length, no};
         const QList<At> atPL = graph + beam;
-        t[QStringLiteral("Ospheld")] = {
+        t[QStringLiteral("Ospheld")] += {
             {grid("MSHSdata", kAny, 0), {}},
             {grid("MSHSdata", kAny, 4), {grid("MSHSdata", kSame, 1), grid("MSHSdata", kSame, 2)}},
+            // Spare columns of the readings, never filled.
+            {grid("MSHOspheld", kAny, 4), {}},
+            {grid("MSHOspheld", kAny, 5), {}},
+            {grid("MSHOspheld", kAny, 6), {}},
             {grid("heldResults"), {grid("MSHSdata"), grid("MSHOspheld")}},
             {box("txtStressPL"), atPL},
             {box("txtRupture"), beam + QList<At>{load}},
