@@ -35,18 +35,29 @@ const char *const kBoxCaptions[kSampleBoxes] = {
     "Average K20 of the falling head test",
 };
 
+// The six boxes the user types, in the order of the Enter cycle.
+constexpr int kTypedBoxes[] = {kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs};
+
 // The most a soil's wet or dry density can be, g/cm^3: the densest minerals of soils.
 constexpr double kMostDensity = 3.0;
 
-// The numbers the chain works with, one per box: a typed box as read strictly, a derived box as written.
-using ChainValues = std::array<Value, kSampleBoxes>;
+// The numbers the chain works with, one per box: a typed box as read strictly, a derived box as written; `typed`
+// holds the boxes' texts, so a message names a typed value as it was typed.
+struct ChainValues : std::array<Value, kSampleBoxes> {
+    const SampleTexts *typed = nullptr;
+};
 
 // Boxes with their values as a message names them: "Diameter 15.24, Height 17.78 and Water Content 24.85".
 QString namedBoxes(const ChainValues &v, const QList<int> &boxes)
 {
     QStringList named;
-    for (int box : boxes)
-        named << QStringLiteral("%1 %2").arg(sampleBoxCaption(box), v[box] ? readableNumber(*v[box]) : QString());
+    for (int box : boxes) {
+        const bool asTyped = v.typed && box < v.typed->size() &&
+                             std::find(std::begin(kTypedBoxes), std::end(kTypedBoxes), box) != std::end(kTypedBoxes);
+        named << QStringLiteral("%1 %2").arg(sampleBoxCaption(box), asTyped  ? readableText((*v.typed)[box].trimmed())
+                                                                    : v[box] ? readableNumber(*v[box])
+                                                                             : QString());
+    }
     return listed(named);
 }
 
@@ -69,8 +80,8 @@ Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, cons
     const QString text = pattern.isEmpty() ? plainText(*value) : Format(*value, pattern);
     if (!fitsColumn(text, kPermeabilityWidth)) {
         boxes[box] = QString();
-        messages << QStringLiteral("\"%1\" works out as %2, wider than the %3 characters its column holds, and is "
-                                   "left empty: check %4.")
+        messages << QStringLiteral("\"%1\" works out as %2, wider than its %3 characters: it is left empty. Check "
+                                   "%4.")
                         .arg(sampleBoxCaption(box), readableText(text))
                         .arg(kPermeabilityWidth)
                         .arg(namedBoxes(v, reads));
@@ -80,21 +91,24 @@ Value putBox(SampleTexts &boxes, int box, Value value, QStringView pattern, cons
     return Val(text);
 }
 
-// A density no soil can have, as its box would show it, is named with the typed boxes it comes from and left
-// empty, with what is worked from it.
-Value density(double value, int box, const ChainValues &v, const QList<int> &typed, QStringList &messages)
+// A density no soil can have, as its box would show it, is named with the typed boxes it comes from (by caption:
+// the form shows their values) and left empty, with what is worked from it.
+Value density(double value, int box, bool withWater, QStringList &messages)
 {
     const double shown = std::round(value * 1000) / 1000;
+    QList<int> typed{kDia, kHeight, kIWSP, kFWSP};
+    if (withWater)
+        typed << kWcontent;
+    QStringList named;
+    for (int b : typed)
+        named << sampleBoxCaption(b);
+    const QString check = listed(named);
     if (shown > kMostDensity)
-        messages << QStringLiteral("\"%1\" would be %2 g/cm^3, above the %3 g/cm^3 a soil can have: check %4. It and "
-                                   "what is worked from it are left empty.")
-                        .arg(sampleBoxCaption(box), readableNumber(shown), Format(kMostDensity, u"0.0"),
-                             namedBoxes(v, typed));
+        messages << QStringLiteral("\"%1\" %2 g/cm^3 is above %3: it and what follows are left empty. Check %4.")
+                        .arg(sampleBoxCaption(box), readableNumber(shown), Format(kMostDensity, u"0.0"), check);
     else if (!withinBounds(Quantity::Density, shown))
-        messages << QStringLiteral("\"%1\" would be %2 g/cm^3, beyond %3: check %4. It and what is worked from it "
-                                   "are left empty.")
-                        .arg(sampleBoxCaption(box), readableNumber(shown), boundsOf(Quantity::Density).what,
-                             namedBoxes(v, typed));
+        messages << QStringLiteral("\"%1\" %2 g/cm^3 is beyond %3: it and what follows are left empty. Check %4.")
+                        .arg(sampleBoxCaption(box), readableNumber(shown), boundsOf(Quantity::Density).what, check);
     else
         return value;
     return std::nullopt;
@@ -134,7 +148,7 @@ Value wetDensity(const ChainValues &v, QStringList &messages)
                         .arg(namedBoxes(v, {kDia, kHeight}));
         return std::nullopt;
     }
-    return density(*v[kWSC] / *v[kVolume], kWU, v, {kDia, kHeight, kIWSP, kFWSP}, messages);
+    return density(*v[kWSC] / *v[kVolume], kWU, false, messages);
 }
 Value dryDensity(const ChainValues &v, QStringList &messages)
 {
@@ -143,7 +157,7 @@ Value dryDensity(const ChainValues &v, QStringList &messages)
         messages << QStringLiteral("\"Dry Density\" is left empty: a water content of -100 % divides by zero.");
         return std::nullopt;
     }
-    return density(*v[kWU] / divisor, kDUW, v, {kDia, kHeight, kIWSP, kFWSP, kWcontent}, messages);
+    return density(*v[kWU] / divisor, kDUW, true, messages);
 }
 Value voidRatio(const ChainValues &v, QStringList &messages)
 {
@@ -173,9 +187,6 @@ const ChainStep kChain[] = {
     {kDUW, {kWU, kWcontent}, dryDensity, u"##0.000"},
     {kE, {kGs, kDUW}, voidRatio, u"##0.000"},
 };
-
-// The six boxes the user types, in the order of the Enter cycle.
-constexpr int kTypedBoxes[] = {kDia, kHeight, kIWSP, kFWSP, kWcontent, kGs};
 
 // The values a typed box can take: sizes, the initial mass and Gs above 0; the final mass 0 or more (0 on a balance
 // tared with the pan, all the soil put into the cell); the water content as typed.
@@ -283,6 +294,10 @@ struct HeadPass {
         QString name, value, inputs;
     };
     QList<Beyond> beyond = {};
+    // Readings left without the sample area, and why ("without an Area", ": the Area is 0 from ..."): said once for
+    // both tests by sayNoArea().
+    QList<int> noArea = {};
+    QString noAreaWhy = {};
 
     // Leaves the reading's results empty with a message naming test, reading and cause.
     void fail(int row, const QString &cause) const
@@ -313,8 +328,9 @@ struct HeadPass {
         const QString bounds = boundsOf(Quantity::Permeability).what;
         if (beyond.size() == 1) {
             const Beyond &b = beyond.first();
-            notes.messages << QStringLiteral("%1, reading %2: Kt, ut/u20 and K20 are left empty because %3 works out as "
-                                             "%4 cm/s, beyond %5: check %6 and %7.")
+            notes.messages << QStringLiteral(
+                                  "%1, reading %2: Kt, ut/u20 and K20 are left empty because %3 works out as "
+                                  "%4 cm/s, beyond %5: check %6 and %7.")
                                   .arg(QString::fromLatin1(test))
                                   .arg(b.reading)
                                   .arg(b.name, b.value, bounds, b.inputs, sharedInputs);
@@ -323,14 +339,11 @@ struct HeadPass {
             QList<int> readings;
             for (const Beyond &b : beyond)
                 readings << b.reading;
-            const QStringList columns{headColumnCaption(falling, kColLength), headColumnCaption(falling, kColHead),
-                                      headColumnCaption(falling, kColDischarge), headColumnCaption(falling, kColTime)};
-            notes.messages << QStringLiteral("%1, %2: Kt, ut/u20 and K20 are left empty because the coefficients work "
-                                             "out beyond %3 (%4 %5 cm/s at the first): check %6 and their %7.")
+            const QuantityBounds soil = boundsOf(Quantity::Permeability);
+            notes.messages << QStringLiteral("%1 %2: Kt, ut/u20 and K20 beyond %3 to %4 cm/s are left empty.")
                                   .arg(QString::fromLatin1(test),
                                        namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")),
-                                       bounds, beyond.first().name, beyond.first().value, sharedInputs,
-                                       listed(columns));
+                                       readableNumber(soil.low), readableNumber(soil.high));
         }
         for (qsizetype i = 0; i < sharedCauses.size(); ++i)
             notes.messages << QStringLiteral("%1, %2: Kt, ut/u20 and K20 are left empty because %3.")
@@ -380,18 +393,18 @@ struct HeadPass {
     // out from the Diameter, which is named once for every reading it leaves without one.
     bool areaGiven(int row, const BoxNumber &area, const QString &diameter)
     {
-        const QString typed = diameter.trimmed().isEmpty()
-                                  ? QStringLiteral("the %1, which is blank").arg(sampleBoxCaption(kDia))
-                                  : QStringLiteral("the %1 %2").arg(sampleBoxCaption(kDia), readableText(diameter));
-        if (!area.value) {
-            failShared(row, QStringLiteral("the %1 cannot be worked out from %2").arg(sampleBoxCaption(kArea), typed));
-            return false;
-        }
-        if (*area.value == 0) {
-            failShared(row, QStringLiteral("the %1 is 0 from %2").arg(sampleBoxCaption(kArea), typed));
-            return false;
-        }
-        return true;
+        if (area.value && *area.value != 0)
+            return true;
+        // Without an area the lines before name the Diameter's problem; an area of 0 is named with its Diameter.
+        noAreaWhy = !area.value ? QStringLiteral(" without an %1").arg(sampleBoxCaption(kArea))
+                    : diameter.trimmed().isEmpty()
+                        ? QStringLiteral(": the %1 is 0 and the %2 is blank")
+                              .arg(sampleBoxCaption(kArea), sampleBoxCaption(kDia))
+                        : QStringLiteral(": the %1 is 0 from the %2 %3")
+                              .arg(sampleBoxCaption(kArea), sampleBoxCaption(kDia), readableText(diameter.trimmed()));
+        noArea << reading(row);
+        clearResults(row);
+        return false;
     }
 
     // Writes the row's three results; false (after the message) when one is no number or too wide for its column.
@@ -498,13 +511,29 @@ template <typename Compute> void eachReading(HeadPass &p, Compute compute)
     }
 }
 
-// Every reading of the constant-head grid computed or named.
+// One line for the readings of both tests left without the sample area: "Kt, ut/u20 and K20 of Constant Head
+// readings 1-10 and Falling Head readings 1-8 are left empty without an Area."
+void sayNoArea(const HeadPass &constant, const HeadPass &falling, QStringList &messages)
+{
+    QStringList where;
+    QString why;
+    for (const HeadPass *p : {&constant, &falling})
+        if (!p->noArea.isEmpty()) {
+            where << QStringLiteral("%1 %2").arg(
+                QString::fromLatin1(p->test),
+                namedRuns(p->noArea, QStringLiteral("reading"), QStringLiteral("readings")));
+            why = p->noAreaWhy;
+        }
+    if (!where.isEmpty())
+        messages << QStringLiteral("Kt, ut/u20 and K20 of %1 are left empty%2.").arg(listed(where), why);
+}
+
 // Every reading of the constant-head grid computed or named; `diameter` is the Diameter's text the area comes from.
 void constantHead(HeadPass &p, const BoxNumber &area, const QString &diameter)
 {
-    p.sharedInputs = QStringLiteral("the %1 %2 from the %3 %4")
-                         .arg(sampleBoxCaption(kArea), readableText(area.text), sampleBoxCaption(kDia),
-                              readableText(diameter));
+    p.sharedInputs =
+        QStringLiteral("the %1 %2 from the %3 %4")
+            .arg(sampleBoxCaption(kArea), readableText(area.text), sampleBoxCaption(kDia), readableText(diameter));
     eachReading(p, [&](int r, const auto &v) {
         const auto [_, L, T, h, Q, t] = v;
         const Value ratio = viscosityRatio(T);
@@ -582,6 +611,7 @@ QStringList SampleEnterStep(SampleTexts &boxes, int typedBox)
 {
     MissingInputs missing;
     ChainValues v{};
+    v.typed = &boxes;
     for (int box : kTypedBoxes) {
         NoNumber why;
         bool refused = false;
@@ -618,6 +648,7 @@ QStringList WorkOutSampleBoxes(SampleTexts &boxes)
 {
     MissingInputs missing;
     ChainValues v{};
+    v.typed = &boxes;
     std::array<NoNumber, kSampleBoxes> why{};
     for (int box : kTypedBoxes) {
         bool refused = false;
@@ -723,53 +754,58 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
     c.averages(boxes, kKt, kK20, u"#0.00000");
 
     HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", true, notes};
-    const auto skipFalling = [&] {
+    const auto fallingPass = [&] {
+        const auto skipFalling = [&] {
+            for (int r = f.first; r <= f.last; ++r)
+                f.clearResults(r);
+            boxes[kFkt] = boxes[kFk20] = QString();
+        };
+        bool anyFalling = false;
         for (int r = f.first; r <= f.last; ++r)
-            f.clearResults(r);
-        boxes[kFkt] = boxes[kFk20] = QString();
+            anyFalling = anyFalling || !f.blankRow(r);
+        if (!anyFalling) {
+            skipFalling();
+            return;
+        }
+        const BoxNumber d(boxes[kDiaBurette]);
+        // A diameter below 0 is named as one no number is; a blank one or 0 asks for the diameter.
+        const bool negative = d.value && *d.value < 0;
+        if ((!d.value && d.why == NoNumber::Unreadable) || negative) {
+            boxes[kBurette] = QString();
+            skipFalling();
+            if (negative)
+                notes.read(d.text, sampleBoxCaption(kDiaBurette), Allowed::AboveZero);
+            else
+                notes.note(sampleBoxCaption(kDiaBurette), d.why, d.text);
+            status.messages << QStringLiteral("Falling Head: Kt, ut/u20 and K20 of every reading are left empty "
+                                              "without the burette area.");
+            return;
+        }
+        if (!d.value || *d.value == 0) {
+            boxes[kBurette] = QString();
+            skipFalling();
+            status.buretteMissing = true;
+            status.messages << kBuretteMessage;
+            return;
+        }
+        // The box shows the area to three figures, as the coefficients, and the coefficients take it as shown, so the
+        // page can be reworked by hand.
+        boxes[kBurette] = buretteAreaText(d.text);
+        const Value burette = strictNumber(boxes[kBurette]);
+        if (!burette) {
+            status.messages << QStringLiteral(
+                                   "\"%1\" %2 gives an \"%3\" wider than the %4 characters its column holds: "
+                                   "it is left empty.")
+                                   .arg(sampleBoxCaption(kDiaBurette), readableText(d.text), sampleBoxCaption(kBurette))
+                                   .arg(kPermeabilityWidth);
+            skipFalling();
+            return;
+        }
+        fallingHead(f, area, boxes[kDia], *burette, d.text);
+        f.averages(boxes, kFkt, kFk20, u"#0.000000");
     };
-    bool anyFalling = false;
-    for (int r = f.first; r <= f.last; ++r)
-        anyFalling = anyFalling || !f.blankRow(r);
-    if (!anyFalling) {
-        skipFalling();
-        return status;
-    }
-    const BoxNumber d(boxes[kDiaBurette]);
-    // A diameter below 0 is named as one no number is; a blank one or 0 asks for the diameter.
-    const bool negative = d.value && *d.value < 0;
-    if ((!d.value && d.why == NoNumber::Unreadable) || negative) {
-        boxes[kBurette] = QString();
-        skipFalling();
-        if (negative)
-            notes.read(d.text, sampleBoxCaption(kDiaBurette), Allowed::AboveZero);
-        else
-            notes.note(sampleBoxCaption(kDiaBurette), d.why, d.text);
-        status.messages << QStringLiteral("Falling Head: Kt, ut/u20 and K20 of every reading are left empty "
-                                          "without the burette area.");
-        return status;
-    }
-    if (!d.value || *d.value == 0) {
-        boxes[kBurette] = QString();
-        skipFalling();
-        status.buretteMissing = true;
-        status.messages << kBuretteMessage;
-        return status;
-    }
-    // The box shows the area to three figures, as the coefficients, and the coefficients take it as shown, so the
-    // page can be reworked by hand.
-    boxes[kBurette] = buretteAreaText(d.text);
-    const Value burette = strictNumber(boxes[kBurette]);
-    if (!burette) {
-        status.messages << QStringLiteral("\"%1\" %2 gives an \"%3\" wider than the %4 characters its column holds: "
-                                          "it is left empty.")
-                               .arg(sampleBoxCaption(kDiaBurette), readableText(d.text), sampleBoxCaption(kBurette))
-                               .arg(kPermeabilityWidth);
-        skipFalling();
-        return status;
-    }
-    fallingHead(f, area, boxes[kDia], *burette, d.text);
-    f.averages(boxes, kFkt, kFk20, u"#0.000000");
+    fallingPass();
+    sayNoArea(c, f, status.messages);
     return status;
 }
 

@@ -170,23 +170,23 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
           {kWcontent, "25"},
           {kGs, "2.65"},
           {kE, "9.999"}},
-         "\"Wet Density\" would be 0 g/cm^3, beyond a density of soil of 0.05 to 3.0 g/cm3: check Diameter 10, Height "
-         "10, Initial Mass of Soil + Pan 500 and Final Mass of Soil + Pan 500."},
-        {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than the 10 characters"},
+         "\"Wet Density\" 0 g/cm^3 is beyond a density of soil of 0.05 to 3.0 g/cm3: it and what follows are left "
+         "empty. Check Diameter, Height, Initial Mass of Soil + Pan and Final Mass of Soil + Pan."},
+        {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than its 10 characters"},
         // (1E+300)^2 is beyond any number: named with the diameter, never left empty without a word.
         {"too large to show",
          kDia,
          kArea,
-         {{kDia, "1E+300"}},
-         "\"Area\" is too large to show and is left empty: check Diameter 1E+300."},
+         {{kDia, "1e300"}},
+         "\"Area\" is too large to show and is left empty: check Diameter 1e300."},
         // 1570 g in 785 cm^3 is 2.000 g/cm^3 wet; a water content of -40 % gives 2 / 0.6 = 3.333 g/cm^3 dry, more than
         // a soil can have: named with the boxes it comes from, and the void ratio is not worked from it.
         {"dry density no soil has",
          kWcontent,
          kDUW,
          {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-40"}, {kGs, "2.65"}},
-         "\"Dry Density\" would be 3.333 g/cm^3, above the 3.0 g/cm^3 a soil can have: check Diameter 10, Height 10, "
-         "Initial Mass of Soil + Pan 1885, Final Mass of Soil + Pan 315 and Water Content -40."},
+         "\"Dry Density\" 3.333 g/cm^3 is above 3.0: it and what follows are left empty. Check Diameter, Height, "
+         "Initial Mass of Soil + Pan, Final Mass of Soil + Pan and Water Content."},
         // The zero volume is not the specific gravity's doing: Enter there leaves it unsaid, the box still empty.
         {"zero volume unsaid elsewhere",
          kGs,
@@ -686,23 +686,21 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
 
 TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
 {
-    // The area is worked out from the Diameter, which is named when missing: each test says why its readings are
-    // empty.
-    const QString noArea = QStringLiteral("%1, reading 1: Kt, ut/u20 and K20 are left empty because the Area "
-                                          "cannot be worked out from the Diameter, which is blank.");
+    // The area is worked out from the Diameter, which is named when missing: one line says why the readings of
+    // both tests are empty.
+    const QString noArea = QStringLiteral("Kt, ut/u20 and K20 of Constant Head reading 1 and Falling Head reading 1 "
+                                          "are left empty without an Area.");
     const struct {
         const char *name;
         const char *area;
         QStringList said;
     } areas[] = {
-        {"no area", "", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
-        {"area with a comma", "78,5", {noArea.arg("Constant Head"), noArea.arg("Falling Head")}},
+        {"no area", "", {noArea}},
+        {"area with a comma", "78,5", {noArea}},
         {"zero area",
          "0.000",
-         {"Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter, "
-          "which is blank.",
-          "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter, "
-          "which is blank."}},
+         {"Kt, ut/u20 and K20 of Constant Head reading 1 and Falling Head reading 1 are left empty: the Area is 0 and "
+          "the Diameter is blank."}},
     };
     for (const auto &a : areas) {
         Grids g;

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/typingtesting.h"
 
 #include <QApplication>
@@ -568,7 +569,9 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
 // gave, naming the input typed:
 // - a Diameter of 1.015: area 1.015^2 x 3.14 / 4 = 0.809, volume 11.65 x 0.809 = 9.425, wet density 1702.8 / 9.425
 //   = 180.668 g/cm^3, above what a soil can have: it is left empty with the dry density and the void ratio;
-// - a Diameter of 1E-300: an area of 0.000 leaves every reading of both tests empty, said once for each test;
+// - a Diameter of 1E-300: an area of 0.000 leaves every reading of both tests empty, said once for both;
+// - a Diameter of 1524 (x100): an area of 1524^2 x 3.14 / 4 = 1823222.160, wider than its 10 characters, leaves the
+//   readings of both tests without an area, said once for both;
 // - a reading's length of 1E300: Kt = 1E300 x 120 / (60 x 60 x 80.873) = 4.1216887E+296, named in 15 characters.
 TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsLeftEmpty)
 {
@@ -578,15 +581,16 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
         const char *said;
     } slips[] = {
         {"txtDia", "1.015",
-         "\"Wet Density\" would be 180.668 g/cm^3, above the 3.0 g/cm^3 a soil can have: check Diameter 1.015, Height "
-         "11.65, Initial Mass of Soil + Pan 2215.4 and Final Mass of Soil + Pan 512.6. It and what is worked from it "
-         "are left empty."},
+         "\"Wet Density\" 180.668 g/cm^3 is above 3.0: it and what follows are left empty. Check Diameter, Height, "
+         "Initial Mass of Soil + Pan and Final Mass of Soil + Pan."},
         {"txtDia", "1E-300",
          "\"Wet Density\" is left empty: the volume is zero from Diameter 1E-300 and Height 11.65.\n"
-         "Constant Head, readings 1-10: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter "
-         "1E-300.\n"
-         "Falling Head, readings 1-8: Kt, ut/u20 and K20 are left empty because the Area is 0 from the Diameter "
-         "1E-300."},
+         "Kt, ut/u20 and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty: the Area is "
+         "0 from the Diameter 1E-300."},
+        {"txtDia", "1524",
+         "\"Area\" works out as 1823222.160, wider than its 10 characters: it is left empty. Check Diameter 1524.\n"
+         "Kt, ut/u20 and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty without an "
+         "Area."},
         {nullptr, "1E300",
          "Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because Kt works out as 4.12168874E+296, wider "
          "than the 10 characters its column holds: check Sample Length (cm) 1E300, Head (cm) 60, Discharged (cc) 120 "
@@ -611,6 +615,7 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
         press("cmdCal");
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text.toStdString(), slip.said);
+        EXPECT_LE(shownRows(boxes.last()), 5);
         if (slip.box) {
             for (const char *result : {"txtWU", "txtDUW", "txte"})
                 EXPECT_EQ(box(result)->text(), "") << result;
@@ -621,8 +626,8 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
 // The fixture's constant-head readings 1-4 with their times typed 0.001 s for 60-90 (seconds taken for minutes, say):
 // an area of 3.14 x 10.15^2 / 4 = 80.873 cm^2, and reading 1's Kt = 11.65 x 120 / (0.001 x 60 x 80.873) =
 // 288.10604 cm/s, readings 2-4 290.3 to 293.9 cm/s, were shown with no word, though no soil passes water that fast.
-// One line names the four readings with the first coefficient and what they are worked from; they are left empty
-// and the average takes the six others.
+// One line names the four readings and the bounds they lie beyond; they are left empty and the average takes the six
+// others.
 TEST_F(PermeabilityFormTest, CoefficientsBeyondAnySoilOfManyReadingsAreNamedInOneLine)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("PERMEA_"), QStringLiteral("K"));
@@ -638,10 +643,7 @@ TEST_F(PermeabilityFormTest, CoefficientsBeyondAnySoilOfManyReadingsAreNamedInOn
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Constant Head, readings 1-4: Kt, ut/u20 and K20 are left empty because the coefficients work out "
-              "beyond a coefficient of permeability of 1E-12 to 10 cm/s (Kt 288.10604 cm/s at the first): check the "
-              "Area 80.873 from the Diameter 10.15 and their Sample Length (cm), Head (cm), Discharged (cc) and Time "
-              "(sec).");
+              "Constant Head readings 1-4: Kt, ut/u20 and K20 beyond 1E-12 to 10 cm/s are left empty.");
     ReadingsGrid *c = grid("MSHChead");
     for (int r = 1; r <= 4; ++r)
         for (int col : {kColRatio, kColKt, kColK20})
