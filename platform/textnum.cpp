@@ -287,6 +287,9 @@ bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, s
         qsizetype cut = lowName.indexOf(QStringLiteral(", "), lowName.size() - common);
         if (cut <= 0 || highName.size() - (lowName.size() - cut) <= 0)
             cut = -1;
+        // Only a place named in words ("container 3"), never a unit or a closing quote the captions share.
+        if (cut > 0 && (!lowName[cut + 2].isLetter() || lowName.indexOf(u'"', cut) >= 0))
+            cut = -1;
         const QString place = cut < 0 ? QString() : lowName.mid(cut + 2);
         const QString lowHead = cut < 0 ? lowName : lowName.left(cut);
         const QString highHead = cut < 0 ? highName : highName.left(highName.size() - (lowName.size() - cut));

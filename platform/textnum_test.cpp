@@ -148,6 +148,7 @@ TEST(TextNum, ValuesAQuantityCannotTakeAreNamedAndMissing)
          "Dry, container 3 (1e300) must not be above Wet, container 13 (1574.73)."},
         {"Dry, mold 2", "Wet", 1e300, 1574.73, "Dry, mold 2 (1e300) must not be above Wet (1574.73)."},
         {"Dry, mold 2", "Wet, mold 2", 2e300, 1574.73, "Mold 2: Dry (2E+300) must not be above Wet (1574.73)."},
+        {"\"Dry, (g)\"", "\"Wet, (g)\"", 2e300, 1574.73, "\"Dry, (g)\" (2E+300) must not be above \"Wet, (g)\" (1574.73)."},
     };
     for (const auto &c : placed) {
         gv::MissingInputs typed;
