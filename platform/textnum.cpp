@@ -231,6 +231,8 @@ std::optional<double> MissingInputs::read(QStringView text, const QString &name,
 {
     NoNumber why;
     const std::optional<double> number = strictNumber(text, why);
+    if (number)
+        m_typed.insert(name, {*number, text.trimmed().toString()});
     if (!number) {
         note(name, why, text);
         return number;
@@ -261,6 +263,12 @@ void MissingInputs::noteLine(const QString &name, const QString &line)
     m_lines << line;
 }
 
+QString MissingInputs::named(const QString &name, double value) const
+{
+    const auto typed = m_typed.constFind(name);
+    return typed != m_typed.constEnd() && typed->first == value ? readableText(typed->second) : readableNumber(value);
+}
+
 bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, std::optional<double> high,
                             const QString &highName, bool strictly)
 {
@@ -271,10 +279,25 @@ bool MissingInputs::ordered(std::optional<double> low, const QString &lowName, s
     const QString key = lowName + u'\n' + highName;
     if (!m_names.contains(key)) {
         m_names << key;
-        m_lines << QStringLiteral("%1 (%2) must %3 %4 (%5).")
-                       .arg(lowName, readableNumber(*low),
-                            strictly ? QStringLiteral("be below") : QStringLiteral("not be above"), highName,
-                            readableNumber(*high));
+        // The place both names end in, from the first ", " within their common ending.
+        qsizetype common = 0;
+        while (common < lowName.size() && common < highName.size() &&
+               lowName[lowName.size() - 1 - common] == highName[highName.size() - 1 - common])
+            ++common;
+        qsizetype cut = lowName.indexOf(QStringLiteral(", "), lowName.size() - common);
+        if (cut <= 0 || highName.size() - (lowName.size() - cut) <= 0)
+            cut = -1;
+        // Only a place named in words ("container 3"), never a unit or a closing quote the captions share.
+        if (cut > 0 && (!lowName[cut + 2].isLetter() || lowName.indexOf(u'"', cut) >= 0))
+            cut = -1;
+        const QString place = cut < 0 ? QString() : lowName.mid(cut + 2);
+        const QString lowHead = cut < 0 ? lowName : lowName.left(cut);
+        const QString highHead = cut < 0 ? highName : highName.left(highName.size() - (lowName.size() - cut));
+        const QString line = QStringLiteral("%1 (%2) must %3 %4 (%5).")
+                                 .arg(lowHead, named(lowName, *low),
+                                      strictly ? QStringLiteral("be below") : QStringLiteral("not be above"), highHead,
+                                      named(highName, *high));
+        m_lines << (place.isEmpty() ? line : place.left(1).toUpper() + place.mid(1) + QStringLiteral(": ") + line);
     }
     return false;
 }

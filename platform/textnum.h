@@ -2,11 +2,13 @@
 // Text <-> number conversions. Every value of the suite lives as text in boxes, grid cells and table
 // columns; these are the only ways the programs read and write numbers.
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
 
 namespace gv {
 
@@ -56,7 +58,9 @@ public:
     // Notes a line of the caller's own on the input `name` (a value it takes that gives nothing usable), once per name.
     void noteLine(const QString &name, const QString &line);
     // True when both values are there and `low` is not above `high` (below it when `strictly`); otherwise, with
-    // both there, notes "<lowName> (150) must not be above <highName> (140)." and returns false.
+    // both there, notes "<lowName> (150) must not be above <highName> (140)." and returns false. A place both names
+    // end in (", container 3") is said once in front ("Container 3: Dry (150) must ..."), and a value read from a
+    // typed text is named as typed.
     bool ordered(std::optional<double> low, const QString &lowName, std::optional<double> high, const QString &highName,
                  bool strictly = false);
     bool isEmpty() const { return m_lines.isEmpty(); }
@@ -64,8 +68,12 @@ public:
     const QStringList &lines() const { return m_lines; }
 
 private:
+    // The value as the user typed it when it was read under `name`, else as readableNumber writes it.
+    QString named(const QString &name, double value) const;
+
     QStringList m_names;
     QStringList m_lines;
+    QHash<QString, std::pair<double, QString>> m_typed;
 };
 
 // Plain conversion: up to 15 significant digits, no trailing zeros, no blank in front ("12.3", "-3").

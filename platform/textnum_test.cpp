@@ -135,6 +135,28 @@ TEST(TextNum, ValuesAQuantityCannotTakeAreNamedAndMissing)
     EXPECT_FALSE(pairs.ordered(60, QStringLiteral("h1"), 60, QStringLiteral("h0"), true));
     EXPECT_EQ(pairs.lines(), (QStringList{QStringLiteral("Dry (150) must not be above Wet (140)."),
                                           QStringLiteral("h1 (60) must be below h0 (60).")}));
+    // A place both names end in is said once, and a value read from a typed text is named as typed; a value not
+    // read (worked out) or read under another name is named as readableNumber writes it.
+    const struct {
+        const char *low, *high;
+        double lowValue, highValue;
+        const char *line;
+    } placed[] = {
+        {"Dry, container W121 (before soaking)", "Wet, container W121 (before soaking)", 1e300, 1574.73,
+         "Container W121 (before soaking): Dry (1e300) must not be above Wet (1574.73)."},
+        {"Dry, container 3", "Wet, container 13", 1e300, 1574.73,
+         "Dry, container 3 (1e300) must not be above Wet, container 13 (1574.73)."},
+        {"Dry, mold 2", "Wet", 1e300, 1574.73, "Dry, mold 2 (1e300) must not be above Wet (1574.73)."},
+        {"Dry, mold 2", "Wet, mold 2", 2e300, 1574.73, "Mold 2: Dry (2E+300) must not be above Wet (1574.73)."},
+        {"\"Dry, (g)\"", "\"Wet, (g)\"", 2e300, 1574.73, "\"Dry, (g)\" (2E+300) must not be above \"Wet, (g)\" (1574.73)."},
+    };
+    for (const auto &c : placed) {
+        gv::MissingInputs typed;
+        typed.read(u" 1e300 ", QString::fromUtf8(c.low));
+        typed.read(u"1574.730", QStringLiteral("Elsewhere"));
+        EXPECT_FALSE(typed.ordered(c.lowValue, QString::fromUtf8(c.low), c.highValue, QString::fromUtf8(c.high)));
+        EXPECT_EQ(typed.lines(), QStringList{QString::fromUtf8(c.line)});
+    }
 }
 
 TEST(TextNum, StrictReadingRefusesBlanksAndTrailingText)

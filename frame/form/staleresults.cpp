@@ -49,7 +49,7 @@ void StaleResultsWatch::entered(GridCellEditor *editor, QString &before, int row
     const QString reading =
         readings ? QStringLiteral(" of reading %1").arg(row + 1 - editor->grid()->fixedRows()) : QString();
     clear(fed, results,
-          QStringLiteral("\"%1\"%2, which is now %3")
+          QStringLiteral("\"%1\"%2 is now %3")
               .arg(editor->cellCaption(row, col).simplified(), reading, newValue(now)));
 }
 
@@ -77,7 +77,7 @@ void StaleResultsWatch::watchBox(QLineEdit *box, int specimen, const Places &res
         before = box->text();
         if (changed)
             clear({specimen}, results,
-                  QStringLiteral("\"%1\", which is now %2").arg(boxCaption(box), newValue(box->text())));
+                  QStringLiteral("\"%1\" is now %2").arg(boxCaption(box), newValue(box->text())));
     });
 }
 
@@ -92,6 +92,40 @@ void StaleResultsWatch::remember()
 void StaleResultsWatch::rememberBox(const QLineEdit *box)
 {
     m_boxBefore[box] = box->text();
+}
+
+namespace {
+QString plural(const QString &word)
+{
+    if (word.endsWith(QLatin1String("us")))
+        return word.chopped(2) + u'i';
+    return word + (word.endsWith(u's') ? QStringLiteral("es") : QStringLiteral("s"));
+}
+} // namespace
+
+QStringList sharingTheirLastWord(const QStringList &names)
+{
+    QStringList said;
+    QList<QStringList> heads;
+    for (const QString &name : names) {
+        const qsizetype space = name.lastIndexOf(u' ');
+        const QString last = space < 0 ? QString() : name.mid(space + 1);
+        qsizetype k = -1;
+        for (qsizetype i = 0; k < 0 && !last.isEmpty() && i < said.size(); ++i)
+            if (said[i] == last)
+                k = i;
+        if (k < 0) {
+            said << (last.isEmpty() ? name : last);
+            heads << QStringList{space < 0 ? name : name.left(space)};
+        } else {
+            heads[k] << name.left(space);
+        }
+    }
+    QStringList out;
+    for (qsizetype i = 0; i < said.size(); ++i)
+        out << (heads[i].size() == 1 ? heads[i][0] + (heads[i][0] == said[i] ? QString() : u' ' + said[i])
+                                     : listed(heads[i]) + u' ' + plural(said[i]));
+    return out;
 }
 
 QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &results, const QString &changed)
@@ -120,12 +154,16 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &r
     QStringList groups;
     for (qsizetype k = 0; k < lost.size(); ++k)
         groups << QStringLiteral("the %1 of %2 %3")
-                      .arg(listed(lost[k]), of[k].size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
+                      .arg(listed(sharingTheirLastWord(lost[k])),
+                           of[k].size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
                            listed(of[k]));
-    const QString from = changed.isEmpty() ? QStringLiteral("%1, which have changed").arg(m_rules.inputs) : changed;
+    const QString from = changed.isEmpty() ? QStringLiteral("%1 have changed").arg(m_rules.inputs) : changed;
     Messages::show(m_form, QStringLiteral("Warning"),
-                   QStringLiteral("The results worked out from %1, were cleared: %2. %3")
-                       .arg(from, groups.join(QStringLiteral("; ")),
+                   QStringLiteral("%1%2, so %3 %4 cleared. %5")
+                       .arg(from.left(1).toUpper(), from.mid(1), groups.join(QStringLiteral("; ")),
+                            lost.size() == 1 && lost[0].size() == 1 && !lost[0][0].endsWith(u's')
+                                ? QStringLiteral("was")
+                                : QStringLiteral("were"),
                             m_rules.again ? m_rules.again(results) : QString())
                        .trimmed(),
                    Messages::Icon::Exclamation);

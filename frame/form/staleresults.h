@@ -19,6 +19,10 @@ namespace gv {
 // without their outer blanks.
 bool differs(const QString &a, const QString &b);
 
+// Names that end in the same word said once with it, in the plural: "yield strength" and "ultimate strength" as
+// "yield and ultimate strengths"; a name of one word stays as it is.
+QStringList sharingTheirLastWord(const QStringList &names);
+
 class GridCellEditor;
 
 class StaleResultsWatch : public QObject {
@@ -51,7 +55,7 @@ public:
     // The results now stand on the box's text.
     void rememberBox(const QLineEdit *box);
     // Clears the results at `results` of those specimens that hold any and says once which went, of which specimen,
-    // and the input that changed when one is named ("\"Area (mm^2)\", which is now 12"); the specimens cleared.
+    // and the input that changed when one is named ("\"Area (mm^2)\" is now 12"); the specimens cleared.
     QList<int> clear(const QList<int> &specimens, const Places &results = {}, const QString &changed = {});
     // The specimens a cell of a grid of readings feeds: a load (column 0) every one's, a deformation (column n)
     // specimen n's.

@@ -255,14 +255,19 @@ QStringList SpecimenGraphForm::clearResults(int n, const QList<int> &places)
     QStringList values = heldValues(n);
     const QStringList blank = blankResults();
     QStringList names;
+    bool any = false;
     for (int c = 0; c < values.size(); ++c) {
         if ((!places.isEmpty() && !places.contains(c)) || values[c].trimmed().isEmpty())
             continue;
         values[c] = blank.value(c);
+        any = true;
         const QString name = m_inputs.names.value(c, QStringLiteral("results"));
         if (!name.isEmpty() && !names.contains(name))
             names << name;
     }
+    // Places left unnamed (the pick, the line) are still said when nothing named went with them.
+    if (any && names.isEmpty())
+        names << QStringLiteral("pick at P.L.");
     setHeldValues(n, values);
     return names;
 }

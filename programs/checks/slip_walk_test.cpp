@@ -77,7 +77,6 @@ struct KnownFailure {
 // Results the programs' inventories put beyond their quantity's bounds that no message names yet.
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    {"Dunvier", "*", "message over 5 rows in its box"},
     {"Hydrometer", "*", "message over 5 rows in its box"},
     {"Kelpram", "*", "message over 5 rows in its box"},
     {"Marrowick", "*", "message over 5 rows in its box"},

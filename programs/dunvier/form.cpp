@@ -82,10 +82,9 @@ DunvierForm::DunvierForm(QWidget *parent)
          },
          .sampleResults = [](int, int) { return QList<int>{BearingPl}; },
          .readingResults = [onGraph](int) { return onGraph; },
-         .names = {QStringLiteral("\"Bearing Stress at P.L.\""),
-                   QStringLiteral("\"Max. Load Observed at a Total Slip 15 mm\""), QStringLiteral("\"Load at P.L.\""),
-                   QStringLiteral("\"Deformation at P.L.\""), QStringLiteral("\"Ultimate Load\""),
-                   QStringLiteral("line"), QStringLiteral("line"), QStringLiteral("line"), QStringLiteral("line")},
+         // Short names; the pick and the line go unnamed, the message asking for them again.
+         .names = {QStringLiteral("bearing stress at P.L."), QStringLiteral("load at a slip of 15 mm"), QString(),
+                   QString(), QStringLiteral("ultimate load"), QString(), QString(), QString(), QString()},
          // A new line is followed by a new pick, and the bearing stress rests on the pick.
          .onLine = {BearingPl, LoadPl, DefPl, LineA, LineB, LineX1, LineX2},
          .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},

@@ -102,26 +102,26 @@ TEST_F(DunvierFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
         {{"same bolt diameter", "txtData", 5, 0, "3/4", {}}, {}, {}, {}},
         {{"thickness of specimen 1", "txtData", 1, 0, "2.5", {1}},
          {BearingPl},
-         {"the \"Bearing Stress at P.L.\" of specimen No.1", "Press \"Result\" again."},
-         {"Load at P.L.\"", "line", "Ultimate"}},
+         {"the bearing stress at P.L. of specimen No.1 was cleared", "Press \"Result\" again."},
+         {"pick", "line", "ultimate"}},
         {{"bolt diameter of specimen 3", "txtData", 5, 2, "5/8", {3}},
          {BearingPl},
-         {"\"Diameter of Bolt (inch)\", which is now 5/8", "of specimen No.3"},
-         {"Load at P.L.\"", "line"}},
+         {"\"Diameter of Bolt (inch)\" is now 5/8", "of specimen No.3"},
+         {"pick", "line"}},
         {{"width: no input of the results", "txtData", 2, 0, "5", {}}, {}, {}, {}},
         {{"same Pmax, outer blanks", "txtPmax1", 0, 0, " 39550 ", {}}, {}, {}, {}},
         {{"Pmax of specimen 2", "txtPmax2", 0, 0, "40000", {2}},
          {Ultimate},
-         {"the \"Ultimate Load\" of specimen No.2"},
-         {"Bearing", "Load at P.L.", "Deformation", "line", "Draw"}},
+         {"the ultimate load of specimen No.2 was cleared"},
+         {"bearing", "P.L.", "line", "Draw"}},
         {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}},
          onGraph,
          {"of specimens No.1, No.2 and No.3", "Draw the line, pick the load at P.L."},
-         {"Ultimate"}},
+         {"ultimate"}},
         {{"slip of specimen 2", "txtData1", 0, 2, "0.10", {2}},
          onGraph,
-         {"\"Deformation (mm) No.2\" of reading 1, which is now 0.10", "of specimen No.2"},
-         {"Ultimate"}},
+         {"\"Deformation (mm) No.2\" of reading 1 is now 0.10", "of specimen No.2"},
+         {"ultimate"}},
     });
 }
 
@@ -561,8 +561,8 @@ TEST_F(DunvierFormTest, ASlipIsNamedByItsCellAndValue)
     typeChange({"bolt diameter of specimen 2", "txtData", 5, 1, "1", {2}});
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
-              QStringLiteral("The results worked out from \"Diameter of Bolt (inch)\", which is now 1, were cleared: the "
-                             "\"Bearing Stress at P.L.\" of specimen No.2. Press \"Result\" again."));
+              QStringLiteral("\"Diameter of Bolt (inch)\" is now 1, so the bearing stress at P.L. of specimen No.2 was "
+                             "cleared. Press \"Result\" again."));
 
     const struct {
         const char *load, *says;

@@ -101,13 +101,12 @@ KelpramForm::KelpramForm(QWidget *parent)
                  }
              },
          .readingResults = [onGraph](int) { return onGraph; },
-         .names = {QStringLiteral("\"Proportional Limit Strength\""), QStringLiteral("\"Yield Strength\""),
-                   QStringLiteral("\"Ultimate Tensile Strength\""), QStringLiteral("\"Modulus of Elasticity\""),
-                   QStringLiteral("\"Percentage of Elongation\""), QStringLiteral("\"Percentage of Area Reduction\""),
-                   QStringLiteral("\"Modulus of Resilience\""), QStringLiteral("\"Load at P.L.\""),
-                   QStringLiteral("strain at P.L."), QStringLiteral("\"Load at Yield Point\""),
-                   QStringLiteral("reference line"), QStringLiteral("reference line"),
-                   QStringLiteral("reference line"), QStringLiteral("reference line")},
+         // Short names, said together where they share a word; the pick and the line go unnamed, the message
+         // asking for them again.
+         .names = {QStringLiteral("P.L. strength"), QStringLiteral("yield strength"),
+                   QStringLiteral("ultimate strength"), QStringLiteral("elastic modulus"), QStringLiteral("elongation"),
+                   QStringLiteral("area reduction"), QStringLiteral("resilience modulus"), QString(), QString(),
+                   QStringLiteral("load at yield point"), QString(), QString(), QString(), QString()},
          // No result rests on the line: a new one replaces only the old.
          .onLine = {LineA, LineB, LineX1, LineX2},
          .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},

@@ -611,37 +611,37 @@ TEST_F(KelpramFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
     expectOnlyTheirResultsCleared({
         {{"area of specimen 1 as 1e300", "txtData", 2, 0, "1e300", {1}},
          onGraph + QList<int>{Yield, Ultimate, Reduction},
-         {"\"Area before Test (mm^2)\", which is now 1e300", "\"Ultimate Tensile Strength\"", "of specimen No.1"},
-         {"Elongation", "Load at Yield Point"}},
+         {"\"Area before Test (mm^2)\" is now 1e300", "P.L., yield and ultimate strengths", "of specimen No.1"},
+         {"elongation", "load at yield point"}},
         {{"area after the test of specimen 1", "txtData", 3, 0, "90", {1}},
          {Reduction},
-         {"the \"Percentage of Area Reduction\" of specimen No.1", "Press \"Result\" again."},
-         {"Strength", "Load at P.L.", "line"}},
+         {"the area reduction of specimen No.1 was cleared", "Press \"Result\" again."},
+         {"strength", "P.L.", "line"}},
         {{"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
          onGraph + QList<int>{Elong},
-         {"\"Percentage of Elongation\"", "\"Load at P.L.\"", "reference line", "pick the load at P.L."},
-         {"Yield Strength", "Ultimate"}},
+         {"the P.L. strength, elastic and resilience moduli and elongation", "reference line", "pick the load at P.L."},
+         {"yield", "ultimate"}},
         {{"elongation of specimen 2", "txtData", 5, 1, "15", {2}},
          {Elong},
-         {"the \"Percentage of Elongation\" of specimen No.2"},
-         {"Strength", "Load at P.L."}},
+         {"the elongation of specimen No.2"},
+         {"strength", "P.L."}},
         {{"width: no input of the results", "txtData", 0, 0, "26", {}}, {}, {}, {}},
         {{"yield load of specimen 1", "txtLoady1", 0, 0, "3700", {1}},
          {Yield, LoadYield},
-         {"\"Yield Load(kg) of Specimen No.1\", which is now 3700", "\"Yield Strength\" and \"Load at Yield Point\""},
-         {"Proportional", "Load at P.L.", "line"}},
+         {"\"Yield Load(kg) of Specimen No.1\" is now 3700", "the yield strength and load at yield point"},
+         {"P.L.", "line"}},
         {{"ultimate load of specimen 2", "txtLoadm2", 0, 0, "5500", {2}},
          {Ultimate},
-         {"the \"Ultimate Tensile Strength\" of specimen No.2"},
-         {"Proportional", "Modulus", "Load at P.L.", "line"}},
+         {"the ultimate strength of specimen No.2"},
+         {"P.L.", "modul", "line"}},
         {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}},
          onGraph,
-         {"\"Load (kg)\" of reading 1, which is now 10", "of specimens No.1, No.2 and No.3"},
-         {"Yield Strength", "Ultimate", "Elongation"}},
+         {"\"Load (kg)\" of reading 1 is now 10", "of specimens No.1, No.2 and No.3"},
+         {"yield", "ultimate", "elongation"}},
         {{"deformation of specimen 2 at reading 3", "txtData1", 2, 2, "0.5", {2}},
          onGraph,
-         {"\"Deformation (mm) No.2\" of reading 3, which is now 0.5", "of specimen No.2"},
-         {"Yield Strength", "Ultimate"}},
+         {"\"Deformation (mm) No.2\" of reading 3 is now 0.5", "of specimen No.2"},
+         {"yield", "ultimate"}},
     });
 }
 
@@ -794,7 +794,7 @@ TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
         QApplication::setActiveWindow(&form);
         settle();
         ASSERT_FALSE(desktop.shown.isEmpty()) << "no warning came on the press";
-        EXPECT_TRUE(desktop.shown.first().contains(QStringLiteral("were cleared")))
+        EXPECT_TRUE(desktop.shown.first().contains(QStringLiteral("was cleared")))
             << desktop.shown.first().toStdString();
     }
     EXPECT_EQ(sample->textMatrix(kElongRow, 1), QStringLiteral("15.5"));

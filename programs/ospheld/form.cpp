@@ -167,12 +167,12 @@ OspheldForm::OspheldForm(QWidget *parent)
                  }
              },
          .readingResults = [onGraph](int) { return onGraph; },
-         .names = {QStringLiteral("\"Bending Stress at P.L.\""), QStringLiteral("\"Modulus of Rupture\""),
-                   QStringLiteral("\"Modulus of Elasticity\""), QStringLiteral("\"Modulus of Resilience\""),
-                   QStringLiteral("\"Maximum Shearing Stress\""), QStringLiteral("\"Avg.Total Work to Ult. Load\""),
-                   QStringLiteral("\"Moisture Content\""), QStringLiteral("\"Load at P.L.\""),
-                   QStringLiteral("\"Deformation at P.L.\""), QStringLiteral("line"), QStringLiteral("line"),
-                   QStringLiteral("line"), QStringLiteral("line")},
+         // Short names, said together where they share a word; the pick and the line go unnamed, the message
+         // asking for them again.
+         .names = {QStringLiteral("P.L. stress"), QStringLiteral("rupture modulus"), QStringLiteral("elastic modulus"),
+                   QStringLiteral("resilience modulus"), QStringLiteral("shearing stress"),
+                   QStringLiteral("work to ult. load"), QStringLiteral("moisture content"), QString(), QString(),
+                   QString(), QString(), QString(), QString()},
          // A new line is followed by a new pick, which the results at P.L. rest on.
          .onLine = onGraph,
          .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},

@@ -183,10 +183,12 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
         // weights it comes from, and left out of the average and the dry densities.
         const double content = (*a - *b) / (*b - *d) * 100;
         if (std::isfinite(content) && !withinBounds(Quantity::WaterContent, content)) {
-            problems << QStringLiteral("Water Content, %1 would be %2 %, beyond %3: \"Weight of Wet Soil + Container\" "
-                                       "%4, \"Weight of Dry Soil + Container\" %5, \"Weight of Container\" %6. It is "
-                                       "left blank, out of the average water content.")
-                            .arg(place, readableNumber(content, u"#0.00"), boundsOf(Quantity::WaterContent).what,
+            const QuantityBounds bounds = boundsOf(Quantity::WaterContent);
+            problems << QStringLiteral("%1: Water Content would be %2 %, beyond %3 to %4 %, from \"Weight of Wet Soil + "
+                                       "Container\" %5, \"Weight of Dry Soil + Container\" %6 and \"Weight of "
+                                       "Container\" %7; left blank, out of the average.")
+                            .arg(place.left(1).toUpper() + place.mid(1), readableNumber(content, u"#0.00"),
+                                 plainText(bounds.low), plainText(bounds.high),
                                  readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
                                  readableText(water.cell(4, c).trimmed()));
             continue;
@@ -889,7 +891,11 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         const auto b = missing.read(c.cell(4, j), moldAndSoilName, Allowed::AboveZero);
         const auto m = missing.read(c.cell(5, j), moldWeightName, Allowed::ZeroOrMore);
         const auto w = strictNumber(summary.cell(5, j));
-        if (!w)
+        // A container weighed in part had its blank water content named by its own line already.
+        bool weighed = false;
+        for (int r = 1; r <= 4; ++r)
+            weighed = weighed || !blank(grids.water.cell(r, j));
+        if (!w && !weighed)
             problems << QStringLiteral("Mold %1: the water content is blank; its percent absorbed is left blank.")
                             .arg(TamselColumnNumber(c, j));
         if (!a || !missing.ordered(m, moldWeightName, b, moldAndSoilName) || !w)

@@ -599,9 +599,9 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("1E9")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}, {Grid::Water, 6, 1, "21.50"}},
          {},
-         "Water Content, container C1 (before soaking) would be 999999870.00 %, beyond a water content of 0 to 1000 "
-         "%: \"Weight of Wet Soil + Container\" 1E9, \"Weight of Dry Soil + Container\" 130, \"Weight of "
-         "Container\" 30. It is left blank, out of the average water content."},
+         "Container C1 (before soaking): Water Content would be 999999870.00 %, beyond 0 to 1000 %, from \"Weight of "
+         "Wet Soil + Container\" 1E9, \"Weight of Dry Soil + Container\" 130 and \"Weight of Container\" 30; left "
+         "blank, out of the average."},
         // A first Time of 1E300 puts every later reading -1E300 hours after it: named once, with the Time readings.
         {"time of swell reading 1 giving an elapsed time too wide for its column",
          [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f, 1, QStringLiteral("1E300")); },
@@ -746,6 +746,31 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
         if (c.named) {
             EXPECT_TRUE(told.contains(QString::fromLatin1(c.named))) << text.toStdString();
         }
+    }
+}
+
+// A container's water content named beyond its bounds leaves its mold's percent absorbed blank without a second line
+// saying the water content is blank; a container left wholly untyped is still named at the percent absorbed.
+TEST(TamselCalculationTest, APercentAbsorbedIsNotNamedAgainForAWaterContentAlreadyNamed)
+{
+    const struct {
+        const char *what;
+        bool weighed;
+    } cases[] = {{"wet weight of container 1 as 1E9", true}, {"container 1 untyped", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TamselGrids g = completeTest();
+        for (int r = c.weighed ? 2 : 1; r <= (c.weighed ? 2 : 4); ++r)
+            g.water.setCell(r, 1, c.weighed ? QStringLiteral("1E9") : QString());
+        QString k = QStringLiteral("2.5"), h0 = QStringLiteral("12");
+        CalculateBearingRatio(g, k, h0);
+        TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
+        const QStringList lines = FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false);
+        EXPECT_EQ(summary.cell(7, 1), "");
+        EXPECT_EQ(lines.contains(QStringLiteral("Mold A1: the water content is blank; its percent absorbed is left "
+                                                "blank.")),
+                  !c.weighed)
+            << lines.join(u'\n').toStdString();
     }
 }
 
