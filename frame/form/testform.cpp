@@ -114,7 +114,7 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
                 if (!std::exchange(m_saidPending, true))
                     QTimer::singleShot(0, this, [this] {
                         m_saidPending = false;
-                        const QHash<QWidget *, QString> now = m_changes->snapshot();
+                        const QHash<QWidget *, QString> now = inputState();
                         if (now != m_saidState)
                             m_saidInState.clear();
                         m_saidState = now;
@@ -134,7 +134,7 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
             over = w == this;
         if (!over)
             return box.text;
-        const bool asSaid = !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState;
+        const bool asSaid = !m_saidInState.isEmpty() && inputState() == m_saidState;
         QStringList lines = box.text.split(u'\n');
         lines.removeIf([&](const QString &line) {
             return !line.trimmed().isEmpty() &&
@@ -294,6 +294,33 @@ void TestForm::computeBeforePage(int index)
     });
 }
 
+QHash<QWidget *, QString> TestForm::inputState() const
+{
+    QHash<const ReadingsGrid *, const GridCellEditor *> editors;
+    for (const EntryButtons &b : m_entryButtons)
+        editors.insert(b.editor->grid(), b.editor);
+    QHash<QWidget *, QString> state = m_changes->snapshot();
+    for (auto it = state.begin(); it != state.end();) {
+        const auto *box = qobject_cast<const QLineEdit *>(it.key());
+        const auto *grid = qobject_cast<const ReadingsGrid *>(it.key());
+        const GridCellEditor *editor = grid ? editors.value(grid) : nullptr;
+        if ((box && box->isReadOnly()) || (grid && !editor)) {
+            it = state.erase(it);
+            continue;
+        }
+        if (editor) {
+            QString typed = QString::number(grid->rows()) + u'\x1f';
+            for (int r = 0; r < grid->rows(); ++r)
+                for (int c = 0; c < grid->cols(); ++c)
+                    if (editor->isInputCell(r, c))
+                        typed += grid->textMatrix(r, c) + u'\x1f';
+            it.value() = typed;
+        }
+        ++it;
+    }
+    return state;
+}
+
 bool TestForm::resultsStale() const
 {
     return !m_computed || m_changes->snapshot() != m_computedFrom;
@@ -315,7 +342,7 @@ void TestForm::runComputation(bool showMessages)
 {
     const bool untouched = !m_changes->changed();
     // Said already when the form stands as it stood after the step that said it, before this working out changes it.
-    const bool asSaid = showMessages && m_byShowing && !m_saidInState.isEmpty() && m_changes->snapshot() == m_saidState;
+    const bool asSaid = showMessages && m_byShowing && !m_saidInState.isEmpty() && inputState() == m_saidState;
     m_computing = true;
     m_unseen = !showMessages;
     // The steps' notes are gathered and shown as one box, each line once; a question is put at once (answered

@@ -214,6 +214,9 @@ private:
     void ensureFilePanel();
     // True when the form changed since computeResults last ran, or it never ran.
     bool resultsStale() const;
+    // What the user gave the form: its data less what the program writes (read-only boxes, the cells of a grid that
+    // its editor does not type into, a grid no editor types into). A warning said stands while this stands.
+    QHash<QWidget *, QString> inputState() const;
     // Runs computeResults, its messages shown or (for a save) answered unseen; a form the user had not changed is
     // left unchanged.
     void runComputation(bool showMessages);
@@ -236,8 +239,8 @@ private:
     QHash<QWidget *, QString> m_computedFrom; // the form as computeResults last left it
     std::vector<Messages::Box> m_heldNotes;   // what the last computation run unseen said; shown by the next save
     QSet<QString> m_saidLines;                // the note lines said over the form since the project was opened
-    // The note lines said over the form while it stood as `m_saidState` (taken once the press that said them is
-    // done): working the results out again on the same inputs says none of them again.
+    // The note lines said over the form while its inputs stood as `m_saidState` (taken once the press that said them
+    // is done): working the results out again on the same inputs says none of them again.
     QSet<QString> m_saidInState, m_saidRound;
     QHash<QWidget *, QString> m_saidState;
     bool m_saidPending = false;

@@ -273,6 +273,29 @@ struct HeadPass {
             grid.setCell(row, c, QString());
     }
 
+    // The viscosity ratio of the row's temperature as its column shows it; none when the temperature gives none
+    // or it is too wide for its column. It is worked from the temperature alone.
+    std::optional<QString> ratioText(int row) const
+    {
+        const Value T = strictNumber(grid.cell(row, kColTemp));
+        const Value ratio =
+            T && allows(headColumnAllowed(falling, kColTemp), *T) ? viscosityRatio(*T) : std::nullopt;
+        const QString text = ratio ? Format(*ratio, u"#0.0000") : QString();
+        return ratio && fitsColumn(text, kPermeabilityWidth) ? std::optional(text) : std::nullopt;
+    }
+    // A reading's ratio stays shown whatever else leaves its coefficients empty.
+    void keepRatio(int row) const
+    {
+        if (grid.cell(row, kColRatio).isEmpty())
+            if (const std::optional<QString> text = ratioText(row))
+                grid.setCell(row, kColRatio, *text);
+    }
+    // The results a failing reading leaves empty: its coefficients, and its ratio when its temperature gives none.
+    QString leftEmpty(int row) const
+    {
+        return ratioText(row) ? QStringLiteral("Kt and K20") : QStringLiteral("Kt, ut/u20 and K20");
+    }
+
     bool blankRow(int row) const
     {
         for (int c = kColLength; c <= kColTime; ++c)
@@ -302,10 +325,10 @@ struct HeadPass {
     // Leaves the reading's results empty with a message naming test, reading and cause.
     void fail(int row, const QString &cause) const
     {
-        notes.messages << QStringLiteral("%1, reading %2: Kt, ut/u20 and K20 are left empty because %3.")
+        notes.messages << QStringLiteral("%1, reading %2: %3 are left empty because %4.")
                               .arg(QString::fromLatin1(test))
                               .arg(reading(row))
-                              .arg(cause);
+                              .arg(leftEmpty(row), cause);
         clearResults(row);
     }
 
@@ -329,7 +352,7 @@ struct HeadPass {
         if (beyond.size() == 1) {
             const Beyond &b = beyond.first();
             notes.messages << QStringLiteral(
-                                  "%1, reading %2: Kt, ut/u20 and K20 are left empty because %3 works out as "
+                                  "%1, reading %2: Kt and K20 are left empty because %3 works out as "
                                   "%4 cm/s, beyond %5: check %6 and %7.")
                                   .arg(QString::fromLatin1(test))
                                   .arg(b.reading)
@@ -340,13 +363,13 @@ struct HeadPass {
             for (const Beyond &b : beyond)
                 readings << b.reading;
             const QuantityBounds soil = boundsOf(Quantity::Permeability);
-            notes.messages << QStringLiteral("%1 %2: Kt, ut/u20 and K20 beyond %3 to %4 cm/s are left empty.")
+            notes.messages << QStringLiteral("%1 %2: Kt and K20 beyond %3 to %4 cm/s are left empty.")
                                   .arg(QString::fromLatin1(test),
                                        namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")),
                                        readableNumber(soil.low), readableNumber(soil.high));
         }
         for (qsizetype i = 0; i < sharedCauses.size(); ++i)
-            notes.messages << QStringLiteral("%1, %2: Kt, ut/u20 and K20 are left empty because %3.")
+            notes.messages << QStringLiteral("%1, %2: Kt and K20 are left empty because %3.")
                                   .arg(QString::fromLatin1(test),
                                        namedRuns(sharedReadings[i], QStringLiteral("reading"),
                                                  QStringLiteral("readings")),
@@ -508,11 +531,12 @@ template <typename Compute> void eachReading(HeadPass &p, Compute compute)
             continue;
         if (const auto v = p.inputs(r))
             compute(r, *v);
+        p.keepRatio(r);
     }
 }
 
-// One line for the readings of both tests left without the sample area: "Kt, ut/u20 and K20 of Constant Head
-// readings 1-10 and Falling Head readings 1-8 are left empty without an Area."
+// One line for the readings of both tests left without the sample area: "Kt and K20 of Constant Head readings 1-10
+// and Falling Head readings 1-8 are left empty without an Area."
 void sayNoArea(const HeadPass &constant, const HeadPass &falling, QStringList &messages)
 {
     QStringList where;
@@ -525,7 +549,7 @@ void sayNoArea(const HeadPass &constant, const HeadPass &falling, QStringList &m
             why = p->noAreaWhy;
         }
     if (!where.isEmpty())
-        messages << QStringLiteral("Kt, ut/u20 and K20 of %1 are left empty%2.").arg(listed(where), why);
+        messages << QStringLiteral("Kt and K20 of %1 are left empty%2.").arg(listed(where), why);
 }
 
 // Every reading of the constant-head grid computed or named; `diameter` is the Diameter's text the area comes from.
@@ -756,8 +780,10 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
     HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", true, notes};
     const auto fallingPass = [&] {
         const auto skipFalling = [&] {
-            for (int r = f.first; r <= f.last; ++r)
+            for (int r = f.first; r <= f.last; ++r) {
                 f.clearResults(r);
+                f.keepRatio(r);
+            }
             boxes[kFkt] = boxes[kFk20] = QString();
         };
         bool anyFalling = false;
@@ -777,7 +803,7 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
                 notes.read(d.text, sampleBoxCaption(kDiaBurette), Allowed::AboveZero);
             else
                 notes.note(sampleBoxCaption(kDiaBurette), d.why, d.text);
-            status.messages << QStringLiteral("Falling Head: Kt, ut/u20 and K20 of every reading are left empty "
+            status.messages << QStringLiteral("Falling Head: Kt and K20 of every reading are left empty "
                                               "without the burette area.");
             return;
         }

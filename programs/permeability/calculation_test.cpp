@@ -548,10 +548,10 @@ TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverage
                      "averages.",
                      "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) "
                      "(80).",
-                     "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below "
-                     "ho."}));
+                     "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho."}));
     EXPECT_EQ(g.results(g.constant, 2), QStringList({"0.00E+00", "0.8893", "0.00E+00"}));
-    EXPECT_EQ(g.results(g.falling, 1), QStringList({"", "", ""}));
+    // The ratio of its 20 degC stays: it is worked from the temperature alone.
+    EXPECT_EQ(g.results(g.falling, 1), QStringList({"", "1.0002", ""}));
     EXPECT_EQ(g.boxes[kKt], "0.00667");
     EXPECT_EQ(g.boxes[kK20], "0.00593");
     EXPECT_EQ(g.boxes[kFkt], "0.000175");
@@ -560,19 +560,24 @@ TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverage
 
 TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
 {
-    const QString left = QStringLiteral("Constant Head, reading 2: Kt, ut/u20 and K20 are left empty because %1.");
+    // A reading whose temperature gives its ratio keeps it (0.8893 at 25 degC, as worked above): only Kt and K20 go.
+    const QString left = QStringLiteral("Constant Head, reading 2: Kt and K20 are left empty because %1.");
+    const QString all = QStringLiteral("Constant Head, reading 2: Kt, ut/u20 and K20 are left empty because %1.");
     const QString missing = left.arg(QStringLiteral("an input is blank or no number"));
     const struct {
         const char *name;
         QStringList row;
         QStringList said;
+        const char *ratio = "0.8893";
     } failing[] = {
         {"blank discharge",
          {"10", "25", "50", "", "60"},
          {"Constant Head reading 2, Discharged (cc) is blank.", missing}},
         {"no number",
          {"10", "abc", "50", "100", "60"},
-         {"Constant Head reading 2, Temp. (celsius) \"abc\" is not a number.", missing}},
+         {"Constant Head reading 2, Temp. (celsius) \"abc\" is not a number.",
+          all.arg(QStringLiteral("an input is blank or no number"))},
+         ""},
         // Read as 1 by the lenient reading, as 12 the other: both are no number.
         {"partly readable",
          {"10", "25", "50", "1,5", "12a"},
@@ -589,7 +594,7 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
         {"zero head",
          {"10", "25", "0", "100", "60"},
          {"Constant Head reading 2, Head (cm) is 0: it must be above 0.", left.arg("an input is outside its range")}},
-        {"frozen", {"10", "0", "50", "100", "60"}, {left.arg("the temperature is not above 0")}},
+        {"frozen", {"10", "0", "50", "100", "60"}, {all.arg("the temperature is not above 0")}, ""},
     };
     for (const auto &f : failing) {
         Grids g;
@@ -601,7 +606,7 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
         g.constantRow(3, {"10", "25", "50", "100", "60"});
         const PermeabilityCalcStatus status = g.run();
         EXPECT_EQ(lines(status.messages), lines(f.said)) << f.name;
-        EXPECT_EQ(g.results(g.constant, 2), QStringList({"", "", ""})) << f.name;
+        EXPECT_EQ(g.results(g.constant, 2), QStringList({"", QString::fromLatin1(f.ratio), ""})) << f.name;
         // The reading after it is computed; the average counts the two readings with results.
         EXPECT_EQ(g.results(g.constant, 3), QStringList({"0.00425", "0.8893", "0.00378"})) << f.name;
         EXPECT_EQ(g.boxes[kKt], "0.00425") << f.name;
@@ -612,25 +617,27 @@ TEST(PermeabilityCalculation, FailingReadingsAreNamedAndTheOthersStillComputed)
 // average. A falling head h1 of 150 above ho of 100 once gave a negative Kt, a negative time a negative Kt too.
 TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
 {
-    const QString outside = QStringLiteral("%1, reading 2: Kt, ut/u20 and K20 are left empty because an input is "
+    const QString outside = QStringLiteral("%1, reading 2: Kt and K20 are left empty because an input is "
                                            "outside its range.");
     const QString constant = outside.arg(QStringLiteral("Constant Head")), falling = outside.arg("Falling Head");
+    // The ratio stays where the temperature gives one: 1.0002 at 20 degC, 0.8893 at 25, as worked above.
     const struct {
         const char *name;
         bool falling;
         QStringList row;
         QStringList said;
+        const char *ratio = nullptr; // none: the test's own temperature's
     } cases[] = {
         {"h1 above ho",
          true,
          {"10", "20", "100", "150", "600"},
          {"Falling Head reading 2, Head h1 (cm) (150) must be below Falling Head reading 2, Head ho (cm) (100).",
-          "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
+          "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho."}},
         {"h1 equal to ho",
          true,
          {"10", "20", "80", "80", "600"},
          {"Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).",
-          "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho."}},
+          "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho."}},
         {"negative falling time",
          true,
          {"10", "20", "100", "50", "-600"},
@@ -646,7 +653,9 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
         {"boiling",
          true,
          {"10", "120", "100", "50", "600"},
-         {"Falling Head reading 2, Temp. (celsius) is 120: it must lie within 0 to 100 °C.", falling}},
+         {"Falling Head reading 2, Temp. (celsius) is 120: it must lie within 0 to 100 °C.",
+          "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because an input is outside its range."},
+         ""},
         {"negative length",
          false,
          {"-10", "25", "50", "100", "60"},
@@ -677,7 +686,8 @@ TEST(PermeabilityCalculation, ImpossibleReadingsAreNamedAndLeftEmpty)
             g.constantRow(2, c.row);
         const PermeabilityCalcStatus status = g.run();
         EXPECT_EQ(lines(status.messages), lines(c.said)) << c.name;
-        EXPECT_EQ(g.results(c.falling ? g.falling : g.constant, c.falling ? 1 : 2), QStringList({"", "", ""}))
+        const QString ratio = c.ratio ? QString::fromLatin1(c.ratio) : c.falling ? "1.0002" : "0.8893";
+        EXPECT_EQ(g.results(c.falling ? g.falling : g.constant, c.falling ? 1 : 2), QStringList({"", ratio, ""}))
             << c.name;
         EXPECT_EQ(g.boxes[kKt], "0.00425") << c.name;
         EXPECT_EQ(g.boxes[kFkt], "2.88E-05") << c.name;
@@ -688,8 +698,8 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
 {
     // The area is worked out from the Diameter, which is named when missing: one line says why the readings of
     // both tests are empty.
-    const QString noArea = QStringLiteral("Kt, ut/u20 and K20 of Constant Head reading 1 and Falling Head reading 1 "
-                                          "are left empty without an Area.");
+    const QString noArea = QStringLiteral("Kt and K20 of Constant Head reading 1 and Falling Head reading 1 are left "
+                                          "empty without an Area.");
     const struct {
         const char *name;
         const char *area;
@@ -699,8 +709,8 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         {"area with a comma", "78,5", {noArea}},
         {"zero area",
          "0.000",
-         {"Kt, ut/u20 and K20 of Constant Head reading 1 and Falling Head reading 1 are left empty: the Area is 0 and "
-          "the Diameter is blank."}},
+         {"Kt and K20 of Constant Head reading 1 and Falling Head reading 1 are left empty: the Area is 0 and the "
+          "Diameter is blank."}},
     };
     for (const auto &a : areas) {
         Grids g;
@@ -710,7 +720,7 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         g.fallingRow(0, {"10", "20", "100", "50", "600"});
         const auto status = g.run();
         EXPECT_EQ(lines(status.messages), lines(a.said)) << a.name;
-        EXPECT_EQ(g.results(g.constant, 1), QStringList({"", "", ""})) << a.name;
+        EXPECT_EQ(g.results(g.constant, 1), QStringList({"", "0.8893", ""})) << a.name;
         EXPECT_EQ(g.boxes[kFkt], "") << a.name;
     }
 
@@ -722,7 +732,7 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         g.fallingRow(0, {"10", "20", "100", h1, "600"});
         const auto status = g.run();
         ASSERT_EQ(status.messages.size(), 2) << h1;
-        EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
+        EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "1.0002", ""}));
         EXPECT_EQ(g.boxes[kFkt], "");
     }
 
@@ -763,7 +773,7 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
         EXPECT_EQ(refused.messages[0], d.said) << d.name;
         EXPECT_TRUE(refused.messages[1].startsWith("Falling Head:")) << d.name;
         EXPECT_EQ(named.boxes[kBurette], "") << d.name;
-        EXPECT_EQ(named.results(named.falling, 0), QStringList({"", "", ""})) << d.name;
+        EXPECT_EQ(named.results(named.falling, 0), QStringList({"", "1.0002", ""})) << d.name;
     }
 
     // A burette diameter of 1E300 gives an area no column holds: named with the diameter typed, left empty.
@@ -777,7 +787,7 @@ TEST(PermeabilityCalculation, TheAreaAndTheBuretteAreReadAsTyped)
               "\"Inside diameter of the burette\" 1E300 gives an \"Inside cross section area of the "
               "burette\" wider than the 10 characters its column holds: it is left empty.");
     EXPECT_EQ(wide.boxes[kBurette], "");
-    EXPECT_EQ(wide.results(wide.falling, 0), QStringList({"", "", ""}));
+    EXPECT_EQ(wide.results(wide.falling, 0), QStringList({"", "1.0002", ""}));
 }
 
 TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
@@ -798,9 +808,9 @@ TEST(PermeabilityCalculation, FallingHeadReadingsAfterAnIncompleteFirstOne)
     const auto status = g.run();
     EXPECT_EQ(lines(status.messages),
               lines({"Falling Head reading 1, Sample Length (cm) is blank.",
-                     "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because an input is blank or "
-                     "no number."}));
-    EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "", ""}));
+                     "Falling Head, reading 1: Kt and K20 are left empty because an input is blank or no "
+                     "number."}));
+    EXPECT_EQ(g.results(g.falling, 0), QStringList({"", "1.0002", ""}));
     EXPECT_EQ(g.results(g.falling, 1), QStringList({"2.88E-05", "1.0002", "2.89E-05"}));
     EXPECT_EQ(g.boxes[kFkt], "2.88E-05");
 

@@ -392,7 +392,7 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     EXPECT_EQ(boxes.last().text.toStdString(),
               "Constant Head, reading 4: Kt is 0 because the discharge is 0; the reading is left out of the averages.\n"
               "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).\n"
-              "Falling Head, reading 2: Kt, ut/u20 and K20 are left empty because the head h1 is not below ho.");
+              "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho.");
 
     // The texts, each with its hand value: (1.234E-3 + 5.67E-4 + 8.72E-7) / 3 = 6.00624E-4, K20 0.8893 x that
     // = 5.34135E-4; the falling-head averages are its one counted reading.
@@ -480,7 +480,7 @@ TEST_F(PermeabilityFormTest, FailingReadingsAndARefusedSaveAreNamed)
               "Constant Head reading 2, Head (cm) is blank.\n"
               "Constant Head reading 2, Discharged (cc) is blank.\n"
               "Constant Head reading 2, Time (sec) is blank.\n"
-              "Constant Head, reading 2: Kt, ut/u20 and K20 are left empty because an input is blank or no number.");
+              "Constant Head, reading 2: Kt and K20 are left empty because an input is blank or no number.");
     EXPECT_EQ(boxes.last().text, kBuretteMessage);
     EXPECT_EQ(boxes.last().title, "Warning");
     EXPECT_EQ(c->textMatrix(1, 6), "0.00425");
@@ -521,7 +521,7 @@ TEST_F(PermeabilityFormTest, AFallingHeadTimeBeyondWhatTheColumnShowsIsNamed)
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because Kt works out as 1.73E-302, beyond "
+              "Falling Head, reading 1: Kt and K20 are left empty because Kt works out as 1.73E-302, beyond "
               "the two-digit exponent its column shows: check Sample Length (cm) 10, Head ho (cm) 100, Head h1 (cm) "
               "50 and Time (sec) 1E300.");
     EXPECT_EQ(f->textMatrix(0, kColKt), "");
@@ -585,14 +585,14 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
          "Initial Mass of Soil + Pan and Final Mass of Soil + Pan."},
         {"txtDia", "1E-300",
          "\"Wet Density\" is left empty: the volume is zero from Diameter 1E-300 and Height 11.65.\n"
-         "Kt, ut/u20 and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty: the Area is "
+         "Kt and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty: the Area is "
          "0 from the Diameter 1E-300."},
         {"txtDia", "1524",
          "\"Area\" works out as 1823222.160, wider than its 10 characters: it is left empty. Check Diameter 1524.\n"
-         "Kt, ut/u20 and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty without an "
+         "Kt and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty without an "
          "Area."},
         {nullptr, "1E300",
-         "Constant Head, reading 1: Kt, ut/u20 and K20 are left empty because Kt works out as 4.12168874E+296, wider "
+         "Constant Head, reading 1: Kt and K20 are left empty because Kt works out as 4.12168874E+296, wider "
          "than the 10 characters its column holds: check Sample Length (cm) 1E300, Head (cm) 60, Discharged (cc) 120 "
          "and Time (sec) 60."},
     };
@@ -637,17 +637,23 @@ TEST_F(PermeabilityFormTest, CoefficientsBeyondAnySoilOfManyReadingsAreNamedInOn
     showTab(1);
     const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHChead"));
     ASSERT_NE(entry, nullptr);
+    ReadingsGrid *c = grid("MSHChead");
+    QStringList ratios; // worked from the temperature alone, which the time does not change
+    for (int r = 1; r <= 4; ++r)
+        ratios << c->textMatrix(r, kColRatio);
     for (int r = 1; r <= 4; ++r)
         ASSERT_EQ(typeIntoCell(form, *entry, r, kColTime, QStringLiteral("0.001")), QString()) << r;
     boxes.clear();
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Constant Head readings 1-4: Kt, ut/u20 and K20 beyond 1E-12 to 10 cm/s are left empty.");
-    ReadingsGrid *c = grid("MSHChead");
-    for (int r = 1; r <= 4; ++r)
-        for (int col : {kColRatio, kColKt, kColK20})
+              "Constant Head readings 1-4: Kt and K20 beyond 1E-12 to 10 cm/s are left empty.");
+    for (int r = 1; r <= 4; ++r) {
+        for (int col : {kColKt, kColK20})
             EXPECT_EQ(c->textMatrix(r, col), "") << r << ", " << col;
+        EXPECT_FALSE(ratios[r - 1].isEmpty());
+        EXPECT_EQ(c->textMatrix(r, kColRatio), ratios[r - 1]) << r;
+    }
     EXPECT_FALSE(c->textMatrix(5, kColKt).isEmpty());
     EXPECT_FALSE(label("lblKt").isEmpty());
 }
