@@ -706,6 +706,9 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
         (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QTabBar *>(watched)) && !inAStep) {
         inAStep = true;
         QTimer::singleShot(0, [] { inAStep = false; });
+        // Inputs changed since the warnings were said (and perhaps changed back): a step says them again.
+        if (m_changes && !m_saidInState.isEmpty() && inputState() != m_saidState)
+            m_saidInState.clear();
     }
     // Enter presses the button that has the focus, as Space does.
     if (type == QEvent::KeyPress) {

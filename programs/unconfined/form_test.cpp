@@ -574,7 +574,7 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
 // The hand-worked sample (50 mm across, 100 mm high, 20 % water) with its Weight of Sample typed 40000 g for 400: a
 // wet unit weight of 40000 / 196.30 = 203.77 g/cm^3 and a dry one of 169.81, which no soil has, were shown, saved and
 // printed without a word. "Stop" names the wet unit weight once with the weight typed and leaves both blank; the area
-// and volume stand, and "Calculate", which works the sample out again, names it once too.
+// and volume stand, and "Calculate", which works the sample out again on the same inputs, does not say it again.
 TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAndLeftBlank)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Heavy")));
@@ -596,10 +596,11 @@ TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAnd
     EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
                            sample->textMatrix(3, 3)}),
               (QStringList{"19.63", "196.30", "", ""}));
-    // "Calculate" works the sample out again: its box names it once among what it says.
+    // "Calculate" works the sample out again on the same inputs: it does not say the unit weight again.
     handPress("cmdCal");
-    ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last().text.count(QStringLiteral("Wet Unit Weight")), 1) << boxes.last().text.toStdString();
+    for (size_t i = 1; i < boxes.boxes().size(); ++i)
+        EXPECT_FALSE(boxes.boxes()[i].text.contains(QStringLiteral("Wet Unit Weight")))
+            << boxes.boxes()[i].text.toStdString();
     EXPECT_EQ(sample->textMatrix(2, 3), "");
 }
 
