@@ -280,7 +280,7 @@ TEST(FieldDensityCalculation, BadHoleInputsLeaveTheirResultsBlankAndAreNamed)
          {{&FieldDensityGrids::water, 2, "160"}},
          {"", "130", ""},
          {"1.61", "", ""},
-         "Mass of Dry Soil + Can, can 2 (160) must not be above Mass of Wet Soil + Can, can 2 (150).",
+         "Can 2: Mass of Dry Soil + Can (160) must not be above Mass of Wet Soil + Can (150).",
          {"Test hole 2: Mass of Water (mass of dry soil + can above mass of wet soil + can)",
           "Test hole 2: Water Content (no mass of water)", "Test hole 2: Dry Density in Field (no water content)",
           relativeGone}},
@@ -295,14 +295,14 @@ TEST(FieldDensityCalculation, BadHoleInputsLeaveTheirResultsBlankAndAreNamed)
          {{&FieldDensityGrids::wsoil, 2, "2400"}},
          {"20.00", "100", "20.00"},
          {"", "", ""},
-         "Mass of Pan, test hole 2 (2400) must not be above Mass of Wet Soil + Pan, test hole 2 (2350).",
+         "Test hole 2: Mass of Pan (2400) must not be above Mass of Wet Soil + Pan (2350).",
          {"Test hole 2: Mass of Wet Soil (mass of pan above mass of wet soil + pan)", wetGone, dryGone, relativeGone}},
         {"final sand above the initial in the hole",
          {{&FieldDensityGrids::volume, 2, "7500"}},
          {"20.00", "100", "20.00"},
          {"", "", ""},
-         "Final Mass of Sand + Jar + Cone, test hole 2 (7500) must not be above Initial Mass of Sand + Jar + Cone, "
-         "test hole 2 (7000).",
+         "Test hole 2: Final Mass of Sand + Jar + Cone (7500) must not be above Initial Mass of Sand + Jar + Cone "
+         "(7000).",
          {"Test hole 2: Mass of Sand in Hole (final mass of sand + jar + cone above initial mass of sand + jar + "
           "cone)",
           "Test hole 2: Volume of Hole (no mass of sand in hole)",
@@ -370,8 +370,8 @@ TEST(FieldDensityCalculation, ImpossibleMoldInputsWarnAndAreNamed)
     const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("-10.16"), QStringLiteral("11.64"));
     EXPECT_TRUE(st.moldMissing);
     EXPECT_EQ(st.inputs, (QStringList{"Diameter (cm) is -10.16: it must be above 0.",
-                                      "Mass of Empty Mold + Baseplate, determination 1 (5510) must not be above "
-                                      "Mass of Mold + Sand + Baseplate, determination 1 (4100)."}));
+                                      "Determination 1: Mass of Empty Mold + Baseplate (5510) must not be above "
+                                      "Mass of Mold + Sand + Baseplate (4100)."}));
     EXPECT_EQ(column(g.dsand, 1, 3, 5), (QStringList{"", "", ""}));
     EXPECT_EQ(row(g.dsand, 5), (QStringList{"", "", ""}));
 }

@@ -529,7 +529,7 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
          2,
          1,
          "23500",
-         {"Mass of Pan, test hole 1 (23500) must not be above Mass of Wet Soil + Pan, test hole 1 (2350).",
+         {"Test hole 1: Mass of Pan (23500) must not be above Mass of Wet Soil + Pan (2350).",
           "These values could not be calculated and are left blank: Mass of Wet Soil, Wet Density in Field, Dry "
           "Density in Field and Relative Compaction of test hole 1."}},
         {nullptr,

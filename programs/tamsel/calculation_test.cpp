@@ -697,14 +697,14 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(3, 1, QStringLiteral("160")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 6, 1, "21.50"}},
          {},
-         "Weight of Dry Soil + Container, container C1 (before soaking) (160) must not be above Weight of Wet Soil "
-         "+ Container, container C1 (before soaking) (150)."},
+         "Container C1 (before soaking): Weight of Dry Soil + Container (160) must not be above Weight of Wet Soil "
+         "+ Container (150)."},
         {"container above the dry soil + container",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(4, 1, QStringLiteral("140")); },
          {{Grid::Water, 5, 1, ""}},
          {},
-         "Weight of Container, container C1 (before soaking) (140) must not be above Weight of Dry Soil + "
-         "Container, container C1 (before soaking) (130)."},
+         "Container C1 (before soaking): Weight of Container (140) must not be above Weight of Dry Soil + "
+         "Container (130)."},
         {"mold above the mold + soil",
          [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(5, 1, QStringLiteral("9000")); },
          {{Grid::Compaction, 6, 1, ""},
@@ -712,8 +712,8 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
           {Grid::Summary, 7, 1, ""},
           {Grid::Summary, 7, 2, "3.457"}},
          {},
-         "Weight of TAMSEL Mold, mold A1 (before soaking) (9000) must not be above Weight of TAMSEL Mold + "
-         "Compaction Soil, mold A1 (before soaking) (8400)."},
+         "Mold A1 (before soaking): Weight of TAMSEL Mold (9000) must not be above Weight of TAMSEL Mold + "
+         "Compaction Soil (8400)."},
         {"negative height of sample",
          [](TamselGrids &, QString &, QString &h0) { h0 = QStringLiteral("-12"); },
          {{Grid::Swell, f + 1, 2, "24"}, {Grid::Swell, f + 1, 4, ""}, {Grid::Swell, f + 1, 8, ""}},

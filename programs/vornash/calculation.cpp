@@ -131,10 +131,10 @@ public:
         const Name name = nameOf(t, row, col);
         if (!m_named.contains(name.quantity)) {
             m_named.insert(name.quantity);
-            const QString why = text.text.isEmpty() ? QStringLiteral("is too large to show")
-                                                    : QStringLiteral("(%1) is too wide for its column of %2 characters")
-                                                          .arg(readableText(text.text))
-                                                          .arg(kShearValueWidth);
+            // The value itself is left out: the typed inputs named show where it went wrong.
+            const QString why = text.text.isEmpty()
+                                    ? QStringLiteral("is too large to show")
+                                    : QStringLiteral("is too wide for its %1 characters").arg(kShearValueWidth);
             m_messages << QStringLiteral("%1 %2: check %3. It is left blank.").arg(name.quantity, why, name.inputs);
         }
         return false;
@@ -223,21 +223,31 @@ QString NoShearStressCause(const TextTable &sample, const TextTable &readings, c
     // The size the area comes from: the circular one when it is above 0.
     const int size =
         strictNumber(sample.cell(kRowCircular, kShearSampleColumn)).value_or(0) > 0 ? kRowCircular : kRowSquare;
-    return QStringLiteral("No shear stress is above 0: the largest, %1 kg/cm^2, shows as 0.00. It is worked from "
-                          "\"Proving Ring Constant(K)\" %2, the largest \"Proving Ring Reading\" %3 and the \"Area\" "
-                          "%4 cm^2 of \"%5\" %6: check them, then press \"Calculate\".")
-        .arg(readableNumber(largest), readableText(ringConstant), readableText(ringText),
-             readableText(sample.cell(kRowArea, kShearSampleColumn)), sampleCaption(0, size),
-             readableText(sample.cell(size, kShearSampleColumn)));
+    return QStringLiteral("No shear stress is above 0: the largest, %1 kg/cm^2, shows as 0.00: check Proving Ring "
+                          "Constant(K) %2, Proving Ring Reading %3 and %4 %5 (Area %6 cm^2).")
+        .arg(readableNumber(largest), readableText(ringConstant.trimmed()), readableText(ringText.trimmed()),
+             sampleCaption(0, size), readableText(sample.cell(size, kShearSampleColumn).trimmed()),
+             readableText(sample.cell(kRowArea, kShearSampleColumn).trimmed()));
 }
 
-QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
-{
+namespace {
+
+// The readings' results left blank: the lines naming forces too wide or below 0, and apart the line naming stresses
+// beyond what soil bears with the largest of them, for a caller that names their common cause itself.
+struct ShearLeftBlank {
     QStringList lines;
+    QString beyond;
+    QString mostBeyond; // the largest stress beyond, as the line says it
+};
+
+ShearLeftBlank shearLeftBlank(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
+{
+    ShearLeftBlank left;
+    QStringList &lines = left.lines;
     // A K that is no number or not above 0 is named by "Calculate" itself.
     const std::optional<double> k = strictNumber(ringConstant);
     if (!k || !allows(Allowed::AboveZero, *k))
-        return lines;
+        return left;
     const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
     const int last = shearLastReadingRow(readings);
     std::array<QList<int>, kShearSpecimens> forceRows, negativeRows, beyondRows;
@@ -290,18 +300,40 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
                      .arg(joinedReadingGroups(groups), firstNegative, readableText(ringConstant.trimmed()));
     if (const QList<ReadingGroup> groups = readingGroups(beyondRows); !groups.isEmpty()) {
         int count = 0;
-        for (const QList<int> &rows : beyondRows)
-            count += int(rows.size());
-        lines << QStringLiteral("The shear stress at %1 would be %2 kg/cm^2%3, beyond %4, from Proving Ring "
-                                "Constant(K) %5, the Proving Ring Readings and the Area %6 cm^2: %7 left blank and not "
-                                "plotted.")
-                     .arg(joinedReadingGroups(groups), count == 1 ? firstBeyond : readableNumber(mostBeyond, u"0.00"),
-                          count == 1 ? QString() : QStringLiteral(" at most"), boundsOf(Quantity::SoilStressKsc).what,
-                          readableText(ringConstant.trimmed()),
-                          readableText(sample.cell(kRowArea, kShearSampleColumn).trimmed()),
-                          count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+        QList<int> specimens;
+        for (int j = 0; j < kShearSpecimens; ++j)
+            if (!beyondRows[j].isEmpty()) {
+                count += int(beyondRows[j].size());
+                specimens << j + 1;
+            }
+        // Specimens whose runs of readings differ are said by their count of readings, one phrase for all.
+        const QString where = groups.size() == 1 ? joinedReadingGroups(groups)
+                                                 : QStringLiteral("%1 readings of %2")
+                                                       .arg(count)
+                                                       .arg(namedRuns(specimens, QStringLiteral("specimen"),
+                                                                      QStringLiteral("specimens")));
+        const QuantityBounds bounds = boundsOf(Quantity::SoilStressKsc);
+        left.mostBeyond = count == 1 ? firstBeyond : readableNumber(mostBeyond, u"0.00");
+        left.beyond = QStringLiteral("The shear stress at %1 would be %2%3 kg/cm^2, beyond %4 to %5 ksc, from Proving "
+                                     "Ring Constant(K) %6, the Proving Ring Readings and the Area %7 cm^2: %8 left blank "
+                                     "and not plotted.")
+                          .arg(where, count == 1 ? QString() : QStringLiteral("up to "), left.mostBeyond,
+                               plainText(bounds.low),
+                               plainText(bounds.high), readableText(ringConstant.trimmed()),
+                               readableText(sample.cell(kRowArea, kShearSampleColumn).trimmed()),
+                               count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
     }
-    return lines;
+    return left;
+}
+
+} // namespace
+
+QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
+{
+    ShearLeftBlank left = shearLeftBlank(sample, readings, ringConstant);
+    if (!left.beyond.isEmpty())
+        left.lines << left.beyond;
+    return left.lines;
 }
 
 ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const QString &ringConstant)
@@ -353,6 +385,10 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     auto typedValue = [&](int row) {
         return QStringLiteral("%1 %2").arg(sampleCaption(0, row), readableText(sample.cell(row, S)));
     };
+    // A wet density beyond a soil's is said where it is found, unless the area it shares with the stresses beyond
+    // a soil's is named as their common cause at the end.
+    QString wetBeyond;
+    qsizetype wetAt = -1;
     if (volume != 0) { // a missing volume stays missing: its cause has its own message
         const double wet = result(sample, kRowSoil, S) / volume;
         // A density no soil can have, as its cell would show it, is named with the inputs that gave it, and no dry
@@ -360,12 +396,16 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         const double shown = std::round(wet * 100) / 100;
         if (shown > kMostDensity) {
             sample.setCell(kRowWetDensity, S, QString());
+            wetBeyond = readableNumber(shown);
+            wetAt = status.messages.size();
             status.messages << QStringLiteral("The wet density would be %1 t/m^3, above the %2 t/m^3 a soil can have: "
                                               "check %3, %4, %5 and %6. It and the dry density are left blank.")
                                    .arg(readableNumber(shown), Format(kMostDensity, u"0.0"), typedValue(size),
                                         typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
         } else if (!std::isnan(shown) && !withinBounds(Quantity::Density, shown)) {
             sample.setCell(kRowWetDensity, S, QString());
+            wetBeyond = readableNumber(shown);
+            wetAt = status.messages.size();
             status.messages << QStringLiteral("The wet density would be %1 t/m^3, beyond %2: check %3, %4, %5 and %6. "
                                               "It and the dry density are left blank.")
                                    .arg(readableNumber(shown), boundsOf(Quantity::Density).what, typedValue(size),
@@ -392,6 +432,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     };
     float sum = 0;
     int present = 0;
+    QList<int> normalBeyond; // the specimens whose normal stress no soil bears, named in one line
+    QList<double> normalValues;
     for (int j = 0; j < kShearSpecimens; ++j) {
         const int c = kShearFirstSpecimenColumn + j;
         auto name = [&](int row) { return sampleCaption(1, row) + QStringLiteral(", ") + specimenName(j); };
@@ -410,10 +452,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
             hasArea && std::isfinite(sigma) && !withinBounds(Quantity::SoilStressKsc, sigma)) {
             // A normal stress no soil bears is named with the load and area it came from, and left blank.
             sample.setCell(kRowNormalStress, c, QString());
-            status.messages << QStringLiteral("The normal stress of %1 would be %2 kg/cm^2, beyond %3: check its %4 "
-                                              "and the area %5 cm^2. It is left blank.")
-                                   .arg(specimenName(j), readableNumber(sigma), boundsOf(Quantity::SoilStressKsc).what,
-                                        typedAt(kRowNormalLoad, c), sample.cell(kRowArea, S).trimmed());
+            normalBeyond << j + 1;
+            normalValues << sigma;
         } else
             results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
         results.put(sample, kRowWater, c, waterInOrder ? wet - drySoil : kMissing);
@@ -441,6 +481,25 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                    .arg(specimenName(j));
         }
     }
+    const qsizetype normalAt = status.messages.size();
+    QString mostNormal;
+    if (!normalValues.isEmpty())
+        mostNormal = readableNumber(*std::max_element(normalValues.begin(), normalValues.end()));
+    if (normalBeyond.size() == 1) {
+        const int c = kShearFirstSpecimenColumn + normalBeyond.first() - 1;
+        status.messages << QStringLiteral("The normal stress of %1 would be %2 kg/cm^2, beyond %3: check its %4 "
+                                          "and the area %5 cm^2. It is left blank.")
+                               .arg(specimenName(normalBeyond.first() - 1), mostNormal,
+                                    boundsOf(Quantity::SoilStressKsc).what, typedAt(kRowNormalLoad, c),
+                                    sample.cell(kRowArea, S).trimmed());
+    } else if (!normalBeyond.isEmpty()) {
+        status.messages << QStringLiteral("The normal stresses of %1 would be up to %2 kg/cm^2, beyond %3: check "
+                                          "their Normal load and the area %4 cm^2. They are left blank.")
+                               .arg(namedRuns(normalBeyond, QStringLiteral("specimen"), QStringLiteral("specimens")),
+                                    mostNormal, boundsOf(Quantity::SoilStressKsc).what,
+                                    sample.cell(kRowArea, S).trimmed());
+    }
+
     // The average counts the water contents that could be computed.
     for (int j = 0; j < kShearSpecimens; ++j)
         results.put(sample, kRowAverage, kShearFirstSpecimenColumn + j,
@@ -477,8 +536,28 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         for (int col = kColForce1; col < kShearReadingCols; ++col)
             if (!blank(readings, r, col))
                 readings.setCell(r, col, QString());
-    if (last < kShearFirstReadingRow)
+    // A wet density and stresses all beyond a soil's share the area: named once, with the size it comes from.
+    const auto areaCause = [&](const QString &shear) {
+        if (wetAt < 0 || (normalBeyond.isEmpty() && shear.isEmpty()))
+            return;
+        QStringList stresses;
+        if (!normalBeyond.isEmpty())
+            stresses << (normalBeyond.size() == 1 ? QStringLiteral("a normal stress of %1") : QStringLiteral("normal stresses up to %1"))
+                            .arg(mostNormal);
+        if (!shear.isEmpty())
+            stresses << QStringLiteral("shear stresses up to %1").arg(shear);
+        const QString line = QStringLiteral("The Area %1 cm^2 of %2 gives a wet density of %3 t/m^3, %4 kg/cm^2, beyond a "
+                                            "soil's: they and the dry density are left blank.")
+                                 .arg(sample.cell(kRowArea, S).trimmed(), typedValue(size), wetBeyond,
+                                      stresses.join(QStringLiteral(" and ")));
+        if (!normalBeyond.isEmpty())
+            status.messages.removeAt(normalAt);
+        status.messages[wetAt] = line;
+    };
+    if (last < kShearFirstReadingRow) {
+        areaCause(QString());
         return status;
+    }
     const double k = input(ringConstant, QStringLiteral("Proving Ring Constant(K)"), Allowed::AboveZero);
     for (int r = kShearFirstReadingRow; r <= last; ++r) {
         const QString reading = QStringLiteral("reading %1").arg(r - kShearFirstReadingRow + 1);
@@ -498,7 +577,11 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                         std::isfinite(stress) && !withinBounds(Quantity::SoilStressKsc, stress) ? kMissing : stress);
         }
     }
-    status.messages << TooWideShearResults(sample, readings, ringConstant);
+    ShearLeftBlank left = shearLeftBlank(sample, readings, ringConstant);
+    areaCause(left.mostBeyond);
+    status.messages << left.lines;
+    if (wetAt < 0 && !left.beyond.isEmpty())
+        status.messages << left.beyond;
     return status;
 }
 

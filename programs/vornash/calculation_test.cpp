@@ -156,6 +156,36 @@ TEST(ShearCalculation, ANormalStressNoSoilBearsIsNamedAndLeftBlank)
     EXPECT_EQ(x.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 2), "2.00");
 }
 
+// Normal stresses beyond a soil's are named in one line for all their specimens. With the square size 0.3 for 6 the
+// area 0.09 cm^2 is their common cause with the wet density: 140 g / 0.18 cm^3 = 777.78 t/m^3, normal loads 36 and
+// 72 give 400 and 800 kg/cm^2 (18 gives 200, within), forces 21.00 and 33.25 kg give 233.33 and 369.44 kg/cm^2: one
+// line names the area and its size, not four lines the same area.
+TEST(ShearCalculation, ResultsBeyondASoilsFromOneCauseAreNamedInOneLine)
+{
+    HandWorkedExample loads;
+    loads.sample.setCell(kRowNormalLoad, kShearFirstSpecimenColumn, QStringLiteral("18000"));
+    loads.sample.setCell(kRowNormalLoad, kShearFirstSpecimenColumn + 1, QStringLiteral("36000"));
+    EXPECT_EQ(CalculateShearTest(loads.sample, loads.readings, loads.k).messages,
+              QStringList{"The normal stresses of specimens 1-2 would be up to 1000 kg/cm^2, beyond a stress of soil "
+                          "of 0 to 200 ksc: check their Normal load and the area 36.00 cm^2. They are left blank."});
+    EXPECT_EQ(loads.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn), "");
+    EXPECT_EQ(loads.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 1), "");
+    EXPECT_EQ(loads.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 2), "2.00");
+
+    HandWorkedExample area;
+    area.sample.setCell(kRowSquare, kShearSampleColumn, QStringLiteral("0.3"));
+    EXPECT_EQ(CalculateShearTest(area.sample, area.readings, area.k).messages,
+              QStringList{"The Area 0.09 cm^2 of Square size 0.3 gives a wet density of 777.78 t/m^3, normal stresses "
+                          "up to 800 and shear stresses up to 369.44 kg/cm^2, beyond a soil's: they and the dry "
+                          "density are left blank."});
+    EXPECT_EQ(area.sample.cell(kRowWetDensity, kShearSampleColumn), "");
+    EXPECT_EQ(area.sample.cell(kRowDryDensity, kShearSampleColumn), "");
+    EXPECT_EQ(area.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn), "200.00");
+    EXPECT_EQ(area.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 2), "");
+    EXPECT_EQ(area.readings.cell(2, kColStress1), "155.56");
+    EXPECT_EQ(area.readings.cell(2, kColStress1 + 2), "");
+}
+
 TEST(ShearCalculation, BlankedSizesLeaveTheAreaAndWhatNeedsItBlank)
 {
     HandWorkedExample x;
@@ -275,13 +305,12 @@ TEST(ShearCalculation, InputsThatAreNoNumberOrImpossibleAreNamedAndBlankOnlyWhat
          [](HandWorkedExample &x) { x.sample.setCell(kRowDry, 4, "70"); },
          {{kRowWater, 4}, {kRowWaterContent, 4}},
          {},
-         "Wt. of dry soil + container, specimen 2 (70) must not be above Wt. of wet soil + container, specimen 2 "
-         "(68)."},
+         "Specimen 2: Wt. of dry soil + container (70) must not be above Wt. of wet soil + container (68)."},
         {"container above dry soil",
          [](HandWorkedExample &x) { x.sample.setCell(kRowWtContainer, 5, "63"); },
          {{kRowDrySoil, 5}, {kRowWaterContent, 5}},
          {},
-         "Wt. of container, specimen 3 (63) must not be above Wt. of dry soil + container, specimen 3 (62)."},
+         "Specimen 3: Wt. of container (63) must not be above Wt. of dry soil + container (62)."},
         {"negative normal load",
          [](HandWorkedExample &x) { x.sample.setCell(kRowNormalLoad, 3, "-18"); },
          {{kRowNormalStress, 3}},
@@ -412,9 +441,8 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
     sample = sampleGrid({"", "1E6", "2", "150", "290"}, specimens);
     readings = readingsGrid({{"10", "", "", "", "40", "60", "95"}});
     status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
-    EXPECT_EQ(status.messages, QStringList{QStringLiteral("The area of the sample (785398163500.00) is too wide for "
-                                                          "its column of 10 characters: check Circular size 1E6. It "
-                                                          "is left blank.")});
+    EXPECT_EQ(status.messages, QStringList{QStringLiteral("The area of the sample is too wide for its 10 characters: "
+                                                          "check Circular size 1E6. It is left blank.")});
     for (int row : {kRowArea, kRowVolume, kRowWetDensity, kRowDryDensity})
         EXPECT_EQ(sample.cell(row, kShearSampleColumn), "") << row;
     EXPECT_EQ(sample.cell(kRowSoil, kShearSampleColumn), "140.00");
@@ -429,9 +457,8 @@ TEST(ShearCalculation, ResultsTooWideForTheirColumnAreLeftBlankAndNamed)
     readings = readingsGrid({{"10", "", "", "", "40", "60", "95"}});
     status = CalculateShearTest(sample, readings, QStringLiteral("0.35"));
     EXPECT_EQ(status.messages,
-              QStringList{QStringLiteral("The weight of soil (1E+300) is too wide for its column of 10 "
-                                         "characters: check Wt.of shear box + soil 1E300 and Wt.of "
-                                         "shear box 150. It is left blank.")});
+              QStringList{QStringLiteral("The weight of soil is too wide for its 10 characters: check Wt.of shear box "
+                                         "+ soil 1E300 and Wt.of shear box 150. It is left blank.")});
 }
 
 TEST(ShearGraphScales, DisplacementStepAndStressTop)
@@ -551,9 +578,9 @@ TEST(TooWideShearResults, NamesStressesBeyondSoilAndForcesBelowZeroInOneLineEach
     const TextTable readings = readingsGrid(
         {{"10", "", "", "", "100", "", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
     EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("1000")),
-              QStringList{"The shear stress at readings 1-3 of specimen 1 would be 100000000.00 kg/cm^2 at most, "
-                          "beyond a stress of soil of 0 to 200 ksc, from Proving Ring Constant(K) 1000, the Proving "
-                          "Ring Readings and the Area 0.001 cm^2: they are left blank and not plotted."});
+              QStringList{"The shear stress at readings 1-3 of specimen 1 would be up to 100000000.00 kg/cm^2, beyond 0 "
+                          "to 200 ksc, from Proving Ring Constant(K) 1000, the Proving Ring Readings and the Area "
+                          "0.001 cm^2: they are left blank and not plotted."});
     sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("10"));
     const TextTable mixed = readingsGrid(
         {{"10", "", "", "", "100", "-2", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
@@ -562,9 +589,9 @@ TEST(TooWideShearResults, NamesStressesBeyondSoilAndForcesBelowZeroInOneLineEach
               (QStringList{"The shear force at reading 1 of specimen 2 is below 0 (-2000.00 kg at the first), from "
                            "Proving Ring Constant(K) 1000 and Proving Ring Readings below 0: it and its shear stress "
                            "are left blank and not plotted.",
-                           "The shear stress at readings 1, 3 of specimen 1 would be 10000.00 kg/cm^2 at most, beyond "
-                           "a stress of soil of 0 to 200 ksc, from Proving Ring Constant(K) 1000, the Proving Ring "
-                           "Readings and the Area 10 cm^2: they are left blank and not plotted."}));
+                           "The shear stress at readings 1, 3 of specimen 1 would be up to 10000.00 kg/cm^2, beyond 0 "
+                           "to 200 ksc, from Proving Ring Constant(K) 1000, the Proving Ring Readings and the Area 10 "
+                           "cm^2: they are left blank and not plotted."}));
     // A blank K is named by "Calculate" itself.
     EXPECT_TRUE(TooWideShearResults(sample, readings, QStringLiteral("")).isEmpty());
 }

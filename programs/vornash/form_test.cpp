@@ -601,8 +601,8 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
          {kRowWetDensity, kRowDryDensity}},
         {kRowHeight,
          "1E300",
-         "The volume of the sample (3.6E+301) is too wide for its column of 10 characters: check Height 1E300 and "
-         "Square size 6. It is left blank.",
+         "The volume of the sample is too wide for its 10 characters: check Height 1E300 and Square size 6. It is "
+         "left blank.",
          {kRowVolume, kRowWetDensity, kRowDryDensity}},
     };
     for (const auto &slip : slips) {
@@ -642,9 +642,8 @@ TEST_F(VornashFormTest, StressesTooSmallToShowNameTheSquareSizeAndTheInputsTheyC
     click("cmdGraph");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
-              "No shear stress is above 0: the largest, 0.000179 kg/cm^2, shows as 0.00. It is worked from \"Proving "
-              "Ring Constant(K)\" 0.36, the largest \"Proving Ring Reading\" 179 and the \"Area\" 360000.00 cm^2 of "
-              "\"Square size\" 600: check them, then press \"Calculate\".");
+              "No shear stress is above 0: the largest, 0.000179 kg/cm^2, shows as 0.00: check Proving Ring "
+              "Constant(K) 0.36, Proving Ring Reading 179 and Square size 600 (Area 360000.00 cm^2).");
 }
 
 } // namespace
