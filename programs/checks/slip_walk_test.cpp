@@ -80,18 +80,15 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
     {"Kelpram", "*", "message over 5 rows in its box"},
     {"Marrowick", "*", "message over 5 rows in its box"},
-    {"Ospheld", "*", "message over 5 rows in its box"},
     {"Sieve", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
     {"Unconfined", "*", "message over 5 rows in its box"},
     {"Vornash", "*", "message over 5 rows in its box"},
     // Results cleared by an input they are not worked from: the viscosity ratio of a head's row by its length, head,
-    // discharge or time; Curve A by the jar's size and volumes; the picked proportional limit and its line by the
-    // maximum deformation.
+    // discharge or time; Curve A by the jar's size and volumes.
     {"Permeability", "*", "result changed by an input it is not worked from"},
     {"Hydrometer", "*", "result changed by an input it is not worked from"},
-    {"Ospheld", "Max. Def. (cm)", "result changed by an input it is not worked from"},
     // A unit weight beyond its bounds said again by the graph's button after "Calculate" on the same inputs.
     {"Unconfined", "*", "warning said again on the same inputs"},
 };
