@@ -452,8 +452,7 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                             one ? QStringLiteral("\"%1\"").arg(g.results[0]) : namedTogether(g.results),
                             from.join(QStringLiteral(", ")), one ? QStringLiteral("is") : QStringLiteral("are"),
                             g.whys.size() == 1 ? g.whys[0] : QStringLiteral("beyond their bounds"),
-                            g.following.isEmpty() ? QString()
-                                                  : QStringLiteral(" with ") + namedTogether(g.following));
+                            g.following.isEmpty() ? QString() : QStringLiteral(" with ") + namedTogether(g.following));
     }
     return lines + causes + blanked;
 }

@@ -260,7 +260,8 @@ TEST(BendingResults, AValueTooWideForItsColumnIsLeftBlank)
     EXPECT_TRUE(messages[0].startsWith("Specimen 1: \"Modulus of Elasticity\", worked from \"Load at P.L.\" 200, "
                                        "\"Length(cm)\" 30, \"Deformation at P.L.\""))
         << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith("is beyond a modulus of 0 to 4000000 ksc: left blank with the resilience modulus."))
+    EXPECT_TRUE(
+        messages[0].endsWith("is beyond a modulus of 0 to 4000000 ksc: left blank with the resilience modulus."))
         << messages[0].toStdString();
 }
 

@@ -138,8 +138,9 @@ OspheldForm::OspheldForm(QWidget *parent)
 
     // Each result from the inputs it is worked out from. The graph plots the readings (load against deflection) on a
     // deflection axis reaching "Max. Def.": the line and the pick are read in the readings' own units, so the axis's
-    // reach changes neither, and the stress at P.L. and both moduli rest on the pick and the sizes. Rupture and shear come of the maximum load and the sizes, the work of
-    // the maximum load and deflection, the moisture of the weights. The sample grid holds a beam a row.
+    // reach changes neither, and the stress at P.L. and both moduli rest on the pick and the sizes. Rupture and shear
+    // come of the maximum load and the sizes, the work of the maximum load and deflection, the moisture of the weights.
+    // The sample grid holds a beam a row.
     const QList<int> onPick{StressPl, Elastic, Resilience};
     const QList<int> onGraph = onPick + QList<int>{LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
