@@ -78,7 +78,6 @@ struct KnownFailure {
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
-    {"Kelpram", "*", "message over 5 rows in its box"},
     {"Marrowick", "*", "message over 5 rows in its box"},
     {"Sieve", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
