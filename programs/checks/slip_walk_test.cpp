@@ -78,17 +78,13 @@ struct KnownFailure {
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
-    {"Kelpram", "*", "message over 5 rows in its box"},
     {"Marrowick", "*", "message over 5 rows in its box"},
-    {"Ospheld", "*", "message over 5 rows in its box"},
     {"Sieve", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
     {"Unconfined", "*", "message over 5 rows in its box"},
-    // Results cleared by an input they are not worked from: Curve A by the jar's size and volumes; the picked
-    // proportional limit and its line by the maximum deformation.
+    // Results cleared by an input they are not worked from: Curve A by the jar's size and volumes.
     {"Hydrometer", "*", "result changed by an input it is not worked from"},
-    {"Ospheld", "Max. Def. (cm)", "result changed by an input it is not worked from"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)

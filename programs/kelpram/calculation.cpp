@@ -324,24 +324,43 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
          QStringLiteral("\"Yield Load(kg)%1\" %2").arg(ofBox, readableText(in.loadYield.trimmed()))},
         {&ultimate, "Ultimate Tensile Strength",
          QStringLiteral("\"Ultimate Load(kg)%1\" %2").arg(ofBox, readableText(in.loadUltimate.trimmed()))}};
+    // The strengths beyond any steel's, by the short names the form clears them by.
+    static const char *const shortNames[] = {"P.L.", "yield", "ultimate"};
     QStringList outside;
-    for (const Strength &st : strengths)
-        if (*st.value && !withinBounds(Quantity::SteelStressKsc, **st.value))
-            outside << QStringLiteral("the %1 (%2 ksc)")
-                           .arg(QString::fromLatin1(st.caption), readableNumber(**st.value, u"#0.00"));
-    // The moduli rest on the proportional limit strength: left blank with it.
-    const QString blanked = pl && !withinBounds(Quantity::SteelStressKsc, *pl)
-                                ? QStringLiteral("left blank, and the moduli with it")
-                                : QStringLiteral("left blank");
-    if (outside.size() > 1)
-        beyond << QStringLiteral("\"%1\" %2 makes %3 beyond %4: %5.")
-                      .arg(kAreaBeforeCaption, readableText(in.areaBefore.trimmed()), listed(outside), steel, blanked);
+    for (qsizetype i = 0; i < 3; ++i)
+        if (*strengths[i].value && !withinBounds(Quantity::SteelStressKsc, **strengths[i].value))
+            outside << QString::fromLatin1(shortNames[i]);
+    // The area after the test, which necking only makes smaller, may not be above the area before it.
+    const auto areaAfter = typed(in.areaAfter, QStringLiteral("Area after Test (mm^2)"), Allowed::AboveZero);
+    const bool areaAfterAbove = areaAfter && a0 && *areaAfter > *a0;
+    // What goes blank with the strengths: the moduli rest on the proportional limit strength.
+    QStringList following;
+    if (pl && !withinBounds(Quantity::SteelStressKsc, *pl))
+        following << QStringLiteral("the moduli");
+    if (outside.size() > 1) {
+        // The area spoils them all: said once, with the area after the test it lies below when it does.
+        if (areaAfterAbove)
+            following << QStringLiteral("the area reduction");
+        beyond << QStringLiteral("\"%1\" %2%3 makes the %4 strengths beyond %5: left blank%6.")
+                      .arg(kAreaBeforeCaption, readableText(in.areaBefore.trimmed()),
+                           areaAfterAbove ? QStringLiteral(", below \"Area after Test (mm^2)\" %1,")
+                                                .arg(readableText(in.areaAfter.trimmed()))
+                                          : QString(),
+                           listed(outside), steel, following.isEmpty() ? QString() : QStringLiteral(" with ") + listed(following));
+    }
+    // The load at the yield point is the yield load as written: too wide for its column, it goes with the strength.
+    const bool yieldLoadWide = r.loadYield.size() > kResultWidth;
     for (const Strength &st : strengths)
         if (*st.value && !withinBounds(Quantity::SteelStressKsc, **st.value)) {
-            if (outside.size() == 1)
-                beyond << QStringLiteral("%1 over \"%2\" %3 makes %4 beyond %5: %6.")
-                              .arg(st.load, kAreaBeforeCaption, readableText(in.areaBefore.trimmed()), outside[0],
-                                   steel, blanked);
+            if (outside.size() == 1) {
+                if (st.value == &yield && yieldLoadWide) {
+                    following << QStringLiteral("the Load at Yield Point");
+                    r.loadYield.clear();
+                }
+                beyond << QStringLiteral("%1 makes the %2 (%3 ksc) beyond %4: left blank%5.")
+                              .arg(st.load, QString::fromLatin1(st.caption), readableNumber(**st.value, u"#0.00"),
+                                   steel, following.isEmpty() ? QString() : QStringLiteral(" with ") + listed(following));
+            }
             st.value->reset();
         }
     // A proportional limit lies at or below the yield: one above it comes of a pick or a yield load amiss, and no
@@ -373,13 +392,12 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
                                readableNumber(percent, u"#0.00"), boundsOf(Quantity::Elongation).what);
     }
 
-    // The area after the test, which necking only makes smaller, may not be above the area before it.
+    // Said with the strengths when the area before the test spoils them too.
     r.reduction.clear();
-    const auto areaAfter = typed(in.areaAfter, QStringLiteral("Area after Test (mm^2)"), Allowed::AboveZero);
-    if (areaAfter && a0 && *areaAfter > *a0)
+    if (areaAfterAbove && outside.size() <= 1)
         missing << QStringLiteral("\"Area after Test (mm^2)\" (%1) must not be above \"%2\" (%3)")
                        .arg(plainText(*areaAfter), kAreaBeforeCaption, plainText(*a0));
-    else if (areaAfter && a0)
+    else if (areaAfter && a0 && !areaAfterAbove)
         r.reduction = Format((*a0 - *areaAfter) / *a0 * 100, u"#0.00");
 
     // The moduli from the strength as written and the picked strain.

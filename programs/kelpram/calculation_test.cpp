@@ -327,6 +327,53 @@ TEST(TensileResults, TypedValuesThatAreNoNumberAreNamed)
     EXPECT_FALSE(messages[0].contains(QStringLiteral("Elongation")));
 }
 
+// One slip spoiling several results is said once, in one line with all it leaves blank. On the hand-worked example
+// (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a strain of 0.01): "Area before Test"
+// typed 0.5 gives 1500 / 0.5 x 100 = 300000, 400000 and 600000 ksc, beyond any steel's, and lies below the area after
+// the test, so the area reduction goes too; 1e-300 alike. A yield load of 1e300 gives 1e300 / 50 x 100 = 2E+300 ksc,
+// and the load at the yield point, written as typed, is too wide for its column: said with the strength.
+TEST(TensileResults, OneSlipSpoilingSeveralResultsIsSaidInOneLine)
+{
+    const struct {
+        int input; // 0 the area before the test, 4 the yield load
+        const char *value, *results, *line;
+        bool loadYieldBlank;
+    } cases[] = {
+        {0, "0.5", "---+---",
+         "Specimen No.1: \"Area before Test (mm^2)\" 0.5, below \"Area after Test (mm^2)\" 40, makes the P.L., yield "
+         "and ultimate strengths beyond a stress of steel of 0 to 30000 ksc: left blank with the moduli and the area "
+         "reduction.",
+         false},
+        {0, "1e-300", "---+---",
+         "Specimen No.1: \"Area before Test (mm^2)\" 1e-300, below \"Area after Test (mm^2)\" 40, makes the P.L., "
+         "yield and ultimate strengths beyond a stress of steel of 0 to 30000 ksc: left blank with the moduli and the "
+         "area reduction.",
+         false},
+        {4, "1e300", "+-+++++",
+         "Specimen No.1: \"Yield Load(kg) of Specimen No.1\" 1e300 makes the Yield Strength (2E+300 ksc) beyond a "
+         "stress of steel of 0 to 30000 ksc: left blank with the Load at Yield Point.",
+         true},
+    };
+    const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "300000.00", "15.00"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        TensileInputs in = inputs("50", "40", "50", "12.5", "2000", "3000");
+        in.specimen = 1;
+        *(c.input == 0 ? &in.areaBefore : &in.loadYield) = QString::fromLatin1(c.value);
+        TensileResults r;
+        r.loadPl = QStringLiteral("1500");
+        r.defPl = QStringLiteral("0.01");
+        QStringList beyond;
+        const QStringList messages = CalculateTensileResults(in, kLine, r, &beyond);
+        const QString shown[7] = {r.pl, r.yield, r.ultimate, r.elong, r.reduction, r.modulus, r.resilience};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(shown[i], c.results[i] == '+' ? QString::fromLatin1(worked[i]) : QString()) << i;
+        EXPECT_EQ(r.loadYield.isEmpty(), c.loadYieldBlank);
+        EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.line)}) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(beyond, messages);
+    }
+}
+
 // One input of the hand-worked example (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a
 // strain of 0.01) out of its range: the results that need it are blank and it is named; the rest are as worked by
 // hand. Results in order: P.L., yield, ultimate, elongation, reduction, modulus, resilience ("-" blank).

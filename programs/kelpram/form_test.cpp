@@ -397,8 +397,8 @@ TEST_F(KelpramFormTest, MistypedAreaIsNamedOnceAndItsStressesStayOffTheGraph)
     EXPECT_FALSE(box("txtA")->text().trimmed().isEmpty());
     named = 0;
     for (const Messages::Box &b : boxes.boxes())
-        named += int(b.text.count(QStringLiteral("\"Area before Test (mm^2)\" 1.25 makes the Yield Strength (288000.00 "
-                                                 "ksc) and the Ultimate Tensile Strength (468000.00 ksc) beyond")));
+        named += int(b.text.count(QStringLiteral("\"Area before Test (mm^2)\" 1.25 makes the yield and ultimate "
+                                                 "strengths beyond a stress of steel of 0 to 30000 ksc: left blank.")));
     EXPECT_EQ(named, 1);
 
     RecordingSurface paper;
@@ -869,7 +869,8 @@ TEST_F(KelpramFormTest, AProportionalLimitAboveTheYieldIsNamedAndLeftOutOfTheMod
 // "Area before Test" of specimen No.1 typed as 0.001 mm^2 for 150: every stress and strength of the plate runs beyond
 // any steel's (3620 kg / 0.001 x 100 = 362000000 ksc, the fixture's yield load). "Print Preview" works the chain out:
 // the stresses' message and the results' message each name the area as the cause once, the yield and ultimate
-// strengths stay blank, and no result is named on its own.
+// strengths stay blank, and no result is named on its own; the area after the test (92.50 mm^2), now above it, is
+// said in the same line with the area reduction it leaves blank.
 TEST_F(KelpramFormTest, AnAreaSlippedSmallIsNamedOnceAsTheCauseOfTheStrengthsLeftBlank)
 {
     openFixture(QStringLiteral("AREA"));
@@ -880,9 +881,9 @@ TEST_F(KelpramFormTest, AnAreaSlippedSmallIsNamedOnceAsTheCauseOfTheStrengthsLef
     form.previewWindow()->close();
     const QString area = QStringLiteral("\"Area before Test\" 0.001 makes the stresses of");
     const QString strengths =
-        QStringLiteral("Specimen No.1: \"Area before Test (mm^2)\" 0.001 makes the Yield Strength "
-                       "(362000000.00 ksc) and the Ultimate Tensile Strength (543000000.00 ksc) "
-                       "beyond a stress of steel of 0 to 30000 ksc");
+        QStringLiteral("Specimen No.1: \"Area before Test (mm^2)\" 0.001, below \"Area after Test (mm^2)\" 92.50, "
+                       "makes the yield and ultimate strengths beyond a stress of steel of 0 to 30000 ksc: left blank "
+                       "with the area reduction.");
     int stresses = 0, results = 0;
     for (const Messages::Box &b : boxes.boxes()) {
         stresses += int(b.text.count(area));

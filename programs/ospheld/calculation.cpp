@@ -102,6 +102,49 @@ QString areaOf(const Input &width, const Input &depth, QString &why)
     return text;
 }
 
+// A result as a line of many results names it, the short name the form clears it by: "P.L. stress".
+QString shortName(const QString &caption)
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("Bending Stress at P.L."), QStringLiteral("P.L. stress")},
+        {QStringLiteral("Modulus of Rupture"), QStringLiteral("rupture modulus")},
+        {QStringLiteral("Modulus of Elasticity"), QStringLiteral("elastic modulus")},
+        {QStringLiteral("Modulus of Resilience"), QStringLiteral("resilience modulus")},
+        {QStringLiteral("Maximum Shearing Stress"), QStringLiteral("shearing stress")},
+        {QStringLiteral("Avg.Total Work to Ult. Load"), QStringLiteral("work to ult. load")},
+        {QStringLiteral("Moisture Content"), QStringLiteral("moisture content")}};
+    return names.value(caption, caption);
+}
+
+// Short names that end in the same word said once with it: "the P.L. and shearing stresses and rupture modulus".
+QString namedTogether(const QStringList &captions)
+{
+    QStringList lasts;
+    QList<QStringList> heads;
+    for (const QString &caption : captions) {
+        const QString name = shortName(caption);
+        const qsizetype space = name.lastIndexOf(u' ');
+        const QString last = name.mid(space + 1);
+        const qsizetype k = lasts.indexOf(last);
+        if (k < 0) {
+            lasts << last;
+            heads << QStringList{name.left(std::max<qsizetype>(space, 0))};
+        } else {
+            heads[k] << name.left(space);
+        }
+    }
+    QStringList said;
+    for (qsizetype i = 0; i < lasts.size(); ++i) {
+        const QString &last = lasts[i];
+        const QString plural = last == QLatin1String("modulus") ? QStringLiteral("moduli")
+                               : last.endsWith(u's')            ? last + QStringLiteral("es")
+                                                                : last + u's';
+        said << (heads[i].size() == 1 ? (heads[i][0].isEmpty() ? last : heads[i][0] + u' ' + last)
+                                      : listed(heads[i]) + u' ' + plural);
+    }
+    return QStringLiteral("the ") + listed(said);
+}
+
 } // namespace
 
 SpecimenAxes bendingAxes()
@@ -239,10 +282,13 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     const Input dMax = read(row.value(kMaxDefCol), "Max. Def. (cm)");
     const Input pPl = quietPick ? Input{} : read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
     const Input dPl = quietPick ? Input{} : read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
+    // The line the missing lines give an input named otherwise than by its caption and place first.
+    QHash<QString, QString> lineOfInput;
     // Drying only loses water: the weight after may not be above the weight before.
     if (!missing.ordered(wa.value, QStringLiteral("Weight (g) After") + where, wb.value,
                          QStringLiteral("Weight (g) Before") + where) &&
         wa.value && wb.value) {
+        lineOfInput.insert(QStringLiteral("Weight (g) Before"), missing.lines().last());
         wb = {std::nullopt,
               QStringLiteral("\"Weight (g) After\" (%1) is above \"Weight (g) Before\" (%2)")
                   .arg(readableNumber(*wa.value), readableNumber(*wb.value)),
@@ -279,11 +325,35 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                 break;
             }
 
-    // The results too large to be written, and the inputs they are worked from, each once.
-    QStringList tooLarge;
-    QList<const Input *> largeFrom;
+    // The results left blank because their value cannot be written in its column or lies beyond its quantity's
+    // bounds: a slip in an input. Results sharing inputs are said in one line, with the inputs they all rest on (the
+    // one amiss among them) and the results that rest on them in turn.
+    struct Spoilt {
+        QStringList results, whys, following;
+        QList<const Input *> from;
+    };
+    QList<Spoilt> spoilt;
+    QHash<QString, qsizetype> groupOfResult;
+    auto spoil = [&](const QString &caption, const QString &why, std::initializer_list<const Input *> needs) {
+        qsizetype k = 0;
+        for (; k < spoilt.size(); ++k) {
+            QList<const Input *> shared;
+            for (const Input *in : std::as_const(spoilt[k].from))
+                if (std::find(needs.begin(), needs.end(), in) != needs.end())
+                    shared << in;
+            if (!shared.isEmpty()) {
+                spoilt[k].from = shared;
+                break;
+            }
+        }
+        if (k == spoilt.size())
+            spoilt << Spoilt{{}, {}, {}, QList<const Input *>(needs)};
+        spoilt[k].results << caption;
+        if (!spoilt[k].whys.contains(why))
+            spoilt[k].whys << why;
+        groupOfResult.insert(caption, k);
+    };
     // Writes one result, or leaves it blank naming the first input that fails it.
-    // A result beyond its quantity's bounds comes of a slip in an input: left blank and named once with its inputs.
     auto put = [&](QString &box, const QString &caption, Quantity quantity, std::initializer_list<const Input *> needs,
                    auto value) {
         for (const Input *in : needs)
@@ -294,6 +364,13 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                     (caption.contains(QLatin1String("P.L.")) || caption.startsWith(QLatin1String("Modulus of E")) ||
                      caption.startsWith(QLatin1String("Modulus of Res"))))
                     return;
+                // A result resting on one left blank as beyond what a test gives goes with it, said in its line.
+                if (const auto group = groupOfResult.constFind(in->caption); group != groupOfResult.constEnd()) {
+                    Spoilt &g = spoilt[*group];
+                    if (!g.following.contains(caption))
+                        g.following << caption;
+                    return;
+                }
                 // A result written but unusable as an input (a modulus written 0.00) is named with the inputs it
                 // was worked from; any other cause once, with all it leaves blank.
                 if (const auto from = sourcesOf.constFind(in); from != sourcesOf.constEnd() &&
@@ -312,25 +389,14 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
             }
         const double v = value();
         const QString text = std::isfinite(v) ? Format(v, u"#0.00") : QString();
-        if (text.isEmpty() || text.size() > kResultWidth) {
-            box = QString();
-            tooLarge << QStringLiteral("\"%1\"").arg(caption);
-            for (const Input *in : needs)
-                if (!largeFrom.contains(in))
-                    largeFrom << in;
-            return;
-        }
-        if (!withinBounds(quantity, v)) {
-            box = QString();
-            QStringList from;
-            for (const Input *in : needs)
-                from << QStringLiteral("\"%1\" %2").arg(in->caption, readableNumber(*in->value));
-            blanked << QStringLiteral("Specimen %1: \"%2\" (%3) is beyond %4 and left blank, worked from %5.")
-                           .arg(row.value(0).trimmed(), caption, text, boundsOf(quantity).what,
-                                from.join(QStringLiteral(", ")));
-            return;
-        }
-        box = text;
+        box = QString();
+        // A value too wide for its column lies beyond every finite bound as well: named by the bound it has.
+        if (!withinBounds(quantity, v))
+            spoil(caption, QStringLiteral("beyond ") + boundsOf(quantity).what, needs);
+        else if (text.isEmpty() || text.size() > kResultWidth)
+            spoil(caption, QStringLiteral("too large for %1 characters").arg(kResultWidth), needs);
+        else
+            box = text;
     };
 
     put(r.stressPl, QStringLiteral("Bending Stress at P.L."), Quantity::MaterialStressKsc, {&pPl, &L, &b, &h},
@@ -358,20 +424,6 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
         [&] { return *pMax.value * *dMax.value / 2; });
     put(r.moisture, QStringLiteral("Moisture Content"), Quantity::WaterContent, {&wb, &wa},
         [&] { return (*wb.value - *wa.value) / *wa.value * 100; });
-    // One line for every result too large: which input is amiss is the user's to see in the values named.
-    if (!tooLarge.isEmpty()) {
-        QStringList from;
-        for (const Input *in : std::as_const(largeFrom))
-            from << QStringLiteral("\"%1\" %2").arg(in->caption, readableNumber(*in->value));
-        const QString last = tooLarge.takeLast();
-        blanked << QStringLiteral("Specimen %1: %2 %3 too large for %4 characters and left blank, worked from %5.")
-                       .arg(row.value(0).trimmed(),
-                            tooLarge.isEmpty() ? last
-                                               : tooLarge.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last,
-                            tooLarge.isEmpty() ? QStringLiteral("is") : QStringLiteral("are"))
-                       .arg(kResultWidth)
-                       .arg(from.join(QStringLiteral(", ")));
-    }
     // An input the missing lines name has what it leaves blank added to its line; another cause gets a line of its
     // own.
     QStringList lines = missing.lines();
@@ -381,13 +433,26 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
             QStringLiteral("%1 %2 left blank")
                 .arg(listed(l.results), l.results.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
         const QString named = l.caption + where + QLatin1Char(' ');
+        const QString own = lineOfInput.value(l.caption);
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &m) {
-            return m.startsWith(named) && m.endsWith(QLatin1Char('.'));
+            return (own.isEmpty() ? m.startsWith(named) : m == own) && m.endsWith(QLatin1Char('.'));
         });
         if (line != lines.end())
             *line = line->chopped(1) + QStringLiteral(": ") + blankOnes + QLatin1Char('.');
         else
             causes << QStringLiteral("%1: %2.").arg(blankOnes, l.why);
+    }
+    for (const Spoilt &g : std::as_const(spoilt)) {
+        QStringList from;
+        for (const Input *in : g.from)
+            from << QStringLiteral("\"%1\" %2").arg(in->caption, readableNumber(*in->value));
+        const bool one = g.results.size() == 1;
+        blanked << QStringLiteral("Specimen %1: %2, worked from %3, %4 %5: left blank%6.")
+                       .arg(row.value(0).trimmed(),
+                            one ? QStringLiteral("\"%1\"").arg(g.results[0]) : namedTogether(g.results),
+                            from.join(QStringLiteral(", ")), one ? QStringLiteral("is") : QStringLiteral("are"),
+                            g.whys.size() == 1 ? g.whys[0] : QStringLiteral("beyond their bounds"),
+                            g.following.isEmpty() ? QString() : QStringLiteral(" with ") + namedTogether(g.following));
     }
     return lines + causes + blanked;
 }

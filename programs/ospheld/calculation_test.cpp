@@ -118,11 +118,10 @@ TEST(BendingResults, ResultsBeyondTheirBoundsAreNamedOnceWithTheirInputs)
         r);
     EXPECT_EQ(sevenResults(r), (QStringList{"252.00", "", "102900.00", "0.03", "1500.00", "40000.00", ""}));
     EXPECT_EQ(messages,
-              (QStringList{"Specimen 1: \"Modulus of Rupture\" (42000.00) is beyond a stress of 0 to 2000 ksc and left "
-                           "blank, worked from \"Max. Load (kg)\" 50000, \"Length(cm)\" 70, \"Width(cm)\" 5, "
-                           "\"Depth(cm)\" 5.",
-                           "Specimen 1: \"Moisture Content\" (11100.00) is beyond a water content of 0 to 1000 % and "
-                           "left blank, worked from \"Weight (g) Before\" 56000, \"Weight (g) After\" 500."}));
+              (QStringList{"Specimen 1: \"Modulus of Rupture\", worked from \"Max. Load (kg)\" 50000, \"Length(cm)\" "
+                           "70, \"Width(cm)\" 5, \"Depth(cm)\" 5, is beyond a stress of 0 to 2000 ksc: left blank.",
+                           "Specimen 1: \"Moisture Content\", worked from \"Weight (g) Before\" 56000, \"Weight (g) "
+                           "After\" 500, is beyond a water content of 0 to 1000 %: left blank."}));
 }
 
 TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
@@ -217,7 +216,8 @@ TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
          "200",
          "1",
          {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
-         "Weight (g) After, specimen 1 (130) must not be above Weight (g) Before, specimen 1 (120)."},
+         "Specimen 1: Weight (g) After (130) must not be above Weight (g) Before (120): \"Moisture Content\" is left "
+         "blank."},
         // A modulus that rounds to 0.00 as written cannot divide the resilience.
         {"modulus written as 0.00",
          with(kLengthCol, "0.1"),
@@ -253,13 +253,21 @@ TEST(BendingResults, AValueTooWideForItsColumnIsLeftBlank)
                   QStringLiteral("100"), QStringLiteral("400"), QStringLiteral("2")),
         r);
     EXPECT_EQ(r.elastic, "");
+    EXPECT_EQ(r.resilience, "");
     EXPECT_EQ(r.stressPl, "9.00");
-    EXPECT_EQ(messages.size(), 2); // the modulus, and the resilience that needs it
+    // One line: the modulus with its inputs, and the resilience that needs it, its inputs not said again.
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(messages[0].startsWith("Specimen 1: \"Modulus of Elasticity\", worked from \"Load at P.L.\" 200, "
+                                       "\"Length(cm)\" 30, \"Deformation at P.L.\""))
+        << messages[0].toStdString();
+    EXPECT_TRUE(
+        messages[0].endsWith("is beyond a modulus of 0 to 4000000 ksc: left blank with the resilience modulus."))
+        << messages[0].toStdString();
 }
 
 // A width slipped to 1e-300 on a 10 x 30 cm beam: the stress at P.L. is 3 x 200 x 30 / (2 x 1e-300 x 10^2) = 9e301,
 // the modulus of rupture and the shear (3 x 400 / (4 x 1e-300 x 10) = 3e301) and E as large: no result of a test. They
-// are left blank and said in one line with the inputs they are worked from, no number longer than 15 characters; the
+// are left blank and said in one line with the inputs they all rest on, no number longer than 15 characters; the
 // work (400 x 2 / 2) and the moisture content, which the width does not enter, are still worked out.
 TEST(BendingResults, ResultsTooLargeAreNamedOnceWithTheirInputs)
 {
@@ -271,11 +279,9 @@ TEST(BendingResults, ResultsTooLargeAreNamedOnceWithTheirInputs)
                   QStringLiteral("100"), QStringLiteral("400"), QStringLiteral("2")),
         r);
     EXPECT_EQ(sevenResults(r), (QStringList{"", "", "", "", "", "400.00", "20.00"}));
-    EXPECT_EQ(messages.filter(QStringLiteral("too large")),
-              QStringList{"Specimen 1: \"Bending Stress at P.L.\", \"Modulus of Rupture\", \"Modulus of Elasticity\" "
-                          "and \"Maximum Shearing Stress\" are too large for 10 characters and left blank, worked from "
-                          "\"Load at P.L.\" 200, \"Length(cm)\" 30, \"Width(cm)\" 1E-300, \"Depth(cm)\" 10, \"Max. "
-                          "Load (kg)\" 400, \"Deformation at P.L.\" 0.5."});
+    EXPECT_EQ(messages, QStringList{"Specimen 1: the P.L. and shearing stresses and rupture and elastic moduli, worked "
+                                    "from \"Width(cm)\" 1E-300, \"Depth(cm)\" 10, are beyond their bounds: left blank "
+                                    "with the resilience modulus."});
     for (const QString &m : messages)
         for (const QString &word : m.split(u' '))
             EXPECT_LE(word.size(), 40) << m.toStdString();

@@ -137,9 +137,10 @@ OspheldForm::OspheldForm(QWidget *parent)
     placePreviewButton(placeFrame(m_central, QString(), 9960, 5835, 1935, 1935), 840);
 
     // Each result from the inputs it is worked out from. The graph plots the readings (load against deflection) on a
-    // deflection axis reaching "Max. Def.": the line and the pick are read on it, and the stress at P.L. and both
-    // moduli rest on the pick and the sizes. Rupture and shear come of the maximum load and the sizes, the work of
-    // the maximum load and deflection, the moisture of the weights. The sample grid holds a beam a row.
+    // deflection axis reaching "Max. Def.": the line and the pick are read in the readings' own units, so the axis's
+    // reach changes neither, and the stress at P.L. and both moduli rest on the pick and the sizes. Rupture and shear
+    // come of the maximum load and the sizes, the work of the maximum load and deflection, the moisture of the weights.
+    // The sample grid holds a beam a row.
     const QList<int> onPick{StressPl, Elastic, Resilience};
     const QList<int> onGraph = onPick + QList<int>{LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
@@ -160,8 +161,8 @@ OspheldForm::OspheldForm(QWidget *parent)
                      return QList<int>{Moisture};
                  case kMaxLoadCol:
                      return QList<int>{Rupture, Shear, Work};
-                 case kMaxDefCol:
-                     return onGraph + QList<int>{Work};
+                 case kMaxDefCol: // only how far the graph's deflection axis reaches, besides the work
+                     return QList<int>{Work};
                  default:
                      return QList<int>();
                  }

@@ -97,8 +97,8 @@ enum BeamPlace { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, 
 // Each input clears only the results worked out from it, and the one message names those and the input with its new
 // value. By the physics of a beam loaded at mid-span: the stress at P.L. 3 P L / (2 b h^2) and the modulus of
 // elasticity P L^3 / (48 d I) rest on the pick and the sizes, the resilience on both; rupture 3 Pmax L / (2 b h^2),
-// shear 3 Pmax / (4 b h), work Pmax x Max. Def. / 2, moisture from the weights. The graph plots the readings on a
-// deflection axis reaching "Max. Def.": the pick and the line are read on it.
+// shear 3 Pmax / (4 b h), work Pmax x Max. Def. / 2, moisture from the weights. The pick and the line are read on
+// the readings, whatever deflection the graph's axis reaches to.
 TEST_F(OspheldFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
 {
     const QList<int> onPick{StressPl, Elastic, Resilience};
@@ -124,9 +124,9 @@ TEST_F(OspheldFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
          {"the rupture modulus, shearing stress and work to ult. load", "Press \"Result\" again."},
          {"P.L.", "elastic", "line", "Draw"}},
         {{"maximum deflection of beam 3", "txtData", 2, 6, "9", {3}},
-         onGraph + QList<int>{Work},
-         {"the P.L. stress, elastic and resilience moduli and work to ult. load", "pick the load at P.L."},
-         {"rupture", "shearing", "moisture"}},
+         {Work},
+         {"the work to ult. load of specimen No.3 was cleared", "Press \"Result\" again."},
+         {"P.L.", "elastic", "resilience", "rupture", "shearing", "moisture", "line", "pick"}},
         {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}}, onGraph, {"of specimens No.1, No.2 and No.3"}, {"rupture"}},
         {{"deflection of beam 2 at reading 2", "txtData1", 1, 2, "0.5", {2}},
          onGraph,
@@ -135,37 +135,57 @@ TEST_F(OspheldFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
     });
 }
 
-// A new Max. Load feeds rupture, shear and work alone: the results at P.L., the pick and the line stay, nothing asks
-// for a new line, and "Result" works the three out again. By hand for beam 1, 5 x 5 cm on a 70 cm span with a Max.
-// Def. of 1.61 cm, broken at 1200 kg: rupture 3 x 1200 x 70 / (2 x 5 x 5^2) = 1008.00 ksc, shear
-// 3 x 1200 / (4 x 5 x 5) = 36.00 ksc and work 1200 x 1.61 / 2 = 966.00 kg-cm.
-TEST_F(OspheldFormTest, ANewMaxLoadKeepsTheResultsAtPlAndTheLine)
+// A new Max. Load feeds rupture, shear and work alone, a new Max. Def. the work alone: the results at P.L., the pick
+// and the line stay, nothing asks for a new line, and "Result" works the cleared ones out again. By hand for beam 1,
+// 5 x 5 cm on a 70 cm span, broken at 1015 kg with a Max. Def. of 1.61 cm. Max. Load 1200 kg: rupture
+// 3 x 1200 x 70 / (2 x 5 x 5^2) = 1008.00 ksc, shear 3 x 1200 / (4 x 5 x 5) = 36.00 ksc and work
+// 1200 x 1.61 / 2 = 966.00 kg-cm. Max. Def. 2.4 cm: work 1015 x 2.4 / 2 = 1218.00 kg-cm.
+TEST_F(OspheldFormTest, ANewMaxLoadOrDeflectionKeepsTheResultsAtPlAndTheLine)
 {
-    openFixture(QStringLiteral("MAXLOAD"));
-    ASSERT_EQ(grid("MSHSdata")->textMatrix(0, kMaxDefCol), "1.61");
-    const QStringList kept{"txtStressPL", "txtEs", "txtResilience", "txtMoisture", "txtPL", "txtDef", "txtA", "txtX2"};
-    QStringList before;
-    for (const QString &name : kept)
-        before << box(name.toLatin1().constData())->text();
-    typeChange({"maximum load of beam 1", "txtData", 0, 5, "1200", {1}});
-    for (const char *name : {"txtRupture", "txtShearing", "txtAverage"})
-        EXPECT_EQ(box(name)->text().trimmed(), "") << name;
-    for (int i = 0; i < kept.size(); ++i)
-        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_FALSE(boxes.last().text.contains("line")) << boxes.last().text.toStdString();
+    struct Case {
+        SpecimenChange change;
+        QList<std::pair<const char *, const char *>> cleared; // each box and its value after "Result"
+        QStringList kept;
+    };
+    const QStringList atPl{"txtStressPL", "txtEs", "txtResilience", "txtMoisture", "txtPL", "txtDef",
+                           "txtA",        "txtB",  "txtX1",         "txtX2"};
+    const Case cases[] = {
+        {{"maximum load of beam 1", "txtData", 0, 5, "1200", {1}},
+         {{"txtRupture", "1008.00"}, {"txtShearing", "36.00"}, {"txtAverage", "966.00"}},
+         atPl},
+        {{"maximum deflection of beam 1", "txtData", 0, 6, "2.4", {1}},
+         {{"txtAverage", "1218.00"}},
+         atPl + QStringList{"txtRupture", "txtShearing"}},
+    };
+    int project = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change.what);
+        openFixture(QStringLiteral("MAXIMA%1").arg(++project));
+        ASSERT_EQ(grid("MSHSdata")->textMatrix(0, kMaxLoadCol), "1015");
+        ASSERT_EQ(grid("MSHSdata")->textMatrix(0, kMaxDefCol), "1.61");
+        QStringList before;
+        for (const QString &name : c.kept)
+            before << box(name.toLatin1().constData())->text();
+        boxes.clear();
+        typeChange(c.change);
+        for (const auto &[name, value] : c.cleared)
+            EXPECT_EQ(box(name)->text().trimmed(), "") << name;
+        for (int i = 0; i < c.kept.size(); ++i)
+            EXPECT_EQ(box(c.kept[i].toLatin1().constData())->text(), before[i]) << c.kept[i].toStdString();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_FALSE(boxes.last().text.contains("line")) << boxes.last().text.toStdString();
 
-    clickGraphTab();
-    handPress("cmdPlot");
-    boxes.clear();
-    handPress("cmdResult");
-    for (const Messages::Box &b : boxes.boxes())
-        EXPECT_FALSE(b.text.contains("line")) << b.text.toStdString();
-    EXPECT_EQ(box("txtRupture")->text(), "1008.00");
-    EXPECT_EQ(box("txtShearing")->text(), "36.00");
-    EXPECT_EQ(box("txtAverage")->text(), "966.00");
-    for (int i = 0; i < kept.size(); ++i)
-        EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
+        clickGraphTab();
+        handPress("cmdPlot");
+        boxes.clear();
+        handPress("cmdResult");
+        for (const Messages::Box &b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains("line")) << b.text.toStdString();
+        for (const auto &[name, value] : c.cleared)
+            EXPECT_EQ(box(name)->text(), value) << name;
+        for (int i = 0; i < c.kept.size(); ++i)
+            EXPECT_EQ(box(c.kept[i].toLatin1().constData())->text(), before[i]) << c.kept[i].toStdString();
+    }
 }
 
 // A width typed "1,5" and "Result": the area and five results read it, and the one box names it once, with all it
