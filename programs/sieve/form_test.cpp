@@ -955,7 +955,7 @@ TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString calculated = boxes.last().text;
-    EXPECT_TRUE(calculated.contains("Weight Seive (g), row 3 (#4) (48020) must not be above"))
+    EXPECT_TRUE(calculated.contains("Row 3 (#4): Weight Seive (g) (48020) must not be above"))
         << calculated.toStdString();
     boxes.clear();
     handPress("cmdGraph");
