@@ -81,7 +81,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Kelpram", "*", "message over 5 rows in its box"},
     {"Marrowick", "*", "message over 5 rows in its box"},
     {"Ospheld", "*", "message over 5 rows in its box"},
-    {"Sieve", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
     {"Unconfined", "*", "message over 5 rows in its box"},
