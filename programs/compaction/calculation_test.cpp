@@ -101,20 +101,20 @@ TEST(CompactionWaterContent, BadWeightsAreNamedAndLeaveWhatNeedsThemBlank)
         {"dry weight above the wet one",
          {"87.20", "110.20", "20.00"},
          {"", "90.20", ""},
-         {"Wt. of Can + Dry Soil, can 3 (sample 2) (110.2) must not be above Wt. of Can + Wet Soil (87.2).",
+         {"Wt. of Can + Dry Soil, can 3 (sample 2) (110.20) must not be above Wt. of Can + Wet Soil (87.2).",
           "Can 3 (sample 2): \"Wt. of Water\" and \"Water Content\" are left blank."}},
         // A dry weight typed 1e300 is named once, above the wet one: its dry soil, too wide for its column, is left
         // blank with the rest of the can.
         {"dry weight typed 1e300",
          {"125.40", "1e300", "20.00"},
          {"", "", ""},
-         {"Wt. of Can + Dry Soil, can 3 (sample 2) (1E+300) must not be above Wt. of Can + Wet Soil (125.4).",
+         {"Wt. of Can + Dry Soil, can 3 (sample 2) (1e300) must not be above Wt. of Can + Wet Soil (125.4).",
           "Can 3 (sample 2): \"Wt. of Water\", \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
         // 125.40 - 110.20 = 15.20 of water stands; dry soil and water content need the can.
         {"can above the dry weight",
          {"125.40", "110.20", "120.00"},
          {"15.20", "", ""},
-         {"Wt. of Can, can 3 (sample 2) (120) must not be above Wt. of Can + Dry Soil (110.2).",
+         {"Wt. of Can, can 3 (sample 2) (120.00) must not be above Wt. of Can + Dry Soil (110.2).",
           "Can 3 (sample 2): \"Wt. of Dry Soil\" and \"Water Content\" are left blank."}},
         {"negative can",
          {"125.40", "110.20", "-20"},
@@ -208,7 +208,7 @@ TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)
          "11.64",
          "10.16",
          {"17.13", "", "", ""},
-         {"Wt. of Mold, point 1 (6030) must not be above Wt. of Soil + Mold, point 1 (4120).",
+         {"Point 1: Wt. of Mold (6030) must not be above Wt. of Soil + Mold (4120).",
           "Point 1: \"Wt. of Soil in Mold\", \"Wet Density\" and \"Dry Density\" are left blank."}},
         // A mold weighed on a balance tared with it is 0: its 1910 g of soil give the worked point.
         {"mold of 0 on a tared balance", "1910", "0", "11.64", "10.16", {"17.13", "1910.00", "2.02", "1.72"}, {}},

@@ -212,7 +212,7 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          ring,
          {"", "25.22", ""},
          {"70.00", "39.27", "1.78", "17.46"},
-         {"Mass of Can + Dry Soil, sample 2 (45.678) must not be above Mass of Can + Wet Soil, sample 2 (40.121).",
+         {"Sample 2: Mass of Can + Dry Soil (45.678) must not be above Mass of Can + Wet Soil (40.121).",
           "Sample 2: \"Mass of Water\" and \"Water Content\" are left blank."}},
         // A dry mass typed 1e300 is named once, above the wet mass; its dry soil, too wide for its column, is left
         // blank with the rest of the sample.
@@ -221,14 +221,14 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          ring,
          {"", "", ""},
          {"70.00", "39.27", "1.78", "17.46"},
-         {"Mass of Can + Dry Soil, sample 2 (1E+300) must not be above Mass of Can + Wet Soil, sample 2 (40.121).",
+         {"Sample 2: Mass of Can + Dry Soil (1e300) must not be above Mass of Can + Wet Soil (40.121).",
           "Sample 2: \"Mass of Water\", \"Mass of Dry Soil\" and \"Water Content\" are left blank."}},
         {"can above can + dry soil",
          {"B", "45.678", "40.121", "41"},
          ring,
          {"5.56", "", ""},
          {"70.00", "39.27", "1.78", "17.46"},
-         {"Mass of Can, sample 2 (41) must not be above Mass of Can + Dry Soil, sample 2 (40.121).",
+         {"Sample 2: Mass of Can (41) must not be above Mass of Can + Dry Soil (40.121).",
           "Sample 2: \"Mass of Dry Soil\" and \"Water Content\" are left "
           "blank."}},
         // A ring heavier than ring + soil once gave a negative density; the volume needs no mass.
@@ -237,7 +237,7 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"5", "2", "130", "120"},
          {"5.56", "19.67", "28.27"},
          {"", "39.27", "", ""},
-         {"Mass of Sample Ring, sample 2 (130) must not be above Mass of Sample Ring + Soil, sample 2 (120).",
+         {"Sample 2: Mass of Sample Ring (130) must not be above Mass of Sample Ring + Soil (120).",
           "Sample 2: \"Mass of Soil\", \"Density of Soil\" and \"Unit Weight "
           "of Soil\" are left blank."}},
         {"negative diameter",

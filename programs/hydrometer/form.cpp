@@ -624,9 +624,18 @@ bool HydrometerForm::calibrate()
                     if (!cleared.contains(row))
                         cleared << row;
                 }
-    if (!cleared.isEmpty())
-        messages << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" %1 are left blank.")
-                        .arg(namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows")));
+    if (!cleared.isEmpty()) {
+        const QString rows = namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows"));
+        // No line fitted is why they go: one line says both.
+        static const QString noLine = QStringLiteral("No calibration line was fitted; \"Calculate\" needs both lines.");
+        if (!messages.isEmpty() && messages.last() == noLine)
+            messages.last() = QStringLiteral("No calibration line was fitted: the depths H and diameters D of \"Grain "
+                                             "Size Data\" %1 are left blank.")
+                                  .arg(rows);
+        else
+            messages
+                << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" %1 are left blank.").arg(rows);
+    }
     dropStalePoints();
     refreshEditors();
     if (!messages.isEmpty())

@@ -232,7 +232,8 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     press("cmdcal1");
     EXPECT_TRUE(boxes.last().text.contains("Calibration row 2: \"Hydrometer Bulb Length\" is blank."))
         << boxes.last().text.toStdString();
-    EXPECT_TRUE(boxes.last().text.contains("The depths H and diameters D of \"Grain Size Data\" row 2 are left blank."))
+    EXPECT_TRUE(boxes.last().text.contains("No calibration line was fitted: the depths H and diameters D of \"Grain "
+                                           "Size Data\" row 2 are left blank."))
         << boxes.last().text.toStdString();
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
     EXPECT_EQ(g->textMatrix(2, SizeDepth), "");

@@ -339,7 +339,7 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
         {"container above container + soil",
          {"20", "722.30", "140.00", "150.00"},
          {"660.00", "", "0.9982", "", ""},
-         "Trial 1, Weight of Container (g) (150) must not be above Trial 1, Dry Soil + Container (g) (140).\n"
+         "Trial 1, Weight of Container (g) (150.00) must not be above Trial 1, Dry Soil + Container (g) (140.00).\n"
          "Trial 1: the dry soil weight and the specific gravity are left blank."},
         // A container weighed on a balance tared with it is 0: 0.9982 x 100 / (100 + 660 - 722.3) = 2.65.
         {"container of 0 on a tared balance",

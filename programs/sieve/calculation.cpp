@@ -84,7 +84,7 @@ QString weightCaption(int col)
 QString rowName(int row, const QString &designation)
 {
     const QString name = QStringLiteral("row %1").arg(row);
-    return designation.isEmpty() ? name : name + QStringLiteral(" (") + designation + u')';
+    return designation.isEmpty() ? name : name + QStringLiteral(" (") + designation.simplified() + u')';
 }
 
 // A sample box: its number when it is one, else the problem ("\"<label>\" is blank") to which the message adds
@@ -110,20 +110,17 @@ const char kOriginalLabel[] = "Dry Wt. of Original Sample, (g)";
 const char kWashedLabel[] = "Dry Wt. after Prewashing  , (g)";
 const char kLossLabel[] = "Wt. of Washing Loss, (g)";
 
-// A box's caption and value as a message names them.
+// A box's caption and value, as typed, as a message names them.
 QString boxText(const char *label, const QString &text)
 {
-    const std::optional<double> v = strictNumber(text);
-    return QStringLiteral("\"%1\" %2")
-        .arg(QString::fromLatin1(label), v ? readableNumber(*v) : readableText(text.trimmed()));
+    return QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(label), readableText(text));
 }
 
-// The washing loss a prewashed sample's Pan takes, with the two weights it is the difference of.
+// The washing loss a prewashed sample's Pan takes, named by the two weights it is the difference of.
 QString lossText(const SieveSample &sample)
 {
-    return QStringLiteral("the washing loss %1 (%2 less %3)")
-        .arg(boxText(kLossLabel, sample.loss), boxText(kOriginalLabel, sample.original),
-             boxText(kWashedLabel, sample.washed));
+    return QStringLiteral("the washing loss (%1 less %2)")
+        .arg(boxText(kOriginalLabel, sample.original), boxText(kWashedLabel, sample.washed));
 }
 
 // A percentage as a message names it: two decimals, or at most 15 characters when that is too wide.
@@ -150,7 +147,7 @@ QString resultCaption(int col)
 
 } // namespace
 
-SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original, const QString &loss)
+SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original, const QString &washed)
 {
     SievePassingBeyond out;
     const std::optional<double> o = strictNumber(original);
@@ -167,16 +164,20 @@ SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &orig
         return out;
     // The total is the cumulative of the last row: every sieve's soil and, for a prewashed sample, the loss.
     const double total = Val(grid.cell(rows.last(), SieveCumulative));
+    // The soil each sieve holds of itself, without the washing loss the Pan of a prewashed sample takes.
+    const auto own = [&grid](int r) { return Val(grid.cell(r, SieveWithSoil)) - Val(grid.cell(r, SieveWeight)); };
     QList<double> beyond;
     int largest = rows.first();
+    double sieves = 0;
     for (int r : rows) {
         const double passing = (total - Val(grid.cell(r, SieveCumulative))) / *o * 100;
         if (!(passing >= kLeastPercent && passing <= kMostPercent)) {
             out.rows << r;
             beyond << passing;
         }
-        if (Val(grid.cell(r, SieveRetained)) > Val(grid.cell(largest, SieveRetained)))
+        if (own(r) > own(largest))
             largest = r;
+        sieves += own(r);
     }
     if (out.rows.isEmpty())
         return out;
@@ -191,26 +192,26 @@ SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &orig
     }
     const QString originalText =
         QStringLiteral("\"%1\" %2").arg(QString::fromLatin1(kOriginalLabel), readableText(original));
-    const double most = Val(grid.cell(largest, SieveRetained));
+    const double most = own(largest);
+    const std::optional<double> w = strictNumber(washed);
     QString cause;
     if (most > *o && total - most <= *o) {
-        // One sieve alone retains more than the whole sample and the others fit in it: that sieve holds the slip.
-        // Otherwise the total retained is named against the sample.
-        const QString empty = grid.cell(largest, SieveWeight), full = grid.cell(largest, SieveWithSoil);
-        const bool withLoss = std::abs(Val(full) - Val(empty) - most) > 0.005;
-        cause =
-            QStringLiteral("%1 retains %2 g (\"%3\" %4 less \"%5\" %6%7), more than the whole sample, %8")
-                .arg(rowName(largest, grid.cell(largest, SieveName).trimmed()), readableNumber(most),
-                     weightCaption(SieveWithSoil), readableText(full), weightCaption(SieveWeight), readableText(empty),
-                     withLoss ? QStringLiteral(", with ") + (loss.isEmpty() ? QStringLiteral("the washing loss") : loss)
-                              : QString(),
-                     originalText);
+        // One sieve alone retains more than the whole sample and the rest fits in it: that sieve holds the slip.
+        cause = QStringLiteral("%1 retains %2 g (\"%3\" %4 less \"%5\" %6), more than %7")
+                    .arg(rowName(largest, grid.cell(largest, SieveName).trimmed()), readableNumber(most),
+                         weightCaption(SieveWithSoil), readableText(grid.cell(largest, SieveWithSoil)),
+                         weightCaption(SieveWeight), readableText(grid.cell(largest, SieveWeight)), originalText);
+    } else if (w && sieves > *w) {
+        // The loss is the weight before washing less the one after: the sieves cannot retain more than was left
+        // after washing, whatever the weight before.
+        cause = QStringLiteral("the sieves retain %1 g, more than \"%2\" %3")
+                    .arg(readableNumber(sieves), QString::fromLatin1(kWashedLabel), readableText(washed));
     } else {
         cause = QStringLiteral("the sieves retain %1 g in all, more than %2").arg(readableNumber(total), originalText);
     }
-    out.line = QStringLiteral("The percent passing of %1 would be %2, above 100 %: %3. %4 left blank.")
-                   .arg(namedRuns(out.rows, QStringLiteral("row"), QStringLiteral("rows")), values, cause,
-                        out.rows.size() == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+    out.line = QStringLiteral("%1%2: the percent passing of %3, %4, is left blank.")
+                   .arg(cause.left(1).toUpper(), cause.mid(1),
+                        namedRuns(out.rows, QStringLiteral("row"), QStringLiteral("rows")), values);
     return out;
 }
 
@@ -258,7 +259,7 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         for (int c : {int(SieveWeight), int(SieveWithSoil)}) {
             std::optional<double> &w = c == SieveWeight ? empty[r] : full[r];
             if (w && !std::isfinite(float(*w))) {
-                tooLarge << QStringLiteral("\"%1\" %2 of %3").arg(weightCaption(c), readableNumber(*w), row);
+                tooLarge << QStringLiteral("\"%1\" %2 of %3").arg(weightCaption(c), readableText(grid.cell(r, c)), row);
                 w.reset();
             }
         }
@@ -299,14 +300,34 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         washed = readBox(sample.washed, kWashedLabel, washedProblem);
         loss = readBox(sample.loss, kLossLabel, lossProblem, false);
     }
-    // A sample cannot weigh more after washing than before: neither weight can be trusted for the percentages.
-    bool weightsInOrder = true;
+    // The rows of a sieve: a line that leaves the percentages of all of them blank names them, and no line of
+    // blank results follows it.
+    QList<int> sieveRows;
+    for (int r = 1; r <= kSieveRows; ++r)
+        if (!grid.cell(r, SieveName).trimmed().isEmpty())
+            sieveRows << r;
+    const QString allRows = namedRuns(sieveRows, QStringLiteral("row"), QStringLiteral("rows"));
+    bool allRowsNamed = false;
+    // A sample cannot weigh more after washing than before: neither weight can be trusted for the percentages. The
+    // washing loss below 0 they give is that same fault: it is said with them.
+    bool weightsInOrder = true, lossOfOrder = false;
     if (sample.prewashed && washed && original && *washed > *original) {
         MissingInputs pair;
+        // Read as typed, so the line names them as typed.
+        pair.read(sample.washed, u'"' + QString::fromLatin1(kWashedLabel) + u'"');
+        pair.read(sample.original, u'"' + QString::fromLatin1(kOriginalLabel) + u'"');
         pair.ordered(washed, u'"' + QString::fromLatin1(kWashedLabel) + u'"', original,
                      u'"' + QString::fromLatin1(kOriginalLabel) + u'"');
+        const std::optional<double> typedLoss = strictNumber(sample.loss);
+        lossOfOrder = !loss && typedLoss && *typedLoss < 0;
         result.messages << pair.lines().constFirst().chopped(1) +
-                               QStringLiteral(": the error of the test and the percent passing are left blank.");
+                               (lossOfOrder && !sieveRows.isEmpty()
+                                    ? QStringLiteral(": the error of the test, the Pan's results and the percentages "
+                                                     "of %1 are left blank.")
+                                          .arg(allRows)
+                                    : QStringLiteral(": the error of the test and the percent passing are left "
+                                                     "blank."));
+        allRowsNamed = lossOfOrder && !sieveRows.isEmpty();
         weightsInOrder = false;
     }
     const std::optional<double> reference = sample.prewashed ? washed : original;
@@ -326,11 +347,14 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     else if (weightsInOrder && sample.prewashed && *original == 0)
         result.messages << QStringLiteral("\"%1\" is 0: the percent passing is left blank.")
                                .arg(QString::fromLatin1(kOriginalLabel));
-    if (!loss)
+    if (!loss && !lossOfOrder)
         result.messages << lossProblem + QStringLiteral(": the Pan's results and the percentages are left blank.");
-    if (!allWeights)
+    if (!allWeights && !sieveRows.isEmpty()) {
         result.messages << QStringLiteral("The total retained needs every weight: the error of the test and the "
-                                          "percentages of every sieve are left blank.");
+                                          "percentages of %1 are left blank.")
+                               .arg(allRows);
+        allRowsNamed = true;
+    }
     // A prewashed sample's total is what the sieves retained plus what washed through.
     const bool haveTotal = allWeights && loss;
     const double total = haveTotal ? double(wt) + *loss : 0;
@@ -382,13 +406,13 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
                 break;
             }
     }
-    if (!blankRows.isEmpty())
+    if (!blankRows.isEmpty() && !allRowsNamed)
         result.messages << QStringLiteral("Results left blank in %1.")
                                .arg(namedRuns(blankRows, QStringLiteral("row"), QStringLiteral("rows")));
     // A percent passing the test cannot give is named once with the weight that gave it, and left blank.
     if (base != 0) {
         const SievePassingBeyond beyond =
-            sievePassingBeyond(grid, sample.original, sample.prewashed ? lossText(sample) : QString());
+            sievePassingBeyond(grid, sample.original, sample.prewashed ? sample.washed : QString());
         for (int r : beyond.rows)
             grid.setCell(r, SievePassing, QString());
         if (!beyond.line.isEmpty())

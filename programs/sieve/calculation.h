@@ -75,15 +75,16 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample);
 
 // The rows whose percent passing would be above 100 % (or below 0), worked from the retained and cumulative weights
 // (columns 4 and 5) and the dry weight of the original sample as typed, and the one line that names them with their
-// values and the input that gave them: the row retaining more than the whole sample with its two weights when the
-// other sieves fit in the sample, else the dry weight of the original sample. Nothing when every row is within
-// 0-100 % or a weight or the dry weight is missing.
+// values and the input that gave them: the row retaining more than the whole sample by its two weights when the
+// other sieves fit in the sample, else for a prewashed sample (`washed`: its dry weight after prewashing) whose
+// sieves retain more than that weight, that weight, else the dry weight of the original sample. Nothing when every
+// row is within 0-100 % or a weight or the dry weight is missing.
 struct SievePassingBeyond {
     QList<int> rows;
     QString line;
 };
-// `loss` names a prewashed sample's washing loss with the weights it comes of; empty: "the washing loss".
-SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original, const QString &loss = QString());
+SievePassingBeyond sievePassingBeyond(const TextTable &grid, const QString &original,
+                                      const QString &washed = QString());
 
 // The points grid MSHData: opening and percent passing of the rows above the first without an opening.
 TextTable sievePoints(const TextTable &grid);

@@ -216,13 +216,13 @@ TEST(SieveCalculation, MissingInputsLeaveBlanks)
          {{N4, "400", "450"}, {N40, "380", "0"}, {Pan, "300", "499"}},
          "",
          {{"50.00", "50.00", "", ""}, none, {"199.00", "", "", ""}},
-         "Weight Seive (g), row 2 (#40) (380) must not be above Weight Seive + Soil (g), row 2 (#40) (0)."},
+         "Row 2 (#40): Weight Seive (g) (380) must not be above Weight Seive + Soil (g) (0)."},
         {"sieve heavier than the sieve with its soil",
          {false, "500", "", ""},
          {{N4, "400", "450"}, {N40, "650", "630"}, {Pan, "300", "499"}},
          "",
          {{"50.00", "50.00", "", ""}, none, {"199.00", "", "", ""}},
-         "Weight Seive (g), row 2 (#40) (650) must not be above Weight Seive + Soil (g), row 2 (#40) (630)."},
+         "Row 2 (#40): Weight Seive (g) (650) must not be above Weight Seive + Soil (g) (630)."},
         {"original weight below 0",
          {false, "-500", "", ""},
          {{N4, "400", "450"}, {N40, "380", "630"}, {Pan, "300", "499"}},
@@ -252,7 +252,10 @@ TEST(SieveCalculation, MissingInputsLeaveBlanks)
                 EXPECT_EQ(grid.cell(r + 1, 4 + k), c.expected[r][k]) << "row " << r + 1 << " col " << 4 + k;
         EXPECT_TRUE(result.messages.contains(QString::fromLatin1(c.named)))
             << result.messages.join(u'\n').toStdString();
-        EXPECT_TRUE(result.messages.contains("Results left blank in rows 1-3."))
+        // The rows left blank are named, in the line that says why every sieve's percentages are blank or in a line
+        // of their own.
+        EXPECT_TRUE(result.messages.contains("Results left blank in rows 1-3.") ||
+                    result.messages.join(u'\n').contains("percentages of rows 1-3 are left blank."))
             << result.messages.join(u'\n').toStdString();
     }
 }
@@ -275,6 +278,19 @@ TEST(SieveCalculation, WashedWeightAboveTheWeightBeforeWashingIsNamed)
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(grid.cell(r + 1, 4 + k), expected[r][k]) << "row " << r + 1 << " col " << 4 + k;
+
+    // The loss as the form works it, 400 - 500 = -100, is that same fault: one line says it, with what it leaves
+    // blank (the Pan and every percentage), and no line of the loss or of blank rows follows.
+    TextTable worked = sieveGrid({{11, "380", "727"}, {12, "300", "302"}});
+    const gv::SieveCalcResult one = gv::CalculateSieve(worked, {true, "400", "500", gv::washingLoss("400", "500")});
+    EXPECT_EQ(one.messages,
+              QStringList{"\"Dry Wt. after Prewashing  , (g)\" (500) must not be above \"Dry Wt. of "
+                          "Original Sample, (g)\" (400): the error of the test, the Pan's results and the "
+                          "percentages of rows 1-2 are left blank."});
+    const std::vector<std::vector<const char *>> blanks{{"347.00", "347.00", "", ""}, {"", "", "", ""}};
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(worked.cell(r + 1, 4 + k), blanks[r][k]) << "row " << r + 1 << " col " << 4 + k;
 }
 
 TEST(SieveCalculation, ListPicksAndWashingLoss)
@@ -471,6 +487,7 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
 {
     const struct {
         const char *what, *withSoil, *original;
+        const char *washed; // a prewashed sample's weight after washing, its loss the original less it
         QStringList said;
         QList<int> blankPassing;
         const char *thirdPassing;
@@ -478,16 +495,18 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
         {"#4 with soil x 100",
          "63020",
          "1000",
-         {"The percent passing of rows 1-2 would be 6334.58 % and 6326.58 %, above 100 %: row 3 (#4) retains 62539.8 g "
-          "(\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more than the whole sample, \"Dry Wt. "
-          "of Original Sample, (g)\" 1000. They are left blank."},
+         nullptr,
+         {"Row 3 (#4) retains 62539.8 g (\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more "
+          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 6334.58 % and 6326.58 %, "
+          "is left blank."},
          {1, 2},
          "72.60"},
         {"sample of 1E-300 g",
          "630.2",
          "1E-300",
-         {"The percent passing of rows 1-8 would be up to 9.56E+304 %, above 100 %: the sieves retain 976 g in all, "
-          "more than \"Dry Wt. of Original Sample, (g)\" 1E-300. They are left blank.",
+         nullptr,
+         {"The sieves retain 976 g in all, more than \"Dry Wt. of Original Sample, (g)\" 1E-300: the percent passing "
+          "of rows 1-8, up to 9.56E+304 %, is left blank.",
           "Too wide to be saved and left blank: % Error (9.76E+304 %)."},
          {1, 2, 3, 4, 5, 6, 7, 8},
          ""},
@@ -496,10 +515,22 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
         {"#4 retaining 220 g for 150 g",
          "700.2",
          "1000",
-         {"The percent passing of row 1 would be 102.60 %, above 100 %: the sieves retain 1046 g in all, more than "
-          "\"Dry Wt. of Original Sample, (g)\" 1000. It is left blank."},
+         nullptr,
+         {"The sieves retain 1046 g in all, more than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing "
+          "of row 1, 102.60 %, is left blank."},
          {1},
          "72.60"},
+        // Prewashed, 100 g typed after washing for some 976: the loss of 1000 - 100 = 900 g goes to the Pan, the
+        // total is 976 + 900 = 1876 g, and 1 in passes (1876 - 20) / 10 = 185.60 % down to #40 (1876 - 770) / 10 =
+        // 110.60 %; no sieve alone holds more than the sample, and the sieves cannot retain more than was washed.
+        {"washed weight 100 for 976 on the sieves",
+         "630.2",
+         "1000",
+         "100",
+         {"The sieves retain 976 g, more than \"Dry Wt. after Prewashing  , (g)\" 100: the percent passing of rows "
+          "1-7, up to 185.60 %, is left blank."},
+         {1, 2, 3, 4, 5, 6, 7},
+         ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -512,7 +543,8 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
                                     {9, "430.0", "520.0"},
                                     {11, "420.0", "540.0"},
                                     {12, "400.0", "486.0"}});
-        const gv::SieveSample sample{false, c.original, "", ""};
+        const gv::SieveSample sample{c.washed != nullptr, c.original, c.washed ? c.washed : "",
+                                     c.washed ? gv::washingLoss(c.original, c.washed) : ""};
         const gv::SieveCalcResult r = gv::CalculateSieve(grid, sample);
         EXPECT_EQ(r.messages, c.said) << r.messages.join(u'\n').toStdString();
         for (int row : c.blankPassing)

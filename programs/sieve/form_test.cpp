@@ -842,14 +842,14 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
              typeInto("cmdInput", "txtData", 2, 1, QStringLiteral("63020"));
              handPress("cmdStop");
          },
-         {"The percent passing of rows 1-2 would be 6334.58 % and 6326.58 %, above 100 %: row 3 (#4) retains "
-          "62539.8 g (\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more than the whole "
-          "sample, \"Dry Wt. of Original Sample, (g)\" 1000. They are left blank."},
+         {"Row 3 (#4) retains 62539.8 g (\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more "
+          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 6334.58 % and 6326.58 %, "
+          "is left blank."},
          "6334.58"},
         {"a sample of 1E-300 g",
          [this] { typeIntoBox("txtGsoil", QStringLiteral("1E-300")); },
-         {"The percent passing of rows 1-8 would be up to 9.56E+304 %, above 100 %: the sieves retain 976 g in all, "
-          "more than \"Dry Wt. of Original Sample, (g)\" 1E-300. They are left blank.",
+         {"The sieves retain 976 g in all, more than \"Dry Wt. of Original Sample, (g)\" 1E-300: the percent passing "
+          "of rows 1-8, up to 9.56E+304 %, is left blank.",
           "Too wide to be saved and left blank: % Error (9.76E+304 %)."},
          "E+304"},
     };
@@ -893,8 +893,9 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
 
 // The large prewashed fixture (12500.0 g before washing, 11874.5 g after, sieves retaining 11625.5 g and the Pan
 // 249 g) with one value mistyped: the message names the input the fault comes of, with its value. A sieve weight of
-// 1e300 is too large to be summed at all. Washed weight typed 118.745: the washing loss is 12500 - 118.745 =
-// 12381.255 g, so the Pan retains 249 + 12381.255 = 12630.26 g, more than the whole sample. Original typed 1250000:
+// 1e300 is too large to be summed at all. Washed weight typed 118.745: the sieves retain 11625.5 + 249 = 11874.5 g,
+// more than was left after washing, so with the loss of 12500 - 118.745 g the percent passing of 1 in is
+// (11874.5 - 625 + 12381.255) / 12500 = 189.05 %. Original typed 1250000:
 // the loss is 1238125.5 g and every percent passing lies within (1250000 - 11625.5) / 12500 = 99.07 % and
 // (1250000 - 625) / 12500 = 99.95 %, so the curve reaches no D-value. Original typed 1e300: the Pan takes a loss of
 // 1E+300 g, too wide for its column.
@@ -913,20 +914,16 @@ TEST_F(SieveFormTest, AMistypedWeightIsNamedWhereTheFaultItGivesIsSaid)
              handPress("cmdStop");
          },
          "cmdCal",
-         "Too large to be worked: \"Weight Seive + Soil (g)\" 1E+300 of row 1 (1     in). What needs it is left "
-         "blank."},
+         "Too large to be worked: \"Weight Seive + Soil (g)\" 1e300 of row 1 (1 in). What needs it is left blank."},
         {"washed weight typed 118.745", [this] { typeIntoBox("txtDwp", QStringLiteral("118.745")); }, "cmdCal",
-         "row 10 (Pan) retains 12630.26 g (\"Weight Seive + Soil (g)\" 1209.0 less \"Weight Seive (g)\" 960.0, with "
-         "the "
-         "washing loss \"Wt. of Washing Loss, (g)\" 12381.255 (\"Dry Wt. of Original Sample, (g)\" 12500 less \"Dry "
-         "Wt. after Prewashing  , (g)\" 118.745)), more than the whole sample"},
+         "The sieves retain 11874.5 g, more than \"Dry Wt. after Prewashing  , (g)\" 118.745: the percent passing of "
+         "rows 1-9, up to 189.05 %, is left blank."},
         {"original typed 1250000", [this] { typeIntoBox("txtGsoil", QStringLiteral("1250000")); }, "cmdGraph",
          "The curve does not reach D60, D30, D10 (its percent passing runs from 99.07 % to 99.95 %, taken of \"Dry Wt. "
          "of Original Sample, (g)\" 1250000): they are left blank, and Cu and Cc with it."},
         {"original typed 1e300", [this] { typeIntoBox("txtGsoil", QStringLiteral("1e300")); }, "cmdCal",
          "Too wide to be saved and left blank: Weight Soil Retained (g) of row 10 (1E+300), the Pan with the washing "
-         "loss \"Wt. of Washing Loss, (g)\" 1E+300 (\"Dry Wt. of Original Sample, (g)\" 1E+300 less \"Dry Wt. after "
-         "Prewashing  , (g)\" 11874.5)"},
+         "loss (\"Dry Wt. of Original Sample, (g)\" 1e300 less \"Dry Wt. after Prewashing  , (g)\" 11874.5)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -955,7 +952,7 @@ TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString calculated = boxes.last().text;
-    EXPECT_TRUE(calculated.contains("Weight Seive (g), row 3 (#4) (48020) must not be above"))
+    EXPECT_TRUE(calculated.contains("Row 3 (#4): Weight Seive (g) (48020) must not be above"))
         << calculated.toStdString();
     boxes.clear();
     handPress("cmdGraph");
