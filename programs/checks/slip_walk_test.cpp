@@ -84,7 +84,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Sieve", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
-    {"Unconfined", "*", "message over 5 rows in its box"},
     {"Vornash", "*", "message over 5 rows in its box"},
     // Results cleared by an input they are not worked from: the viscosity ratio of a head's row by its length, head,
     // discharge or time; Curve A by the jar's size and volumes; the picked proportional limit and its line by the
