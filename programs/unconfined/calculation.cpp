@@ -161,7 +161,7 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
     };
     if (D) {
         const QString area =
-            fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from ") + diameterOf(sample));
+            fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from Sample Diameter"));
         // A diameter so small that its area shows as 0 leaves the area blank: no stress can rest on it.
         if (strictNumber(area) == 0.0)
             messages << where + QStringLiteral("%1 gives a Sample Area of 0 cm^2: the Sample Area, Volume and Unit "
@@ -173,49 +173,37 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
     // Each value below is worked from the one written before it, as it is written.
     const auto A = strictNumber(sample.cell(2, 1));
     if (A && H)
-        sample.setCell(3, 1,
-                       fits(*H * *A / 10, QStringLiteral("the Sample Volume from %1 and Sample Area %2 cm^2")
-                                              .arg(heightOf(sample), sample.cell(2, 1).trimmed())));
+        sample.setCell(3, 1, fits(*H * *A / 10, QStringLiteral("the Sample Volume from Sample Height and Sample Area")));
     const auto V = strictNumber(sample.cell(3, 1));
     if (W && V) {
         if (*V == 0)
-            messages << where + QStringLiteral("the Sample Volume from %1 and Sample Area %2 cm^2 is 0: the Unit "
-                                               "Weights are left blank.")
-                                    .arg(heightOf(sample), sample.cell(2, 1).trimmed());
+            messages << where + QStringLiteral("the Sample Volume from Sample Height and Sample Area is 0: the Unit "
+                                               "Weights are left blank.");
         else
-            sample.setCell(2, 3,
-                           fits(*W / *V, QStringLiteral("the Wet Unit Weight from %1 and Sample Volume %2 cm^3")
-                                             .arg(inputValue(QStringLiteral("Weight of Sample"), sample.cell(0, 3),
-                                                             QStringLiteral("g")),
-                                                  sample.cell(3, 1).trimmed())));
+            sample.setCell(2, 3, fits(*W / *V, QStringLiteral("the Wet Unit Weight from Weight of Sample and Sample Volume")));
     }
-    // A unit weight no soil can have is named with the inputs it came from and left blank, with what follows from it.
+    // A unit weight no soil can have is named with the inputs it came from (their values stand on the form) and left
+    // blank; the dry one, worked from the wet, follows it.
     const QuantityBounds soil = boundsOf(Quantity::Density);
-    const auto noSoil = [&](int row, const QString &what) {
+    const auto noSoil = [&](int row, const QString &from) {
         const auto v = strictNumber(sample.cell(row, 3));
         if (!v || withinBounds(Quantity::Density, *v))
             return false;
-        messages << where + QStringLiteral("%1 is %2 g/cm^3, beyond %3 to %4 g/cm3: %5 left blank.")
-                                .arg(what, sample.cell(row, 3).trimmed(), readableNumber(soil.low),
-                                     Format(soil.high, u"0.0"),
-                                     row == 2 ? QStringLiteral("it and the Dry Unit Weight are")
-                                              : QStringLiteral("it is"));
+        messages << where + QStringLiteral("%1 give a %2 Unit Weight of %3 g/cm^3, beyond %4 to %5: left blank.")
+                                .arg(from, row == 2 ? QStringLiteral("Wet") : QStringLiteral("Dry"),
+                                     sample.cell(row, 3).trimmed(), readableNumber(soil.low),
+                                     Format(soil.high, u"0.0"));
         sample.setCell(row, 3, QString());
         return true;
     };
     // The volume the form shows is named by the inputs it came from.
-    noSoil(2, QStringLiteral("the Wet Unit Weight from %1, %2 and %3")
-                  .arg(inputValue(QStringLiteral("Weight of Sample"), sample.cell(0, 3), QStringLiteral("g")),
-                       diameterOf(sample), heightOf(sample)));
+    noSoil(2, QStringLiteral("Weight of Sample, Sample Diameter and Sample Height"));
     const auto wet = strictNumber(sample.cell(2, 3));
     if (wet && w) {
-        const QString water = inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%"));
         sample.setCell(3, 3,
-                       fits(*wet / (*w / 100 + 1), QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 "
-                                                                  "and %2")
-                                                       .arg(sample.cell(2, 3).trimmed(), water)));
-        noSoil(3, QStringLiteral("the Dry Unit Weight from Wet Unit Weight %1 g/cm^3 and %2")
-                      .arg(sample.cell(2, 3).trimmed(), water));
+                       fits(*wet / (*w / 100 + 1), QStringLiteral("the Dry Unit Weight from Wet Unit Weight and Water "
+                                                                  "Content")));
+        noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"));
     }
     if (!wide.isEmpty())
         messages << where + wide +
@@ -336,10 +324,9 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                                 .arg(fullStrain.first())
                                 .arg(fullStrainText, height, readingInput(readings, fullStrain, ColDial));
     else if (fullStrain.size() > 1)
-        messages << where + QStringLiteral("readings %1 have an axial strain of 100 % or more from %2 and their "
-                                           "Deformation Dial Readings: their corrected areas and stresses are left "
-                                           "blank, and the curve and its peak leave them out.")
-                                .arg(numberRuns(fullStrain, u"–"), height);
+        messages << where + QStringLiteral("Sample Height gives readings %1 a strain of 100 % or more: no area or "
+                                           "stress.")
+                                .arg(numberRuns(fullStrain, u"–"));
     // Readings below the start's are named in one line, however many there are.
     if (!negativeStrain.isEmpty())
         messages << where + QStringLiteral("%1 %2 an axial strain below 0 (%3 % at the first) from %4 and %5: %6 "
@@ -354,35 +341,41 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
     if (!overStress.isEmpty())
-        // The dial reading only widens the corrected area, so it never raises the stress: it is not named.
-        messages << where + QStringLiteral("%1: the Vertical Stress would be %2%3 ksc, above %4 ksc, from %5: %6 left "
-                                           "blank and out of the curve.")
+        // The dial reading only widens the corrected area, so it never raises the stress: it is not named. One
+        // reading's stress is given; of many, the bound only.
+        messages << where + QStringLiteral("%1 %2 a Vertical Stress %3 ksc, from Proving Ring Constant(K), Sample "
+                                           "Diameter and %4 ring %5: left blank.")
                                 .arg(readingRuns(overStress),
-                                     overStress.size() == 1 ? QString() : QStringLiteral("up to "),
-                                     readableNumber(mostStress, u"0.00"),
-                                     plainText(boundsOf(Quantity::SoilStressKsc).high),
-                                     listed({kOf(k), readingInput(readings, overStress, ColRing), diameterOf(sample)}),
-                                     overStress.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
-    // Each computed column too wide for its 10 characters, with the inputs it came from.
+                                     overStress.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                                     overStress.size() == 1
+                                         ? QStringLiteral("of %1 ksc, above %2")
+                                               .arg(readableNumber(mostStress, u"0.00"),
+                                                    plainText(boundsOf(Quantity::SoilStressKsc).high))
+                                         : QStringLiteral("above %1").arg(plainText(
+                                               boundsOf(Quantity::SoilStressKsc).high)),
+                                     overStress.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+                                     overStress.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"));
+    // Each computed column too wide for its 10 characters, with the inputs it came from (their values stand on the
+    // form; a single reading's is given).
     const auto from = [&](int col, const QList<int> &rows) {
         switch (col) {
         case ColDeformation:
             return readingInput(readings, rows, ColDial);
         case ColStrain:
-            return height;
+            return QStringLiteral("Sample Height");
         case ColArea:
-            return QStringLiteral("Sample Area %1 cm^2").arg(sample.cell(2, 1).trimmed());
+            return QStringLiteral("Sample Area");
         case ColLoad:
-            return kOf(k) + QStringLiteral(" and ") + readingInput(readings, rows, ColRing);
+            return QStringLiteral("Proving Ring Constant(K) and ") + readingInput(readings, rows, ColRing);
         default:
-            return QStringLiteral("its axial load and corrected area (%1, %2)").arg(kOf(k), diameterOf(sample));
+            return QStringLiteral("its axial load and corrected area (Proving Ring Constant(K), Sample Diameter)");
         }
     };
     static const char *const kWhat[kUnconfinedCols] = {
         "", "", "Vertical Deformation", "Axial Strain", "Corrected Area", "Axial Load", "Vertical Stress"};
     for (int col = ColDeformation; col < kUnconfinedCols; ++col)
         if (!wide[col].isEmpty())
-            messages << where + QStringLiteral("%1: the %2 from %3 is too wide to show and is left blank.")
+            messages << where + QStringLiteral("%1: the %2 from %3 is too wide to show: left blank.")
                                     .arg(readingRuns(wide[col]), QLatin1String(kWhat[col]), from(col, wide[col]));
     return messages;
 }
@@ -599,6 +592,11 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             if (status.code == SplineStatus::Code::EqualX) {
                 for (int i = 1; i + 1 < c.points.rows(); ++i)
                     if (c.points.cell(i, 0).trimmed() == c.points.cell(i + 1, 0).trimmed()) {
+                        // Inputs just named in the same box: the readings alone, what they come from was said.
+                        if (told[k]) {
+                            why = QStringLiteral("readings %1 and %2 have the same axial strain").arg(rows[i - 1]).arg(rows[i]);
+                            break;
+                        }
                         why = QStringLiteral("readings %1 and %2 have the same axial strain, %3 %, from %4 and "
                                              "Deformation Dial Readings (div) %5 and %6")
                                   .arg(rows[i - 1])
@@ -612,7 +610,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                 why += QStringLiteral(" Its axial strains come from %1 and its Deformation Dial Readings.")
                            .arg(heightOf(in.sample));
             }
-            out.messages << QStringLiteral("\"%1\": no curve could be drawn (%2): its results are left blank.")
+            out.messages << (told[k] && status.code == SplineStatus::Code::EqualX
+                                 ? QStringLiteral("\"%1\": no curve, as %2: its results are left blank.")
+                                 : QStringLiteral("\"%1\": no curve could be drawn (%2): its results are left blank."))
                                 .arg(caption, why);
             resultsTold = true;
             continue;
@@ -624,11 +624,17 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             const int i = over->before;
             const QString between = i == 0 ? QString()
                                            : QStringLiteral(" between readings %1 and %2").arg(rows[i - 1]).arg(rows[i]);
-            out.messages << QStringLiteral("\"%1\": the curve peaks at %2 ksc%3, over 10 % above the largest stress "
-                                           "read (%4 ksc): check their Deformation Dial and Load Proving Ring "
-                                           "Readings. Its results are left blank.")
-                                .arg(caption, readableText(fmt(peak.stress)), between,
-                                     readableText(c.points.cell(over->largestRow, 1)));
+            // After readings named in the same box as left out, the swing follows from them: said short.
+            if (told[k])
+                out.messages << QStringLiteral("\"%1\": the curve peaks over 10 % above its stresses read: its "
+                                               "results are left blank.")
+                                    .arg(caption);
+            else
+                out.messages << QStringLiteral("\"%1\": the curve peaks at %2 ksc%3, over 10 % above the largest "
+                                               "stress read (%4 ksc): check their Deformation Dial and Load Proving "
+                                               "Ring Readings. Its results are left blank.")
+                                    .arg(caption, readableText(fmt(peak.stress)), between,
+                                         readableText(c.points.cell(over->largestRow, 1)));
             resultsTold = true;
             continue;
         }
@@ -648,8 +654,13 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             out.messages << QStringLiteral("The Sensitivity needs the Undrained Shear Strength of both samples: it "
                                            "is left blank.");
     } else if (*su1 == 0) {
-        // Every stress of the remolded specimen shows 0.00: its area and its loads are named.
-        out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0 (its vertical "
+        // Every stress of the remolded specimen shows 0.00: its area and its loads are named, unless its inputs were
+        // named in the same box.
+        if (told[1])
+            out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0: the Sensitivity "
+                                           "is left blank.");
+        else
+            out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0 (its vertical "
                                        "stresses, from %1, %2 and its Load Proving Ring Readings, show 0.00 ksc): "
                                        "the Sensitivity is left blank.")
                             .arg(diameterOf(inputs[1].sample), kOf(inputs[1].k));

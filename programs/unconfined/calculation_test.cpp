@@ -248,13 +248,12 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities)
     EXPECT_EQ(row(t, 3), (QStringList{"1.25", "125.00", "", "15.00", ""}));
     EXPECT_EQ(t.cell(1, ColStress), "0.25"); // 50 % strain: 10 / (19.63 / 0.5) = 0.2547
     EXPECT_EQ(
-        m, QStringList{"\"Undisturbed Sample\": readings 2–3 have an axial strain of 100 % or more from Sample "
-                       "Height 1 mm and their Deformation Dial Readings: their corrected areas and stresses are left "
-                       "blank, and the curve and its peak leave them out."});
+        m, QStringList{"\"Undisturbed Sample\": Sample Height gives readings 2–3 a strain of 100 % or more: no area "
+                       "or stress."});
 }
 
 // A derived or computed value too wide for its 10 characters, or a volume of 0, is left blank and named with the
-// input and value it came from, once for all the readings it strikes. By hand on the 50 x 100 mm sample: A = 19.63
+// inputs it came from (a single reading's with its value), once for all the readings it strikes. By hand on the 50 x 100 mm sample: A = 19.63
 // cm^2, V = 196.30 cm^3.
 TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
 {
@@ -263,24 +262,24 @@ TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
         const char *says;
     } cases[] = {
         {"1e300", "100", "400", "50", "20", "0.5",
-         "\"Undisturbed Sample\": the Sample Area from Sample Diameter 1e300 mm is too wide to show"},
+         "\"Undisturbed Sample\": the Sample Area from Sample Diameter is too wide to show"},
         {"50", "1e300", "400", "50", "20", "0.5",
-         "the Sample Volume from Sample Height 1e300 mm and Sample Area 19.63 cm^2 is too wide"},
+         "the Sample Volume from Sample Height and Sample Area is too wide"},
         {"50", "100", "1e300", "50", "20", "0.5",
-         "the Wet Unit Weight from Weight of Sample 1e300 g and Sample Volume 196.30 cm^3 is too wide"},
+         "the Wet Unit Weight from Weight of Sample and Sample Volume is too wide"},
         // 1e-300 x 19.63 / 10 shows as 0.00
         {"50", "1e-300", "400", "50", "20", "0.5",
-         "the Sample Volume from Sample Height 1e-300 mm and Sample Area 19.63 cm^2 is 0"},
+         "the Sample Volume from Sample Height and Sample Area is 0"},
         {"50", "100", "400", "1e300", "20", "0.5",
          "readings 1, 3: the Vertical Deformation from their Deformation Dial Readings (div) is too wide"},
         {"50", "100", "400", "50", "1e300", "0.5",
-         "readings 1, 3: the Axial Load from Proving Ring Constant(K) 0.5 kg/DIV and their Load Proving Ring "
-         "Readings (div) is too wide"},
+         "readings 1, 3: the Axial Load from Proving Ring Constant(K) and their Load Proving Ring Readings (div) is "
+         "too wide"},
         {"50", "100", "400", "50", "20", "1e300",
-         "readings 1–3: the Axial Load from Proving Ring Constant(K) 1e300 kg/DIV and their Load Proving Ring "
-         "Readings (div) is too wide"},
+         "readings 1–3: the Axial Load from Proving Ring Constant(K) and their Load Proving Ring Readings (div) is "
+         "too wide"},
         // 0.01 mm on 1e-300 mm: strains of 1E+300 %
-        {"50", "1e-300", "400", "50", "20", "0.5", "readings 1–3: the Axial Strain from Sample Height 1e-300 mm"},
+        {"50", "1e-300", "400", "50", "20", "0.5", "readings 1–3: the Axial Strain from Sample Height is too wide"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.says);
@@ -307,9 +306,8 @@ TEST(UnconfinedCalculation, AStressAboveWhatAnySoilBearsIsNamedOnceAndLeftOutOfT
     ASSERT_TRUE(DeriveSampleData(s, Specimen::Undisturbed).isEmpty());
     TextTable t = readings({{"0", "0"}, {"50", "20"}, {"250", "38"}, {"400", "70"}});
     EXPECT_EQ(CalculateUnconfinedReadings(t, s, "100", Specimen::Undisturbed),
-              QStringList{"\"Undisturbed Sample\": reading 4: the Vertical Stress would be 342.30 ksc, above 200 "
-                          "ksc, from Proving Ring Constant(K) 100 kg/DIV, Load Proving Ring Reading (div) 70 and "
-                          "Sample Diameter 50 mm: it is left blank and out of the curve."});
+              QStringList{"\"Undisturbed Sample\": reading 4 has a Vertical Stress of 342.30 ksc, above 200 ksc, "
+                          "from Proving Ring Constant(K), Sample Diameter and its ring reading: left blank."});
     EXPECT_EQ(row(t, 2), (QStringList{"0.50", "0.50", "19.73", "2000.00", "101.37"}));
     EXPECT_EQ(row(t, 3), (QStringList{"2.50", "2.50", "20.13", "3800.00", "188.77"}));
     EXPECT_EQ(row(t, 4), (QStringList{"4.00", "4.00", "20.45", "7000.00", ""}));

@@ -396,13 +396,18 @@ QStringList UnconfinedForm::calculate()
 
 void UnconfinedForm::CalculateUnconfinedReadings()
 {
+    calculateReadings(true);
+}
+
+void UnconfinedForm::calculateReadings(bool tellOnce)
+{
     // A graph and results already shown follow the readings as now calculated: none is kept from before. What
     // follows from a specimen's inputs named in the same box is not said again by the plot.
     std::array<bool, 2> told{};
     calculateThenRedraw(
-        [this, &told] {
+        [this, &told, tellOnce] {
             const QStringList messages = calculate();
-            for (int k = 0; k < 2; ++k)
+            for (int k = 0; k < 2 && tellOnce; ++k)
                 told[k] = !messages.filter(QStringLiteral("\"%1\":").arg(specimenCaption(Specimen(k)))).isEmpty();
             return messages;
         },
@@ -491,7 +496,9 @@ bool UnconfinedForm::PrintReport(bool brandAgain, PrintTo to)
 
 void UnconfinedForm::computeResults()
 {
-    CalculateUnconfinedReadings();
+    // The chain's box leaves out the lines a step's own button said on these same inputs, those naming a specimen's
+    // inputs among them: the plot names the causes it follows from in full, as "Plot Graph" does.
+    calculateReadings(false);
     PlotGraph();
     // An open preview shows what was just worked out.
     if (m_previewWindow)

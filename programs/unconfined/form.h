@@ -83,6 +83,9 @@ private:
     // The area, volume and unit weights of specimen k's sample grid from its inputs as they stand; returns what is
     // missing.
     QStringList deriveSample(int k);
+    // "Calculate" and its redraw in one box; `tellOnce`: the plot does not say again what follows from a specimen's
+    // inputs the box names.
+    void calculateReadings(bool tellOnce);
     // Calculate and Plot Graph without their messages, which they return.
     QStringList calculate();
     QStringList plotGraph(const std::array<bool, 2> &told = {});

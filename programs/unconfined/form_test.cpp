@@ -571,9 +571,32 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
     }
 }
 
+// The same fixture with the remolded Sample Height typed 10000 for 100: a wet unit weight of about 0.02 g/cm^3, which
+// no soil has, and strains of 0.0025 % a step, shown 0.00. "Calculate" names the height once, in the unit weight's
+// line; the plot it redraws says only what follows (no curve through equal strains), and the box keeps to 5 rows.
+TEST_F(UnconfinedFormTest, CalculateNamesAnInputOnceAndThePlotSaysOnlyWhatFollows)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_tall.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    clickTab(find<QTabWidget>("SSTData"), 1);
+    typeInto("cmdInput2", "txtData2", 1, 0, QStringLiteral("10000"));
+    handPress("cmdStop2");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    const QStringList lines = boxes.last().text.split(u'\n');
+    EXPECT_EQ(lines.filter(QStringLiteral("Sample Height")).size(), 1) << boxes.last().text.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("\"Remolded Sample\": no curve, as readings 1 and 2 have the same axial "
+                                              "strain: its results are left blank.")))
+        << boxes.last().text.toStdString();
+    EXPECT_LE(shownRows(boxes.last()), 5) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtCom1")->text(), "");
+}
+
 // The hand-worked sample (50 mm across, 100 mm high, 20 % water) with its Weight of Sample typed 40000 g for 400: a
 // wet unit weight of 40000 / 196.30 = 203.77 g/cm^3 and a dry one of 169.81, which no soil has, were shown, saved and
-// printed without a word. "Stop" names the wet unit weight once with the weight typed and leaves both blank; the area
+// printed without a word. "Stop" names the wet unit weight once with its inputs and leaves both blank; the area
 // and volume stand, and "Calculate", which works the sample out again on the same inputs, does not say it again.
 TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAndLeftBlank)
 {
@@ -589,9 +612,8 @@ TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAnd
     handPress("cmdStop");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Undisturbed Sample\": the Wet Unit Weight from Weight of Sample 40000 g, Sample Diameter 50 mm and "
-              "Sample Height 100 mm is 203.77 g/cm^3, beyond 0.05 to 3.0 g/cm3: it and the Dry Unit Weight are left "
-              "blank.");
+              "\"Undisturbed Sample\": Weight of Sample, Sample Diameter and Sample Height give a Wet Unit Weight "
+              "of 203.77 g/cm^3, beyond 0.05 to 3.0: left blank.");
     ReadingsGrid *sample = grid("MSHSdata");
     EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
                            sample->textMatrix(3, 3)}),
