@@ -572,8 +572,9 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
 }
 
 // The same fixture with the remolded Sample Height typed 10000 for 100: a wet unit weight of about 0.02 g/cm^3, which
-// no soil has, and strains of 0.0025 % a step, shown 0.00. "Calculate" names the height once, in the unit weight's
-// line; the plot it redraws says only what follows (no curve through equal strains), and the box keeps to 5 rows.
+// no soil has, and strains of 0.0025 % a step, shown 0.00. "Stop" and "Calculate" name the height once between them,
+// in the unit weight's line; the plot Calculate redraws says only what follows (no curve through equal strains), and
+// the box keeps to 5 rows.
 TEST_F(UnconfinedFormTest, CalculateNamesAnInputOnceAndThePlotSaysOnlyWhatFollows)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_tall.mdb"));
@@ -581,12 +582,16 @@ TEST_F(UnconfinedFormTest, CalculateNamesAnInputOnceAndThePlotSaysOnlyWhatFollow
     open(path);
     clickTab(find<QTabWidget>("SSTData"), 1);
     typeInto("cmdInput2", "txtData2", 1, 0, QStringLiteral("10000"));
-    handPress("cmdStop2");
     boxes.clear();
+    handPress("cmdStop2");
+    const size_t before = boxes.boxes().size();
     handPress("cmdCal");
-    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_EQ(boxes.boxes().size(), before + 1);
+    int heights = 0;
+    for (const Messages::Box &b : boxes.boxes())
+        heights += int(b.text.split(u'\n').filter(QStringLiteral("Sample Height")).size());
+    EXPECT_EQ(heights, 1);
     const QStringList lines = boxes.last().text.split(u'\n');
-    EXPECT_EQ(lines.filter(QStringLiteral("Sample Height")).size(), 1) << boxes.last().text.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("\"Remolded Sample\": no curve, as readings 1 and 2 have the same axial "
                                               "strain: its results are left blank.")))
         << boxes.last().text.toStdString();
