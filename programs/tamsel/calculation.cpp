@@ -179,18 +179,16 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
                             .arg(TamselColumnNumber(water, c));
             continue;
         }
-        // A water content beyond any soil's (a dry weight typed barely above the container) is named with the
-        // weights it comes from, and left out of the average and the dry densities.
+        // A water content beyond any soil's (a wet weight typed x10) is named with its container and the weight it
+        // grows with, and left out of the average and the dry densities.
         const double content = (*a - *b) / (*b - *d) * 100;
         if (std::isfinite(content) && !withinBounds(Quantity::WaterContent, content)) {
             const QuantityBounds bounds = boundsOf(Quantity::WaterContent);
-            problems << QStringLiteral("%1: Water Content would be %2 %, beyond %3 to %4 %, from \"Weight of Wet Soil + "
-                                       "Container\" %5, \"Weight of Dry Soil + Container\" %6 and \"Weight of "
-                                       "Container\" %7; left blank, out of the average.")
+            // The weights stand in order, so the content is never below 0: too much is the wet weight's.
+            problems << QStringLiteral("%1: Water Content %2 %, above %3, from \"Weight of Wet Soil + Container\"; "
+                                       "left blank.")
                             .arg(place.left(1).toUpper() + place.mid(1), readableNumber(content, u"#0.00"),
-                                 plainText(bounds.low), plainText(bounds.high),
-                                 readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
-                                 readableText(water.cell(4, c).trimmed()));
+                                 plainText(bounds.high));
             continue;
         }
         water.setCell(
@@ -247,28 +245,24 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
         const auto moldWeight = missing.read(compaction.cell(5, c), moldWeightName, Allowed::ZeroOrMore);
         if (!volume || !missing.ordered(moldWeight, moldWeightName, moldAndSoil, moldAndSoilName))
             continue;
-        // A density no soil can have is named with the weights and volume that gave it, and nothing is worked from it.
+        // A density no soil can have is named with its mold and the inputs it is worked from (the mold's weight is
+        // within the first caption), and nothing is worked from it: no dry density either.
         const double wetValue = (*moldAndSoil - *moldWeight) / *volume;
         if (!(wetValue <= kMostDensity)) {
             const QString value = Format(wetValue, u"#0.00");
-            problems << QStringLiteral(
-                            "Wet Density, %1 would be %2 g/cm3, above %3 g/cm3: \"Weight of TAMSEL Mold + "
-                            "Compaction Soil\" %4 less \"Weight of TAMSEL Mold\" %5 in \"Volume of Mold\" %6. "
-                            "It and the dry density are left blank.")
-                            .arg(place, value.size() <= 15 ? value : readableNumber(wetValue),
-                                 Format(kMostDensity, u"0.0"), readableText(compaction.cell(4, c)),
-                                 readableText(compaction.cell(5, c)), readableText(compaction.cell(3, c)));
+            problems << QStringLiteral("%1: Wet Density %2 g/cm3, above %3, from \"Weight of TAMSEL Mold + Compaction "
+                                       "Soil\" in \"Volume of Mold\"; left blank.")
+                            .arg(place.left(1).toUpper() + place.mid(1),
+                                 value.size() <= 15 ? value : readableNumber(wetValue), Format(kMostDensity, u"0.0"));
             continue;
         }
         // So is one below any soil's, a volume typed x100: named once, and no dry density is worked from it.
         if (!withinBounds(Quantity::Density, wetValue)) {
-            problems << QStringLiteral("Wet Density, %1 would be %2 g/cm3, beyond %3: \"Weight of TAMSEL Mold + "
-                                       "Compaction Soil\" %4 less \"Weight of TAMSEL Mold\" %5 in \"Volume of Mold\" "
-                                       "%6. It and the dry density are left blank.")
-                            .arg(place, readableNumber(wetValue, u"#0.000"), boundsOf(Quantity::Density).what,
-                                 readableText(compaction.cell(4, c).trimmed()),
-                                 readableText(compaction.cell(5, c).trimmed()),
-                                 readableText(compaction.cell(3, c).trimmed()));
+            const QuantityBounds bounds = boundsOf(Quantity::Density);
+            problems << QStringLiteral("%1: Wet Density %2 g/cm3, below %3, from \"Weight of TAMSEL Mold + Compaction "
+                                       "Soil\" in \"Volume of Mold\"; left blank.")
+                            .arg(place.left(1).toUpper() + place.mid(1), readableNumber(wetValue, u"#0.000"),
+                                 plainText(bounds.low));
             continue;
         }
         const QString wet = fitted(wetValue, u"#0.00", inputName("Wet Density", place), problems);
@@ -435,13 +429,19 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                             "left blank.")
                             .arg(beyondPlaces.first(), readableNumber(beyondValues.first(), u"#0.000"),
                                  boundsOf(Quantity::Swell).what, beyondFrom, readableText(h0Text.trimmed()));
-        else if (!beyondValues.isEmpty())
-            problems << QStringLiteral("Swell (%) of %1 readings (%2 to %3 %) lie beyond %4: their Swell (mm) over "
-                                       "\"Height of Sample\" %5. They are left blank.")
+        else if (!beyondValues.isEmpty()) {
+            // Their values as the form would show them: one when they all read alike, else the least and the most.
+            const QString low =
+                readableNumber(*std::min_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
+            const QString high =
+                readableNumber(*std::max_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
+            const QuantityBounds bounds = boundsOf(Quantity::Swell);
+            problems << QStringLiteral("Swell (%) of %1 readings, %2 %, lies beyond %3 to %4 %: their Swell (mm) over "
+                                       "\"Height of Sample\" %5; left blank.")
                             .arg(QString::number(beyondValues.size()),
-                                 readableNumber(*std::min_element(beyondValues.begin(), beyondValues.end()), u"#0.000"),
-                                 readableNumber(*std::max_element(beyondValues.begin(), beyondValues.end()), u"#0.000"),
-                                 boundsOf(Quantity::Swell).what, readableText(h0Text.trimmed()));
+                                 low == high ? low : QStringLiteral("%1 to %2").arg(low, high), plainText(bounds.low),
+                                 plainText(bounds.high), readableText(h0Text.trimmed()));
+        }
         if (!wide.isEmpty())
             problems << wide.lines(compaction, QStringLiteral("Swell (%)"),
                                    wide.single() ? singleFrom
@@ -872,6 +872,7 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         if (parseTypedDate(grids.swell.cell(r, 0)).isValid())
             for (int j = 1; j <= 3; ++j)
                 summary.setCell(6, j, grids.swell.cell(r, 2 + 2 * j));
+    QStringList beyondMolds, beyondValues; // the percents absorbed beyond an absorption's bounds, named in one line
     for (int j = 1; j <= 3; ++j) {
         // A mold not in the test (nothing of it typed), or one of an unsoaked test not weighed after soaking, absorbed
         // nothing to tell.
@@ -910,33 +911,34 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         // The soil after soaking is weighed less the mold's own weight typed after soaking (a balance tared with
         // the mold gives 0 there), else less the weight before.
         const std::optional<double> typedAfter = strictNumber(c.cell(5, j + 3));
+        // A mold typed above its mold + soil after soaking is refused by the densities' line: nothing is worked from it.
+        if (typedAfter && *typedAfter > *a)
+            continue;
         const double moldAfter = typedAfter && *typedAfter >= 0 ? *typedAfter : *m;
         const double gained = moldAfter == *m ? *a - *b : (*a - moldAfter) - (*b - *m);
         const double absorbed = gained * (*w + 100) / (*b - *m);
-        // Water taken up beyond any soil's, or soil lost on soaking, is named with the weights it comes from.
+        // Water taken up beyond any soil's, or soil lost on soaking, is named with its mold, whose weights the form
+        // shows; the molds so named share one line.
         if (std::isfinite(absorbed) && !withinBounds(Quantity::Absorption, absorbed)) {
-            problems << QStringLiteral(
-                            "Mold %1: the percent absorbed would be %2 %, beyond %3, from \"Weight of TAMSEL "
-                            "Mold + Compaction Soil\" %4 after and %5 before soaking less \"Weight of "
-                            "TAMSEL Mold\" %6; it is left blank.")
-                            .arg(TamselColumnNumber(c, j), readableNumber(absorbed, u"#0.000"),
-                                 boundsOf(Quantity::Absorption).what, readableText(c.cell(4, j + 3).trimmed()),
-                                 readableText(c.cell(4, j).trimmed()), readableText(c.cell(5, j).trimmed()));
+            beyondMolds << TamselColumnNumber(c, j);
+            beyondValues << readableNumber(absorbed, u"#0.000");
             continue;
         }
         const QString text = written(absorbed, u"#0.000");
         summary.setCell(7, j, text);
         if (text.isEmpty())
-            problems << QStringLiteral(
-                            "Mold %1: the percent absorbed%2 is too wide for its %3 characters, from \"Weight "
-                            "of TAMSEL Mold + Compaction Soil\" %4 after and %5 before soaking less \"Weight "
-                            "of TAMSEL Mold\" %6; it is left blank.")
+            problems << QStringLiteral("Mold %1: percent absorbed%2 is too wide for its %3 characters; left blank.")
                             .arg(TamselColumnNumber(c, j), std::isfinite(absorbed)
                                                                ? QStringLiteral(", %1 %,").arg(readableNumber(absorbed))
                                                                : QString())
-                            .arg(kColumnWidth)
-                            .arg(readableText(c.cell(4, j + 3).trimmed()), readableText(c.cell(4, j).trimmed()),
-                                 readableText(c.cell(5, j).trimmed()));
+                            .arg(kColumnWidth);
+    }
+    if (!beyondMolds.isEmpty()) {
+        const QuantityBounds bounds = boundsOf(Quantity::Absorption);
+        problems << QStringLiteral("%1: percent absorbed %2 %, beyond %3 to %4 %; left blank.")
+                        .arg(beyondMolds.size() == 1 ? QStringLiteral("Mold ") + beyondMolds.first()
+                                                     : QStringLiteral("Molds ") + listed(beyondMolds),
+                             listed(beyondValues), plainText(bounds.low), plainText(bounds.high));
     }
     return missing.lines() + problems;
 }

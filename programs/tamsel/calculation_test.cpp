@@ -546,10 +546,25 @@ TEST(TamselCalculationTest, PercentAbsorbedFromTheWeightsAfterSoaking)
     g.compaction.setCell(4, 4, QStringLiteral("85000"));
     g.compaction.setCell(5, 4, QStringLiteral("4000"));
     EXPECT_EQ(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false),
-              QStringList{"Mold A1: the percent absorbed would be 2089.091 %, beyond an absorption of 0 to 100 %, from "
-                          "\"Weight of TAMSEL Mold + Compaction Soil\" 85000 after and 8400 before soaking less "
-                          "\"Weight of TAMSEL Mold\" 4000; it is left blank."});
+              QStringList{"Mold A1: percent absorbed 2089.091 %, beyond 0 to 100 %; left blank."});
     EXPECT_EQ(summary.cell(7, 1), "");
+    // Mold A2 weighed 82000 after soaking: (82000 - 8200) x (21 + 100) / (8200 - 4000) = 2126.143 %, named in the
+    // same line as A1's.
+    g.compaction.setCell(4, 5, QStringLiteral("82000"));
+    EXPECT_EQ(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false),
+              QStringList{"Molds A1 and A2: percent absorbed 2089.091 and 2126.143 %, beyond 0 to 100 %; left blank."});
+    EXPECT_EQ(summary.cell(7, 2), "");
+    // A mold typed 9000 after soaking, above its mold + soil of 8500, is refused by the calculation's line: no
+    // percent absorbed is worked from it (it once gave (8500 - 9000 - 4400) x 120 / 4400 = -133.636 %, named beyond).
+    g.compaction.setCell(4, 4, QStringLiteral("8500"));
+    g.compaction.setCell(4, 5, QStringLiteral("8320"));
+    g.compaction.setCell(5, 4, QStringLiteral("9000"));
+    const QStringList refused = CalculateBearingRatio(g, QStringLiteral("2.5"), QStringLiteral("12"));
+    EXPECT_TRUE(refused.join(u'\n').contains("Weight of TAMSEL Mold (9000) must not be above")) << refused.join(u'\n').toStdString();
+    EXPECT_TRUE(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false).isEmpty());
+    EXPECT_EQ(summary.cell(7, 1), "");
+    // A2: (8320 - 8200) x 121 / 4200 = 3.457 %.
+    EXPECT_EQ(summary.cell(7, 2), "3.457");
 }
 
 TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
@@ -591,17 +606,15 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
         {"mold + soil of mold 1 giving a wet density above 3.0 g/cm3",
          [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(4, 1, QStringLiteral("1E15")); },
          {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Compaction, 6, 2, "2.10"}},
-         {"Wet Density, mold A1 (before soaking) would be 499999999998.00 g/cm3, above 3.0 g/cm3: \"Weight of TAMSEL "
-          "Mold + Compaction Soil\" 1E15 less \"Weight of TAMSEL Mold\" 4000 in \"Volume of Mold\" 2000. It and the "
-          "dry density are left blank."}},
+         {"Mold A1 (before soaking): Wet Density 499999999998.00 g/cm3, above 3.0, from \"Weight of TAMSEL Mold + "
+          "Compaction Soil\" in \"Volume of Mold\"; left blank."}},
         // (1E9 - 130) / (130 - 30) x 100 = 999999870 %: beyond any soil's, out of the average: (21 + 22) / 2 of C2, C3.
         {"wet soil + container 1 giving a water content beyond any soil's",
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("1E9")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}, {Grid::Water, 6, 1, "21.50"}},
          {},
-         "Container C1 (before soaking): Water Content would be 999999870.00 %, beyond 0 to 1000 %, from \"Weight of "
-         "Wet Soil + Container\" 1E9, \"Weight of Dry Soil + Container\" 130 and \"Weight of Container\" 30; left "
-         "blank, out of the average."},
+         "Container C1 (before soaking): Water Content 999999870.00 %, above 1000, from \"Weight of Wet Soil + "
+         "Container\"; left blank."},
         // A first Time of 1E300 puts every later reading -1E300 hours after it: named once, with the Time readings.
         {"time of swell reading 1 giving an elapsed time too wide for its column",
          [f](TamselGrids &g, QString &, QString &) { g.swell.setCell(f, 1, QStringLiteral("1E300")); },
@@ -656,9 +669,8 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(3, 1, QStringLiteral("200000")); },
          {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Compaction, 6, 2, "2.10"}},
          {},
-         "Wet Density, mold A1 (before soaking) would be 0.022 g/cm3, beyond a density of soil of 0.05 to 3.0 g/cm3: "
-         "\"Weight of TAMSEL Mold + Compaction Soil\" 8400 less \"Weight of TAMSEL Mold\" 4000 in \"Volume of "
-         "Mold\" 200000. It and the dry density are left blank."},
+         "Mold A1 (before soaking): Wet Density 0.022 g/cm3, below 0.05, from \"Weight of TAMSEL Mold + Compaction "
+         "Soil\" in \"Volume of Mold\"; left blank."},
         {"ring constant K of 0",
          [](TamselGrids &, QString &k, QString &) { k = QStringLiteral("0"); },
          {{Grid::Penetrate, 1, 2, ""},

@@ -714,8 +714,17 @@ QStringList TamselForm::calculate()
 void TamselForm::CalculateBearingRatio()
 {
     // Graphs and results already drawn follow the readings as now calculated: none is kept from before.
-    calculateThenRedraw([this] { return calculate(); },
-                        [this] { return m_plot.plotted ? plotGraphs() : QStringList(); });
+    // The box says the curves' lines once, with the calculation's lines they may follow from.
+    QStringList calculated;
+    calculateThenRedraw(
+        [&] {
+            calculated = calculate();
+            return m_plot.plotted ? QStringList() : calculated;
+        },
+        [&] {
+            return m_plot.plotted ? TamselCurveLinesSaidOnce(calculated + plotGraphs(), testType() == 2)
+                                  : QStringList();
+        });
 }
 
 QStringList TamselForm::plotGraphs()
@@ -750,7 +759,7 @@ QStringList TamselForm::plotFrom(const TamselGrids &g, int type, TextTable summa
 
 void TamselForm::PlotGraph()
 {
-    Messages::warn(this, plotGraphs());
+    Messages::warn(this, TamselCurveLinesSaidOnce(plotGraphs(), testType() == 2));
 }
 
 void TamselForm::DetermineDesignValue()
@@ -842,7 +851,8 @@ void TamselForm::computeResults()
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
         messages << m_design.reason.split(u'\n');
-    Messages::warn(this, messages);
+    messages.removeDuplicates();
+    Messages::warn(this, TamselCurveLinesSaidOnce(messages, testType() == 2));
     // An open preview shows what was just worked out.
     if (m_previewWindow)
         m_previewWindow->showFirstPage();

@@ -996,9 +996,10 @@ TEST_F(TamselFormTest, ADensitySpreadAHundredfoldDrawsItsCurvesInFewPoints)
     boxes.clear();
     press("cmdGraph");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.count(QStringLiteral("above 3.0 g/cm3")), 1) << boxes.last().text.toStdString();
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("in \"Volume of Mold\" 20. It and the dry density are left "
-                                                          "blank.")))
+    EXPECT_EQ(boxes.last().text.count(QStringLiteral("g/cm3, above 3.0,")), 1) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("(after soaking): Wet Density ")))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("in \"Volume of Mold\"; left blank.")))
         << boxes.last().text.toStdString();
     EXPECT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "");
     RecordingSurface shown;
@@ -1031,8 +1032,8 @@ TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersAtThePaceOf
     press("cmdcalculate");
     ASSERT_FALSE(boxes.boxes().empty());
     EXPECT_TRUE(boxes.boxes()[0].text.contains(
-        QStringLiteral("would be 238.98 g/cm3, above 3.0 g/cm3: \"Weight of TAMSEL Mold + Compaction Soil\" 11596 less "
-                       "\"Weight of TAMSEL Mold\" 6520 in \"Volume of Mold\" 21.24.")))
+        QStringLiteral("Mold M12 (after soaking): Wet Density 238.98 g/cm3, above 3.0, from \"Weight of TAMSEL Mold + "
+                       "Compaction Soil\" in \"Volume of Mold\"; left blank.")))
         << boxes.boxes()[0].text.toStdString();
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 5), "");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "2.27");
@@ -1099,11 +1100,9 @@ TEST_F(TamselFormTest, MoldsLeftBlankAreNamedOnceForAllOfThem)
     handPress("cmdGraph");
     ASSERT_GE(boxes.count(), 1);
     QStringList expected{"Swell (mm) and Load Dial Reading of molds 2 and 3 are blank in every reading.",
-                         "The dry density - bearing ratio curves cannot be drawn through the three molds (the dry "
-                         "density and the bearing ratios at 0.1 and 0.2 in of molds 2 and 3 are blank); only their "
-                         "points are shown.",
-                         "The dry density - bearing ratio curve cannot be drawn through the three molds: the dry "
-                         "density (after soaking) and the bearing ratio at 0.1 in of molds 2 and 3 are blank; the "
+                         // Neither curve drawn: the design value's line is said in theirs, the cause once.
+                         "The dry density - bearing ratio curves cannot be drawn (the dry density and the bearing "
+                         "ratios at 0.1 and 0.2 in of molds 2 and 3 are blank); only their points are shown, and the "
                          "design value is left blank."};
     expected.sort();
     // Each said once: what "Calculate" said, "Plot Graph" on the same inputs does not say again.

@@ -7,6 +7,7 @@
 #include "tools/axisstep.h"
 #include "tools/spline.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -235,9 +236,12 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
     QString both02 = why02;
     both02.replace(QStringLiteral("the bearing ratio at 0.2 in"),
                    QStringLiteral("the bearing ratios at 0.1 and 0.2 in"));
+    // "the bearing ratio ... is blank" said of both sets is "the bearing ratios ... are blank".
+    if (both != why01)
+        both.replace(QStringLiteral(" is blank"), QStringLiteral(" are blank"));
     if (p.curve01.rows() == 0 && p.curve02.rows() == 0 && !why01.isEmpty() && (why01 == why02 || both == both02))
-        result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn through the three "
-                                          "molds (%1); only their points are shown.")
+        result.messages << QStringLiteral("The dry density - bearing ratio curves cannot be drawn (%1); only their "
+                                          "points are shown.")
                                .arg(both);
     else
         for (const auto &[curve, at, why] : {std::tuple{&p.curve01, "0.1", &why01}, {&p.curve02, "0.2", &why02}})
@@ -452,6 +456,52 @@ void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &p
     }
     g.end();
     g.end();
+}
+
+QStringList TamselCurveLinesSaidOnce(const QStringList &lines, bool unsoaked)
+{
+    static const QRegularExpression curve(
+        QStringLiteral(R"(^The dry density - bearing ratio curves? (?:at 0\.[12] in )?cannot be drawn(?: through the three )"
+                       R"(molds)?(?:: | \()the dry density (?:\([a-z ]+\) )?of molds? (.+?) (?:is|are) blank(?:; the design )"
+                       R"(value is left blank\.|\); only (?:their|its) points are shown\.)$)"));
+    static const QRegularExpression designLine(
+        QStringLiteral(R"(^The dry density - bearing ratio curve cannot be drawn through the three molds: .*; the design )"
+                       R"(value is left blank\.$)"));
+    static const QRegularExpression bothLine(
+        QStringLiteral(R"(^The dry density - bearing ratio curves cannot be drawn \(.*\); only their points are shown\.$)"));
+    static const QRegularExpression moldsApart(QStringLiteral(", | and "));
+    const QString condition = unsoaked ? QStringLiteral("before soaking") : QStringLiteral("after soaking");
+    QStringList kept;
+    for (const QString &line : lines) {
+        // A curve lacking only dry densities an earlier line named, with their condition, follows from that line.
+        if (const QRegularExpressionMatch m = curve.match(line); m.hasMatch()) {
+            bool said = true;
+            for (const QString &mold : m.captured(1).split(moldsApart, Qt::SkipEmptyParts)) {
+                const QString place = QStringLiteral("mold %1 (%2)").arg(mold, condition);
+                bool named = false;
+                for (const QString &before : kept)
+                    named = named || before.contains(place, Qt::CaseInsensitive);
+                said = said && named;
+            }
+            if (said)
+                continue;
+        }
+        kept << line;
+    }
+    // Neither curve drawn leaves no design value either: the design line's cause is among the curves', said once.
+    qsizetype design = -1, both = -1;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (designLine.match(kept[i]).hasMatch())
+            design = i;
+        else if (bothLine.match(kept[i]).hasMatch())
+            both = i;
+    }
+    if (design >= 0 && both >= 0) {
+        kept[both].chop(1);
+        kept[both] += QStringLiteral(", and the design value is left blank.");
+        kept.removeAt(design);
+    }
+    return kept;
 }
 
 } // namespace gv

@@ -42,6 +42,11 @@ struct TamselPlotResult {
 TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable &summary, const QString &k = QString());
 
 // The stress-penetration graph with its outer picture scaled into target.
+// The lines of one box with the dry density - bearing ratio curves' lines said once: a curve line whose only cause is
+// dry densities of the test's condition an earlier line names by their molds goes, as following from it, and the
+// design value's line goes into the line of both curves when both cannot be drawn.
+QStringList TamselCurveLinesSaidOnce(const QStringList &lines, bool unsoaked);
+
 void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPlot &plot);
 // The dry density-bearing ratio graph with its outer picture scaled into target.
 void DrawDensityRatioGraph(Surface &s, const QRectF &target, const TamselPlot &plot);

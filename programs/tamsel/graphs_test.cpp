@@ -246,5 +246,44 @@ TEST(TamselPlotTest, ReadingsTypedAHundredTimesTooLargeLeaveAReadablePlot)
     EXPECT_TRUE(has(stress, "20.10")); // the penetration axis still ends at its last division
 }
 
+// The curves' lines of one box: one whose only cause is dry densities an earlier line named for the test's condition
+// goes; otherwise the design value's line goes into that of both curves, so the cause is said once.
+TEST(TamselCurveLines, SaidOnceInTheirBox)
+{
+    const QString wet = QStringLiteral("Mold M11 (after soaking): Wet Density 548.91 g/cm3, above 3.0, from \"Weight of "
+                                       "TAMSEL Mold + Compaction Soil\" in \"Volume of Mold\"; left blank.");
+    const QString design = QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds: "
+                                          "the dry density (after soaking) of %1 blank; the design value is left blank.");
+    const QString curves = QStringLiteral("The dry density - bearing ratio curves cannot be drawn (the dry density of %1 "
+                                          "blank); only their points are shown.");
+    const QString merged = QStringLiteral("The dry density - bearing ratio curves cannot be drawn (the dry density of %1 "
+                                          "blank); only their points are shown, and the design value is left blank.");
+    const struct {
+        const char *what;
+        QStringList lines;
+        bool unsoaked;
+        QStringList said;
+    } cases[] = {
+        {"the mold's dry density named before",
+         {wet, design.arg("mold M11 is"), curves.arg("mold M11 is")},
+         false,
+         {wet}},
+        {"named for the other condition",
+         {wet, design.arg("mold M11 is"), curves.arg("mold M11 is")},
+         true,
+         {wet, merged.arg("mold M11 is")}},
+        {"one of two molds named before",
+         {wet, design.arg("molds M11 and M12 are"), curves.arg("molds M11 and M12 are")},
+         false,
+         {wet, merged.arg("molds M11 and M12 are")}},
+        {"nothing named before",
+         {design.arg("mold M11 is"), curves.arg("mold M11 is")},
+         false,
+         {merged.arg("mold M11 is")}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TamselCurveLinesSaidOnce(c.lines, c.unsoaked), c.said) << c.what;
+}
+
 } // namespace
 } // namespace gv
