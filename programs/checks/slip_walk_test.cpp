@@ -79,7 +79,6 @@ struct KnownFailure {
 const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
     {"Kelpram", "*", "message over 5 rows in its box"},
-    {"Marrowick", "*", "message over 5 rows in its box"},
     {"Ospheld", "*", "message over 5 rows in its box"},
     {"Sieve", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},

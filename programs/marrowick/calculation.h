@@ -36,12 +36,17 @@ struct FieldDensityGrids {
     bool operator==(const FieldDensityGrids &) const = default;
 };
 
+// Why a result is left blank, as the message says it: of its own cause (a typed value or a pair named in the input
+// lines), of a cause a line of its own names with the result, or only of a result before it that is left blank.
+enum class BlankCause { Own, Said, Follows };
+
 // A result left blank: where ("determination", "test hole", or empty for an average of the determinations), the
-// column's number and the result's caption.
+// column's number, the result's caption and why.
 struct LeftBlank {
     QString kind;
     int index = 0;
     QString result;
+    BlankCause cause = BlankCause::Own;
     bool operator==(const LeftBlank &) const = default;
 };
 
@@ -80,8 +85,9 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
 
 // The lines of the one message "Calculate" gives: the mold warning, the typed values that are blank, not a number or
-// out of order, the causes, and one line naming every result left blank, places that lack the same results joined
-// ("Volume of Hole and Wet Density in Field of test holes 1-5").
+// out of order, the causes, and one line naming the results left blank that no cause line names, places that lack
+// the same results joined ("Volume of Hole of test holes 1-5"), with "what needs it" for those left blank only for
+// want of them.
 QStringList FieldDensityMessage(const FieldDensityStatus &status);
 
 } // namespace gv
