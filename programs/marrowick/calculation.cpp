@@ -153,7 +153,7 @@ struct Column {
     Value after(int row, int needed) const { return blank(row, no(needed), BlankCause::Follows); }
 
     // Writes the value in general form (`pattern` empty) or with the pattern; a text too wide for its column
-    // leaves the cell blank and is named with the values it came from (`from`). Returns the value as later steps read
+    // leaves the cell blank and is named with the inputs it came from (`from`, by caption). Returns the value as later steps read
     // it back from the cell.
     Value put(int row, double value, QStringView pattern = {}, const QString &from = {}) const
     {
