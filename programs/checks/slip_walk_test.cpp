@@ -78,7 +78,6 @@ struct KnownFailure {
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
-    {"Marrowick", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
     {"Triaxial", "*", "message over 5 rows in its box"},
     // Results cleared by an input they are not worked from: Curve A by the jar's size and volumes.

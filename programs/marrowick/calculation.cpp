@@ -73,6 +73,22 @@ bool holeInUse(const FieldDensityGrids &g, int i)
     return inUse(g.wsoil, i, 2) || inUse(g.volume, i, 2) || inUse(g.water, i, 3) || inUse(g.summary, i, 1);
 }
 
+// Lists a result left blank once, by its place and caption.
+void leaveBlank(FieldDensityStatus &st, const LeftBlank &b)
+{
+    const auto same = [&](const LeftBlank &o) { return o.kind == b.kind && o.index == b.index && o.result == b.result; };
+    if (std::none_of(st.blanks.begin(), st.blanks.end(), same))
+        st.blanks << b;
+}
+
+// True when an average of the determinations (`result` as the message names it) is listed as left blank.
+bool averageBlank(const FieldDensityStatus &st, const QString &result)
+{
+    const QString average = QStringLiteral("the average ") + result;
+    return std::any_of(st.blanks.begin(), st.blanks.end(),
+                       [&](const LeftBlank &b) { return b.kind.isEmpty() && b.result == average; });
+}
+
 // Reads the typed rows and writes the computed rows of one column of one grid, and collects what is missing.
 struct Column {
     TextTable &grid;
@@ -120,23 +136,24 @@ struct Column {
     }
 
     // A result left blank, named with its cause, whatever cell (if any) shows it.
-    Value named(const QString &result, const QString &why) const
+    Value named(const QString &result, const QString &why, BlankCause cause = BlankCause::Own) const
     {
         status.missing << QStringLiteral("%1: %2 (%3)").arg(place, result, why);
-        const LeftBlank b{kind, col, result};
-        if (!status.blanks.contains(b))
-            status.blanks << b;
+        leaveBlank(status, LeftBlank{kind, col, result, cause});
         return std::nullopt;
     }
 
-    Value blank(int row, const QString &why) const
+    Value blank(int row, const QString &why, BlankCause cause = BlankCause::Own) const
     {
         grid.setCell(row, col, QString());
-        return named(rows[row], why);
+        return named(rows[row], why, cause);
     }
 
+    // Blank for want of computed row `row`, itself left blank before.
+    Value after(int row, int needed) const { return blank(row, no(needed), BlankCause::Follows); }
+
     // Writes the value in general form (`pattern` empty) or with the pattern; a text too wide for its column
-    // leaves the cell blank and is named with the values it came from (`from`). Returns the value as later steps read
+    // leaves the cell blank and is named with the inputs it came from (`from`, by caption). Returns the value as later steps read
     // it back from the cell.
     Value put(int row, double value, QStringView pattern = {}, const QString &from = {}) const
     {
@@ -156,7 +173,8 @@ struct Column {
                                      .arg(place, rows[row], said(value))
                                      .arg(kFieldValueWidth)
                                      .arg(from);
-            return blank(row, QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth));
+            return blank(row, QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth),
+                         from.isEmpty() ? BlankCause::Own : BlankCause::Said);
         }
         grid.setCell(row, col, text);
         return Val(text);
@@ -172,7 +190,7 @@ struct Column {
             return blank(row, no(rowB));
         if (!ordered(row, b, rowB, a, rowA))
             return std::nullopt;
-        return put(row, *a - *b, pattern, QStringLiteral("%1 less %2").arg(typed(rowA), typed(rowB)));
+        return put(row, *a - *b, pattern, QStringLiteral("%1 less %2").arg(rows[rowA], rows[rowB]));
     }
 };
 
@@ -195,6 +213,8 @@ void putAverage(TextTable &g, int row, float sum, int counted, bool typed, bool 
 {
     QString average = counted && !spoiled ? singleAverage(sum, counted) : QString();
     QString why;
+    // A determination beyond, or an average too wide, is named by a line of its own; none given, by its determinations.
+    BlankCause cause = BlankCause::Said;
     if (spoiled) {
         why = QStringLiteral("a determination beyond %1").arg(densityRange());
     } else if (!fitsColumn(average, kFieldValueWidth)) {
@@ -205,10 +225,11 @@ void putAverage(TextTable &g, int row, float sum, int counted, bool typed, bool 
         average.clear();
     } else if (!counted && typed) {
         why = QStringLiteral("no determination gives one");
+        cause = BlankCause::Follows;
     }
     if (!why.isEmpty()) {
         st.missing << QStringLiteral("Average of the determinations: %1 (%2)").arg(quantity, why);
-        st.blanks << LeftBlank{{}, 0, QStringLiteral("the average ") + result};
+        leaveBlank(st, LeftBlank{{}, 0, QStringLiteral("the average ") + result, cause});
     }
     for (int i = 1; i <= kDeterminations; ++i)
         g.setCell(row, i, average);
@@ -244,13 +265,15 @@ QString densitySaid(double value)
     return value < boundsOf(Quantity::Density).low ? readableNumber(value, u"0.000") : said(value);
 }
 
-// "3.85 g/cm3" for one value, "3.85 to 3.90 g/cm3" for several (one when they show alike).
+// "3.85 g/cm3" for one value, "3.85 to 3.90 g/cm3" for several (one when they show alike); without a unit when the
+// bounds said after it carry it.
 QString spanOf(QList<double> values, const QString &unit, QString (*say)(double) = said)
 {
     std::sort(values.begin(), values.end());
-    if (say(values.first()) == say(values.last()))
-        return QStringLiteral("%1 %2").arg(say(values.first()), unit);
-    return QStringLiteral("%1 to %2 %3").arg(say(values.first()), say(values.last()), unit);
+    const QString span = say(values.first()) == say(values.last())
+                             ? say(values.first())
+                             : QStringLiteral("%1 to %2").arg(say(values.first()), say(values.last()));
+    return unit.isEmpty() ? span : QStringLiteral("%1 %2").arg(span, unit);
 }
 
 // Where densities beyond a soil's or sand's lie: "above 3.0 g/cm3", "below 0.05 g/cm3", or both bounds.
@@ -325,7 +348,7 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
     bool typed = false;
     for (int i = 1; i <= kDeterminations; ++i)
         typed = typed || inUse(g, i, 2);
-    const QString mold = QStringLiteral("Diameter (cm) %1 and Height (cm) %2")
+    const QString mold = QStringLiteral("Diameter (cm) %1, Height (cm) %2")
                              .arg(readableText(diameterText.trimmed()), readableText(heightText.trimmed()));
     // The volume of the mold, as its cells show it, said once for all the determinations.
     Value volume;
@@ -364,23 +387,26 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
         }
         const Value empty = c.input(1, true), full = c.input(2);
         const Value sand = c.difference(3, full, 2, empty, 1);
-        const Value moldVolume = volume ? c.put(4, *volume, k2) : c.blank(4, noVolume);
+        const Value moldVolume =
+            volume ? c.put(4, *volume, k2) : c.blank(4, noVolume, st.moldMissing ? BlankCause::Own : BlankCause::Said);
         QString why;
+        BlankCause cause = BlankCause::Follows;
         if (!sand)
             why = c.no(3);
         else if (!moldVolume)
             why = c.no(4);
-        else if (*moldVolume == 0)
+        else if (*moldVolume == 0) {
             why = QStringLiteral("the volume of mold is 0.00");
+            cause = BlankCause::Said;
+        }
         if (!why.isEmpty()) {
-            c.named(QStringLiteral("Density of Sand"), why);
+            c.named(QStringLiteral("Density of Sand"), why, cause);
             continue;
         }
         const double density = *sand / *moldVolume;
         if (!withinBounds(Quantity::Density, density)) {
             beyond.places << i;
             beyond.values << density;
-            beyond.from << QStringLiteral("%1 less %2").arg(c.typed(2), c.typed(1));
             // Named by its own line below, which says what it came from; the average then left blank says the rest.
             st.missing << QStringLiteral("%1: Density of Sand (%2)").arg(c.place, densityBeyond({density}));
             continue;
@@ -390,11 +416,10 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
     }
     if (!beyond.places.isEmpty()) {
         // The mold's size is named with the masses: either may be the value that went wrong.
-        st.causes << QStringLiteral("%1: Density of Sand would be %2, %3, from Mass of Sand (%4) in Volume of Mold %5 "
-                                    "cm3 (%6).")
-                         .arg(placesOf(beyond.places, kDetermination),
-                              spanOf(beyond.values, QStringLiteral("g/cm3"), densitySaid), densityBeyond(beyond.values),
-                              beyond.from.join(QStringLiteral("; ")), said(*volume), mold);
+        st.causes << QStringLiteral("%1: Density of Sand would be %2, %3, from %4 less %5 in the Volume of Mold of "
+                                    "Diameter (cm) and Height (cm).")
+                         .arg(placesOf(beyond.places, kDetermination), spanOf(beyond.values, {}, densitySaid),
+                              densityBeyond(beyond.values), kMoldRows[2], kMoldRows[1]);
     }
     putAverage(g, 5, sum, counted, typed, !beyond.places.isEmpty(), QStringLiteral("Density of Sand"),
                QStringLiteral("Density of Sand"), st);
@@ -430,48 +455,42 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
         c.grid.setCell(5, i, sandDensity);
         const Value initial = c.input(1), remaining = c.input(2);
         const Value cone = shown(coneSand), density = shown(sandDensity);
-        const QString masses = QStringLiteral("%1 less %2 less Mass of Sand in Cone and Baseplate %3")
-                                   .arg(c.typed(1), c.typed(2), coneSand.trimmed());
+        // The typed masses by caption: the form shows their values.
+        const QString masses = QStringLiteral("%1 less %2").arg(kVolumeRows[1], kVolumeRows[2]);
+        // Without a calibration listed as left blank, a hole lacking it is named as a cause of its own.
+        const BlankCause noCalibration = BlankCause::Follows;
         Value sand;
         if (!initial || !remaining)
             sand = c.blank(4, c.no(initial ? 2 : 1));
         else if (!c.ordered(4, remaining, 2, initial, 1))
             sand = std::nullopt;
         else if (!cone)
-            sand = c.blank(4, QStringLiteral("no mass of sand in cone and baseplate"));
+            sand = c.blank(4, QStringLiteral("no mass of sand in cone and baseplate"),
+                           averageBlank(st, kConeRows[3]) ? noCalibration : BlankCause::Own);
         else if (const double v = *initial - *remaining - *cone; !(v > 0)) {
             noSand.places << i;
             noSand.values << v;
-            noSand.from << masses;
-            sand = c.blank(4, QStringLiteral("not above 0"));
+            sand = c.blank(4, QStringLiteral("not above 0"), BlankCause::Said);
         } else
             sand = c.put(4, v, {}, masses);
         if (!sand)
-            c.blank(6, c.no(4));
+            c.after(6, 4);
         else if (!density || *density == 0)
-            c.blank(6, QStringLiteral("no density of sand"));
+            c.blank(6, QStringLiteral("no density of sand"),
+                    averageBlank(st, kMoldRows[5]) ? noCalibration : BlankCause::Own);
         else
-            c.put(6, *sand / *density, k2,
-                  QStringLiteral("Mass of Sand in Hole %1 over Density of Sand %2 (%3)")
-                      .arg(said(*sand), sandDensity.trimmed(), masses));
+            c.put(6, *sand / *density, k2, QStringLiteral("%1 over Density of Sand %2").arg(masses, sandDensity.trimmed()));
     }
     if (noSand.places.size() == 1)
-        st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2 g, from %3: the hole took no sand.")
-                         .arg(hole(noSand.places.first()), said(noSand.values.first()), noSand.from.first());
+        st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2 g, from %3 less Mass of Sand in Cone and "
+                                    "Baseplate %4: the hole took no sand.")
+                         .arg(hole(noSand.places.first()), said(noSand.values.first()),
+                              QStringLiteral("%1 less %2").arg(kVolumeRows[1], kVolumeRows[2]), coneSand.trimmed());
     else if (!noSand.places.isEmpty()) {
-        // Holes that all took no sand have a cause in common: the sand the calibration says the cone holds, named
-        // with the determinations' masses it is the average of.
-        QStringList initial, final;
-        for (int d = 1; d <= kDeterminations; ++d)
-            if (!g.wsand.cell(1, d).trimmed().isEmpty() || !g.wsand.cell(2, d).trimmed().isEmpty()) {
-                initial << readableText(g.wsand.cell(1, d));
-                final << readableText(g.wsand.cell(2, d));
-            }
-        st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2, from each hole's Initial less Final Mass of "
-                                    "Sand + Jar + Cone less the Mass of Sand in Cone and Baseplate %3, the average of "
-                                    "the determinations' %4 (%5) less their %6 (%7): the holes took no sand.")
-                         .arg(placesOf(noSand.places, kTestHole), spanOf(noSand.values, QStringLiteral("g")),
-                              coneSand.trimmed(), kConeRows[1], listed(initial), kConeRows[2], listed(final));
+        // Holes that all took no sand have a cause in common: the sand the calibration says the cone holds.
+        st.causes << QStringLiteral("%1: no Mass of Sand in Hole, as the Mass of Sand in Cone and Baseplate %2 (the "
+                                    "determinations' %3 less their Final) is more than left each jar.")
+                         .arg(placesOf(noSand.places, kTestHole), coneSand.trimmed(), kConeRows[1]);
     }
 }
 
@@ -487,21 +506,21 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
         const Value wet = c.input(1), dry = c.input(2), can = c.input(3, true);
         const Value water = c.difference(4, wet, 1, dry, 2, u"##0.00");
         const Value drySoil = c.difference(5, dry, 2, can, 3);
-        const QString masses = QStringLiteral("%1, %2 and %3").arg(c.typed(1), c.typed(2), c.typed(3));
+        const QString masses = QStringLiteral("%1, %2 and %3").arg(kWaterRows[1], kWaterRows[2], kWaterRows[3]);
         if (!water)
-            c.blank(6, c.no(4));
+            c.after(6, 4);
         else if (!drySoil)
-            c.blank(6, c.no(5));
+            c.after(6, 5);
         else if (*drySoil == 0) {
             st.causes << QStringLiteral("%1: the mass of dry soil is 0, from %2: no water content is worked from it.")
                              .arg(c.place, masses);
-            c.blank(6, QStringLiteral("the mass of dry soil is 0"));
+            c.blank(6, QStringLiteral("the mass of dry soil is 0"), BlankCause::Said);
         } else if (const double w = *water / *drySoil * 100;
                    !withinBounds(Quantity::WaterContent, std::round(w * 100) / 100)) {
             // A water content no soil holds is named with its masses; no dry density is worked from it.
             st.causes << QStringLiteral("%1: Water Content would be %2 %, beyond %3, from %4.")
                              .arg(c.place, said(w), boundsOf(Quantity::WaterContent).what, masses);
-            c.blank(6, QStringLiteral("beyond %1").arg(boundsOf(Quantity::WaterContent).what));
+            c.blank(6, QStringLiteral("beyond %1").arg(boundsOf(Quantity::WaterContent).what), BlankCause::Said);
         } else
             c.put(6, *water / *drySoil * 100, k2, masses);
     }
@@ -510,33 +529,17 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
 // Step 6: wet and dry density in the field and the relative compaction of each hole. A wet or dry density no soil has,
 // or a relative compaction beyond what a compaction can be, is named once for all the holes that have one, with the
 // typed values it is worked from, and nothing is worked from it.
-void fieldDensities(FieldDensityGrids &g, const QString &diameter, const QString &height, FieldDensityStatus &st,
-                    MissingInputs &inputs)
+void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
     Beyond beyond, noSoilMax, dryBeyond, ratioBeyond;
     QList<int> noVolume;
-    // The typed values of a hole each of its results is worked from, by caption: wet density, then the dry density's
-    // and the relative compaction's more.
-    const auto typedOf = [&](int i, int upTo) {
-        QStringList typed;
-        const auto add = [&](const TextTable &t, const QStringList &rows, int row) {
-            typed << QStringLiteral("%1 %2").arg(rows[row], readableText(t.cell(row, i).trimmed()));
-        };
-        add(g.wsoil, kSoilRows, 1);
-        add(g.wsoil, kSoilRows, 2);
-        add(g.volume, kVolumeRows, 1);
-        add(g.volume, kVolumeRows, 2);
-        if (upTo >= 3)
-            for (int r = 1; r <= 3; ++r)
-                add(g.water, kWaterRows, r);
-        return typed;
-    };
+    // The typed values of a hole its results are worked from, by caption (the form shows their values).
+    const QString soilAndSand =
+        QStringLiteral("%1, %2, %3 and %4").arg(kSoilRows[1], kSoilRows[2], kVolumeRows[1], kVolumeRows[2]);
     // What every hole's volume shares: the calibration, and the mold it was worked in.
-    const QString calibration = QStringLiteral("the Mass of Sand in Cone and Baseplate %1 and the Density of Sand %2 "
-                                               "(Mass of Mold + Sand + Baseplate less Mass of Empty Mold + Baseplate "
-                                               "in the mold of Diameter (cm) %3 and Height (cm) %4)")
-                                    .arg(g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed(),
-                                         readableText(diameter.trimmed()), readableText(height.trimmed()));
+    const QString calibration = QStringLiteral("Mass of Sand in Cone and Baseplate %1 (Initial less Final Mass of Sand "
+                                               "+ Jar + Cone) and Density of Sand %2 (Diameter (cm), Height (cm))")
+                                    .arg(g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed());
     for (int i = 1; i <= kTestHoles; ++i) {
         Column c{g.summary, i, hole(i), testHole(i), kTestHole, kSummaryRows, st, inputs};
         if (!holeInUse(g, i)) {
@@ -554,59 +557,48 @@ void fieldDensities(FieldDensityGrids &g, const QString &diameter, const QString
         }
         const Value soil = shown(g.wsoil.cell(3, i));
         const Value volume = shown(g.volume.cell(6, i));
-        const QString from = QStringLiteral("Mass of Wet Soil %1 (Mass of Wet Soil + Pan %2 less Mass of Pan %3) in "
-                                            "Volume of Hole %4")
-                                 .arg(g.wsoil.cell(3, i).trimmed(), readableText(g.wsoil.cell(1, i).trimmed()),
-                                      readableText(g.wsoil.cell(2, i).trimmed()), g.volume.cell(6, i).trimmed());
         Value wet;
         if (!soil)
-            wet = c.blank(2, QStringLiteral("no mass of wet soil"));
+            wet = c.blank(2, QStringLiteral("no mass of wet soil"), BlankCause::Follows);
         else if (!volume || *volume == 0) {
             if (volume)
                 noVolume << i;
-            wet = c.blank(2, QStringLiteral("no volume of hole"));
+            wet = c.blank(2, QStringLiteral("no volume of hole"), volume ? BlankCause::Said : BlankCause::Follows);
         } else if (const double v = *soil / *volume; !withinBounds(Quantity::Density, v)) {
             beyond.places << i;
             beyond.values << v;
-            beyond.from << from;
-            wet = c.blank(2, densityBeyond({v}));
+            wet = c.blank(2, densityBeyond({v}), BlankCause::Said);
         } else
-            wet = c.put(2, v, u"##0.00", from);
+            wet = c.put(2, v, u"##0.00", soilAndSand);
 
         const Value w = shown(g.water.cell(6, i));
-        const QString wetAndWater = QStringLiteral("Wet Density in Field %1 and Water Content %2")
-                                        .arg(g.summary.cell(2, i).trimmed(), g.water.cell(6, i).trimmed());
         Value dry;
         if (!wet)
-            dry = c.blank(3, c.no(2));
+            dry = c.after(3, 2);
         else if (!w)
-            dry = c.blank(3, QStringLiteral("no water content"));
+            dry = c.blank(3, QStringLiteral("no water content"), BlankCause::Follows);
         else if (*w / 100 + 1 == 0)
             dry = c.blank(3, QStringLiteral("the water content is -100"));
         else if (const double d = *wet / (*w / 100 + 1); !withinBounds(Quantity::Density, d)) {
             dryBeyond.places << i;
             dryBeyond.values << d;
-            dryBeyond.from << QStringLiteral("%1, worked from %2").arg(wetAndWater, listed(typedOf(i, 3)));
-            dry = c.blank(3, densityBeyond({d}));
+            dry = c.blank(3, densityBeyond({d}), BlankCause::Said);
         } else
-            dry = c.put(3, d, u"##0.00", wetAndWater);
+            dry = c.put(3, d, u"##0.00", QStringLiteral("Wet Density in Field and Water Content"));
 
-        const QString over =
-            QStringLiteral("Dry Density in Field %1 over %2").arg(g.summary.cell(3, i).trimmed(), c.typed(1));
         if (!dry)
-            c.blank(4, c.no(3));
+            c.after(4, 3);
         else if (noSoil)
-            c.blank(4, QStringLiteral("no density of soil in laboratory"));
+            c.blank(4, QStringLiteral("no density of soil in laboratory"), BlankCause::Said);
         else if (!maxDry)
             c.blank(4, c.no(1));
         else if (const double ratio = *dry / *maxDry * 100;
                  !withinBounds(Quantity::RelativeCompaction, std::round(ratio * 100) / 100)) {
             ratioBeyond.places << i;
             ratioBeyond.values << ratio;
-            ratioBeyond.from << QStringLiteral("%1, worked from %2").arg(over, listed(typedOf(i, 3)));
-            c.blank(4, QStringLiteral("beyond %1").arg(boundsOf(Quantity::RelativeCompaction).what));
+            c.blank(4, QStringLiteral("beyond %1").arg(boundsOf(Quantity::RelativeCompaction).what), BlankCause::Said);
         } else
-            c.put(4, ratio, k2, over);
+            c.put(4, ratio, k2, QStringLiteral("Dry Density in Field over %1").arg(kSummaryRows[1]));
     }
     if (!noSoilMax.places.isEmpty())
         st.causes << QStringLiteral("%1: Maximum Dry Density in Laboratory %2 is no density of soil (%3): no "
@@ -617,52 +609,23 @@ void fieldDensities(FieldDensityGrids &g, const QString &diameter, const QString
         st.causes << QStringLiteral("%1: Volume of Hole is 0.00 cm3, from its Mass of Sand in Hole over Density of "
                                     "Sand %2: no wet density is worked from it.")
                          .arg(placesOf(noVolume, kTestHole), g.dsand.cell(5, 1).trimmed());
-    if (beyond.places.size() == 1) {
-        const int i = beyond.places.first();
-        st.causes << QStringLiteral(
-                         "%1: Wet Density in Field would be %2, %3, from %4 (%5 less %6 less Mass of Sand in Cone and "
-                         "Baseplate %7, over Density of Sand %8).")
-                         .arg(hole(i), spanOf(beyond.values, QStringLiteral("g/cm3"), densitySaid),
-                              densityBeyond(beyond.values), beyond.from.first(),
-                              QStringLiteral("Initial Mass of Sand + Jar + Cone ") +
-                                  readableText(g.volume.cell(1, i).trimmed()),
-                              QStringLiteral("Final Mass of Sand + Jar + Cone ") +
-                                  readableText(g.volume.cell(2, i).trimmed()),
-                              g.wsand.cell(4, 1).trimmed(), g.dsand.cell(5, 1).trimmed());
-    } else if (!beyond.places.isEmpty()) {
-        // Holes that all go beyond have a cause in common: the calibration every volume of hole comes from.
-        st.causes << QStringLiteral("%1: Wet Density in Field would be %2, %3, from each hole's Mass of Wet Soil in its "
-                                    "Volume of Hole, worked from its Initial Mass of Sand + Jar + Cone and Final Mass "
-                                    "of Sand + Jar + Cone and %4.")
-                         .arg(placesOf(beyond.places, kTestHole),
-                              spanOf(beyond.values, QStringLiteral("g/cm3"), densitySaid), densityBeyond(beyond.values),
-                              calibration);
-    }
-    // A dry density or relative compaction beyond its bounds, worked from a wet density within them, comes of any
-    // value the hole's results are worked from: named with all of them, and the calibration every hole shares.
+    // A density or relative compaction beyond its bounds in one hole is named with the hole's typed values; in several,
+    // with the calibration they share. Nothing is worked from it.
     const auto sayBeyond = [&](const Beyond &b, const QString &result, const QString &bounds, const QString &unit,
-                               QString (*say)(double), const QString &eachFrom) {
+                               QString (*say)(double), const QString &typed) {
         if (b.places.isEmpty())
             return;
-        if (b.places.size() == 1)
-            st.causes << QStringLiteral("%1: %2 would be %3, %4, from %5, %6.")
-                             .arg(hole(b.places.first()), result, spanOf(b.values, unit, say), bounds, b.from.first(),
-                                  calibration);
-        else
-            st.causes << QStringLiteral("%1: %2 would be %3, %4, from %5, %6.")
-                             .arg(placesOf(b.places, kTestHole), result, spanOf(b.values, unit, say), bounds, eachFrom,
-                                  calibration);
+        st.causes << QStringLiteral("%1: %2 would be %3, %4, from %5.")
+                         .arg(placesOf(b.places, kTestHole), result, spanOf(b.values, unit, say), bounds,
+                              b.places.size() == 1 ? typed : calibration);
     };
-    const QString eachTyped = QStringLiteral("each hole's Mass of Wet Soil + Pan, Mass of Pan, Initial Mass of Sand + "
-                                             "Jar + Cone, Final Mass of Sand + Jar + Cone, Mass of Wet Soil + Can, Mass "
-                                             "of Dry Soil + Can and Mass of Can");
-    sayBeyond(dryBeyond, QStringLiteral("Dry Density in Field"), densityBeyond(dryBeyond.values),
-              QStringLiteral("g/cm3"), densitySaid, eachTyped);
-    sayBeyond(ratioBeyond, QStringLiteral("Relative Compaction"),
-              QStringLiteral("beyond ") + boundsOf(Quantity::RelativeCompaction).what, QStringLiteral("%"), said,
-              QStringLiteral("each hole's Dry Density in Field over its Maximum Dry Density in Laboratory, worked "
-                             "from ") +
-                  eachTyped);
+    const QString allTyped = QStringLiteral("%1, %2, %3, %4 and the masses of its can")
+                                 .arg(kSoilRows[1], kSoilRows[2], kVolumeRows[1], kVolumeRows[2]);
+    sayBeyond(beyond, kSummaryRows[2], densityBeyond(beyond.values), {}, densitySaid, soilAndSand);
+    sayBeyond(dryBeyond, kSummaryRows[3], densityBeyond(dryBeyond.values), {}, densitySaid, allTyped);
+    const QuantityBounds ratio = boundsOf(Quantity::RelativeCompaction);
+    sayBeyond(ratioBeyond, kSummaryRows[4], QStringLiteral("beyond %1 to %2 %").arg(plainText(ratio.low), plainText(ratio.high)),
+              QStringLiteral("%"), said, allTyped);
 }
 
 } // namespace
@@ -676,7 +639,7 @@ FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &di
     wetSoil(g, status, inputs);
     holeVolume(g, status, inputs);
     waterContent(g, status, inputs);
-    fieldDensities(g, diameter, height, status, inputs);
+    fieldDensities(g, status, inputs);
     status.inputs = inputs.lines();
     status.missing.removeDuplicates();
     status.causes.removeDuplicates();
@@ -689,8 +652,25 @@ QStringList FieldDensityMessage(const FieldDensityStatus &status)
     if (status.moldMissing)
         lines << kMoldWarning;
     lines << status.inputs << status.causes;
-    if (status.blanks.isEmpty())
+    // Named here: the results left blank of a cause no line above names with them. A result left blank only for want
+    // of one before it is said as "what needs it"; one a cause line names is not said again.
+    QList<LeftBlank> own;
+    int roots = 0;
+    bool follows = false;
+    for (const LeftBlank &b : status.blanks) {
+        follows = follows || b.cause == BlankCause::Follows;
+        if (b.cause != BlankCause::Follows)
+            ++roots;
+        if (b.cause == BlankCause::Own)
+            own << b;
+    }
+    const QString needs = roots == 1 ? QStringLiteral("what needs it") : QStringLiteral("what needs them");
+    if (own.isEmpty()) {
+        // Said after the causes, in the same row as the last of them.
+        if (follows && roots > 0 && !lines.isEmpty())
+            lines.last() += QStringLiteral(" %1 is left blank.").arg(needs.left(1).toUpper() + needs.mid(1));
         return lines;
+    }
     // Each place's results in the order they were worked; places of a kind lacking the same results said together.
     struct Group {
         QString kind;
@@ -700,7 +680,7 @@ QStringList FieldDensityMessage(const FieldDensityStatus &status)
     QList<Group> groups;
     QList<QPair<QString, int>> order;
     QMap<QPair<QString, int>, QStringList> byPlace;
-    for (const LeftBlank &b : status.blanks) {
+    for (const LeftBlank &b : std::as_const(own)) {
         const QPair<QString, int> place{b.kind, b.index};
         if (!byPlace.contains(place))
             order << place;
@@ -723,7 +703,10 @@ QStringList FieldDensityMessage(const FieldDensityStatus &status)
             part += QStringLiteral(" of ") + namedRuns(g.places, g.kind, g.kind + u's');
         parts << part;
     }
-    lines << QStringLiteral("These values could not be calculated and are left blank: %1.").arg(parts.join(u"; "));
+    lines << QStringLiteral("Left blank: %1%2.")
+                 .arg(parts.join(u"; "),
+                      follows ? (parts.size() > 1 ? QStringLiteral(", and ") : QStringLiteral(" and ")) + needs
+                              : QString());
     return lines;
 }
 

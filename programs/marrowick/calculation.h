@@ -36,12 +36,17 @@ struct FieldDensityGrids {
     bool operator==(const FieldDensityGrids &) const = default;
 };
 
+// Why a result is left blank, as the message says it: of its own cause (a typed value or a pair named in the input
+// lines), of a cause a line of its own names with the result, or only of a result before it that is left blank.
+enum class BlankCause { Own, Said, Follows };
+
 // A result left blank: where ("determination", "test hole", or empty for an average of the determinations), the
-// column's number and the result's caption.
+// column's number, the result's caption and why.
 struct LeftBlank {
     QString kind;
     int index = 0;
     QString result;
+    BlankCause cause = BlankCause::Own;
     bool operator==(const LeftBlank &) const = default;
 };
 
@@ -72,16 +77,18 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 // determinations that give a value, in single precision. A missing value, a zero divisor or a value too wide for its
 // column leaves that cell, and those computed from it, blank, each named in `missing`.
 // A density beyond a soil's 0.05 to kMostDensity (of the sand in a determination, or wet or dry in a test hole), or a
-// relative compaction beyond 30 to 150 %, is named with the values it came from, left blank, and nothing is worked
-// from it: one such density of sand leaves the average blank; holes that share it are named in one line. Sand in a
-// hole not above 0 gives no volume of hole and is named with its masses. A water content beyond one of soil is named
-// with its masses and left blank with what follows from it; a maximum dry density in laboratory that is no density of
-// soil is named and gives no relative compaction.
+// relative compaction beyond 30 to 150 %, is named with the captions of the typed values it came from (the form shows
+// their values), left blank, and nothing is worked from it: one such density of sand leaves the average blank; holes
+// that share it are named in one line with the calibration they share. Sand in a hole not above 0 gives no volume of
+// hole and is named with its masses. A water content beyond one of soil is named with its masses and left blank with
+// what follows from it; a maximum dry density in laboratory that is no density of soil is named and gives no
+// relative compaction.
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
 
 // The lines of the one message "Calculate" gives: the mold warning, the typed values that are blank, not a number or
-// out of order, the causes, and one line naming every result left blank, places that lack the same results joined
-// ("Volume of Hole and Wet Density in Field of test holes 1-5").
+// out of order, the causes, and one line naming the results left blank that no cause line names, places that lack
+// the same results joined ("Volume of Hole of test holes 1-5"), with "what needs it" for those left blank only for
+// want of them.
 QStringList FieldDensityMessage(const FieldDensityStatus &status);
 
 } // namespace gv

@@ -214,8 +214,7 @@ TEST(FieldDensityCalculation, AWaterContentNoSoilHoldsIsNamedAndNothingIsWorkedF
     FieldDensityGrids g = twoTextbookHoles({{&FieldDensityGrids::water, 2, "31"}});
     const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
     EXPECT_EQ(st.causes, QStringList{"Test hole 2: Water Content would be 11900.00 %, beyond a water content of 0 to "
-                                     "1000 %, from Mass of Wet Soil + Can 150, Mass of Dry Soil + Can 31 and Mass of "
-                                     "Can 30."});
+                                     "1000 %, from Mass of Wet Soil + Can, Mass of Dry Soil + Can and Mass of Can."});
     EXPECT_EQ((QStringList{g.water.cell(4, 2), g.water.cell(5, 2), g.water.cell(6, 2)}),
               (QStringList{"119.00", "1", ""}));
     EXPECT_EQ((QStringList{g.summary.cell(2, 2), g.summary.cell(3, 2), g.summary.cell(4, 2)}),
@@ -325,6 +324,54 @@ TEST(FieldDensityCalculation, BadHoleInputsLeaveTheirResultsBlankAndAreNamed)
         EXPECT_EQ(column(g.summary, 2, 2, 4), c.summary) << c.name;
         EXPECT_EQ(column(g.summary, 1, 2, 4), (QStringList{"1.61", "1.34", "89.33"})) << c.name;
     }
+}
+
+// The message's last line names only the results left blank that no line before it names with its cause, and says
+// "what needs it" for the results left blank only for want of them; a cause line that names its result says it after
+// itself. Hole 1 is the textbook hole either way.
+TEST(FieldDensityCalculation, TheMessageNamesEachResultLeftBlankOnceWithWhatNeedsIt)
+{
+    const struct {
+        const char *name;
+        QList<HoleCell> hole2;
+        QStringList lines;
+    } cases[] = {
+        {"pan above wet soil + pan",
+         {{&FieldDensityGrids::wsoil, 2, "2400"}},
+         {"Test hole 2: Mass of Pan (2400) must not be above Mass of Wet Soil + Pan (2350).",
+          "Left blank: Mass of Wet Soil of test hole 2 and what needs it."}},
+        // The relative compaction is the last result: nothing needs it.
+        {"blank maximum dry density",
+         {{&FieldDensityGrids::summary, 1, " "}},
+         {"Maximum Dry Density in Laboratory, test hole 2 is blank.",
+          "Left blank: Relative Compaction of test hole 2."}},
+        {"water content beyond a soil's",
+         {{&FieldDensityGrids::water, 2, "31"}},
+         {"Test hole 2: Water Content would be 11900.00 %, beyond a water content of 0 to 1000 %, from Mass of Wet "
+          "Soil + Can, Mass of Dry Soil + Can and Mass of Can. What needs it is left blank."}},
+        {"two causes in one hole",
+         {{&FieldDensityGrids::wsoil, 2, "2400"}, {&FieldDensityGrids::water, 3, "1,5"}},
+         {"Test hole 2: Mass of Pan (2400) must not be above Mass of Wet Soil + Pan (2350).",
+          "Mass of Can, can 2 \"1,5\" is not a number.",
+          "Left blank: Mass of Wet Soil and Mass of Dry Soil of test hole 2 and what needs them."}},
+    };
+    for (const auto &c : cases) {
+        FieldDensityGrids g = twoTextbookHoles(c.hole2);
+        EXPECT_EQ(FieldDensityMessage(CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"))),
+                  c.lines)
+            << c.name;
+        EXPECT_EQ(column(g.summary, 1, 2, 4), (QStringList{"1.61", "1.34", "89.33"})) << c.name;
+    }
+
+    // Without a cone calibration typed, the hole's sand lacks a cause no other line names.
+    FieldDensityGrids g;
+    setColumn(g.wsoil, 1, {"2350", "350"});
+    setColumn(g.volume, 1, {"7000", "3500"});
+    setColumn(g.water, 1, {"150", "130", "30"});
+    setColumn(g.summary, 1, {"1.50"});
+    EXPECT_EQ(FieldDensityMessage(CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"))),
+              QStringList{"Left blank: Mass of Sand in Hole of test hole 1 and what needs it."});
+    EXPECT_EQ(column(g.summary, 1, 2, 4), (QStringList{"", "", ""}));
 }
 
 TEST(FieldDensityCalculation, ZeroDivisorsLeaveTheirCellsBlankAndAreNamed)

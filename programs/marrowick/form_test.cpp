@@ -275,8 +275,7 @@ TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(boxes.last().text.toStdString(),
               "You must input diameter and height of mold before\n"
               "Height (cm) is blank.\n"
-              "These values could not be calculated and are left blank: Volume of Mold and Density of Sand of "
-              "determination 2; the average Density of Sand.");
+              "Left blank: Volume of Mold of determination 2 and what needs it.");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(3, 2), "1410");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(4, 2), "");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
@@ -371,7 +370,7 @@ TEST_F(MarrowickFormTest, APressOnAComputedRowLeavesTheEditorsCellCurrent)
 // sand (1.49 g/cm^3); hole 1 took 7000 - 3500 - 1646.67 = 1853.33 g of sand, 1853.33 / 1.49 = 1243.85 cm^3.
 // A density no soil or sand can have was shown with no word: a wet soil + pan of 23500 g gave 23150 / 1243.85 =
 // 18.61 g/cm^3 in the field, and a diameter of 1.016 cm a mold of 9.44 cm^3 and sand of 149.36 g/cm^3. Each is named
-// once with the values it came from and left blank with all that follows from it.
+// once with the inputs it came from and left blank with all that follows from it.
 TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
 {
     const struct {
@@ -387,23 +386,17 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
          1,
          1,
          "23500",
-         {"Test hole 1: Wet Density in Field would be 18.61 g/cm3, above 3.0 g/cm3, from Mass of Wet Soil 23150 "
-          "(Mass of Wet Soil + Pan 23500 less Mass of Pan 350) in Volume of Hole 1243.85 (Initial Mass of Sand + "
-          "Jar + Cone 7000 less Final Mass of Sand + Jar + Cone 3500 less Mass of Sand in Cone and Baseplate "
-          "1646.67, over Density of Sand 1.49).",
-          "These values could not be calculated and are left blank: Wet Density in Field, Dry Density in Field and "
-          "Relative Compaction of test hole 1."},
+         {"Test hole 1: Wet Density in Field would be 18.61, above 3.0 g/cm3, from Mass of Wet Soil + Pan, Mass of "
+          "Pan, Initial Mass of Sand + Jar + Cone and Final Mass of Sand + Jar + Cone. What needs it is left blank."},
          {}},
         {"mold diameter a tenth",
          nullptr,
          0,
          0,
          "1.016",
-         {"Determinations 1-3: Density of Sand would be 148.83 to 149.89 g/cm3, above 3.0 g/cm3, from Mass of Sand "
-          "(Mass of Mold + Sand + Baseplate 5510 less Mass of Empty Mold + Baseplate 4100; ",
-          "in Volume of Mold 9.44 cm3 (Diameter (cm) 1.016 and Height (cm) 11.64).",
-          "These values could not be calculated and are left blank: the average Density of Sand; Volume of Hole, "
-          "Wet Density in Field, Dry Density in Field and Relative Compaction of test holes 1-5."},
+         {"Determinations 1-3: Density of Sand would be 148.83 to 149.89, above 3.0 g/cm3, from Mass of Mold + Sand "
+          "+ Baseplate less Mass of Empty Mold + Baseplate in the Volume of Mold of Diameter (cm) and Height (cm). "
+          "What needs it is left blank."},
          {{"MSHDsand", 5}, {"MSHVolume", 6}, {"MSHSummary", 2}}},
     };
     int copy = 0;
@@ -446,8 +439,6 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
 //   2000 / 9968.68 = 0.20 wet, 0.20 / 1.20 = 0.17 dry, 0.17 / 1.50 = 11.33 %.
 TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWithTheInputsItComesFrom)
 {
-    const QString sandOfMold = QStringLiteral("Mass of Mold + Sand + Baseplate less Mass of Empty Mold + Baseplate in the "
-                                              "mold of Diameter (cm) 10.16 and Height (cm) ");
     const struct {
         const char *box; // a mold box, or none
         const char *grid;
@@ -461,38 +452,26 @@ TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWith
          0,
          0,
          "1164",
-         {"Determinations 1-3: Density of Sand would be 0.015 g/cm3, below 0.05 g/cm3, from Mass of Sand (Mass of "
-          "Mold + Sand + Baseplate 5510 less Mass of Empty Mold + Baseplate 4100; Mass of Mold + Sand + Baseplate 5505 "
-          "less Mass of Empty Mold + Baseplate 4100; Mass of Mold + Sand + Baseplate 5515 less Mass of Empty Mold + "
-          "Baseplate 4100) in Volume of Mold 94369.20 cm3 (Diameter (cm) 10.16 and Height (cm) 1164).",
-          "These values could not be calculated and are left blank: the average Density of Sand; Volume of Hole, "
-          "Wet Density in Field, Dry Density in Field and Relative Compaction of test holes 1-5."},
+         {"Determinations 1-3: Density of Sand would be 0.015, below 0.05 g/cm3, from Mass of Mold + Sand + "
+          "Baseplate less Mass of Empty Mold + Baseplate in the Volume of Mold of Diameter (cm) and Height (cm). What "
+          "needs it is left blank."},
          ""},
         {"txtHeight",
          nullptr,
          0,
          0,
          "116.4",
-         {"Test holes 1-5: Relative Compaction would be 8.39 to 8.72 %, beyond a relative compaction of 30 to 150 %, "
-          "from each hole's Dry Density in Field over its Maximum Dry Density in Laboratory, worked from each hole's "
-          "Mass of Wet Soil + Pan, Mass of Pan, Initial Mass of Sand + Jar + Cone, Final Mass of Sand + Jar + Cone, "
-          "Mass of Wet Soil + Can, Mass of Dry Soil + Can and Mass of Can, the Mass of Sand in Cone and Baseplate "
-          "1646.67 and the Density of Sand 0.15 (" +
-              sandOfMold + "116.4).",
-          "These values could not be calculated and are left blank: Relative Compaction of test holes 1-5."},
+         {"Test holes 1-5: Relative Compaction would be 8.39 to 8.72 %, beyond 30 to 150 %, from Mass of Sand in "
+          "Cone and Baseplate 1646.67 (Initial less Final Mass of Sand + Jar + Cone) and Density of Sand 0.15 "
+          "(Diameter (cm), Height (cm))."},
          ""},
         {nullptr,
          "MSHVolume",
          1,
          1,
          "20000",
-         {"Test hole 1: Relative Compaction would be 11.33 %, beyond a relative compaction of 30 to 150 %, from Dry "
-          "Density in Field 0.17 over Maximum Dry Density in Laboratory 1.50, worked from Mass of Wet Soil + Pan 2350, "
-          "Mass of Pan 350, Initial Mass of Sand + Jar + Cone 20000, Final Mass of Sand + Jar + Cone 3500, Mass of Wet "
-          "Soil + Can 150, Mass of Dry Soil + Can 130 and Mass of Can 30, the Mass of Sand in Cone and Baseplate "
-          "1646.67 and the Density of Sand 1.49 (" +
-              sandOfMold + "11.64).",
-          "These values could not be calculated and are left blank: Relative Compaction of test hole 1."},
+         {"Test hole 1: Relative Compaction would be 11.33 %, beyond 30 to 150 %, from Mass of Wet Soil + Pan, Mass "
+          "of Pan, Initial Mass of Sand + Jar + Cone, Final Mass of Sand + Jar + Cone and the masses of its can."},
          ""},
     };
     int copy = 0;
@@ -516,50 +495,51 @@ TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWith
 // A slip that spoiled one value was said once for every result after it, a line each: a pan above its wet soil + pan
 // gave six lines, a mold diameter of 1e300 eight without naming the diameter, and a laboratory density of 1e-300 a
 // relative compaction (1.34 / 1e-300 x 100) "wider than its 10 characters" without naming the density. One message
-// names the input with its value, and the results left blank in one line.
+// names the input with its value, and the results left blank in one line: those no cause names, and what needs them.
 TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
 {
+    struct Cell {
+        const char *grid;
+        int row, col; // col 0: every column
+    };
     const struct {
         const char *grid; // none: the diameter box
         int row, col;
         const char *typed;
         QStringList lines;
+        QList<Cell> blank; // left blank with what needs it
     } cases[] = {
         {"MSHWsoil",
          2,
          1,
          "23500",
          {"Test hole 1: Mass of Pan (23500) must not be above Mass of Wet Soil + Pan (2350).",
-          "These values could not be calculated and are left blank: Mass of Wet Soil, Wet Density in Field, Dry "
-          "Density in Field and Relative Compaction of test hole 1."}},
+          "Left blank: Mass of Wet Soil of test hole 1 and what needs it."},
+         {{"MSHWsoil", 3, 1}, {"MSHSummary", 2, 1}, {"MSHSummary", 3, 1}, {"MSHSummary", 4, 1}}},
         {nullptr,
          0,
          0,
          "1e300",
-         {"Volume of Mold beyond any number cm3 is wider than its 10 characters, from Diameter (cm) 1e300 and Height "
-          "(cm) 11.64.",
-          "These values could not be calculated and are left blank: Volume of Mold and Density of Sand of "
-          "determinations 1-3; the average Density of Sand; Volume of Hole, Wet Density in Field, Dry Density in "
-          "Field and Relative Compaction of test holes 1-5."}},
+         {"Volume of Mold beyond any number cm3 is wider than its 10 characters, from Diameter (cm) 1e300, Height "
+          "(cm) 11.64. What needs them is left blank."},
+         {{"MSHDsand", 4, 0}, {"MSHDsand", 5, 0}, {"MSHVolume", 6, 0}, {"MSHSummary", 2, 0}, {"MSHSummary", 4, 0}}},
         {"MSHSummary",
          1,
          1,
          "1e-300",
          {"Test hole 1: Maximum Dry Density in Laboratory 1e-300 g/cm3 is no density of soil (0.05 to 3.0 g/cm3): no "
-          "relative compaction is worked from it.",
-          "These values could not be calculated and are left blank: Relative Compaction of test hole 1."}},
+          "relative compaction is worked from it."},
+         {{"MSHSummary", 4, 1}}},
         // Determination 1's initial mass tenfold: the cone holds (125007.5 - 4350 + 6000 - 4360 + 5990 - 4340) / 3 =
         // 41315.83 g on average, more than any hole's sand, named with the determinations' masses.
         {"MSHWsand",
          1,
          1,
          "125007.5",
-         {"Test holes 1-5: Mass of Sand in Hole would be -37885.83 to -37700.83 g, from each hole's Initial less Final "
-          "Mass of Sand + Jar + Cone less the Mass of Sand in Cone and Baseplate 41315.83, the average of the "
-          "determinations' Initial Mass of Sand + Jar + Cone (125007.5, 6000 and 5990) less their Final Mass of Sand "
-          "+ Jar + Cone (4350, 4360 and 4340): the holes took no sand.",
-          "These values could not be calculated and are left blank: Mass of Sand in Hole, Volume of Hole, Wet Density "
-          "in Field, Dry Density in Field and Relative Compaction of test holes 1-5."}},
+         {"Test holes 1-5: no Mass of Sand in Hole, as the Mass of Sand in Cone and Baseplate 41315.83 (the "
+          "determinations' Initial Mass of Sand + Jar + Cone less their Final) is more than left each jar. What needs "
+          "them is left blank."},
+         {{"MSHVolume", 4, 0}, {"MSHVolume", 6, 0}, {"MSHSummary", 2, 0}, {"MSHSummary", 4, 0}}},
     };
     int copy = 0;
     for (const auto &c : cases) {
@@ -567,6 +547,14 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
         typeSlipAndCalculate(c.grid, c.row, c.col, c.typed);
         ASSERT_EQ(boxes.count(), 1) << c.typed;
         EXPECT_EQ(boxes.last().text.split(u'\n'), c.lines);
+        for (const Cell &b : c.blank) {
+            ReadingsGrid *g = grid(b.grid);
+            for (int col = b.col ? b.col : 1; col <= (b.col ? b.col : g->cols() - 1); ++col)
+                EXPECT_EQ(g->textMatrix(b.row, col), "") << c.typed << " " << b.grid << " " << b.row << " " << col;
+        }
+        // Hole 2 keeps its relative compaction when only hole 1 was slipped.
+        if (c.blank.size() < 5 && c.blank.first().col == 1)
+            EXPECT_NE(grid("MSHSummary")->textMatrix(4, 2), "") << c.typed;
     }
 }
 
@@ -591,10 +579,7 @@ TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCo
         ASSERT_EQ(grid("MSHSummary")->textMatrix(4, 1), "89.33") << c.typed;
         typeSlipAndCalculate("MSHSummary", 1, 1, c.typed);
         ASSERT_EQ(boxes.count(), 1) << c.typed;
-        EXPECT_EQ(boxes.last().text.split(u'\n'),
-                  (QStringList{QString::fromLatin1(c.said), QStringLiteral("These values could not be calculated "
-                                                                           "and are left blank: Relative Compaction "
-                                                                           "of test hole 1.")}));
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.said));
         EXPECT_EQ(grid("MSHSummary")->textMatrix(3, 1), "1.34") << c.typed;
         EXPECT_EQ(grid("MSHSummary")->textMatrix(4, 1), "") << c.typed;
     }
