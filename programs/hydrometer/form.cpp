@@ -561,9 +561,16 @@ QStringList HydrometerForm::workOutSetup()
     m_setup[SetupVolume]->setText(v.volume);
     m_setup[SetupVolumeTerm]->setText(v.volumeTerm);
     QStringList messages = missing.lines();
-    if (!v.message.isEmpty())
-        messages << v.message;
-    return messages;
+    QStringList volume = v.message.isEmpty() ? QStringList{} : v.message.split(u'\n');
+    // A diameter named above is why the cross section is blank: its line says once that V/(2A) goes with it.
+    static const QString leftBlank = QStringLiteral("the cross section is left blank.");
+    if (!messages.isEmpty() && messages.last().endsWith(leftBlank) &&
+        volume.removeIf([](const QString &l) {
+            return l.startsWith(QLatin1String("The sedimentation jar cross section is blank or 0"));
+        }) > 0)
+        messages.last() = messages.last().chopped(leftBlank.size()) +
+                          QStringLiteral("the cross section and V/(2A) are left blank.");
+    return messages + volume;
 }
 
 void HydrometerForm::ComputeCrossSection()
@@ -632,8 +639,8 @@ bool HydrometerForm::calibrate()
         }
     // Curve A alone: the readings that take Curve B are named, whether or not they held a depth before.
     if (curveA && !afterTwo.isEmpty() && messages.removeAll(kOnlyCurveA) > 0)
-        messages << QStringLiteral("Only Curve A was fitted: the depths H and diameters D of \"Grain Size Data\" "
-                                   "%1, after 2 min, are left blank.")
+        messages << QStringLiteral("Only Curve A was fitted: H and D of \"Grain Size Data\" %1 (after 2 min) are left "
+                                   "blank.")
                         .arg(namedRuns(afterTwo, QStringLiteral("row"), QStringLiteral("rows")));
     else if (!cleared.isEmpty()) {
         const QString rows = namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows"));

@@ -629,8 +629,8 @@ TEST_F(HydrometerFormTest, AMistypedJarKeepsCurveAAndTheReadingsThatTakeIt)
         closeOtherWindows(&form);
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;
-        EXPECT_TRUE(said.contains("Only Curve A was fitted: the depths H and diameters D of \"Grain Size Data\" rows "
-                                  "6-20, after 2 min, are left blank."))
+        EXPECT_TRUE(said.contains("Only Curve A was fitted: H and D of \"Grain Size Data\" rows 6-20 (after 2 min) "
+                                  "are left blank."))
             << said.toStdString();
         EXPECT_EQ(box("txtCA")->text(), "Curve A : y =");
         EXPECT_EQ(box("txta0")->text(), "17.480");
