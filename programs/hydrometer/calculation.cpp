@@ -287,7 +287,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
                                        const QString &volumeFrom)
 {
     CalibrationResult result;
-    bool complete = true;
+    // Curve A comes of the grid alone; Curve B of Curve A and V/(2A) as well.
+    bool completeA = true, completeB = true;
     NoNumber why;
     std::optional<double> v2a = strictNumber(volumeTerm, why);
     QString v2aProblem;
@@ -297,7 +298,7 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     else if (!allows(Allowed::AboveZero, *v2a)) // a length: the volume over twice the cross-section
         v2aProblem = outOfRange(QStringLiteral("V/(2A)"), *v2a, Allowed::AboveZero);
     if (!v2aProblem.isEmpty()) {
-        complete = false;
+        completeB = false;
         v2a.reset();
         // Named with the inputs it is worked from when they are known: a slip there, not a blank, may be the cause.
         result.messages << v2aProblem + (volumeFrom.isEmpty()
@@ -369,7 +370,8 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
             b = put(i, CalCurveB, Val(grid.cell(i, CalCurveA)) - term, u"#0.00");
         else
             grid.setCell(i, CalCurveB, QString());
-        complete = complete && r && a && b;
+        completeA = completeA && r && a;
+        completeB = completeB && b;
     }
     result.messages = missing.lines() + result.messages + rowFaults;
     // Curve A of a row comes of its two lengths: each row is named with them. Curve B is Curve A less V/(2A), which
@@ -401,14 +403,19 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     }
 
     CalibrationPlot &plot = result.plot;
-    if (!complete) {
+    if (!completeA) {
         result.messages << QStringLiteral("No calibration line was fitted; \"Calculate\" needs both lines.");
         return result;
     }
+    // Without Curve B, Curve A is fitted alone: the readings of the first 2 minutes take it.
+    completeB = completeB && completeA;
+    if (!completeB)
+        result.messages << kOnlyCurveA;
+    plot.withCurveB = completeB;
     for (int i = 0; i < 4; ++i) {
         plot.r[i] = Val(grid.cell(i + 1, CalR));
         plot.ha[i] = Val(grid.cell(i + 1, CalCurveA));
-        plot.hb[i] = Val(grid.cell(i + 1, CalCurveB));
+        plot.hb[i] = completeB ? Val(grid.cell(i + 1, CalCurveB)) : 0;
     }
     // The axes reach every point: a reading typed a hundred times too large stays on the chart.
     double rMax = plot.r[3], hMax = plot.ha[0];
@@ -435,15 +442,18 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         return CalibrationLine{line.intercept, line.slope};
     };
     plot.curveA = fit(plot.ha);
-    plot.curveB = fit(plot.hb);
-    if (!plot.curveA || !plot.curveB) {
-        plot.curveA.reset();
+    if (completeB)
+        plot.curveB = fit(plot.hb);
+    if (!plot.curveA) {
         plot.curveB.reset();
+        result.messages.removeAll(kOnlyCurveA);
         result.messages << QStringLiteral("The four readings R are equal: no calibration line can be fitted.");
         return result;
     }
     result.a0 = Format(plot.curveA->intercept, u"0.000");
     result.b0 = u'(' + Format(plot.curveA->slope, u"0.000") + u')';
+    if (!plot.curveB)
+        return result;
     result.a1 = Format(plot.curveB->intercept, u"0.000");
     result.b1 = u'(' + Format(plot.curveB->slope, u"0.000") + u')';
     return result;
@@ -582,8 +592,12 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                           outsideA && outsideK ? QStringLiteral("no percent finer, no K and no D")
                           : outsideA           ? QStringLiteral("no percent finer")
                                                : QStringLiteral("no K and no D"));
-    if (!a0 || !b0 || !a1 || !b1)
+    // A reading takes Curve A in the first 2 minutes (no time typed) and Curve B after: one line missing leaves
+    // only its readings without a depth.
+    const bool lineA = a0 && b0, lineB = a1 && b1;
+    if (!lineA && !lineB)
         boxes << QStringLiteral("the calibration lines are missing: press \"Calculate/Plot\" first");
+    QList<int> lineless;
     // A result no test can give (a percent finer outside 0 to 100, a depth below 0) or too wide for its column, by
     // reading: the row, the column and the value, for one message.
     struct Fault {
@@ -648,6 +662,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         p = put(SizePercent, p, u"#0.0000");
 
         const bool curveA = blank(grid.cell(r, SizeTime));
+        if (lineA != lineB && curveA != lineA)
+            lineless << r;
         const auto A0 = curveA ? a0 : a1;
         const auto B = curveA ? b0 : b1;
         std::optional<double> h = rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt;
@@ -798,6 +814,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     QStringList lines;
     for (const QString &b : std::as_const(boxes))
         lines << QStringLiteral("All readings: %1.").arg(b);
+    if (!lineless.isEmpty())
+        lines << QStringLiteral("%1: %2 is not fitted: no H and no D.")
+                     .arg(lineless.size() == readings ? QStringLiteral("All readings")
+                                                      : namedRuns(lineless, QStringLiteral("Row"), QStringLiteral("Rows")),
+                          lineA ? QStringLiteral("Curve B") : QStringLiteral("Curve A"));
     lines << shared;
     QList<int> rowsSaid;
     for (int r = 2; r < grid.rows(); ++r)

@@ -102,6 +102,8 @@ CalibrationScale calibrationScale(double rMax, double hMax, double width, double
 // What the calibration chart draws: the four points of each curve and, when fitted, both lines.
 struct CalibrationPlot {
     bool drawn = false;
+    // Curve B's depths are worked (hb holds them); without them Curve A is drawn alone.
+    bool withCurveB = false;
     double r[4]{}, ha[4]{}, hb[4]{};
     CalibrationScale scale;
     std::optional<CalibrationLine> curveA, curveB;
@@ -109,7 +111,7 @@ struct CalibrationPlot {
 
 // "Calculate/Plot": columns 3 to 5 of rows 1 to 4, both fits and the equation texts. A typed cell blank or not a
 // number, a length or V/(2A) not above 0, is named: R needs the reading, Curve A both lengths, Curve B Curve A and
-// V/(2A); no line without all.
+// V/(2A). Curve A is fitted to R and its four depths, Curve B only with Curve A and its own four depths.
 struct CalibrationResult {
     CalibrationPlot plot;
     // The equation boxes: intercept "0.000" and "(" slope ")" of each curve; blank without a fit.
@@ -117,6 +119,9 @@ struct CalibrationResult {
     QStringList messages;
     bool fitted() const { return plot.curveA && plot.curveB; }
 };
+// The line a calibration says when Curve A is fitted and Curve B is not (V/(2A) or a Curve B depth missing).
+inline const QString kOnlyCurveA =
+    QStringLiteral("Only Curve A was fitted; the readings after 2 min need Curve B.");
 // A depth of Curve A or B below 0 or too wide for its column, or an R too large to be fitted, is left blank and named
 // with the inputs it comes of (`volumeFrom` says what V/(2A) is worked from, see volumeTermInputs): no line is
 // fitted without it.

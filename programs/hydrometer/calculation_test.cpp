@@ -103,13 +103,15 @@ TEST(HydrometerCalibration, ColumnsAndFit)
     EXPECT_EQ(none.cell(1, gv::CalR), QStringLiteral("25"));
 }
 
-// Nothing to fit: a blank cell, four equal readings, a blank V/(2A) or readings that give the chart no scale.
+// Nothing to fit: a blank cell, four equal readings or readings that give the chart no scale. A blank V/(2A) or
+// one not a number leaves Curve B alone unfitted: Curve A of (L+h) - 7 is 16.5 - 0.2 R.
 TEST(HydrometerCalibration, NoFitWithoutSoundInputs)
 {
     struct Case {
         const char *name;
         std::vector<std::vector<const char *>> rows;
         const char *v2a;
+        const char *a0 = "", *b0 = "";
     } cases[] = {
         {"blank bulb length",
          {{"0", "23.5", "14"}, {"10", "21.5", " "}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
@@ -119,21 +121,27 @@ TEST(HydrometerCalibration, NoFitWithoutSoundInputs)
          "0.81"},
         {"blank V/(2A)",
          {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
-         "   "},
+         "   ",
+         "16.500",
+         "(-0.200)"},
         {"no scale", {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"-30", "17.5", "14"}}, "0.81"},
         {"reading not a number",
          {{"0", "23.5", "14"}, {"1O", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
          "0.81"},
         {"V/(2A) not a number",
          {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}},
-         "0,81"},
+         "0,81",
+         "16.500",
+         "(-0.200)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TextTable g = calibration(c.rows);
         const auto r = gv::CalculateCalibration(g, HydrometerType::H152, QString::fromLatin1(c.v2a));
         EXPECT_FALSE(r.fitted());
-        EXPECT_TRUE(r.a0.isEmpty() && r.b0.isEmpty() && r.a1.isEmpty() && r.b1.isEmpty());
+        EXPECT_EQ(r.a0, QString::fromLatin1(c.a0));
+        EXPECT_EQ(r.b0, QString::fromLatin1(c.b0));
+        EXPECT_TRUE(r.a1.isEmpty() && r.b1.isEmpty());
         EXPECT_FALSE(r.messages.isEmpty());
     }
 }
@@ -326,6 +334,29 @@ TEST(HydrometerGrainSize, WorkedRows)
     EXPECT_EQ(h.cell(2, gv::SizeRc), QStringLiteral("23.50"));
     EXPECT_EQ(h.cell(2, gv::SizePercent), QStringLiteral("75.4848"));
     EXPECT_EQ(h.cell(1, gv::SizeR151), QStringLiteral("0"));
+}
+
+// Curve A fitted alone (Curve B's boxes blank): the readings of the first 2 minutes (no time) take their depth, the
+// later ones none, named as a run. Row 2 as in WorkedRows: H = 16.290 - 0.164 x 28.5 = 11.616.
+TEST(HydrometerGrainSize, CurveAAloneWorksTheFirstTwoMinutes)
+{
+    TextTable g = readings({{"", "2", "", "30", "20.4"},
+                            {"8:04", "4", "", "28", "20.4"},
+                            {"8:08", "8", "", "26", "20.4"},
+                            {"8:15", "15", "", "24", "20.4"}});
+    gv::GrainSizeInputs in = inputs(HydrometerType::H152);
+    in.a1.clear();
+    in.b1.clear();
+    const auto r = gv::CalculateGrainSize(g, in);
+    EXPECT_EQ(g.cell(2, gv::SizeDepth), QStringLiteral("11.616"));
+    EXPECT_EQ(g.cell(2, gv::SizeDiameter), QStringLiteral("0.032732"));
+    for (int row = 3; row <= 5; ++row) {
+        EXPECT_EQ(g.cell(row, gv::SizeDepth), QString()) << row;
+        EXPECT_EQ(g.cell(row, gv::SizeDiameter), QString()) << row;
+        EXPECT_FALSE(g.cell(row, gv::SizeRc).isEmpty()) << row;
+    }
+    EXPECT_EQ(r.messages, (QStringList{QStringLiteral("Some results of \"Grain Size Data\" are left blank:"),
+                                       QStringLiteral("Rows 3-5: Curve B is not fitted: no H and no D.")}));
 }
 
 // Row 1 is the start of the test: an elapsed time, reading or temperature typed there stays as typed and is named in

@@ -561,9 +561,16 @@ QStringList HydrometerForm::workOutSetup()
     m_setup[SetupVolume]->setText(v.volume);
     m_setup[SetupVolumeTerm]->setText(v.volumeTerm);
     QStringList messages = missing.lines();
-    if (!v.message.isEmpty())
-        messages << v.message;
-    return messages;
+    QStringList volume = v.message.isEmpty() ? QStringList{} : v.message.split(u'\n');
+    // A diameter named above is why the cross section is blank: its line says once that V/(2A) goes with it.
+    static const QString leftBlank = QStringLiteral("the cross section is left blank.");
+    if (!messages.isEmpty() && messages.last().endsWith(leftBlank) &&
+        volume.removeIf([](const QString &l) {
+            return l.startsWith(QLatin1String("The sedimentation jar cross section is blank or 0"));
+        }) > 0)
+        messages.last() = messages.last().chopped(leftBlank.size()) +
+                          QStringLiteral("the cross section and V/(2A) are left blank.");
+    return messages + volume;
 }
 
 void HydrometerForm::ComputeCrossSection()
@@ -614,17 +621,28 @@ bool HydrometerForm::calibrate()
         messages.removeIf([](const QString &m) { return m.startsWith(QLatin1String("V/(2A)")); });
         messages = setup + messages;
     }
-    // The depths and diameters worked from earlier lines no longer stand without both lines.
-    QList<int> cleared;
+    // The depths and diameters worked from a line that no longer stands are cleared: every reading's without Curve
+    // A, those after 2 min (a time typed) without Curve B.
+    QList<int> cleared, afterTwo;
+    const bool curveA = r.plot.curveA.has_value();
     if (!fitted)
-        for (int row = 2; row < m_sizeGrid->rows(); ++row)
+        for (int row = 2; row < m_sizeGrid->rows(); ++row) {
+            if (curveA && m_sizeGrid->textMatrix(row, SizeTime).trimmed().isEmpty())
+                continue;
+            afterTwo << row;
             for (int c : {int(SizeDepth), int(SizeDiameter)})
                 if (!m_sizeGrid->textMatrix(row, c).isEmpty()) {
                     m_sizeGrid->setTextMatrix(row, c, QString());
                     if (!cleared.contains(row))
                         cleared << row;
                 }
-    if (!cleared.isEmpty()) {
+        }
+    // Curve A alone: the readings that take Curve B are named, whether or not they held a depth before.
+    if (curveA && !afterTwo.isEmpty() && messages.removeAll(kOnlyCurveA) > 0)
+        messages << QStringLiteral("Only Curve A was fitted: H and D of \"Grain Size Data\" %1 (after 2 min) are left "
+                                   "blank.")
+                        .arg(namedRuns(afterTwo, QStringLiteral("row"), QStringLiteral("rows")));
+    else if (!cleared.isEmpty()) {
         const QString rows = namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows"));
         // No line fitted is why they go: one line says both.
         static const QString noLine = QStringLiteral("No calibration line was fitted; \"Calculate\" needs both lines.");
@@ -643,6 +661,13 @@ bool HydrometerForm::calibrate()
     return !fitted && !messages.isEmpty();
 }
 
+void HydrometerForm::CalculateGrainSize()
+{
+    // The calibration's message names what Curve B waits for: the readings do not say it again.
+    const bool curveB = !m_equations[6]->text().isEmpty();
+    workOutReadings(!curveB && calibrate());
+}
+
 void HydrometerForm::refreshEditors()
 {
     m_calEditor->refreshText();
@@ -658,21 +683,22 @@ void HydrometerForm::showCalibrationLines(const CalibrationResult &r)
 {
     m_calPlot = r.plot;
     m_calChart->setDrawing([this](Surface &s, const QRectF &target) { DrawCalibrationChart(s, target, m_calPlot); });
-    const bool fitted = r.fitted();
-    const QString texts[10] = {fitted ? QStringLiteral("Curve A : y =") : QString(),
+    // Each line's equation as it is fitted: Curve A stands without Curve B.
+    const bool a = r.plot.curveA.has_value(), b = r.plot.curveB.has_value();
+    const QString texts[10] = {a ? QStringLiteral("Curve A : y =") : QString(),
                                r.a0,
-                               fitted ? QStringLiteral("+") : QString(),
+                               a ? QStringLiteral("+") : QString(),
                                r.b0,
-                               fitted ? QStringLiteral("(x)") : QString(),
-                               fitted ? QStringLiteral("Curve B : y =") : QString(),
+                               a ? QStringLiteral("(x)") : QString(),
+                               b ? QStringLiteral("Curve B : y =") : QString(),
                                r.a1,
-                               fitted ? QStringLiteral("+") : QString(),
+                               b ? QStringLiteral("+") : QString(),
                                r.b1,
-                               fitted ? QStringLiteral("(x)") : QString()};
+                               b ? QStringLiteral("(x)") : QString()};
     for (int i = 0; i < 10; ++i)
         m_equations[i]->setText(texts[i]);
-    // Without both lines there is nothing for "Calculate" to read.
-    m_calculate->setEnabled(fitted);
+    // Without Curve A there is nothing for "Calculate" to read; without Curve B it works the first 2 minutes.
+    m_calculate->setEnabled(a);
 }
 
 void HydrometerForm::workOutReadings(bool linesSaid)
@@ -699,8 +725,10 @@ void HydrometerForm::workOutReadings(bool linesSaid)
     refreshEditors();
     QStringList messages = r.messages;
     if (linesSaid) {
-        messages.removeIf(
-            [](const QString &m) { return m.contains(QLatin1String("the calibration lines are missing")); });
+        messages.removeIf([](const QString &m) {
+            return m.contains(QLatin1String("the calibration lines are missing")) ||
+                   m.endsWith(QLatin1String(" is not fitted: no H and no D."));
+        });
         if (messages.size() == 1 && messages.first().startsWith(QLatin1String("Some results")))
             messages.clear();
     }

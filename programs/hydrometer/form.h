@@ -46,8 +46,9 @@ public:
     // and the equations; enables "Calculate" when fitted, else blanks the readings' depths and diameters, worked
     // from lines that no longer stand.
     void CalculateCalibration() { calibrate(); }
-    // "Calculate": the computed columns of every reading.
-    void CalculateGrainSize() { workOutReadings(false); }
+    // "Calculate": the computed columns of every reading; with Curve B not fitted, "Calculate/Plot" first, as the
+    // jar's inputs it waits for may have been mended since.
+    void CalculateGrainSize();
     // "Plot Graph": the grain-size chart of the current readings.
     void PlotGrainSizeCurve();
     // Every step of the test worked out in order from the inputs shown, each with its messages: "Calculate/Plot",

@@ -609,6 +609,52 @@ TEST_F(HydrometerFormTest, AChangedV2MovesCurveBOnItsPageAndInTheSavedReadings)
     EXPECT_EQ(reading6(path, "hydro_d"), "0.018277");
 }
 
+// The jar's diameter, V1 or V2 mistyped leaves V/(2A) and Curve B without a value, and only them: Curve A comes of
+// the calibration grid alone. The fixture's Curve A depths 24.5 - 7 = 17.5, 14.2, 10.9 and 7.7 at R 0, 20, 40 and
+// 60 fit H = 12.575 + 0.1635 x 30 - 0.1635 R = 17.480 - 0.163 R; the reading at a quarter of a minute (row 2, no time,
+// R 46) has Rc = 1.0 + 46 - 6.0 = 41 and H = 17.48 - 0.163 x 41 = 10.797. The reading at 08:04 (row 6) takes Curve B.
+TEST_F(HydrometerFormTest, AMistypedJarKeepsCurveAAndTheReadingsThatTakeIt)
+{
+    const struct {
+        const char *box, *typed;
+    } slips[] = {{"txtDia", "635"}, {"txtV1", "5670"}, {"txtV2", "5"}};
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.box);
+        QFile::remove(projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1")));
+        openFixture();
+        showPageOf(box(slip.box));
+        typeIntoBox(slip.box, QString::fromLatin1(slip.typed));
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdcal1"));
+        closeOtherWindows(&form);
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_TRUE(said.contains("Only Curve A was fitted: H and D of \"Grain Size Data\" rows 6-20 (after 2 min) "
+                                  "are left blank."))
+            << said.toStdString();
+        EXPECT_EQ(box("txtCA")->text(), "Curve A : y =");
+        EXPECT_EQ(box("txta0")->text(), "17.480");
+        EXPECT_EQ(box("txtb0")->text(), "(-0.163)");
+        EXPECT_EQ(box("txtx0")->text(), "(x)");
+        EXPECT_EQ(box("txta1")->text(), "");
+        EXPECT_EQ(box("txtCB")->text(), "");
+        ReadingsGrid *cal = grid("MSHCalibrate");
+        EXPECT_EQ(cal->textMatrix(1, CalCurveA), "17.50");
+        EXPECT_EQ(cal->textMatrix(1, CalCurveB), "");
+        EXPECT_TRUE(form.reportData().calibrationPlot.drawn);
+
+        ReadingsGrid *g = grid("MSHSize");
+        EXPECT_EQ(g->textMatrix(6, SizeDepth), ""); // cleared with Curve B
+        ASSERT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+        handClickShown(find<QPushButton>("cmdCal"));
+        closeOtherWindows(&form);
+        EXPECT_EQ(g->textMatrix(2, SizeDepth), "10.797");
+        EXPECT_FALSE(g->textMatrix(2, SizeDiameter).isEmpty());
+        EXPECT_EQ(g->textMatrix(6, SizeDepth), "");
+        EXPECT_EQ(g->textMatrix(6, SizeDiameter), "");
+    }
+}
+
 // A 152H test whose hidden temperature correction box still holds a 151H value: its page lists no temperature
 // correction, which the 152H does not use.
 TEST_F(HydrometerFormTest, A152HPageListsNoTemperatureCorrection)
@@ -774,7 +820,8 @@ TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsA
 // and named with the inputs it comes of, and no line is fitted to it. L+h of row 1 typed 0.245: Curve A =
 // 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V/(2A) = (567 - 5) / (2 x 31.68) = 8.87, so Curve B of row 4 =
 // 14.7 - 7.0 - 8.87 = -1.17 cm. The reading of row 2 typed 1e300: its R lies beyond the single precision the lines
-// are fitted in. V2 typed 1e300: V/(2A) would be some 1.6E+298, too wide for its box.
+// are fitted in. V2 typed 1e300: V/(2A) would be some 1.6E+298, too wide for its box. A fault of Curve B alone keeps
+// Curve A fitted (17.480 - 0.163 R).
 TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInputsAndFitsNoLine)
 {
     const struct {
@@ -782,6 +829,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
         std::function<void()> slip;
         const char *said;  // a line of the message
         const char *blank; // the grid cell "row,col" or the box left blank
+        bool keepsCurveA = false;
     } cases[] = {
         {"L+h of row 1 typed 0.245",
          [this] {
@@ -799,7 +847,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
          "Curve B = Curve A - V/(2A) 8.87 cm, V/(2A) worked from \"Sedimentation Jar Diameter ,cm\" 6.35, \"Initial "
          "Reading of Graduate(V1) ,cu.cm\" 5 and \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 567, lies below 0 "
          "in calibration row 4 (-1.17 cm): left blank.",
-         "4,5"},
+         "4,5", true},
         {"the reading of row 2 typed 1e300",
          [this] {
              typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("1e300"));
@@ -814,7 +862,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
          "V/(2A) = 1.57828283E+298, of V = \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 1e300 less \"Initial "
          "Reading of Graduate(V1) ,cu.cm\" 500 over twice the cross section 31.68, is too wide for its box and is left "
          "blank.",
-         "txtV2A"},
+         "txtV2A", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -828,7 +876,8 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
         const QString text = boxes.last().text;
         EXPECT_TRUE(text.split(u'\n').contains(QString::fromLatin1(c.said))) << text.toStdString();
         EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
-        EXPECT_TRUE(text.contains("No calibration line was fitted")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.keepsCurveA ? "Only Curve A was fitted" : "No calibration line was fitted"))
+            << text.toStdString();
         const QString blank = QString::fromLatin1(c.blank);
         if (blank.contains(u','))
             EXPECT_EQ(
@@ -836,8 +885,9 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
                 "");
         else
             EXPECT_EQ(box(c.blank)->text(), "");
-        EXPECT_EQ(box("txta0")->text(), "");
-        EXPECT_FALSE(form.reportData().calibrationPlot.drawn);
+        EXPECT_EQ(box("txta0")->text(), c.keepsCurveA ? "17.480" : "");
+        EXPECT_EQ(box("txta1")->text(), "");
+        EXPECT_EQ(form.reportData().calibrationPlot.drawn, c.keepsCurveA);
     }
 }
 

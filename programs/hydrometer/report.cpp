@@ -198,7 +198,7 @@ void readingsFrame(Surface &s, double CW, double TH, int rows)
 // of them when none is right), at the size that fits the column less 30 twips at either side but not below 7 point,
 // and one above the other a line apart at least, kept between two horizontal grid lines where the column's rows
 // hold them.
-void placeCurveNames(Surface &s, const CalibrationScale &k, double W, double H, QPointF a4, QPointF b4)
+void placeCurveNames(Surface &s, const CalibrationScale &k, double W, double H, QPointF a4, std::optional<QPointF> b4)
 {
     constexpr double margin = 30, smallest = 7;
     const FontSetting kept = s.font();
@@ -211,8 +211,9 @@ void placeCurveNames(Surface &s, const CalibrationScale &k, double W, double H, 
     s.setFontSize(std::max(smallest, std::min(s.fittedFontSize(names[0], room), s.fittedFontSize(names[1], room))));
     const double th = s.textCellHeight();
     // Tops centred on each point, then parted to a line apart about their middle.
-    double ya = a4.y() - th / 2, yb = b4.y() - th / 2;
-    if (yb - ya < th + margin) {
+    // Curve A alone (Curve B not worked) takes its name at its point.
+    double ya = a4.y() - th / 2, yb = b4 ? b4->y() - th / 2 : ya;
+    if (b4 && yb - ya < th + margin) {
         const double middle = (ya + yb + th) / 2;
         ya = middle - th - margin / 2;
         yb = middle + margin / 2;
@@ -237,7 +238,7 @@ void placeCurveNames(Surface &s, const CalibrationScale &k, double W, double H, 
         yb = std::min(lowest, yb + margin - ya);
         ya = margin;
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < (b4 ? 2 : 1); ++i) {
         s.setCurrentX(left + margin);
         s.setCurrentY(i == 0 ? ya : yb);
         s.print(names[i], LineEnd::Keep);
@@ -316,12 +317,14 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
             s.line(0, i * k.dy, W, i * k.dy);
         auto at = [&](double r, double h) { return QPointF(k.dx * r / k.xstep, H - k.dy * h / k.ystep); };
         for (int i = 0; i < 4; ++i)
-            for (const QPointF p : {at(plot.r[i], plot.ha[i]), at(plot.r[i], plot.hb[i])})
-                if (g.markable(p) && QRectF(0, 0, W, H).adjusted(-1, -1, 1, 1).contains(p)) {
+            for (int curve = 0; curve < (plot.withCurveB ? 2 : 1); ++curve)
+                if (const QPointF p = at(plot.r[i], curve == 0 ? plot.ha[i] : plot.hb[i]);
+                    g.markable(p) && QRectF(0, 0, W, H).adjusted(-1, -1, 1, 1).contains(p)) {
                     s.pset(p.x(), p.y());
                     s.circle(p.x(), p.y(), 30);
                 }
-        placeCurveNames(s, k, W, H, at(plot.r[3], plot.ha[3]), at(plot.r[3], plot.hb[3]));
+        placeCurveNames(s, k, W, H, at(plot.r[3], plot.ha[3]),
+                        plot.withCurveB ? std::optional<QPointF>(at(plot.r[3], plot.hb[3])) : std::nullopt);
         for (const auto &line : {plot.curveA, plot.curveB})
             if (line) {
                 // The line is cut at the chart's frame.
