@@ -74,7 +74,6 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-// Results the programs' inventories put beyond their quantity's bounds that no message names yet.
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
