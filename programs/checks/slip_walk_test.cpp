@@ -80,7 +80,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
     {"Marrowick", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
-    {"Triaxial", "*", "message over 5 rows in its box"},
     // Results cleared by an input they are not worked from: Curve A by the jar's size and volumes.
     {"Hydrometer", "*", "result changed by an input it is not worked from"},
 };
