@@ -78,7 +78,6 @@ struct KnownFailure {
 const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
     {"Tamsel", "*", "message over 5 rows in its box"},
-    {"Triaxial", "*", "message over 5 rows in its box"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)

@@ -6,6 +6,8 @@
 #include "platform/textnum.h"
 #include "tools/linefit.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -32,6 +34,39 @@ void addOnce(QStringList &list, const QString &message)
 QString specimenPrefix(int specimen)
 {
     return QStringLiteral("Specimen %1: ").arg(specimen);
+}
+
+// A caption as a list of inputs to check names it: without the unit the form shows after it ("Ring Constant
+// (kg/div.)" -> "Ring Constant").
+QString bareCaption(const QString &caption)
+{
+    static const QRegularExpression unit(QStringLiteral(R"(\s*\([^()]*\)\s*$)"));
+    return QString(caption).remove(unit);
+}
+
+QString boxCaption(int box)
+{
+    return bareCaption(QString::fromLatin1(kTriaxialParameterCaptions[box]));
+}
+
+QString columnCaption(int column)
+{
+    return bareCaption(triaxialHeadingCaption(column));
+}
+
+// Inputs as a sentence lists them before its full stop, which ends "Excess Pore Press." too.
+QString namesBeforeStop(const QStringList &inputs)
+{
+    QString names = listed(inputs);
+    if (names.endsWith(u'.'))
+        names.chop(1);
+    return names;
+}
+
+// Inputs to check, as a sentence names them: "the Load Reading, Ring Constant and Sample Diameter".
+QString checkList(const QStringList &inputs)
+{
+    return QStringLiteral("the ") + namesBeforeStop(inputs);
 }
 
 // The computed texts of one row, columns 1, 2 and 4 to 10.
@@ -113,28 +148,29 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     const QStringView loadPattern = specimen == 1 ? QStringView(u"#0.000") : kTwoDecimals;
     constexpr double pi = 22.0 / 7.0;
 
-    // The inputs a result is worked from, as a message names them: a box with the value typed, a column by its
-    // heading.
+    // A box a message is about, named with the value typed.
     auto box = [&](int b, const QString &typed) {
         return QStringLiteral("the %1 %2")
             .arg(QString::fromLatin1(kTriaxialParameterCaptions[b]), readableText(typed.trimmed()));
     };
-    auto column = [](int c) { return QStringLiteral("the ") + triaxialHeadingCaption(c); };
-    const QString ringNamed = box(2, parameters.ring), cellNamed = box(5, parameters.cell),
-                  diameterNamed = box(6, parameters.samdia), heightNamed = box(7, parameters.samhei);
-    const QString sizes = listed({column(kColDeform), heightNamed});
-    const QString areaInputs = listed({diameterNamed, column(kColDeform), heightNamed});
-    const QString load = listed({column(kColReading), ringNamed});
-    const QString deviator = listed({column(kColReading), ringNamed, diameterNamed});
-    const QString stresses = listed({cellNamed, column(kColReading), ringNamed, diameterNamed});
-    const QString effective =
-        listed({column(kColPorePressure), cellNamed, column(kColReading), ringNamed, diameterNamed});
+    const QString cellNamed = box(5, parameters.cell), diameterNamed = box(6, parameters.samdia);
+    // The inputs a result is worked from, named without units or values: the form shows them.
+    const QString ringName = boxCaption(2), cellName = boxCaption(5), diameterName = boxCaption(6),
+                  heightName = boxCaption(7), deformName = columnCaption(kColDeform),
+                  readingName = columnCaption(kColReading), poreName = columnCaption(kColPorePressure);
+    const QStringList sizes = {deformName, heightName};
+    const QStringList areaInputs = {diameterName, deformName, heightName};
+    const QStringList load = {readingName, ringName};
+    const QStringList deviator = {readingName, ringName, diameterName};
+    const QStringList stresses = {cellName, readingName, ringName, diameterName};
+    const QStringList effective = {poreName, cellName, readingName, ringName, diameterName};
 
     // The readings one cause strikes, said once after the readings with their readings as ranges: a value too
     // wide for its column or too large to show (by the quantity and the inputs it is worked from), and a strain
     // of 100 % or more.
     struct Strike {
-        QString quantity, inputs;
+        QString quantity;
+        QStringList inputs;
         bool tooLarge = false;
         QList<int> readings;
         QString first;  // the value at the first reading, as a message names it
@@ -145,7 +181,7 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     int reading = 0; // the reading a value too wide is named at
     // A value that is no number or too wide for its column is not written: it could not be saved. A stress above
     // any a soil takes (a ring constant typed x100) is no result either: it is left blank with what follows from it.
-    auto fit = [&](double value, QStringView pattern, const QString &quantity, const QString &inputs,
+    auto fit = [&](double value, QStringView pattern, const QString &quantity, const QStringList &inputs,
                    Quantity bounded = Quantity::Unbounded) {
         const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
         const bool above = text.fits && value > boundsOf(bounded).high;
@@ -264,21 +300,47 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                                      "the failure leave them out. Check %4.")
                                           .arg(runs(fullStrain.readings), fullStrain.first)
                                           .arg(fullStrain.readings.first())
-                                          .arg(sizes)
+                                          .arg(checkList(sizes))
                                     : QStringLiteral("%1 has a strain of %2 %, 100 % or more: its corrected area and "
                                                      "stresses are left blank, and the graphs and the failure leave "
                                                      "it out. Check %3.")
-                                          .arg(runs(fullStrain.readings), fullStrain.first, sizes)));
+                                          .arg(runs(fullStrain.readings), fullStrain.first, checkList(sizes))));
     }
-    for (const Strike &k : strikes) {
+    // Stresses beyond a soil's are one cause whichever quantity shows them (a vertical pressure, then from a later
+    // reading the deviator stress itself): one line with all their readings and the inputs of each, said where the
+    // first of them was found, its first value named.
+    QList<Strike> said;
+    QList<QStringList> quantities; // of each line said, for stresses beyond a soil's
+    for (const Strike &k : std::as_const(strikes)) {
+        auto it = k.beyond.isEmpty() ? said.end() : std::find_if(said.begin(), said.end(), [&](const Strike &s) {
+            return s.beyond == k.beyond;
+        });
+        if (it == said.end()) {
+            said.append(k);
+            quantities.append({k.quantity});
+            continue;
+        }
+        for (int r : k.readings)
+            if (!it->readings.contains(r))
+                it->readings.append(r);
+        std::sort(it->readings.begin(), it->readings.end());
+        for (const QString &input : k.inputs)
+            if (!it->inputs.contains(input))
+                it->inputs.append(input);
+        QStringList &named = quantities[it - said.begin()];
+        if (!named.contains(k.quantity))
+            named.append(k.quantity);
+    }
+    for (qsizetype n = 0; n < said.size(); ++n) {
+        const Strike &k = said[n];
         const bool many = k.readings.size() > 1;
         if (!k.beyond.isEmpty()) {
-            problems.append(who + QStringLiteral("%1 %2 a %3 of %4%5, beyond %6: left blank with what is worked from "
-                                                 "it, and out of the graphs and the failure. Check %7.")
+            const QStringList &named = quantities[n];
+            const QString first =
+                many ? QStringLiteral("%1 at reading %2").arg(k.first).arg(k.readings.first()) : k.first;
+            problems.append(who + QStringLiteral("%1 %2 a %3 beyond %4 (%5): left blank with what follows. Check %6.")
                                       .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"),
-                                           k.quantity, k.first,
-                                           many ? QStringLiteral(" at reading %1").arg(k.readings.first()) : QString(),
-                                           k.beyond, k.inputs));
+                                           named.join(QStringLiteral(" or ")), k.beyond, first, checkList(k.inputs)));
             continue;
         }
         const QString what = k.tooLarge ? QStringLiteral("a %1 too large to show").arg(k.quantity)
@@ -292,7 +354,8 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                           .arg(kTriaxialValueWidth);
         problems.append(
             who + QStringLiteral("%1 %2 %3: check %4.")
-                      .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"), what, k.inputs));
+                      .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"), what,
+                           checkList(k.inputs)));
     }
     take();
     return status;
@@ -458,11 +521,16 @@ ReadingsNamed nameReadings(const SpecimenReadings &rows)
 // The points the graphs leave out, each cause said once with its input and its readings: a strain below 0 (left
 // of the deviator stress graph's zero), a deviator stress or q' below 0 (under the zero of both specimen graphs), a
 // p' below 0 with q' of 0 or more (left of the stress path graph's zero), and a Mohr circle reaching a negative
-// effective stress. The graphs draw from these rows: every row of a grid, row 0 being where a line starts.
-QStringList leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input,
-                            const TriaxialAnalysis &result)
+// effective stress. The graphs draw from these rows: every row of a grid, row 0 being where a line starts. A specimen
+// with both of the last two has one cause, its pore pressure above the cell pressure, said in one line.
+struct LeftOut {
+    QStringList lines;
+    bool poreAboveCell = false; // a line names a pore pressure above the cell pressure
+};
+LeftOut leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input,
+                        const TriaxialAnalysis &result)
 {
-    SpecimenReadings strain, load, pore, circle;
+    SpecimenReadings strain, load, pore, circle, both;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         const TextTable &grid = input[j].readings;
         const bool deviatorGraph = triaxialTypedRows(grid) > 0;
@@ -483,8 +551,22 @@ QStringList leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpe
         const TriaxialSpecimenResult &s = result.specimens[j];
         if (s.stressesKnown && std::min(s.sigma1, s.sigma3) < 0)
             circle[j] << s.peak.failureRow + 1;
+        if (!pore[j].isEmpty() && !circle[j].isEmpty()) {
+            both[j] = pore[j];
+            if (!both[j].contains(circle[j].first())) {
+                both[j] << circle[j].first();
+                std::sort(both[j].begin(), both[j].end());
+            }
+            pore[j].clear();
+            circle[j].clear();
+        }
     }
-    QStringList lines;
+    const auto specimensWith = [](const SpecimenReadings &rows) {
+        return std::count_if(rows.begin(), rows.end(), [](const QList<int> &r) { return !r.isEmpty(); });
+    };
+    LeftOut out;
+    out.poreAboveCell = specimensWith(both) + specimensWith(pore) + specimensWith(circle) > 0;
+    QStringList &lines = out.lines;
     // `cause` takes the readings at %1; the rest of the line is said of one reading or of several.
     auto name = [&](const SpecimenReadings &rows, const QString &cause, const QString &one, const QString &many) {
         const ReadingsNamed named = nameReadings(rows);
@@ -504,6 +586,12 @@ QStringList leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpe
                         "which leave its points out."),
          QStringLiteral("their deviator stresses and q' lie below the 0 of the deviator stress and stress path "
                         "graphs, which leave their points out."));
+    if (const ReadingsNamed named = nameReadings(both); !named.where.isEmpty())
+        lines << QStringLiteral("The %1 at %2 is above the %3: the graphs leave out %4 p' below 0 and the Mohr %5 at "
+                                "failure.")
+                     .arg(bareCaption(porePressure), named.where, bareCaption(cell),
+                          named.many ? QStringLiteral("their") : QStringLiteral("its"),
+                          specimensWith(both) > 1 ? QStringLiteral("circles") : QStringLiteral("circle"));
     name(pore,
          QStringLiteral("The ") + porePressure +
              QStringLiteral(" at %1 is above the mean of the cell and vertical pressures: "),
@@ -516,7 +604,7 @@ QStringList leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpe
                         "out."),
          QStringLiteral("their Mohr circles reach a negative effective stress, and the Mohr circle graph leaves them "
                         "out."));
-    return lines;
+    return out;
 }
 
 } // namespace
@@ -584,7 +672,8 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
             }
     }
 
-    for (const QString &line : leftOutOfGraphs(input, result))
+    const LeftOut leftOut = leftOutOfGraphs(input, result);
+    for (const QString &line : leftOut.lines)
         addOnce(result.messages, line);
 
     if (result.uu) {
@@ -635,17 +724,18 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
                                               "failure and different p' there: a', α', c' and φ' are left blank."));
         return result;
     }
-    // What p' and q' at failure are worked from, for a message on a line no soil gives.
+    // What p' and q' at failure are worked from, for a message on a line no soil gives; a pore pressure above the
+    // cell pressure, said already, is the cause to check.
     const QString workedFrom =
-        QStringLiteral("Check what p' and q' at failure are worked from: each specimen's %1, %2, "
-                       "%3, and its %4 and %5 at failure.")
-            .arg(QString::fromLatin1(kTriaxialParameterCaptions[2]), QString::fromLatin1(kTriaxialParameterCaptions[6]),
-                 QString::fromLatin1(kTriaxialParameterCaptions[5]), triaxialHeadingCaption(kColReading),
-                 triaxialHeadingCaption(kColPorePressure));
+        leftOut.poreAboveCell
+            ? QString()
+            : QStringLiteral(" Check each specimen's %1.")
+                  .arg(namesBeforeStop({boxCaption(2), boxCaption(6), boxCaption(7), boxCaption(5),
+                                        columnCaption(kColReading), columnCaption(kColPorePressure)}));
     // A failure line falling as p' grows gives no strength any soil has.
     if (result.line->alpha < 0) {
         result.messages.append(QStringLiteral("The failure line falls as p' grows (α' %1 degrees): no soil fails so, "
-                                              "and a', α', c' and φ' are left blank. ")
+                                              "and a', α', c' and φ' are left blank.")
                                    .arg(readableNumber(result.line->alpha, kTwoDecimals)) +
                                workedFrom);
         result.line.reset();
@@ -656,14 +746,14 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
     result.envelope = ConvertToMohrCoulomb(*result.line);
     if (!result.envelope) {
         result.messages.append(QStringLiteral("The failure line is at 45 degrees or steeper (tan α' ≥ 1): no "
-                                              "friction angle φ' exists, so c' and φ' are left blank. ") +
+                                              "friction angle φ' exists, so c' and φ' are left blank.") +
                                workedFrom);
         return result;
     }
     // An angle of friction beyond what soils have (0 to 60 degrees) is no soil's: it is named, and left blank.
     if (!withinBounds(Quantity::FrictionAngle, result.envelope->phi)) {
         result.messages.append(
-            QStringLiteral("The friction angle φ' %1 lies beyond %2: c' and φ' are left blank. ")
+            QStringLiteral("The friction angle φ' %1 lies beyond %2: c' and φ' are left blank.")
                 .arg(readableNumber(result.envelope->phi, kTwoDecimals), boundsOf(Quantity::FrictionAngle).what) +
             workedFrom);
         result.envelope.reset();

@@ -191,9 +191,9 @@ TEST(CalculateReadings, StressesNoSoilTakesAreNamedOnceAndLeftBlank)
         const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "35", "10"), 1, grid);
         ASSERT_EQ(status.messages.size(), 1) << status.messages.join(u'\n').toStdString();
         const QString &m = status.messages[0];
-        EXPECT_TRUE(m.startsWith(QStringLiteral("Specimen 1: readings 2")) && m.contains(u"5516.64") &&
-                    m.contains(QStringLiteral("beyond a stress of soil of 0 to 2000 t/m2")) &&
-                    m.contains(QStringLiteral("Ring Constant (kg/div.) 35")))
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Specimen 1: readings 2–3 give a deviator stress beyond a stress of "
+                                                "soil of 0 to 2000 t/m2 (5516.64 at reading 2)")) &&
+                    m.contains(QStringLiteral("Ring Constant")))
             << m.toStdString();
         EXPECT_EQ(grid.cell(1, gv::kColLoad), "6300.000");
         for (int r : {1, 2})
@@ -213,6 +213,21 @@ TEST(CalculateReadings, StressesNoSoilTakesAreNamedOnceAndLeftBlank)
             EXPECT_EQ(grid.cell(r, gv::kColP), "");
         }
         EXPECT_EQ(grid.cell(2, gv::kColDeviator), "88.03"); // 101.5 kg on 11.53 cm2
+    }
+    // Ring constant 35 and cell pressure 100: at reading 2, 63 div make 2205 kg on 11.42 cm2, a deviator stress of
+    // 1930.82 within a soil's but a vertical pressure of 2030.82 beyond; at reading 3, 70 div make 2450 kg on 11.53
+    // cm2, a deviator stress of 2124.89 itself beyond. One cause, one line naming both readings.
+    {
+        TextTable grid = typedGrid({{"0", "0", "0"}, {"50", "63", "0.4"}, {"120", "70", "0.9"}});
+        const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "35", "100"), 1, grid);
+        EXPECT_EQ(status.messages,
+                  QStringList({"Specimen 1: readings 2–3 give a vertical pressure or deviator stress beyond a stress "
+                               "of soil of 0 to 2000 t/m2 (2030.82 at reading 2): left blank with what follows. Check "
+                               "the Eff. Cell Pressure, Load Reading, Ring Constant and Sample Diameter."}));
+        EXPECT_EQ(grid.cell(1, gv::kColDeviator), "1930.82");
+        for (int c : {gv::kColVertical, gv::kColP, gv::kColQ})
+            EXPECT_EQ(grid.cell(1, c), "") << c;
+        EXPECT_EQ(grid.cell(2, gv::kColDeviator), "");
     }
 }
 
@@ -435,10 +450,9 @@ TEST(CalculateReadings, EveryReadingLeftBlankIsNamedAndItsOtherResultsComputed)
     EXPECT_EQ(status.rowsBlanked, 5);
     EXPECT_EQ(status.messages,
               QStringList({"Specimen 1: readings 7, 10, 14–15 give a load too wide for its column of 10 characters "
-                           "(1050000.000 at reading 7): check the Load Reading (div) and the Ring Constant (kg/div.) "
-                           "0.35.",
+                           "(1050000.000 at reading 7): check the Load Reading and Ring Constant.",
                            "Specimen 1: reading 12 gives a strain of 131578947.37, too wide for its column of 10 "
-                           "characters: check the Deform x 0.01 (mm) and the Sample Height (cm) 7.6."}));
+                           "characters: check the Deform x 0.01 and Sample Height."}));
     for (int reading : {7, 10, 14, 15}) {
         EXPECT_EQ(grid.cell(reading - 1, gv::kColLoad), "") << reading;
         EXPECT_EQ(grid.cell(reading - 1, gv::kColDeviator), "") << reading;
@@ -495,8 +509,8 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}, {"1250", "18", "0"}},
          2,
          {"Specimen 2: readings 2, 4 have a strain of 100 % or more (100.00 % at reading 2): their corrected areas "
-          "and stresses are left blank, and the graphs and the failure leave them out. Check the Deform x 0.01 (mm) "
-          "and the Sample Height (cm) 1."},
+          "and stresses are left blank, and the graphs and the failure leave them out. Check the Deform x 0.01 and "
+          "Sample Height."},
          {1, 3},
          afterArea},
         // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters. 0.2 div gives 70 kg, 6.07 t/m^2.
@@ -505,7 +519,7 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          {{"0", "0", "0"}, {"50", "50000", "0"}, {"120", "0.2", "0"}},
          1,
          {"Specimen 1: reading 2 gives a load of 17500000.000, too wide for its column of 10 characters: check the "
-          "Load Reading (div) and the Ring Constant (kg/div.) 350."},
+          "Load Reading and Ring Constant."},
          {1},
          afterLoad},
         // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits, on a sample of 100 cm
@@ -515,7 +529,7 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}},
          1,
          {"Specimen 1: readings 2–3 give a load too wide for its column of 10 characters (1000000.000 at reading 2): "
-          "check the Load Reading (div) and the Ring Constant (kg/div.) 1."},
+          "check the Load Reading and Ring Constant."},
          {1, 2},
          afterLoad},
         // A cell pressure of 1E12 t/m^2 shows as 1000000000000.00: the same at every reading, said once.
@@ -802,7 +816,8 @@ TEST(AnalyseFailure, HandWorkedExampleOfTheFailureLine)
 
 // Points the graphs leave out, each cause named once: specimens 1 and 2 with strains below 0 at readings 2 and 3
 // (one line for both); specimen 3 failing at reading 3 with a pore pressure of 15 over a cell pressure of 10 t/m^2
-// and a deviator stress of 8: p' = 10 + 8 / 2 - 15 = -1 with q' = 4, and sigma3' = 10 - 15 = -5.
+// and a deviator stress of 8: p' = 10 + 8 / 2 - 15 = -1 with q' = 4, and sigma3' = 10 - 15 = -5, one cause (the pore
+// pressure above the cell pressure) said in one line.
 TEST(AnalyseFailure, PointsAndCirclesTheGraphsLeaveOutAreNamedOnce)
 {
     TriaxialSpecimenInput first;
@@ -818,10 +833,33 @@ TEST(AnalyseFailure, PointsAndCirclesTheGraphsLeaveOutAreNamedOnce)
               QStringList({QStringLiteral("The Deform x 0.01 (mm) at readings 2–3 of specimens 1–2 is below 0: their "
                                           "strains lie left of the deviator stress graph's 0, and the graph leaves "
                                           "their points out."),
-                           QStringLiteral("The Excess Pore Press. (t/m^2) at reading 3 of specimen 3 is above the "
+                           QStringLiteral("The Excess Pore Press. at reading 3 of specimen 3 is above the Eff. Cell "
+                                          "Pressure: the graphs leave out its p' below 0 and the Mohr circle at "
+                                          "failure.")})
+                  .join(u'\n'));
+}
+
+// Where the two fall apart each is said alone. Specimen 3 (cell pressure 10 t/m^2): a pore pressure of 13 at reading
+// 2 with a deviator stress of 4 gives p' = 10 + 2 - 13 = -1, while at its failure (reading 3) 2 stays below the cell
+// pressure. Specimen 2 (cell pressure 10): a pore pressure of 12 at its failure under a deviator stress of 30 gives
+// sigma3' = 10 - 12 = -2, but p' = 10 + 15 - 12 = 13.
+TEST(AnalyseFailure, APorePressureAboveTheMeanOnlyOrAtFailureOnlyIsSaidAlone)
+{
+    TriaxialSpecimenInput first;
+    first.parameters.cell = QStringLiteral("10");
+    first.readings = computedGrid({{0, 0, 10, 0, 0}, {0.5, 4, 12, 2, 0}, {1, 8, 14, 4, 0}});
+    TriaxialSpecimenInput second;
+    second.parameters.cell = QStringLiteral("10");
+    second.readings = computedGrid({{0, 0, 10, 0, 0}, {0.5, 20, 16, 10, 4}, {1, 30, 13, 15, 12}});
+    TriaxialSpecimenInput third;
+    third.parameters.cell = QStringLiteral("10");
+    third.readings = computedGrid({{0, 0, 10, 0, 0}, {0.5, 4, -1, 2, 13}, {1, 8, 12, 4, 2}});
+    const TriaxialAnalysis a = gv::AnalyseFailure({first, second, third});
+    EXPECT_EQ(a.messages.filter(QStringLiteral("Excess Pore Press.")).join(u'\n'),
+              QStringList({QStringLiteral("The Excess Pore Press. (t/m^2) at reading 2 of specimen 3 is above the "
                                           "mean of the cell and vertical pressures: its p' lies left of the stress "
                                           "path graph's 0, and the graph leaves its point out."),
-                           QStringLiteral("The Excess Pore Press. (t/m^2) at failure, at reading 3 of specimen 3, is "
+                           QStringLiteral("The Excess Pore Press. (t/m^2) at failure, at reading 3 of specimen 2, is "
                                           "above the Eff. Cell Pressure (t/m^2): its Mohr circle reaches a negative "
                                           "effective stress, and the Mohr circle graph leaves it out.")})
                   .join(u'\n'));
@@ -1055,10 +1093,25 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
         {"slope of 45 degrees",
          {pointSpecimen("10", 8, 10, 11), pointSpecimen("20", 12, 20, 21), pointSpecimen("30", 16, 30, 31)},
          {"The failure line is at 45 degrees or steeper (tan α' ≥ 1): no friction angle φ' exists, so c' and φ' "
-          "are left blank. Check what p' and q' at failure are worked from: each specimen's Ring Constant (kg/div.), "
-          "Sample Diameter (cm), Eff. Cell Pressure (t/m^2), and its Load Reading (div) and Excess Pore Press. "
-          "(t/m^2) at failure."},
+          "are left blank. Check each specimen's Ring Constant, Sample Diameter, Sample Height, Eff. Cell Pressure, "
+          "Load Reading and Excess Pore Press."},
          {"1.00", "45.00", "", ""}},
+        // p' = 30, 20, 10 with q' = 7, 11, 15: q' = 19 - 0.4 p', alpha' = atan(-0.4) = -21.80 degrees.
+        {"falling line",
+         {pointSpecimen("10", 8, 30, 7), pointSpecimen("20", 12, 20, 11), pointSpecimen("30", 16, 10, 15)},
+         {"The failure line falls as p' grows (α' -21.80 degrees): no soil fails so, and a', α', c' and φ' are left "
+          "blank. Check each specimen's Ring Constant, Sample Diameter, Sample Height, Eff. Cell Pressure, Load "
+          "Reading and Excess Pore Press."},
+         {"", "", "", ""}},
+        // The same line with specimen 1's pore pressure of 12 at failure above its cell pressure of 10: that cause,
+        // named first, is what to check.
+        {"falling line with a pore pressure above the cell pressure",
+         {pointSpecimen("10", 8, 30, 7, 12), pointSpecimen("20", 12, 20, 11), pointSpecimen("30", 16, 10, 15)},
+         {"The Excess Pore Press. (t/m^2) at failure, at reading 2 of specimen 1, is above the Eff. Cell Pressure "
+          "(t/m^2): its Mohr circle reaches a negative effective stress, and the Mohr circle graph leaves it out.",
+          "The failure line falls as p' grows (α' -21.80 degrees): no soil fails so, and a', α', c' and φ' are left "
+          "blank."},
+         {"", "", "", ""}},
         {"UU without stress in specimen 1",
          {uuZero, skippedSpecimen(), skippedSpecimen()},
          {"No specimen has a q' above 0: the stress path graph gets no UU line.",

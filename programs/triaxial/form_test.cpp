@@ -2,6 +2,7 @@
 
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
@@ -211,42 +212,69 @@ TEST_F(TriaxialFormTest, OneSlipKeepsThePointsInTheirPlotsAndTheValuesApart)
     }
 }
 
-// One box of specimen 1 slipped on the large fixture (99 readings), typed as the user types it, then "Graphic":
-// what the slip spoils is said once, naming the box with the value typed and the readings as a range, in at most 5
-// lines and no number over 15 characters. A height of 1e-300 makes every strain after the first too wide for its
-// column; 0.14224 (a hundredth) puts readings from the 7th at 100 % strain or more; a ring constant of 1e300 makes
-// every load too wide; 4.5275 (ten times) tilts the failure line to 45 degrees or more.
-TEST_F(TriaxialFormTest, ABoxThatSpoilsEveryReadingIsNamedOnceWithItsValue)
+// One input slipped on the large fixture (99 readings a specimen), typed as the user types it, then "Calculate" and
+// "Graphic": what the slip spoils is said once, naming the input by its caption and the readings as a range, and
+// every box takes at most 5 rows as it is shown, with no number over 15 characters. A height of 1e-300 makes every
+// strain after the first too wide for its column; 0.14224 (a hundredth) puts readings from the 7th at 100 % strain
+// or more; a ring constant of 1e300 makes every load too wide; 4.5275 (ten times) tilts the failure line to 45
+// degrees or more, and on specimen 3 gives vertical pressures beyond a soil's and, at larger loads, deviator
+// stresses too (one cause, one line); 1e-300 gives a friction angle above 60 degrees. A cell pressure a hundredth
+// of 450.50 leaves the pore pressure (up to 4.09 t/m^2 at the end) above it: p' below 0 and the Mohr circle left
+// out, said as one cause, with the failure line it tilts. A pore pressure of 1e300 gives a p' too wide for its
+// column.
+TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
 {
     const struct {
-        const char *box, *typed, *says;
+        int specimen;
+        const char *input; // a box, or the grid whose second reading's pore pressure is typed
+        const char *typed, *says;
+        int caption; // of the box of that number, or -1: the pore pressure's heading
     } slips[] = {
-        {"txtSamhei_1", "1e-300", "Specimen 1: readings 2–99 give a strain too wide for its column of 10 characters"},
-        {"txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more"},
-        {"txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters"},
-        {"txtRing_1", "4.5275", "The failure line is at 45 degrees or steeper"},
+        {1, "txtSamhei_1", "1e-300", "Specimen 1: readings 2–99 give a strain too wide for its column of 10 characters",
+         7},
+        {1, "txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more",
+         7},
+        {1, "txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters",
+         2},
+        {1, "txtRing_1", "4.5275", "The failure line is at 45 degrees or steeper", 2},
+        {1, "txtRing_1", "1e-300", "The friction angle φ' ", 2},
+        {3, "txtRing_3", "4.5275", "give a vertical pressure or deviator stress beyond a stress of soil",
+         2},
+        {3, "txtCell_3", "4.505", "of specimen 3 is above the Eff. Cell Pressure: the graphs leave out their p' below 0 "
+         "and the Mohr circle at failure.", 5},
+        {2, "MSHData2", "1e300", "Specimen 2: reading 2 gives a p' of -1E+300, too wide for its column of 10 characters",
+         -1},
     };
     static const QRegularExpression number(QStringLiteral(R"([-+]?\d[\d,.]*([eE][-+]?\d+)?)"));
     int n = 0;
     for (const auto &slip : slips) {
-        SCOPED_TRACE(slip.typed);
+        SCOPED_TRACE(std::string(slip.input) + " " + slip.typed);
         const QString path =
             gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("SP%1").arg(++n));
         ASSERT_TRUE(gv::makeTriaxialLargeFixture(gv::ProgramFolder(), path));
         open(path);
-        showPage(0);
-        ASSERT_EQ(gv::typeIntoBox(box(slip.box), QString::fromLatin1(slip.typed)), QString());
+        showPage(slip.specimen - 1);
+        const QString input = QString::fromLatin1(slip.input);
+        if (input.startsWith(QStringLiteral("MSHData"))) {
+            const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, input);
+            ASSERT_NE(entry, nullptr);
+            ASSERT_EQ(gv::typeIntoCell(form, *entry, 1, gv::kColPorePressure, QString::fromLatin1(slip.typed)),
+                      QString());
+        } else {
+            ASSERT_EQ(gv::typeIntoBox(box(slip.input), QString::fromLatin1(slip.typed)), QString());
+        }
         boxes.clear();
-        click("cmdCal"); // "Graphic": the whole chain on the changed inputs
-        const QString caption =
-            QString::fromLatin1(QLatin1String(slip.box) == "txtRing_1" ? gv::kTriaxialParameterCaptions[2]
-                                                                       : gv::kTriaxialParameterCaptions[7]);
+        click("cmdcalculate");
+        click("cmdCal"); // "Graphic"
         const QStringList lines = gv::messageLines(boxes);
         const QStringList said = lines.filter(QString::fromUtf8(slip.says));
         EXPECT_EQ(said.size(), 1) << lines.join(u'\n').toStdString();
-        EXPECT_TRUE(said.size() == 1 && said[0].contains(caption)) << said.join(u'\n').toStdString();
+        const QString caption = slip.caption < 0 ? gv::triaxialHeadingCaption(gv::kColPorePressure)
+                                                 : QString::fromLatin1(gv::kTriaxialParameterCaptions[slip.caption]);
+        EXPECT_TRUE(said.size() == 1 && gv::names(said[0], caption, true))
+            << said.join(u'\n').toStdString();
         for (const gv::Messages::Box &b : boxes.boxes()) {
-            EXPECT_LE(b.text.count(u'\n') + 1, 5) << b.text.toStdString();
+            EXPECT_LE(gv::shownRows(b), 5) << b.text.toStdString();
             for (auto it = number.globalMatch(b.text); it.hasNext();)
                 EXPECT_LE(it.next().captured().size(), 15) << b.text.toStdString();
         }
@@ -611,8 +639,7 @@ TEST_F(TriaxialFormTest, AStrainOfHundredPercentOrMoreIsNamedAndGetsNoAreaOrStre
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 3 has a strain of 125.00 %, 100 % or more: its "
                                                 "corrected area and stresses are left blank, and the graphs and the "
-                                                "failure leave it out. Check the Deform x 0.01 (mm) and the Sample "
-                                                "Height (cm) 7.6."));
+                                                "failure leave it out. Check the Deform x 0.01 and Sample Height."));
     EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("125.00"));
     for (int col : {2, 5, 7, 8, 9, 10})
         EXPECT_EQ(grid->textMatrix(2, col).trimmed(), QString()) << col;
@@ -786,8 +813,8 @@ TEST_F(TriaxialFormTest, ReadingsNeverBlockTheSaveSilently)
     click("cmdcalculate");
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 5 gives a load of 1750000.000, too wide for its "
-                                                "column of 10 characters: check the Load Reading (div) and the "
-                                                "Ring Constant (kg/div.) 3.5."));
+                                                "column of 10 characters: check the Load Reading and Ring "
+                                                "Constant."));
     EXPECT_EQ(grid->textMatrix(4, 4), QString());
     EXPECT_EQ(grid->textMatrix(5, 4), QStringLiteral("17.500"));
 
