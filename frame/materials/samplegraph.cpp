@@ -134,20 +134,29 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
 
     bool drawn = false;
     if (opt.smooth && !points.isEmpty()) {
-        const std::shared_ptr<const SpecimenCurve> curve =
-            opt.curve ? opt.curve
-                      : std::make_shared<const SpecimenCurve>(
-                            specimenCurve(readings, opt.axes.ySplineStep, opt.splineXPattern));
-        if (curve->status.ok()) {
-            const TextTable &t = curve->table;
+        // The curve's rows as (y, x) numbers: the form's own table when it has one, else walked in numbers without
+        // writing a table, so a curve of far readings costs its count of steps and no text.
+        QList<QPointF> rows;
+        SplineStatus status;
+        if (opt.curve) {
+            status = opt.curve->status;
+            const TextTable &t = opt.curve->table;
+            for (int r = 1; status.ok() && r < t.rows(); ++r)
+                rows << QPointF(Val(t.cell(r, 0)), Val(t.cell(r, 1)));
+        } else {
+            status = walkSpecimenCurve(readings, opt.axes.ySplineStep,
+                                       [&](double y, double x) { rows << QPointF(y, x); });
+        }
+        if (status.ok()) {
             // Steps of the curve closer than this (twips, a fraction of a printer dot) join the next step: a
             // tabulated curve of thousands of rows draws as the same line at a fraction of the cost.
             constexpr double kFinestStep = 3;
-            const int first = opt.curveFromOrigin ? 0 : 1;
-            QPointF from = sc.at(Val(t.cell(first, 1)), Val(t.cell(first, 0)));
-            for (int r = first + 1; r < t.rows(); ++r) {
-                const QPointF to = sc.at(Val(t.cell(r, 1)), Val(t.cell(r, 0)));
-                if (r + 1 < t.rows() && std::abs(to.x() - from.x()) < kFinestStep &&
+            if (opt.curveFromOrigin)
+                rows.prepend(QPointF(0, 0));
+            QPointF from = rows.isEmpty() ? QPointF() : sc.at(rows.front().y(), rows.front().x());
+            for (int r = 1; r < rows.size(); ++r) {
+                const QPointF to = sc.at(rows[r].y(), rows[r].x());
+                if (r + 1 < rows.size() && std::abs(to.x() - from.x()) < kFinestStep &&
                     std::abs(to.y() - from.y()) < kFinestStep)
                     continue;
                 segment(from, to, kBlue);
@@ -157,9 +166,9 @@ SpecimenGraphResult DrawSpecimenGraph(Surface &s, const QRectF &target, const Sp
         } else if (opt.straightWhenNoCurve) {
             result.smoothMessage = QStringLiteral("No smooth line through these readings (%1): they are joined by "
                                                   "straight lines.")
-                                       .arg(curve->status.message);
+                                       .arg(status.message);
         } else {
-            result.smoothMessage = QStringLiteral("No curve through these readings: %1").arg(curve->status.message);
+            result.smoothMessage = QStringLiteral("No curve through these readings: %1").arg(status.message);
         }
     }
     if (!drawn && opt.straightWhenNoCurve)

@@ -157,20 +157,44 @@ std::optional<ReferenceLine> fitReferenceLine(QPointF start, QPointF end, const 
     return ReferenceLine{Format(a, u"#0.000"), Format(b, u"#0.000"), singleText(x1), singleText(x2)};
 }
 
-SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &yStep, const QString &yPattern)
+namespace {
+// The spline's points: y (the load) as its free variable in column 0, x in column 1, from row 1.
+TextTable specimenKnots(const SpecimenReadings &readings)
 {
-    SpecimenCurve c;
-    TextTable knots(int(readings.points.size()) + 1, 2), work(1, 5);
+    TextTable knots(int(readings.points.size()) + 1, 2);
     for (int i = 0; i < readings.points.size(); ++i) {
         knots.setCell(i + 1, 0, readings.points[i].second);
         knots.setCell(i + 1, 1, readings.points[i].first);
     }
+    return knots;
+}
+} // namespace
+
+SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &yStep, const QString &yPattern)
+{
+    SpecimenCurve c;
+    const TextTable knots = specimenKnots(readings);
+    TextTable work(1, 5);
     c.status = computeSplineDerivatives(knots, work);
     if (c.status.ok())
         c.status = interpolateSpline(knots, work, QStringView(yStep), c.table, yPattern);
     if (!c.status.ok())
         c.table = TextTable(2, 2);
     return c;
+}
+
+SplineStatus walkSpecimenCurve(const SpecimenReadings &readings, const QString &yStep,
+                               const std::function<void(double y, double x)> &row)
+{
+    const TextTable knots = specimenKnots(readings);
+    TextTable work(1, 5);
+    SplineStatus status = computeSplineDerivatives(knots, work);
+    if (status.ok())
+        status = walkSplineRows(knots, work, Val(yStep), [&](double y, double x) {
+            row(y, x);
+            return false;
+        });
+    return status;
 }
 
 QString boundedCurveStep(const SpecimenReadings &readings, const QString &finest, double plotHeight)

@@ -119,6 +119,10 @@ struct SpecimenCurve {
 };
 SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &yStep,
                             const QString &yPattern = QStringLiteral("##0.0#0"));
+// The same curve's rows in numbers, (y, x) in row order, without writing a table: a curve of far readings costs its
+// count of steps and no text. The status is the one specimenCurve gives.
+SplineStatus walkSpecimenCurve(const SpecimenReadings &readings, const QString &yStep,
+                               const std::function<void(double y, double x)> &row);
 
 // The curve's step of y for drawing: the finest step while the rows the path of the loads gives (up and down alike)
 // stay within two a twip of the plot's height, else the next readable step that keeps within them, so the time to

@@ -923,7 +923,7 @@ TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
 
 // A number of any input made 1E300 or -1E300 draws the preview's pages in at most 200 times the processor time they
 // take as the form was opened: a scale or curve that follows such a number to millions of ticks or rows takes
-// thousands of times. (Ospheld's pages with a reading of 1E300 take some 80 times today.)
+// thousands of times.
 TEST_P(NumberSweep, NoNumberMakesThePagesSlow)
 {
     TestForm &form = *m_form;
