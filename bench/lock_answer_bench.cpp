@@ -67,14 +67,7 @@ public:
                 m_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
                 m_text = box.text;
             }
-            switch (box.buttons) {
-            case Messages::Buttons::Ok:
-                return Messages::Answer::Ok;
-            case Messages::Buttons::YesNo:
-                return Messages::Answer::No;
-            default:
-                return Messages::Answer::Cancel;
-            }
+            return Messages::wayOut(box.buttons);
         });
     }
     ~AnswerClock() { Messages::setHandler(m_previous); }

@@ -87,16 +87,7 @@ public:
             const bool routesOwn =
                 box.buttons == Messages::Buttons::YesNo && (box.text.startsWith(QStringLiteral("Delete the ")) ||
                                                             box.text.startsWith(QStringLiteral("Rename \"")));
-            if (routesOwn)
-                return Messages::Answer::Yes;
-            switch (box.buttons) {
-            case Messages::Buttons::YesNo:
-                return Messages::Answer::No;
-            case Messages::Buttons::Ok:
-                return Messages::Answer::Ok;
-            default:
-                return Messages::Answer::Cancel;
-            }
+            return routesOwn ? Messages::Answer::Yes : Messages::wayOut(box.buttons);
         });
     }
     ~Answers() { Messages::setHandler(m_previous); }

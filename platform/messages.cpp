@@ -67,21 +67,6 @@ QList<QMessageBox::StandardButton> qtButtons(Messages::Buttons buttons)
     return {QMessageBox::Ok};
 }
 
-// A box closed without a button counts as the set's way out: Cancel, No, or the lone OK.
-Messages::Answer closedAnswer(Messages::Buttons buttons)
-{
-    switch (buttons) {
-    case Messages::Buttons::Ok:
-        return Messages::Answer::Ok;
-    case Messages::Buttons::YesNo:
-        return Messages::Answer::No;
-    case Messages::Buttons::OkCancel:
-    case Messages::Buttons::YesNoCancel:
-        break;
-    }
-    return Messages::Answer::Cancel;
-}
-
 // Set when the program ends at the desktop's request.
 bool endingNow = false;
 
@@ -96,6 +81,20 @@ bool headless()
 Messages::Answer Messages::defaultAnswer(Buttons buttons)
 {
     return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+}
+
+Messages::Answer Messages::wayOut(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Answer::Cancel;
 }
 
 Messages::Handler Messages::setHandler(Handler handler)
@@ -183,7 +182,7 @@ Messages::Answer Messages::show(QWidget *parent, const QString &title, const QSt
 {
     QWidget *owner = ownerFor(parent);
     if (endingNow)
-        return closedAnswer(buttons);
+        return wayOut(buttons);
     Box box{title, text, icon, buttons, owner};
     if (buttons == Buttons::Ok && !text.isEmpty()) {
         auto &kept = filters();
@@ -236,7 +235,7 @@ Messages::Answer Messages::ask(const Box &box)
     case QMessageBox::No:
         return Answer::No;
     default:
-        return closedAnswer(box.buttons);
+        return wayOut(box.buttons);
     }
 }
 

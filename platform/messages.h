@@ -64,6 +64,8 @@ public:
     static Handler setHandler(Handler handler);
     // The first button of the set: OK, or Yes.
     static Answer defaultAnswer(Buttons buttons);
+    // The set's way out, as a box closed without a button answers: Cancel, No, or the lone OK.
+    static Answer wayOut(Buttons buttons);
 };
 
 // Records every box shown while it lives and answers each with the next queued answer, else the default.
