@@ -136,6 +136,16 @@ const char kSectionLabel[] = "Sedimentation Jar Cross Section ,sq.cm";
 const char kV1Label[] = "Initial Reading of Graduate(V1) ,cu.cm";
 const char kV2Label[] = "After Hydrometer Immersion Reading(V2) ,cu.cm";
 
+// A box's caption as a message names it: without its symbol and unit ("Initial Reading of Graduate (V1)").
+QString bareCaption(const char *label)
+{
+    QString caption = QString::fromLatin1(label).section(QStringLiteral(" ,"), 0, 0);
+    const qsizetype symbol = caption.indexOf(u'(');
+    if (symbol > 0 && caption[symbol - 1] != u' ')
+        caption.insert(symbol, u' ');
+    return caption;
+}
+
 } // namespace
 
 int sizeColumnWidth(int col)
@@ -203,12 +213,15 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
     MissingInputs missing;
     const std::optional<double> first = missing.read(v1, QString::fromLatin1(kV1Label), Allowed::AboveZero);
     const std::optional<double> second = missing.read(v2, QString::fromLatin1(kV2Label), Allowed::AboveZero);
-    // The hydrometer's volume V2 - V1 is above 0.
-    const bool ordered =
-        missing.ordered(first, QString::fromLatin1(kV1Label), second, QString::fromLatin1(kV2Label), true);
     problems << missing.lines();
+    // The hydrometer's volume V2 - V1 is above 0: V1 not below V2 is one cause, said once with both readings.
+    const bool ordered = first && second && *first < *second;
     if (ordered)
         r.volume = plainText(*second - *first);
+    else if (first && second)
+        problems << QStringLiteral("The %1 %2 must be below the %3 %4: V and V/(2A) cannot be worked out.")
+                        .arg(bareCaption(kV1Label), readableText(v1.trimmed()), bareCaption(kV2Label),
+                             readableText(v2.trimmed()));
     else if (!problems.isEmpty() && problems.last().endsWith(u'.'))
         problems.last() = problems.last().chopped(1) + QStringLiteral(": V = V2-V1 and V/(2A) cannot be worked out.");
     else
@@ -226,19 +239,15 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
                         QStringLiteral(": V/(2A) cannot be worked out. Enter the jar diameter.");
     else if (!r.volume.isEmpty())
         r.volumeTerm = Format(Val(r.volume) / (*a * 2), u"#0.00");
-    // What the boxes cannot keep is left blank, named with the inputs it is worked from.
-    const QString worked = QStringLiteral("V = \"%1\" %2 less \"%3\" %4")
-                               .arg(QString::fromLatin1(kV2Label), readableText(v2.trimmed()),
-                                    QString::fromLatin1(kV1Label), readableText(v1.trimmed()));
+    // What the boxes cannot keep is left blank, named with the inputs it is worked from; the form shows their values.
+    const QString worked = QStringLiteral("the %1 less the %2").arg(bareCaption(kV2Label), bareCaption(kV1Label));
     if (r.volume.size() > setupFieldWidth(SetupVolume)) {
-        problems << QStringLiteral("%1 = %2 is too wide for its box: V and V/(2A) are left blank.")
-                        .arg(worked, readableText(r.volume));
+        problems << QStringLiteral("V, %1, is too wide for its box: V and V/(2A) are left blank.").arg(worked);
         r.volume.clear();
         r.volumeTerm.clear();
     } else if (r.volumeTerm.size() > setupFieldWidth(SetupVolumeTerm)) {
-        problems << QStringLiteral("V/(2A) = %1, of %2 over twice the cross section %3, is too wide for its box and "
-                                   "is left blank.")
-                        .arg(readableText(r.volumeTerm), worked, readableText(crossSection.trimmed()));
+        problems << QStringLiteral("V/(2A), %1 over twice the cross section, is too wide for its box: left blank.")
+                        .arg(worked);
         r.volumeTerm.clear();
     }
     r.message = problems.join(u'\n');
@@ -272,15 +281,11 @@ CalibrationScale calibrationScale(double rMax, double hMax, double width, double
     return s;
 }
 
-QString volumeTermInputs(const QString &diameter, const QString &v1, const QString &v2)
+QString volumeTermInputs()
 {
-    const auto named = [](const char *caption, const QString &text) {
-        const std::optional<double> v = strictNumber(text);
-        return QStringLiteral("\"%1\" %2")
-            .arg(QString::fromLatin1(caption), v ? readableNumber(*v) : readableText(text.trimmed()));
-    };
-    return QStringLiteral("%1, %2 and %3")
-        .arg(named(kDiameterLabel, diameter), named(kV1Label, v1), named(kV2Label, v2));
+    return QStringLiteral("the %1, %2 and %3")
+        .arg(bareCaption(kDiameterLabel), bareCaption(kV1Label).section(QStringLiteral(" ("), 0, 0),
+             bareCaption(kV2Label).section(QStringLiteral(" ("), 0, 0));
 }
 
 CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm,
@@ -304,9 +309,7 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         result.messages << v2aProblem + (volumeFrom.isEmpty()
                                              ? QStringLiteral(": Curve B cannot be worked out. Enter the jar diameter, "
                                                               "V1 and V2 on \"Data Monitor\".")
-                                             : QStringLiteral(": Curve B cannot be worked out. It is worked from %1: "
-                                                              "check them on \"Data Monitor\".")
-                                                   .arg(volumeFrom));
+                                             : QStringLiteral(": check %1.").arg(volumeFrom));
     }
     // Curve B is worked out only with a usable V/(2A).
     const bool curveB = v2aProblem.isEmpty();
@@ -374,32 +377,42 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         completeB = completeB && b;
     }
     result.messages = missing.lines() + result.messages + rowFaults;
-    // Curve A of a row comes of its two lengths: each row is named with them. Curve B is Curve A less V/(2A), which
-    // every row shares: it is named once with what V/(2A) is worked from.
-    for (const Fault &f : std::as_const(curveFaults[0]))
-        result.messages << QStringLiteral("Calibration row %1: Curve A = \"%2\" %3 - \"%4\" %5 / 2 = %6 cm %7: left "
-                                          "blank.")
-                               .arg(f.row)
-                               .arg(QString::fromLatin1(kCalibrationCaptions[CalLength]),
-                                    readableText(grid.cell(f.row, CalLength).trimmed()),
-                                    QString::fromLatin1(kCalibrationCaptions[CalBulb]),
-                                    readableText(grid.cell(f.row, CalBulb).trimmed()), f.value,
-                                    f.below ? QStringLiteral("lies below 0")
-                                            : QStringLiteral("is too wide for its column"));
+    // Curve A of a row comes of its two lengths, named by their short captions with what was typed.
+    // Rows of the same fault are said in one line.
+    for (const bool below : {true, false}) {
+        QList<int> rows;
+        QString typed;
+        for (const Fault &f : std::as_const(curveFaults[0]))
+            if (f.below == below) {
+                rows << f.row;
+                typed = QStringLiteral("Length from Tip %1 and Bulb Length %2")
+                            .arg(readableText(grid.cell(f.row, CalLength).trimmed()),
+                                 readableText(grid.cell(f.row, CalBulb).trimmed()));
+            }
+        if (!rows.isEmpty())
+            result.messages << QStringLiteral("%1: Curve A of %2 %3: left blank.")
+                                   .arg(namedRuns(rows, QStringLiteral("Calibration row"),
+                                                  QStringLiteral("Calibration rows")),
+                                        rows.size() == 1 ? typed : QStringLiteral("Length from Tip and Bulb Length"),
+                                        below ? QStringLiteral("lies below 0")
+                                              : QStringLiteral("is too wide for its column"));
+    }
+    // Curve B is Curve A less V/(2A), which every row shares: it is named once with what V/(2A) is worked from.
     if (!curveFaults[1].isEmpty()) {
         QList<int> rows;
         for (const Fault &f : std::as_const(curveFaults[1]))
             rows << f.row;
         const Fault &first = curveFaults[1].first();
-        result.messages << QStringLiteral("Curve B = Curve A - V/(2A) %1 cm%2 %3 in calibration %4 (%5 cm%6): left "
-                                          "blank.")
-                               .arg(readableNumber(term),
-                                    volumeFrom.isEmpty() ? QString()
-                                                         : QStringLiteral(", V/(2A) worked from ") + volumeFrom + u',',
-                                    first.below ? QStringLiteral("lies below 0")
-                                                : QStringLiteral("is too wide for its column"),
-                                    namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")), first.value,
-                                    rows.size() == 1 ? QString() : QStringLiteral(" in row %1").arg(first.row));
+        const QString where =
+            QStringLiteral("Curve B %1 in calibration %2")
+                .arg(first.below ? QStringLiteral("lies below 0") : QStringLiteral("is too wide for its column"),
+                     namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")));
+        result.messages << (volumeFrom.isEmpty()
+                                ? QStringLiteral("%1 (%2 cm%3), Curve A less V/(2A) %4 cm: left blank.")
+                                      .arg(where, first.value,
+                                           rows.size() == 1 ? QString() : QStringLiteral(" in row %1").arg(first.row),
+                                           readableNumber(term))
+                                : QStringLiteral("%1: check %2.").arg(where, volumeFrom));
     }
 
     CalibrationPlot &plot = result.plot;
@@ -693,33 +706,29 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     }
 
     // What each computed column is worked with besides the reading's own cells, as the messages name it: one
-    // fault in many readings comes of what they share, and names that.
-    const auto boxText = [&](int field, const QString &text) {
-        const std::optional<double> v = strictNumber(text);
-        return QStringLiteral("the %1 %2")
-            .arg(setupCaption(field, in.type), v ? readableNumber(*v) : readableText(text.trimmed()));
-    };
+    // fault in many readings comes of what they share, and names that by caption (the form shows the values).
     QStringList rcWith;
     if (is151)
-        rcWith << boxText(SetupCt, in.ct);
-    rcWith << boxText(SetupCm, in.cm) << boxText(SetupCd, in.cd);
-    const QString fitted = QStringLiteral("the calibration lines of \"Hydrometer Calibration\"");
+        rcWith << setupCaption(SetupCt, in.type);
+    rcWith << setupCaption(SetupCm, in.type) << setupCaption(SetupCd, in.type);
+    const QString gravity = setupCaption(SetupGs, in.type);
+    const QString weight = setupCaption(SetupWs, in.type).section(u',', 0, 0);
     const auto workedWith = [&](int col) -> QStringList {
         switch (col) {
         case SizeRc:
             return rcWith;
         case SizePercent:
-            return rcWith + QStringList{boxText(SetupGs, in.gs), boxText(SetupWs, in.ws)};
+            return rcWith + QStringList{gravity, weight};
         case SizeDepth:
-            return rcWith + QStringList{fitted};
+            return rcWith + QStringList{QStringLiteral("lines of \"Hydrometer Calibration\"")};
         case SizeK:
-            return {boxText(SetupGs, in.gs), QStringLiteral("the temperatures")};
+            return {gravity, QStringLiteral("temperatures")};
         case SizeDiameter:
-            return {QStringLiteral("K"), QStringLiteral("H"), QStringLiteral("the elapsed times")};
+            return {QStringLiteral("K"), QStringLiteral("H"), QStringLiteral("elapsed times")};
         case SizeAdjusted:
-            return {boxText(SetupF200, in.f200), QStringLiteral("%Finer")};
+            return {setupCaption(SetupF200, in.type), QStringLiteral("%Finer")};
         default:
-            return {QStringLiteral("the readings")};
+            return {QStringLiteral("readings")};
         }
     };
     // What a fault leaves blank: the result and everything worked from it.
@@ -749,51 +758,111 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                                          : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
                                                                QStringLiteral(" or ") + names.constLast());
     };
-    const auto what = [](const Fault &f, bool withValue) {
-        const QString caption = QString::fromLatin1(kSizeCaptions[f.col]);
+    // A single reading's fault with the value it gave.
+    const auto what = [](const Fault &f) {
         if (f.col == SizePercent && f.beyond)
-            return withValue ? QStringLiteral("%Finer %1, outside 0 to 100 %").arg(f.value)
-                             : QStringLiteral("%Finer lies outside 0 to 100 %");
+            return QStringLiteral("%Finer %1, outside 0 to 100 %").arg(f.value);
         if (f.col == SizeDepth && f.beyond)
-            return withValue ? QStringLiteral("a depth H of %1 cm, below 0").arg(f.value)
-                             : QStringLiteral("the depth H lies below 0");
-        return withValue ? QStringLiteral("%1 = %2, too wide for its column").arg(caption, f.value)
-                         : QStringLiteral("%1 is too wide for its column").arg(caption);
+            return QStringLiteral("a depth H of %1 cm, below 0").arg(f.value);
+        return QStringLiteral("%1 = %2, too wide for its column")
+            .arg(QString::fromLatin1(kSizeCaptions[f.col]), f.value);
     };
 
-    // A fault of more than one reading is said once, with what those readings share; one of a single reading is
-    // said in its row with the typed cell that gave it.
-    QStringList shared;
+    // A column's fault in more than a few readings is said once, with the runs of readings and what they share; one
+    // of a single reading is said in its row with the typed cell that gave it. Columns failing in the same readings
+    // are one line, with the inputs they all share.
+    const auto shortName = [](int col) -> QString {
+        switch (col) {
+        case SizeR151:
+            return QStringLiteral("R");
+        case SizeRc:
+            return QStringLiteral("Rc");
+        case SizePercent:
+            return QStringLiteral("%Finer");
+        case SizeDepth:
+            return QStringLiteral("H");
+        case SizeK:
+            return QStringLiteral("K");
+        case SizeDiameter:
+            return QStringLiteral("D");
+        default:
+            return QStringLiteral("%F'");
+        }
+    };
+    struct Shared {
+        QList<int> rows;
+        QStringList says, bare, with, leave; // bare: what each column does, without its value
+    };
+    QList<Shared> shared;
     QList<QList<Fault>> single(grid.rows());
-    QList<int> kinds;
+    QList<int> columns;
     for (const Fault &f : std::as_const(faults))
-        if (!kinds.contains(f.col * 2 + f.beyond))
-            kinds << f.col * 2 + f.beyond;
+        if (!columns.contains(f.col))
+            columns << f.col;
     const int readings = grid.rows() - 2;
-    for (int kind : std::as_const(kinds)) {
+    for (int col : std::as_const(columns)) {
         QList<Fault> of;
+        QList<int> rows;
         for (const Fault &f : std::as_const(faults))
-            if (f.col * 2 + f.beyond == kind)
+            if (f.col == col) {
                 of << f;
+                if (!rows.contains(f.row))
+                    rows << f.row;
+            }
         // A few readings are each named; more come of what they share.
-        if (of.size() == 1 || (of.size() <= 3 && of.size() < readings)) {
+        if (rows.size() == 1 || (rows.size() <= 3 && rows.size() < readings)) {
             for (const Fault &f : std::as_const(of))
                 single[f.row] << f;
             continue;
         }
-        QList<int> rows;
-        for (const Fault &f : std::as_const(of))
-            rows << f.row;
-        const QString which = rows.size() == readings ? QStringLiteral("All readings")
-                                                      : namedRuns(rows, QStringLiteral("Row"), QStringLiteral("Rows"));
-        const QString says = what(of.first(), false);
-        const qsizetype verb = says.indexOf(QStringLiteral(" lies ")) >= 0 ? says.indexOf(QStringLiteral(" lies "))
-                                                                           : says.indexOf(QStringLiteral(" is "));
-        shared << QStringLiteral("%1: %2 worked with %3%4 (%5 in row %6): %7.")
-                      .arg(which, says.left(verb), listed(workedWith(of.first().col)), says.mid(verb),
-                           of.first().value + (of.first().col == SizeDepth ? QStringLiteral(" cm") : QString()))
-                      .arg(of.first().row)
-                      .arg(none(leaves(of.first().col)));
+        std::sort(rows.begin(), rows.end());
+        // Beyond its bound or too wide for its column, the first with the first value it stands for.
+        QStringList verbs;
+        for (const bool beyond : {true, false})
+            for (const Fault &f : std::as_const(of))
+                if (f.beyond == beyond) {
+                    const QString verb = !beyond              ? QStringLiteral("is too wide for its column")
+                                         : col == SizePercent ? QStringLiteral("lies outside 0 to 100 %")
+                                                              : QStringLiteral("lies below 0");
+                    verbs << (!verbs.isEmpty()
+                                  ? verb
+                                  : QStringLiteral("%1 (%2%3 in row %4)")
+                                        .arg(verb, f.value, col == SizeDepth ? QStringLiteral(" cm") : QString())
+                                        .arg(f.row));
+                    break;
+                }
+        const QString says = shortName(col) + u' ' + verbs.join(QStringLiteral(" or "));
+        const QString bare = shortName(col) + u' ' + verbs.constFirst().section(QStringLiteral(" ("), 0, 0);
+        QStringList with = workedWith(col);
+        auto same = std::find_if(shared.begin(), shared.end(), [&](const Shared &s) {
+            return s.rows == rows &&
+                   std::any_of(with.begin(), with.end(), [&](const QString &w) { return s.with.contains(w); });
+        });
+        if (same == shared.end()) {
+            shared << Shared{rows, {says}, {bare}, with, leaves(col)};
+            continue;
+        }
+        // Said with another column's fault: each by what it does, both with the inputs they share.
+        same->says << says;
+        same->bare << bare;
+        same->with.removeIf([&](const QString &w) { return !with.contains(w); });
+        same->leave << leaves(col);
+    }
+    QStringList sharedLines;
+    for (const Shared &s : std::as_const(shared)) {
+        const QString which = s.rows.size() == readings
+                                  ? QStringLiteral("All readings")
+                                  : namedRuns(s.rows, QStringLiteral("Row"), QStringLiteral("Rows"));
+        // One column: "H, worked with ..., lies below 0 (...)"; more: "%Finer ... and H ..., both worked with ...".
+        if (s.says.size() == 1)
+            sharedLines << QStringLiteral("%1: %2, worked with the %3, %4: %5.")
+                               .arg(which, s.says.constFirst().section(u' ', 0, 0), listed(s.with),
+                                    s.says.constFirst().section(u' ', 1), none(s.leave));
+        else
+            sharedLines << QStringLiteral("%1: %2, %3 worked with the %4: %5.")
+                               .arg(which, listed(s.bare),
+                                    s.says.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"), listed(s.with),
+                                    none(s.leave));
     }
     // The readings left: each named once with the cell that gave what it gave.
     for (int r = 2; r < grid.rows(); ++r) {
@@ -805,7 +874,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             const int from = f.col == SizeDiameter ? int(SizeElapsed) : f.col == SizeK ? int(SizeTemp) : readingCol;
             const QString cell =
                 QStringLiteral("%1 %2").arg(QString::fromLatin1(kSizeCaptions[from]), readableText(grid.cell(r, from)));
-            gives << (cell == source ? QString() : cell + QStringLiteral(" gives ")) + what(f, true);
+            gives << (cell == source ? QString() : cell + QStringLiteral(" gives ")) + what(f);
             source = cell;
             blanked << leaves(f.col);
         }
@@ -819,7 +888,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                      .arg(lineless.size() == readings ? QStringLiteral("All readings")
                                                       : namedRuns(lineless, QStringLiteral("Row"), QStringLiteral("Rows")),
                           lineA ? QStringLiteral("Curve B") : QStringLiteral("Curve A"));
-    lines << shared;
+    lines << sharedLines;
     QList<int> rowsSaid;
     for (int r = 2; r < grid.rows(); ++r)
         if (!rowReasons[r].isEmpty()) {

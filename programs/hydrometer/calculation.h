@@ -127,8 +127,8 @@ inline const QString kOnlyCurveA =
 // fitted without it.
 CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, const QString &volumeTerm,
                                        const QString &volumeFrom = QString());
-// The inputs V/(2A) is worked from, by caption and value, for a message.
-QString volumeTermInputs(const QString &diameter, const QString &v1, const QString &v2);
+// The inputs V/(2A) is worked from, by caption, for a message: the form shows their values.
+QString volumeTermInputs();
 
 // The factor a of the 152H by specific gravity, the table's to 2.95 and a = 1.65 Gs / ((Gs - 1) 2.65) beyond;
 // none outside 2.45 to 3.05.

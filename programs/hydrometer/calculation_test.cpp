@@ -43,9 +43,9 @@ TEST(HydrometerSetup, JarAndVolume)
         {"500", " ", "38.50", "", "", "After Hydrometer Immersion Reading(V2) ,cu.cm is blank: V = V2-V1"},
         {"5,00", "560", "38.50", "", "", "Initial Reading of Graduate(V1) ,cu.cm \"5,00\" is not a number: V = V2-V1"},
         {"560", "500", "38.50", "", "",
-         "Initial Reading of Graduate(V1) ,cu.cm (560) must be below After Hydrometer Immersion Reading(V2) ,cu.cm "
-         "(500): V = V2-V1 and V/(2A) cannot be worked out."},
-        {"500", "500", "38.50", "", "", "(500) must be below"},
+         "The Initial Reading of Graduate (V1) 560 must be below the After Hydrometer Immersion Reading (V2) 500: V "
+         "and V/(2A) cannot be worked out."},
+        {"500", "500", "38.50", "", "", "(V1) 500 must be below the After Hydrometer Immersion Reading (V2) 500:"},
         {"-500", "560", "38.50", "", "",
          "Initial Reading of Graduate(V1) ,cu.cm is -500: it must be above 0: V = V2-V1"},
         {"500", "560", "-38.50", "60", "",
@@ -626,9 +626,18 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          &gv::GrainSizeInputs::ws,
          "5",
          {"", ""},
-         {"All readings: %Finer worked with the Meniscus Correction 0.5, the Zero Correction 2, the Specific "
-          "Gravity of Soil 2.65 and the Dry Weight of Sample, grams 5 lies outside 0 to 100 % (1000.0000 in row 2): "
-          "no %Finer and no %F'."}},
+         {"All readings: %Finer, worked with the Meniscus Correction, Zero Correction, Specific Gravity of Soil and "
+          "Dry Weight of Sample, lies outside 0 to 100 % (1000.0000 in row 2): no %Finer and no %F'."}},
+        // A meniscus correction of 100: Rc = R + 98 gives 108 and 118, so %Finer 216 % and 236 % and, on Curve A,
+        // H = 16.290 - 0.164 x 108 = -1.422 and -3.062 cm. Both fail in every reading: one line names the
+        // corrections they share, not the gravity and weight of %Finer alone.
+        {"two columns beyond in every reading",
+         {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}},
+         &gv::GrainSizeInputs::cm,
+         "100",
+         {"", ""},
+         {"All readings: %Finer lies outside 0 to 100 % and H lies below 0, both worked with the Meniscus "
+          "Correction and Zero Correction: no %Finer, %F', H or D."}},
         // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
         {"a depth below 0",
          {{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}},

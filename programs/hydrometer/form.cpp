@@ -607,9 +607,8 @@ bool HydrometerForm::calibrate()
     // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
     const QStringList setup = workOutSetup();
     TextTable grid = tableFromGrid(*m_calGrid);
-    const CalibrationResult r = gv::CalculateCalibration(
-        grid, calculationType(), m_setup[SetupVolumeTerm]->text(),
-        volumeTermInputs(m_setup[SetupDiameter]->text(), m_setup[SetupV1]->text(), m_setup[SetupV2]->text()));
+    const CalibrationResult r =
+        gv::CalculateCalibration(grid, calculationType(), m_setup[SetupVolumeTerm]->text(), volumeTermInputs());
     for (int row = 1; row < kCalibrationGridRows; ++row)
         for (int c = CalR; c < kCalibrationGridCols; ++c)
             m_calGrid->setTextMatrix(row, c, grid.cell(row, c));
@@ -639,17 +638,16 @@ bool HydrometerForm::calibrate()
         }
     // Curve A alone: the readings that take Curve B are named, whether or not they held a depth before.
     if (curveA && !afterTwo.isEmpty() && messages.removeAll(kOnlyCurveA) > 0)
-        messages << QStringLiteral("Only Curve A was fitted: H and D of \"Grain Size Data\" %1 (after 2 min) are left "
-                                   "blank.")
-                        .arg(namedRuns(afterTwo, QStringLiteral("row"), QStringLiteral("rows")));
+        messages << QStringLiteral("Only Curve A was fitted: \"Grain Size Data\" %1 (after 2 min) %2 no H or D.")
+                        .arg(namedRuns(afterTwo, QStringLiteral("row"), QStringLiteral("rows")),
+                             afterTwo.size() == 1 ? QStringLiteral("gets") : QStringLiteral("get"));
     else if (!cleared.isEmpty()) {
         const QString rows = namedRuns(cleared, QStringLiteral("row"), QStringLiteral("rows"));
         // No line fitted is why they go: one line says both.
         static const QString noLine = QStringLiteral("No calibration line was fitted; \"Calculate\" needs both lines.");
         if (!messages.isEmpty() && messages.last() == noLine)
-            messages.last() = QStringLiteral("No calibration line was fitted: the depths H and diameters D of \"Grain "
-                                             "Size Data\" %1 are left blank.")
-                                  .arg(rows);
+            messages.last() = QStringLiteral("No calibration line was fitted: \"Grain Size Data\" %1 %2 no H or D.")
+                                  .arg(rows, cleared.size() == 1 ? QStringLiteral("gets") : QStringLiteral("get"));
         else
             messages
                 << QStringLiteral("The depths H and diameters D of \"Grain Size Data\" %1 are left blank.").arg(rows);

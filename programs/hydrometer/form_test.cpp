@@ -11,6 +11,7 @@
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/typingtesting.h"
 
@@ -232,8 +233,7 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     press("cmdcal1");
     EXPECT_TRUE(boxes.last().text.contains("Calibration row 2: \"Hydrometer Bulb Length\" is blank."))
         << boxes.last().text.toStdString();
-    EXPECT_TRUE(boxes.last().text.contains("No calibration line was fitted: the depths H and diameters D of \"Grain "
-                                           "Size Data\" row 2 are left blank."))
+    EXPECT_TRUE(boxes.last().text.contains("No calibration line was fitted: \"Grain Size Data\" row 2 gets no H or D."))
         << boxes.last().text.toStdString();
     EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
     EXPECT_EQ(g->textMatrix(2, SizeDepth), "");
@@ -613,6 +613,7 @@ TEST_F(HydrometerFormTest, AChangedV2MovesCurveBOnItsPageAndInTheSavedReadings)
 // the calibration grid alone. The fixture's Curve A depths 24.5 - 7 = 17.5, 14.2, 10.9 and 7.7 at R 0, 20, 40 and
 // 60 fit H = 12.575 + 0.1635 x 30 - 0.1635 R = 17.480 - 0.163 R; the reading at a quarter of a minute (row 2, no time,
 // R 46) has Rc = 1.0 + 46 - 6.0 = 41 and H = 17.48 - 0.163 x 41 = 10.797. The reading at 08:04 (row 6) takes Curve B.
+// The message keeps to 5 rows of its box.
 TEST_F(HydrometerFormTest, AMistypedJarKeepsCurveAAndTheReadingsThatTakeIt)
 {
     const struct {
@@ -629,9 +630,10 @@ TEST_F(HydrometerFormTest, AMistypedJarKeepsCurveAAndTheReadingsThatTakeIt)
         closeOtherWindows(&form);
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;
-        EXPECT_TRUE(said.contains("Only Curve A was fitted: H and D of \"Grain Size Data\" rows 6-20 (after 2 min) "
-                                  "are left blank."))
+        EXPECT_TRUE(
+            said.contains("Only Curve A was fitted: \"Grain Size Data\" rows 6-20 (after 2 min) get no H or D."))
             << said.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
         EXPECT_EQ(box("txtCA")->text(), "Curve A : y =");
         EXPECT_EQ(box("txta0")->text(), "17.480");
         EXPECT_EQ(box("txtb0")->text(), "(-0.163)");
@@ -773,8 +775,8 @@ TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftO
 }
 
 // Dry Weight of Sample typed 1E-300: every reading's percent finer is far beyond 100 (row 2: Rc 41.00, so
-// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight and its value with the boxes the percent finer is
-// worked with, not one line per reading.
+// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight with the boxes the percent finer is worked with, not
+// one line per reading, and the box keeps to 5 rows.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
 {
     openFixture();
@@ -784,9 +786,10 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer worked with the Meniscus "
-              "Correction 1, the Zero Correction 6, the Specific Gravity of Soil 2.65 and the Dry Weight of Sample, "
-              "grams 1E-300 lies outside 0 to 100 % (4.1E+303 in row 2): no %Finer and no %F'.");
+              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer, worked with the Meniscus "
+              "Correction, Zero Correction, Specific Gravity of Soil and Dry Weight of Sample, lies outside 0 to 100 % "
+              "(4.1E+303 in row 2): no %Finer and no %F'.");
+    EXPECT_LE(shownRows(boxes.last()), 5);
     ReadingsGrid *g = grid("MSHSize");
     for (int r = 2; r < g->rows(); ++r) {
         EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
@@ -807,9 +810,9 @@ TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsA
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nRows 14-20: %Finer worked with the Meniscus "
-              "Correction 1, the Zero Correction 21, the Specific Gravity of Soil 2.65 and the Dry Weight of Sample, "
-              "grams 50 lies outside 0 to 100 % (-2.0000 in row 14): no %Finer and no %F'.");
+              "Some results of \"Grain Size Data\" are left blank:\nRows 14-20: %Finer, worked with the Meniscus "
+              "Correction, Zero Correction, Specific Gravity of Soil and Dry Weight of Sample, lies outside 0 to 100 % "
+              "(-2.0000 in row 14): no %Finer and no %F'.");
     ReadingsGrid *g = grid("MSHSize");
     for (int r = 14; r <= 20; ++r)
         EXPECT_EQ(g->textMatrix(r, SizePercent), "") << r;
@@ -836,17 +839,14 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("0.245"));
              handPress("cmdStop");
          },
-         "Calibration row 1: Curve A = \"Length from Tip to Hydrometer Reading\" 0.245 - \"Hydrometer Bulb Length\" "
-         "14.0 / 2 = -6.76 cm lies below 0: left blank.",
-         "1,4"},
+         "Calibration row 1: Curve A of Length from Tip 0.245 and Bulb Length 14.0 lies below 0: left blank.", "1,4"},
         {"V1 typed 5",
          [this] {
              showTab(0);
              typeIntoBox("txtV1", QStringLiteral("5"));
          },
-         "Curve B = Curve A - V/(2A) 8.87 cm, V/(2A) worked from \"Sedimentation Jar Diameter ,cm\" 6.35, \"Initial "
-         "Reading of Graduate(V1) ,cu.cm\" 5 and \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 567, lies below 0 "
-         "in calibration row 4 (-1.17 cm): left blank.",
+         "Curve B lies below 0 in calibration row 4: check the Sedimentation Jar Diameter, Initial Reading of "
+         "Graduate and After Hydrometer Immersion Reading.",
          "4,5", true},
         {"the reading of row 2 typed 1e300",
          [this] {
@@ -859,9 +859,8 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              showTab(0);
              typeIntoBox("txtV2", QStringLiteral("1e300"));
          },
-         "V/(2A) = 1.57828283E+298, of V = \"After Hydrometer Immersion Reading(V2) ,cu.cm\" 1e300 less \"Initial "
-         "Reading of Graduate(V1) ,cu.cm\" 500 over twice the cross section 31.68, is too wide for its box and is left "
-         "blank.",
+         "V/(2A), the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1) over twice "
+         "the cross section, is too wide for its box: left blank.",
          "txtV2A", true},
     };
     for (const auto &c : cases) {
@@ -875,7 +874,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
         ASSERT_EQ(boxes.count(), 1);
         const QString text = boxes.last().text;
         EXPECT_TRUE(text.split(u'\n').contains(QString::fromLatin1(c.said))) << text.toStdString();
-        EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5) << text.toStdString();
         EXPECT_TRUE(text.contains(c.keepsCurveA ? "Only Curve A was fitted" : "No calibration line was fitted"))
             << text.toStdString();
         const QString blank = QString::fromLatin1(c.blank);
