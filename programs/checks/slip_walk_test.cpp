@@ -77,7 +77,6 @@ struct KnownFailure {
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Hydrometer", "*", "message over 5 rows in its box"},
-    {"Tamsel", "*", "message over 5 rows in its box"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)
