@@ -76,7 +76,6 @@ struct KnownFailure {
 };
 // Messages still taller than their box allows, by program, until each is said shorter.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    {"Tamsel", "*", "message over 5 rows in its box"},
 };
 
 bool known(const QString &program, const QString &input, const QString &check)

@@ -83,20 +83,17 @@ public:
     }
     bool isEmpty() const { return m_values.isEmpty(); }
     bool single() const { return m_values.size() == 1; }
-    // The lines naming them: "<result> of molds M11 and M12, readings 2-5, is too wide for its 10 characters (up to
-    // 4.5E+300): <from>; <left>". `from` tells what the values come from.
+    // The lines naming them: "<result> of molds M11 and M12, readings 2-5, is too wide for its 10 characters: <from>;
+    // <left>". `from` tells what the values come from.
     QStringList lines(const TextTable &compaction, const QString &result, const QString &from,
                       const QString &left) const
     {
-        double furthest = 0;
         bool finite = true;
-        for (double v : m_values) {
+        for (double v : m_values)
             finite = finite && std::isfinite(v);
-            furthest = std::max(furthest, std::fabs(v));
-        }
-        const QString value = !finite    ? QString()
-                              : single() ? QStringLiteral(", %1,").arg(readableNumber(m_values.first()))
-                                         : QStringLiteral(" (up to %1)").arg(readableNumber(furthest));
+        // A single value is named; of many, the readings say where and the inputs why.
+        const QString value =
+            finite && single() ? QStringLiteral(", %1,").arg(readableNumber(m_values.first())) : QString();
         QStringList lines;
         bool said[3] = {};
         for (int m = 0; m < 3; ++m) {
@@ -249,11 +246,14 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
         // within the first caption), and nothing is worked from it: no dry density either.
         const double wetValue = (*moldAndSoil - *moldWeight) / *volume;
         if (!(wetValue <= kMostDensity)) {
-            const QString value = Format(wetValue, u"#0.00");
-            problems << QStringLiteral("%1: Wet Density %2 g/cm3, above %3, from \"Weight of TAMSEL Mold + Compaction "
-                                       "Soil\" in \"Volume of Mold\"; left blank.")
+            // A value past 15 characters written (a weight typed 1e300) is said only to be above.
+            const QString value = Format(wetValue, u"#0.00"), most = Format(kMostDensity, u"0.0");
+            problems << QStringLiteral(
+                            "%1: Wet Density %2, from \"Weight of TAMSEL Mold + Compaction Soil\" in \"Volume "
+                            "of Mold\"; left blank.")
                             .arg(place.left(1).toUpper() + place.mid(1),
-                                 value.size() <= 15 ? value : readableNumber(wetValue), Format(kMostDensity, u"0.0"));
+                                 value.size() <= 15 ? QStringLiteral("%1 g/cm3, above %2").arg(value, most)
+                                                    : QStringLiteral("above %1 g/cm3").arg(most));
             continue;
         }
         // So is one below any soil's, a volume typed x100: named once, and no dry density is worked from it.
@@ -348,7 +348,6 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
         // The Time column stands under the molds' heading: named with the molds whose swell it times.
         const auto times = readColumn(sw, rows, 1, QStringLiteral("Time of the molds' swell"), reading, missing);
         QList<int> wideTimes;
-        double furthestTime = 0;
         bool finiteTimes = true;
         int lastWideTime = first;
         double lastWideValue = 0;
@@ -362,7 +361,6 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
             sw.setCell(r, 2, text);
             if (text.isEmpty()) {
                 wideTimes << r - first + 1;
-                furthestTime = std::max(furthestTime, std::fabs(value));
                 finiteTimes = finiteTimes && std::isfinite(value);
                 lastWideTime = r;
                 lastWideValue = value;
@@ -379,14 +377,11 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                             .arg(readableText(sw.cell(lastWideTime, 1).trimmed()),
                                  readableText(sw.cell(first, 1).trimmed()), reading(first));
         else if (!wideTimes.isEmpty())
-            problems << QStringLiteral("Elapsed Time, %1, is too wide for its %2 characters%3: their \"Time\" less "
-                                       "%4 of %5 of the molds' swell, and the days between their dates; they are "
-                                       "left blank.")
+            problems << QStringLiteral("Elapsed Time, %1, is too wide for its %2 characters: their \"Time\" less %3 "
+                                       "of %4; they are left blank.")
                             .arg(namedRuns(wideTimes, QStringLiteral("reading"), QStringLiteral("readings")))
                             .arg(kColumnWidth)
-                            .arg(finiteTimes ? QStringLiteral(" (up to %1)").arg(readableNumber(furthestTime))
-                                             : QString(),
-                                 readableText(sw.cell(first, 1).trimmed()), reading(first));
+                            .arg(readableText(sw.cell(first, 1).trimmed()), reading(first));
         TooWide wide;
         QString singleFrom; // the dial readings and height of a single swell too wide
         QStringList beyondPlaces;
@@ -515,13 +510,14 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
         }
     }
     if (!wide.isEmpty())
-        problems << wide.lines(compaction, QStringLiteral("Load"),
-                               wide.single() ? singleFrom
-                                             : QStringLiteral("\"Prov. Ring Constant, K\" %1 x their Load Dial "
-                                                              "Readings")
-                                                   .arg(readableText(kText.trimmed())),
-                               wide.single() ? QStringLiteral("it and its stress are left blank.")
-                                             : QStringLiteral("they and their stresses are left blank."));
+        problems << wide.lines(
+            compaction, QStringLiteral("Load"),
+            wide.single()
+                ? singleFrom
+                : QStringLiteral("\"Prov. Ring Constant, K\" %1 x dial readings").arg(readableText(kText.trimmed())),
+            // Their stresses, ratios, curves and the design value follow: said in a few words.
+            wide.single() ? QStringLiteral("it and its stress are left blank.")
+                          : QStringLiteral("left blank, with what follows."));
 }
 
 // The set of ratios the design value reads: 0.2 in when mold 1's ratio there, as the results table writes it,
@@ -590,40 +586,24 @@ QString TamselMoldsText(const QStringList &numbers)
     return (numbers.size() < 2 ? QStringLiteral("mold ") : QStringLiteral("molds ")) + listed(numbers);
 }
 
-QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked)
+QString TamselCurveDensitiesText(const TamselGrids &grids, bool unsoaked)
 {
     const int first = unsoaked ? 1 : 4;
-    QStringList molds, containers, wet, dry, volumes, weights;
-    QString water;
-    const auto shown = [](const QString &cell) {
-        return cell.trimmed().isEmpty() ? QStringLiteral("blank") : readableText(cell.trimmed());
-    };
+    QStringList dry;
     for (int c = first; c < first + 3; ++c) {
-        molds << TamselColumnNumber(grids.compaction, c);
-        containers << TamselColumnNumber(grids.water, c);
-        wet << shown(grids.compaction.cell(6, c));
-        dry << shown(grids.compaction.cell(7, c));
-        volumes << shown(grids.compaction.cell(3, c));
-        weights << shown(grids.water.cell(2, c));
-        if (water.isEmpty())
-            water = grids.water.cell(6, c).trimmed();
+        const QString cell = grids.compaction.cell(7, c).trimmed();
+        dry << (cell.isEmpty() ? QStringLiteral("blank") : readableText(cell));
     }
-    const auto listed = [](const QStringList &items) {
-        return QStringList(items.mid(0, 2)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
-    };
-    // Three values with their unit; "blank" alone when none is there.
-    const auto values = [&](const QStringList &items, const QString &unit = QStringLiteral("g/cm^3")) {
-        return items.count(QStringLiteral("blank")) == items.size() ? QStringLiteral("blank")
-                                                                    : listed(items) + u' ' + unit;
-    };
-    // The densities with the typed values they mostly move with: the molds' volumes and the wet weights of the
-    // containers whose water content divides them.
-    return QStringLiteral("Molds %1 %2: wet densities %3 (\"Volume of Mold\" %4), average water content %5 of "
-                          "containers %6 (\"Weight of Wet Soil + Container\" %7), dry densities %8.")
-        .arg(listed(molds), unsoaked ? QStringLiteral("before soaking") : QStringLiteral("after soaking"), values(wet),
-             values(volumes, QStringLiteral("cm^3")),
-             water.isEmpty() ? QStringLiteral("blank") : readableText(water) + QStringLiteral(" %"), listed(containers),
-             values(weights, QStringLiteral("g")), values(dry));
+    // The values as the compaction grid shows them, with the typed inputs they mostly move with: the molds' volumes
+    // and the wet weights of the containers whose water content divides them.
+    return QStringLiteral("dry densities %1 %2 g/cm^3, from \"Volume of Mold\" and \"Weight of Wet Soil + Container\"")
+        .arg(unsoaked ? QStringLiteral("before soaking") : QStringLiteral("after soaking"), listed(dry));
+}
+
+QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked)
+{
+    const QString text = TamselCurveDensitiesText(grids, unsoaked);
+    return text.left(1).toUpper() + text.mid(1) + u'.';
 }
 
 QString TamselColumnNumber(const TextTable &grid, int c)
@@ -689,14 +669,12 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate)
 
 QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatios &ratios, const QString &k)
 {
-    QStringList sets, molds, values, dials;
-    QList<int> readings;
+    QStringList sets, molds, values;
     double furthest = 0;
     const struct {
         const std::optional<double> *beyond;
-        int row;
         const char *at;
-    } both[2] = {{ratios.beyond01, ratios.row01, "0.1"}, {ratios.beyond02, ratios.row02, "0.2"}};
+    } both[2] = {{ratios.beyond01, "0.1"}, {ratios.beyond02, "0.2"}};
     for (const auto &set : both) {
         bool any = false;
         for (int m = 0; m < 3; ++m) {
@@ -707,30 +685,32 @@ QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatio
             if (!molds.contains(mold))
                 molds << mold;
             values << readableText(Format(*set.beyond[m], u"#0.00"));
-            dials << readableText(grids.penetrate.cell(set.row, 1 + 3 * m).trimmed());
             furthest = std::max(furthest, *set.beyond[m]);
         }
-        if (any) {
+        if (any)
             sets << QString::fromLatin1(set.at);
-            readings << set.row + 1;
-        }
     }
     if (values.isEmpty())
         return {};
     const bool one = values.size() == 1;
     const QString shown =
         values.size() <= 3 ? listed(values) : QStringLiteral("up to ") + readableText(Format(furthest, u"#0.00"));
-    const QString read = dials.size() <= 3 ? QStringLiteral("\"Load Dial Reading\" ") + listed(dials)
-                                           : QStringLiteral("the Load Dial Readings");
-    const QString ring = k.trimmed().isEmpty()
-                             ? QString()
-                             : QStringLiteral("\"Prov. Ring Constant, K\" %1 x ").arg(readableText(k.trimmed()));
-    return {QStringLiteral("TAMSEL at %1 in Penetration of %2 %3 %4 %, beyond %5: %6%7 of %8. %9 left blank, out of "
-                           "the graph and the design value.")
+    const QuantityBounds bounds = boundsOf(Quantity::BearingRatio);
+    bool above = true;
+    for (const auto &set : both)
+        for (int m = 0; m < 3; ++m)
+            above = above && (!set.beyond[m] || *set.beyond[m] > bounds.high);
+    // The ring constant they grow with, as typed; the dial readings and their rows are the form's to show.
+    const QString from =
+        k.trimmed().isEmpty()
+            ? QStringLiteral("their stresses")
+            : QStringLiteral("\"Prov. Ring Constant, K\" %1 x the dial readings").arg(readableText(k.trimmed()));
+    return {QStringLiteral("TAMSEL at %1 in of %2 %3 %4 %, %5: %6; left blank.")
                 .arg(sets.join(QStringLiteral(" and ")), TamselMoldsText(molds),
-                     one ? QStringLiteral("is") : QStringLiteral("are"), shown, boundsOf(Quantity::BearingRatio).what,
-                     ring, read, namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")),
-                     one ? QStringLiteral("It is") : QStringLiteral("They are"))};
+                     one ? QStringLiteral("is") : QStringLiteral("are"), shown,
+                     above ? QStringLiteral("above %1 %").arg(plainText(bounds.high))
+                           : QStringLiteral("beyond ") + bounds.what,
+                     from)};
 }
 
 StressAxis stressAxis(double largestStress, int mostSteps)
@@ -911,7 +891,8 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         // The soil after soaking is weighed less the mold's own weight typed after soaking (a balance tared with
         // the mold gives 0 there), else less the weight before.
         const std::optional<double> typedAfter = strictNumber(c.cell(5, j + 3));
-        // A mold typed above its mold + soil after soaking is refused by the densities' line: nothing is worked from it.
+        // A mold typed above its mold + soil after soaking is refused by the densities' line: nothing is worked from
+        // it.
         if (typedAfter && *typedAfter > *a)
             continue;
         const double moldAfter = typedAfter && *typedAfter >= 0 ? *typedAfter : *m;
@@ -920,8 +901,10 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
         // Water taken up beyond any soil's, or soil lost on soaking, is named with its mold, whose weights the form
         // shows; the molds so named share one line.
         if (std::isfinite(absorbed) && !withinBounds(Quantity::Absorption, absorbed)) {
-            beyondMolds << TamselColumnNumber(c, j);
-            beyondValues << readableNumber(absorbed, u"#0.000");
+            // A mold whose wet density before or after soaking was refused had its weights named by the densities'
+            // line: its percent absorbed follows from that line.
+            if (!blank(c.cell(6, j)) && !blank(c.cell(6, j + 3)))
+                beyondMolds << TamselColumnNumber(c, j), beyondValues << readableNumber(absorbed, u"#0.000");
             continue;
         }
         const QString text = written(absorbed, u"#0.000");
@@ -1013,16 +996,10 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
             built && peak.status.ok() ? peakOverReadings(d.points, peak.x, peak.y) : std::nullopt;
         if (over) {
             built = false;
-            const auto mold = [&](int row) { return TamselColumnNumber(grids.compaction, row); };
-            reasons << QStringLiteral("The dry density - bearing ratio curve peaks at %1 % (dry density %2 g/cm^3)%3, "
-                                      "more than 10 % above the largest bearing ratio of the molds, %4 % of mold %5; "
-                                      "the design value is left blank.")
-                           .arg(readableText(Format(peak.y, u"#0.00")), readableText(Format(peak.x, u"#0.000")),
-                                over->before > 0 ? QStringLiteral(" between molds %1 and %2")
-                                                       .arg(mold(over->before), mold(over->before + 1))
-                                                 : QString(),
-                                readableText(Format(over->largest, u"#0.00")), mold(over->largestRow))
-                    << TamselCurveDensitiesLine(grids, unsoaked);
+            // The curve's densities in the same line: a mistyped volume swings it, and the sentence says so once.
+            reasons << QStringLiteral("The dry density - bearing ratio curve peaks at %1 %, over 10 % above the "
+                                      "molds' ratios, through %2; the design value is left blank.")
+                           .arg(readableText(Format(peak.y, u"#0.00")), TamselCurveDensitiesText(grids, unsoaked));
         }
     }
     MissingInputs missing;
@@ -1049,13 +1026,23 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
         d.value = Format(*ratio, u"#0.00");
         return d;
     }
-    // The density sought is named with the two values it is taken from, either of which may be typed wrong.
-    const QString target =
-        std::isfinite(d.target) ? readableText(Format(d.target, u"#0.000")) + QStringLiteral(" g/cm^3, ") : QString();
-    d.reason = QStringLiteral("The density %1\"TAMSEL Value at (%)\" %2 of \"Max. Density (g/cm^3)\" %3, lies outside "
-                              "the dry densities of the curve; the design value is left blank.\n")
-                   .arg(target, readableText(percent.trimmed()), readableText(maxDensity.trimmed())) +
-               TamselCurveDensitiesLine(grids, unsoaked);
+    // The density sought is named with the two values it is taken from, either of which may be typed wrong. One no
+    // soil has is their fault alone; else the curve's densities may be, and the line says what they come from.
+    const QString from = QStringLiteral("\"TAMSEL Value at (%)\" %1 of \"Max. Density (g/cm^3)\" %2")
+                             .arg(readableText(percent.trimmed()), readableText(maxDensity.trimmed()));
+    if (!std::isfinite(d.target) || !withinBounds(Quantity::Density, d.target)) {
+        const QuantityBounds bounds = boundsOf(Quantity::Density);
+        d.reason =
+            QStringLiteral("%1 is %2%3; the design value is left blank.")
+                .arg(from,
+                     std::isfinite(d.target) ? readableText(Format(d.target, u"#0.000")) + QStringLiteral(" g/cm^3, ")
+                                             : QString(),
+                     d.target < bounds.low ? QStringLiteral("below ") + Format(bounds.low, u"0.0#")
+                                           : QStringLiteral("above ") + Format(bounds.high, u"0.0#"));
+        return d;
+    }
+    d.reason = QStringLiteral("The density %1 g/cm^3, %2, lies outside the curve's %3; the design value is left blank.")
+                   .arg(readableText(Format(d.target, u"#0.000")), from, TamselCurveDensitiesText(grids, unsoaked));
     return d;
 }
 

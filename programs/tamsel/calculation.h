@@ -55,9 +55,9 @@ struct BearingRatios {
     int row01 = -1, row02 = -1;
 };
 BearingRatios ComputeBearingRatios(const TextTable &penetrate);
-// The line naming the ratios beyond a bearing ratio's bounds, with the ring constant K as typed and the load dial
-// readings they are worked from, and that they are left blank and out of the graph and the design value; none when
-// every ratio is within them.
+// The line naming the ratios beyond a bearing ratio's bounds, one for all of them, with the ring constant K as typed
+// that the dial readings are multiplied by, and that they are left blank (so out of the graph and the design value);
+// none when every ratio is within them.
 QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatios &ratios, const QString &k);
 
 // The reading rows that plot: those before the first row without a penetration (an appended empty row neither
@@ -108,9 +108,11 @@ QString TamselColumnNumber(const TextTable &grid, int c);
 // The molds a sentence names once for all of them, by their numbers: "mold 2", "molds 2 and 3", "molds 1, 2 and 3".
 QString TamselMoldsText(const QStringList &numbers);
 
-// The line telling what the dry density - bearing ratio curve's densities are worked from, for a curve that cannot be
-// built or does not reach the design density: the wet and dry densities of the three molds of the condition (before
-// soaking when unsoaked) and the average water content of its containers, so a mistyped weight or volume shows.
+// What the dry density - bearing ratio curve's densities are, for a curve that cannot be built or does not reach the
+// design density: the dry densities of the three molds of the condition (before soaking when unsoaked), from the
+// molds' volumes and the containers' wet weights, so a mistyped weight or volume shows. The text goes within a
+// sentence ("dry densities after soaking 2.27, 2.22 and 0.10 g/cm^3, from ..."); the line is a sentence of its own.
+QString TamselCurveDensitiesText(const TamselGrids &grids, bool unsoaked);
 QString TamselCurveDensitiesLine(const TamselGrids &grids, bool unsoaked);
 
 // The results table MSHSummary: 8 rows (mold number, blows, ratio at 0.1 and 0.2 in, dry density, water

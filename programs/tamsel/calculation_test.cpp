@@ -443,10 +443,10 @@ TEST(TamselRatiosTest, ACurvePeakingFarAboveTheRatiosGivesNoDesignValue)
         g.compaction.setCell(7, j, QString::fromLatin1(densities[j - 1]));
     const DesignRatio d = DesignBearingRatio(g, true, "1.75", "100");
     EXPECT_FALSE(d.value.has_value());
-    EXPECT_TRUE(d.reason.startsWith("The dry density - bearing ratio curve peaks at 36.97 % (dry density 1.835 g/cm^3) "
-                                    "between molds B and C, more than 10 % above the largest bearing ratio of the "
-                                    "molds, 10.00 % of mold B; the design value is left blank.\n"))
-        << d.reason.toStdString();
+    // One line, with the densities it passes through and what they come from.
+    EXPECT_EQ(d.reason, "The dry density - bearing ratio curve peaks at 36.97 %, over 10 % above the molds' ratios, "
+                        "through dry densities before soaking 1.70, 1.71 and 2.00 g/cm^3, from \"Volume of Mold\" and "
+                        "\"Weight of Wet Soil + Container\"; the design value is left blank.");
     // A curve within a tenth of its ratios gives its value: ratios of 10, 20 and 30 % over densities 1.70 to 1.90.
     g = threeMolds();
     EXPECT_TRUE(DesignBearingRatio(g, true, "1.85", "100").value.has_value());
@@ -473,15 +473,28 @@ TEST(TamselRatiosTest, DesignValueOverADensitySpreadAHundredfold)
         ASSERT_TRUE(d.value.has_value()) << c.maxDensity << " " << d.reason.toStdString();
         EXPECT_EQ(*d.value, c.value) << c.maxDensity;
     }
-    const DesignRatio off = DesignBearingRatio(g, true, "199", "100");
-    EXPECT_FALSE(off.value.has_value());
-    // The second line tells what the curve's densities are, and what they come from.
-    EXPECT_EQ(off.reason,
-              "The density 199.000 g/cm^3, \"TAMSEL Value at (%)\" 100 of \"Max. Density (g/cm^3)\" 199, "
-              "lies outside the dry densities of the curve; the design value is left blank.\nMolds A, B and "
-              "C before soaking: wet densities blank (\"Volume of Mold\" blank), average water content "
-              "blank of containers 1, 2 and 3 (\"Weight of Wet Soil + Container\" blank), dry densities "
-              "2.00, 100.00 and 198.00 g/cm^3.");
+    // A density sought that a soil can have, 95 % of 1.90 = 1.805 g/cm^3, below the curve's 2.00: the line tells the
+    // two values it is taken from, and what the curve's densities are and come from. One no soil has (199 x 100 % =
+    // 199, 0.0235 x 95 % = 0.0223) is the fault of those two values alone: they are named, the curve's densities not.
+    const struct {
+        const char *maxDensity, *percent, *reason;
+    } offCurve[] = {
+        {"1.90", "95",
+         "The density 1.805 g/cm^3, \"TAMSEL Value at (%)\" 95 of \"Max. Density (g/cm^3)\" 1.90, lies outside the "
+         "curve's dry densities before soaking 2.00, 100.00 and 198.00 g/cm^3, from \"Volume of Mold\" and \"Weight "
+         "of Wet Soil + Container\"; the design value is left blank."},
+        {"199", "100",
+         "\"TAMSEL Value at (%)\" 100 of \"Max. Density (g/cm^3)\" 199 is 199.000 g/cm^3, above 3.0; the design value "
+         "is left blank."},
+        {"0.0235", "95",
+         "\"TAMSEL Value at (%)\" 95 of \"Max. Density (g/cm^3)\" 0.0235 is 0.022 g/cm^3, below 0.05; the design "
+         "value is left blank."},
+    };
+    for (const auto &c : offCurve) {
+        const DesignRatio off = DesignBearingRatio(g, true, c.maxDensity, c.percent);
+        EXPECT_FALSE(off.value.has_value()) << c.maxDensity;
+        EXPECT_EQ(off.reason, c.reason);
+    }
     // A step that would tabulate more than a million rows is refused with the spline's own words.
     const DesignRatio fine = DesignBearingRatio(g, true, "100", "95", "0.0001");
     EXPECT_FALSE(fine.value.has_value());

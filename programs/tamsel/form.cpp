@@ -719,7 +719,7 @@ void TamselForm::CalculateBearingRatio()
     calculateThenRedraw(
         [&] {
             calculated = calculate();
-            return m_plot.plotted ? QStringList() : calculated;
+            return m_plot.plotted ? QStringList() : TamselCurveLinesSaidOnce(calculated, testType() == 2);
         },
         [&] {
             return m_plot.plotted ? TamselCurveLinesSaidOnce(calculated + plotGraphs(), testType() == 2)

@@ -14,6 +14,7 @@
 #include "platform/textnum.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/typingtesting.h"
 
@@ -1065,7 +1066,7 @@ TEST_F(TamselFormTest, ASaveOnLeavingSaysWhyTheDesignValueIsBlank)
     EXPECT_TRUE(boxes.boxes()[0].text.startsWith(QStringLiteral("Save the changes to")));
     int said = 0;
     for (const Messages::Box &b : boxes.boxes())
-        said += b.text.contains(QStringLiteral("lies outside the dry densities of the curve")) ? 1 : 0;
+        said += b.text.contains(QStringLiteral("lies outside the curve's dry densities")) ? 1 : 0;
     EXPECT_EQ(said, 1);
 
     form.Form_Load();
@@ -1124,8 +1125,8 @@ TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
         const char *box, *typed, *named, *grid;
         int row, col;
     } cases[] = {{"txtK", "1e300",
-                  "Load of molds A1, A2 and A3, readings 2-3, is too wide for its 10 characters (up to "
-                  "1.8E+302): \"Prov. Ring Constant, K\" 1e300 x their Load Dial Readings",
+                  "Load of molds A1, A2 and A3, readings 2-3, is too wide for its 10 characters: \"Prov. Ring "
+                  "Constant, K\" 1e300 x dial readings; left blank, with what follows.",
                   "MSHPenetrate1", 2, 2},
                  {"txtH0", "1e-300", "\"Height of Sample\" 1e-300", "MSHSwell", 4, 4}};
     int n = 0;
@@ -1151,6 +1152,10 @@ TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;
         EXPECT_LE(said.count(u'\n') + 1, 5) << said.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
+        // The stresses, ratios, curves and design value left blank follow from the one line: none is said again.
+        EXPECT_FALSE(said.contains(QStringLiteral("No stress at"))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("cannot be drawn"))) << said.toStdString();
         EXPECT_EQ(said.count(QString::fromLatin1(c.typed)), 1) << said.toStdString();
         EXPECT_TRUE(said.contains(QString::fromLatin1(c.named))) << said.toStdString();
         EXPECT_EQ(grid(c.grid)->textMatrix(c.row, c.col), QString());
@@ -1161,7 +1166,7 @@ TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
 // 900 %, the average of the three (900 + 23 + 23) / 3 = 315.33 %, and the dry densities after soaking 2.25, 2.16 and
 // 2.07 / 4.1533 = 0.54, 0.52 and 0.50 g/cm^3 fall far short of the design density 1.90 x 95 % = 1.805. "Determine" said
 // only that the density lies outside the curve's; it now tells the two values the density sought is taken from, and
-// what the curve's densities are worked from: the molds' volumes and the containers' wet weights.
+// what the curve's densities are and are worked from: the molds' volumes and the containers' wet weights, in one line.
 TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wet")));
@@ -1174,12 +1179,9 @@ TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
               "The density 1.805 g/cm^3, \"TAMSEL Value at (%)\" 95 of \"Max. Density (g/cm^3)\" 1.90, lies "
-              "outside the dry densities of the curve; the design value is left blank.\nMolds A1, A2 and A3 after "
-              "soaking: wet densities 2.25, 2.16 and 2.07 g/cm^3 (\"Volume of Mold\" 2000, 2000 and 2000 "
-              "cm^3), average water content "
-              "315.33 % of containers 4, 5 and 6 (\"Weight of Wet Soil + Container\" 1030, 153 and 153 g), dry "
-              "densities 0.54, "
-              "0.52 and 0.50 g/cm^3.");
+              "outside the curve's dry densities after soaking 0.54, 0.52 and 0.50 g/cm^3, from \"Volume of Mold\" "
+              "and \"Weight of Wet Soil + Container\"; the design value is left blank.");
+    EXPECT_LE(shownRows(boxes.last()), 5);
     EXPECT_EQ(box("txtTamsel")->text(), QString());
 }
 
@@ -1203,9 +1205,8 @@ TEST_F(TamselFormTest, BearingRatiosBeyondAnySoilsAreNamedOnceAndLeftOutOfTheDes
     press("cmdGraph");
     press("Command2");
     const QString line = QStringLiteral(
-        "TAMSEL at 0.1 and 0.2 in Penetration of molds A1 and A2 are up to 1000.00 %, beyond a bearing ratio of 0 to "
-        "400 %: \"Prov. Ring Constant, K\" 250 x the Load Dial Readings of readings 2-3. They are left blank, out of "
-        "the graph and the design value.");
+        "TAMSEL at 0.1 and 0.2 in of molds A1 and A2 are up to 1000.00 %, above 400 %: \"Prov. Ring Constant, K\" "
+        "250 x the dial readings; left blank.");
     QString said;
     for (const Messages::Box &b : boxes.boxes())
         said += b.text + u'\n';

@@ -488,6 +488,31 @@ QStringList TamselCurveLinesSaidOnce(const QStringList &lines, bool unsoaked)
         }
         kept << line;
     }
+    // Loads too wide for their column left blank with what follows from them: the stresses, bearing ratios, curves and
+    // design value lacking those molds' ratios follow from that line.
+    static const QRegularExpression loads(QStringLiteral(
+        R"(^Load of molds? (.+?), readings? .* is too wide for its .*; left blank, with what follows\.$)"));
+    static const QRegularExpression noStress(QStringLiteral(R"(^No stress at [0-9. and]+ in for molds? (.+?): )"));
+    static const QRegularExpression noRatio(
+        QStringLiteral(R"(^The dry density - bearing ratio curves? (?:at 0\.[12] in )?cannot be drawn(?: through the )"
+                       R"(three molds)?(?:: | \()the bearing ratios? at [0-9. and]+ in of molds? (.+?) (?:is|are) )"
+                       R"(blank(?:; the design value is left blank\.|\); only (?:their|its) points are shown\.)$)"));
+    QStringList wideLoads;
+    for (const QString &line : std::as_const(kept))
+        if (const QRegularExpressionMatch m = loads.match(line); m.hasMatch())
+            wideLoads << m.captured(1).split(moldsApart, Qt::SkipEmptyParts);
+    if (!wideLoads.isEmpty())
+        kept.removeIf([&](const QString &line) {
+            QRegularExpressionMatch m = noStress.match(line);
+            if (!m.hasMatch())
+                m = noRatio.match(line);
+            if (!m.hasMatch())
+                return false;
+            for (const QString &mold : m.captured(1).split(moldsApart, Qt::SkipEmptyParts))
+                if (!wideLoads.contains(mold))
+                    return false;
+            return true;
+        });
     // Neither curve drawn leaves no design value either: the design line's cause is among the curves', said once.
     qsizetype design = -1, both = -1;
     for (qsizetype i = 0; i < kept.size(); ++i) {

@@ -44,7 +44,8 @@ TamselPlotResult PlotTamselGraphs(const TamselGrids &grids, int type, TextTable 
 // The stress-penetration graph with its outer picture scaled into target.
 // The lines of one box with the dry density - bearing ratio curves' lines said once: a curve line whose only cause is
 // dry densities of the test's condition an earlier line names by their molds goes, as following from it, and the
-// design value's line goes into the line of both curves when both cannot be drawn.
+// design value's line goes into the line of both curves when both cannot be drawn. A line of loads too wide, left
+// blank with all worked from them, takes the lines of the stresses, ratios and curves lacking those molds' ratios.
 QStringList TamselCurveLinesSaidOnce(const QStringList &lines, bool unsoaked);
 
 void DrawStressPenetrationGraph(Surface &s, const QRectF &target, const TamselPlot &plot);

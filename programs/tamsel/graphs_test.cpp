@@ -104,8 +104,8 @@ TEST(TamselPlotTest, MissingRatiosNoTypeAndEqualDensitiesAreToldNotDrawn)
     // The refused curve is told, then the densities it was to pass through.
     ASSERT_GE(r.messages.size(), 2);
     EXPECT_TRUE(r.messages[r.messages.size() - 2].contains("cannot be drawn")) << r.messages.join(u'\n').toStdString();
-    EXPECT_TRUE(r.messages.last().contains(QStringLiteral("after soaking: wet densities ")) &&
-                r.messages.last().contains(QStringLiteral("dry densities %1, %1 and ").arg(g.compaction.cell(7, 4))))
+    EXPECT_TRUE(r.messages.last().startsWith(
+        QStringLiteral("Dry densities after soaking %1, %1 and ").arg(g.compaction.cell(7, 4))))
         << r.messages.join(u'\n').toStdString();
     EXPECT_EQ(r.plot.curve02.rows(), 0);
 }
@@ -258,6 +258,20 @@ TEST(TamselCurveLines, SaidOnceInTheirBox)
                                           "blank); only their points are shown.");
     const QString merged = QStringLiteral("The dry density - bearing ratio curves cannot be drawn (the dry density of %1 "
                                           "blank); only their points are shown, and the design value is left blank.");
+    const QString loads = QStringLiteral("Load of molds M11 and M12, readings 2-61, is too wide for its 10 characters: "
+                                         "\"Prov. Ring Constant, K\" 1e300 x dial readings; left blank, with what "
+                                         "follows.");
+    const QString single = QStringLiteral("Load of mold M11, reading 11, 1E+301, is too wide for its 10 characters: "
+                                          "\"Load Dial Reading\" 100 x \"Prov. Ring Constant, K\" 1e299; it and its "
+                                          "stress are left blank.");
+    const QString noStress =
+        QStringLiteral("No stress at 0.1 and 0.2 in for %1: the bearing ratios there are left blank.");
+    const QString ratioDesign = QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three "
+                                               "molds: the bearing ratio at 0.2 in of %1 blank; the design value is "
+                                               "left blank.");
+    const QString ratioCurve = QStringLiteral("The dry density - bearing ratio curve at %1 in cannot be drawn through "
+                                              "the three molds (the bearing ratio at %1 in of %2 blank); only its "
+                                              "points are shown.");
     const struct {
         const char *what;
         QStringList lines;
@@ -280,6 +294,21 @@ TEST(TamselCurveLines, SaidOnceInTheirBox)
          {design.arg("mold M11 is"), curves.arg("mold M11 is")},
          false,
          {merged.arg("mold M11 is")}},
+        // Loads of molds M11 and M12 too wide, left blank with what follows: their stresses and ratios, the curves
+        // and the design value lacking them follow; a mold the load line does not name is still said.
+        {"ratios of molds whose loads are too wide",
+         {loads, noStress.arg("molds M11 and M12"), ratioDesign.arg("molds M11 and M12 are"),
+          ratioCurve.arg("0.1", "molds M11 and M12 are"), ratioCurve.arg("0.2", "mold M12 is")},
+         false,
+         {loads}},
+        {"a ratio of a mold whose load is not too wide",
+         {loads, noStress.arg("molds M11, M12 and M13"), ratioCurve.arg("0.1", "mold M13 is")},
+         false,
+         {loads, noStress.arg("molds M11, M12 and M13"), ratioCurve.arg("0.1", "mold M13 is")}},
+        {"a single load too wide says only its stress",
+         {single, noStress.arg("mold M11")},
+         false,
+         {single, noStress.arg("mold M11")}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TamselCurveLinesSaidOnce(c.lines, c.unsoaked), c.said) << c.what;
