@@ -2,14 +2,17 @@
 // of the program's own inventory of results, and lies within the bounds a checking engineer accepts for the quantity
 // the inventory names (the table `accepted` below, held here and not taken from the programs). A place of the inventory
 // that the form does not have is named too, so the inventory follows the form; and every place has its entry in the
-// list of the inputs results are worked from (workedfrom.cpp).
+// list of the inputs results are worked from (workedfrom.cpp). Every number the report prints is a value the form
+// shows or a printed result of the list printedplaces.h.
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "platform/builtfoldertesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/printedplaces.h"
 #include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
 #include "programs/checks/resultboundstesting.h"
@@ -18,6 +21,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QSet>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -96,6 +100,62 @@ TEST_P(ResultPlacesWalk, TheHelpPageNamesTheBoundsItChecks)
                           << what.toStdString() << "\"";
         said << what;
     }
+}
+
+
+// Every number the report prints on the fixture is a value the form shows (judged there), or stands under a caption
+// of the list of printed results with its quantity, within its bounds; and every entry of the list is printed, so the
+// list follows the pages.
+TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
+{
+    const ProgramEntry &p = GetParam();
+    const QString path = projectDatabasePath(m_data.path(), p.prefix, QStringLiteral("Printed"));
+    ASSERT_TRUE(p.makeLargeFixture(withTrailingSlash(m_folder.path()), path));
+    MessageCapture boxes;
+    std::unique_ptr<TestForm> form;
+    openShown(p, path, form);
+    form->ensureAllPages();
+    settleTyping();
+    closeOtherWindows(form.get());
+    pressTheChain(*form);
+    const QList<double> onForm = numbersTheFormShows(*form);
+    QStringList faults;
+    QSet<QString> used;
+    const QList<PreviewWindow::PageRoutine> pages = p.previewPages(*form);
+    for (int k = 0; k < pages.size(); ++k) {
+        RecordingSurface recorded;
+        pages[k](recorded, PageBrand());
+        // A number printed under a heading and beside a caption is listed under each: one entry is enough.
+        QMap<QString, QList<PrintedNumber>> byPlace;
+        for (const PrintedNumber &n : printedNumbers(recorded.items(), k + 1, a4PageMetrics(recorded.orientation()).scaleWidth))
+            byPlace[n.place] << n;
+        for (const QList<PrintedNumber> &at : std::as_const(byPlace)) {
+            if (theFormShows(onForm, at.front().text))
+                continue;
+            std::optional<PrintedPlace> place;
+            for (const PrintedNumber &n : at)
+                if (!place && (place = printedPlaceOf(p.name, n.caption)))
+                    used << n.caption;
+            if (!place) {
+                faults << QStringLiteral("%1 prints %2 under \"%3\", which the form does not show and the list of "
+                                         "printed results does not name")
+                              .arg(at.front().place, at.front().text, at.front().caption.left(80));
+                continue;
+            }
+            const AcceptedRange range = accepted(place->quantity);
+            const double v = *strictNumber(at.front().text) / place->perUnit;
+            if (v < range.low || v > range.high)
+                faults << QStringLiteral("%1 prints %2 under \"%3\" on the fixture, beyond %4")
+                              .arg(at.front().place, at.front().text, place->caption, range.what);
+        }
+    }
+    for (const PrintedPlace &place : printedPlaces())
+        if (place.program == p.name && !used.contains(place.caption))
+            faults << QStringLiteral("the list of printed results names \"%1\", which no page prints on the fixture")
+                          .arg(place.caption);
+    for (const QString &f : faults)
+        ADD_FAILURE() << p.name.toStdString() << ": " << f.toStdString();
+    closeWithItsWindows(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ResultPlacesWalk, ::testing::ValuesIn(programEntries()),

@@ -6,12 +6,16 @@
 #include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/grid.h"
+#include "platform/recorder.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/typingtesting.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace gv {
@@ -139,6 +143,100 @@ inline QList<ShownResult> shownResultPlaces(TestForm &form, bool blanksToo = fal
         shown << ShownResult{box->objectName(), -1, -1, boxCaption(box).simplified(), box->text().trimmed()};
     }
     return shown;
+}
+
+// A number a preview page prints: where ("preview page 2 (1440, 3600)"), the caption it stands under or beside, and
+// its text. A number under a heading and beside a caption is listed under each.
+struct PrintedNumber {
+    QString place, caption, text;
+};
+
+// Every number the form shows: in a box, a pick list or a grid's cell, typed or worked out.
+inline QList<double> numbersTheFormShows(TestForm &form)
+{
+    QList<double> shown;
+    const auto add = [&](const QString &text) {
+        if (const std::optional<double> v = strictNumber(text.trimmed()))
+            shown << *v;
+    };
+    for (QLineEdit *box : form.findChildren<QLineEdit *>())
+        add(box->text());
+    for (QComboBox *list : form.findChildren<QComboBox *>())
+        add(list->currentText());
+    for (ReadingsGrid *g : form.findChildren<ReadingsGrid *>())
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c)
+                add(g->textMatrix(r, c));
+    return shown;
+}
+
+// Whether a printed number is one of the form's, as the page rounds it to its decimals.
+inline bool theFormShows(const QList<double> &shown, const QString &printed)
+{
+    const std::optional<double> v = strictNumber(printed);
+    if (!v)
+        return false;
+    // Half a unit of the last decimal printed, of the mantissa's when the number has an exponent ("1.5E+05").
+    const QString upper = printed.toUpper();
+    const QString mantissa = upper.section(u'E', 0, 0);
+    const int exponent = upper.contains(u'E') ? upper.section(u'E', 1).toInt() : 0;
+    const int decimals = mantissa.contains(u'.') ? int(mantissa.section(u'.', 1).size()) : 0;
+    const double half = 0.5 * std::pow(10.0, exponent - decimals);
+    return std::any_of(shown.begin(), shown.end(), [&](double s) { return std::abs(s - *v) <= half * (1 + 1e-9); });
+}
+
+// Every number a preview page prints, under the texts it stands beneath in its column (the nearest three, a
+// table's heading) and beside the text left of it on its line (a caption and its value).
+inline QList<PrintedNumber> printedNumbers(const std::vector<RecordedItem> &items, int page, double pageWidth)
+{
+    QList<const RecordedItem *> texts;
+    QSet<const RecordedItem *> numbers;
+    for (const RecordedItem &item : items)
+        if (item.kind == RecordedItem::Kind::Text && !item.text.trimmed().isEmpty() && item.angle == 0) {
+            texts << &item;
+            if (strictNumber(item.text))
+                numbers << &item;
+        }
+    QList<PrintedNumber> printed;
+    for (const RecordedItem *n : texts) {
+        if (!numbers.contains(n))
+            continue;
+        const double x = n->box.center().x();
+        // The texts above in its column, nearest first: the numbers above it in its column, then its heading, the
+        // texts right above those with no wide gap between.
+        QList<const RecordedItem *> above;
+        const RecordedItem *left = nullptr;
+        for (const RecordedItem *t : texts) {
+            if (t == n)
+                continue;
+            if (t->box.bottom() <= n->box.top() + 1 && t->box.left() <= x && x <= t->box.right() &&
+                t->box.width() < pageWidth / 3)
+                above << t;
+            if (!numbers.contains(t) && qAbs(t->baseline.y() - n->baseline.y()) < 1 &&
+                t->box.right() <= n->box.left() + 1 && (!left || t->box.right() > left->box.right()))
+                left = t;
+        }
+        std::sort(above.begin(), above.end(),
+                  [](const RecordedItem *a, const RecordedItem *b) { return a->box.bottom() > b->box.bottom(); });
+        QStringList heading;
+        double top = n->box.top();
+        for (const RecordedItem *t : std::as_const(above)) {
+            const bool number = numbers.contains(t);
+            const double gap = heading.isEmpty() ? 2 * n->box.height() : 0.6 * n->box.height();
+            if (top - t->box.bottom() > gap || (number && !heading.isEmpty()) || heading.size() == 3)
+                break;
+            if (!number)
+                heading.prepend(t->text.simplified());
+            top = t->box.top();
+        }
+        const QString place =
+            QStringLiteral("preview page %1 (%2, %3)").arg(page).arg(qRound(n->p1.x())).arg(qRound(n->p1.y()));
+        if (!heading.isEmpty())
+            printed << PrintedNumber{place, heading.join(QStringLiteral(" | ")), n->text.trimmed()};
+        if (left)
+            printed << PrintedNumber{place, left->text.simplified(), n->text.trimmed()};
+    }
+    return printed;
 }
 
 // The form's chain as the user presses it: "Calculate", then the graph buttons in the form's order, each box it

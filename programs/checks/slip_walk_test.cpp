@@ -30,6 +30,7 @@
 #include "programs/checks/formlinttesting.h"
 #include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
+#include "programs/checks/printedplaces.h"
 #include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
 #include "programs/checks/resultboundstesting.h"
@@ -74,9 +75,8 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-// Messages still taller than their box allows, by program, until each is said shorter.
-const std::vector<KnownFailure> kKnownSlipFailures = {
-};
+// Every program passes every check today: a fault found later is listed here until it is mended.
+const std::vector<KnownFailure> kKnownSlipFailures = {};
 
 bool known(const QString &program, const QString &input, const QString &check)
 {
@@ -85,40 +85,6 @@ bool known(const QString &program, const QString &input, const QString &check)
             (input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*")))
             return true;
     return false;
-}
-
-// What a result of a soil test can be, by the caption or heading it stands under: a percent passing, retained or
-// finer lies within 0 to 100 %, a wet or dry density of soil is at most 3.0 g/cm3 (the densest minerals of soils),
-// and a hydrometer's depth H below the surface is not above it.
-struct Bound {
-    QString what;    // as a fault names it
-    QString program; // only in this program; empty: in every one
-    QRegularExpression caption;
-    QRegularExpression unless; // captions of other quantities that the caption's words also fit
-    double low, high;
-};
-const std::vector<Bound> &bounds()
-{
-    const auto re = [](const char *pattern) {
-        return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption);
-    };
-    static const std::vector<Bound> table{
-        {QStringLiteral("a percent passing, retained or finer (0 to 100 %)"),
-         {},
-         re(R"((%|percent).*\b(passing|retained|finer)\b|\b(passing|retained|finer)\b.*(%|percent))"),
-         re(R"(\b(g|gm|grams?|kg)\b\)?\s*$|\(g\)|, *g\b)"),
-         -0.005,
-         100.005},
-        {QStringLiteral("a wet or dry density of soil (at most 3.0 g/cm3)"),
-         {},
-         re(R"(\bdensity\b|ρd|ρt|γd|γt)"),
-         re(R"(relative|%|percent|specific|kg/m|lb|pcf|kN|of water|ratio)"),
-         -std::numeric_limits<double>::infinity(),
-         3.0},
-        {QStringLiteral("a hydrometer depth H (not below 0)"), QStringLiteral("Hydrometer"),
-         re(R"((^|\||\)\s*)\s*H\s*(\(cm\)|=|,|\||$))"), re(R"(^$.)"), 0, std::numeric_limits<double>::infinity()},
-    };
-    return table;
 }
 
 // The peak of a fitted curve is at most 10 % above the largest reading it was fitted to: the result the form shows in
@@ -138,20 +104,6 @@ const std::vector<PeakBound> &peakBounds()
         {QStringLiteral("Unconfined"), QStringLiteral("txtCom1"), QStringLiteral("MSHUnconfined1"), re("stress")},
     };
     return table;
-}
-
-// The bound a result's caption falls under in the program; none when no bound speaks of it.
-const Bound *boundOf(const QString &program, const QString &caption)
-{
-    // A column of row numbers ("No.") under a table's title counts rows, whatever the title says.
-    static const QRegularExpression counter(QStringLiteral(R"(\bNo\.?\s*$)"));
-    if (counter.match(caption).hasMatch())
-        return nullptr;
-    for (const Bound &b : bounds())
-        if ((b.program.isEmpty() || b.program == program) && b.caption.match(caption).hasMatch() &&
-            !b.unless.match(caption).hasMatch())
-            return &b;
-    return nullptr;
 }
 
 // A number written longer than 15 characters in a text (digits, a point, a sign, an exponent); none when none is.
@@ -192,57 +144,12 @@ QHash<QString, QString> resultTexts(TestForm &form)
     return texts;
 }
 
-// Every number a preview page prints, under the texts it stands beneath in its column (the nearest three, a
-// table's heading) and beside the text left of it on its line (a caption and its value).
+// Every number a preview page prints, as a result shown: under its heading or beside its caption.
 QList<Shown> printedResults(const std::vector<RecordedItem> &items, int page, double pageWidth)
 {
-    QList<const RecordedItem *> texts;
-    QSet<const RecordedItem *> numbers;
-    for (const RecordedItem &item : items)
-        if (item.kind == RecordedItem::Kind::Text && !item.text.trimmed().isEmpty() && item.angle == 0) {
-            texts << &item;
-            if (strictNumber(item.text))
-                numbers << &item;
-        }
     QList<Shown> printed;
-    for (const RecordedItem *n : texts) {
-        if (!numbers.contains(n))
-            continue;
-        const double x = n->box.center().x();
-        // The texts above in its column, nearest first: the numbers above it in its column, then its heading, the
-        // texts right above those with no wide gap between.
-        QList<const RecordedItem *> above;
-        const RecordedItem *left = nullptr;
-        for (const RecordedItem *t : texts) {
-            if (t == n)
-                continue;
-            if (t->box.bottom() <= n->box.top() + 1 && t->box.left() <= x && x <= t->box.right() &&
-                t->box.width() < pageWidth / 3)
-                above << t;
-            if (!numbers.contains(t) && qAbs(t->baseline.y() - n->baseline.y()) < 1 &&
-                t->box.right() <= n->box.left() + 1 && (!left || t->box.right() > left->box.right()))
-                left = t;
-        }
-        std::sort(above.begin(), above.end(),
-                  [](const RecordedItem *a, const RecordedItem *b) { return a->box.bottom() > b->box.bottom(); });
-        QStringList heading;
-        double top = n->box.top();
-        for (const RecordedItem *t : std::as_const(above)) {
-            const bool number = numbers.contains(t);
-            const double gap = heading.isEmpty() ? 2 * n->box.height() : 0.6 * n->box.height();
-            if (top - t->box.bottom() > gap || (number && !heading.isEmpty()) || heading.size() == 3)
-                break;
-            if (!number)
-                heading.prepend(t->text.simplified());
-            top = t->box.top();
-        }
-        const QString place =
-            QStringLiteral("preview page %1 (%2, %3)").arg(page).arg(qRound(n->p1.x())).arg(qRound(n->p1.y()));
-        if (!heading.isEmpty())
-            printed << Shown{place, heading.join(QStringLiteral(" | ")), n->text.trimmed()};
-        if (left)
-            printed << Shown{place, left->text.simplified(), n->text.trimmed()};
-    }
+    for (const PrintedNumber &n : printedNumbers(items, page, pageWidth))
+        printed << Shown{n.place, n.caption, n.text};
     return printed;
 }
 
@@ -500,32 +407,46 @@ protected:
         judgeSaidOnce(slip);
         if (named)
             return;
-        QHash<QString, const Bound *> boundByCaption;
+        // A result of the form is judged by the quantity the program's inventory gives its place; a place missing
+        // from the inventory is a fault of its own. A printed number the form shows is judged there; any other is a
+        // printed result, judged by the quantity the list of printed results gives its caption.
+        const QList<double> onForm = numbersTheFormShows(*m_form);
+        QMap<QString, QList<const Shown *>> printedAt;
         for (const Shown &r : std::as_const(m_seen)) {
-            // A result of the form is judged by the quantity the program's inventory gives its place; a place
-            // missing from the inventory is a fault of its own. A printed one, and any of a program without an
-            // inventory, by the words of its caption.
-            if (!r.name.isEmpty() && !m_places.isEmpty()) {
-                const std::optional<ResultPlace> at = resultPlaceOf(m_places, r.name, r.row, r.column);
-                const std::optional<double> v = strictNumber(r.text);
-                if (!at)
-                    fault(QStringLiteral("result place missing from the inventory"), slip, {},
-                          QStringLiteral("%1 \"%2\" shows %3").arg(r.place, r.caption.left(80), r.text.left(20)));
-                else if (const AcceptedRange range = accepted(at->quantity); v && (*v < range.low || *v > range.high))
-                    fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
-                          QStringLiteral("%1 \"%2\" shows %3, beyond %4, and no message names \"%5\"")
-                              .arg(r.place, r.caption.left(80), r.text.left(20), range.what, caption));
+            if (r.name.isEmpty()) {
+                printedAt[r.place] << &r;
                 continue;
             }
-            const auto known = boundByCaption.constFind(r.caption);
-            const Bound *bound = known != boundByCaption.cend()
-                                     ? *known
-                                     : *boundByCaption.insert(r.caption, boundOf(program, r.caption));
-            const std::optional<double> v = bound ? strictNumber(r.text) : std::nullopt;
-            if (v && (*v < bound->low || *v > bound->high))
+            const std::optional<ResultPlace> at = resultPlaceOf(m_places, r.name, r.row, r.column);
+            const std::optional<double> v = strictNumber(r.text);
+            if (!at)
+                fault(QStringLiteral("result place missing from the inventory"), slip, {},
+                      QStringLiteral("%1 \"%2\" shows %3").arg(r.place, r.caption.left(80), r.text.left(20)));
+            else if (const AcceptedRange range = accepted(at->quantity); v && (*v < range.low || *v > range.high))
                 fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
                       QStringLiteral("%1 \"%2\" shows %3, beyond %4, and no message names \"%5\"")
-                          .arg(r.place, r.caption.left(80), r.text.left(20), bound->what, caption));
+                          .arg(r.place, r.caption.left(80), r.text.left(20), range.what, caption));
+        }
+        for (const QList<const Shown *> &at : std::as_const(printedAt)) {
+            const Shown &r = *at.front();
+            if (theFormShows(onForm, r.text))
+                continue;
+            std::optional<PrintedPlace> place;
+            for (const Shown *n : at)
+                if (!place)
+                    place = printedPlaceOf(program, n->caption);
+            if (!place) {
+                fault(QStringLiteral("printed result missing from the list of printed results"), slip, {},
+                      QStringLiteral("%1 \"%2\" prints %3, which the form does not show")
+                          .arg(r.place, r.caption.left(80), r.text.left(20)));
+                continue;
+            }
+            const AcceptedRange range = accepted(place->quantity);
+            if (const std::optional<double> v = strictNumber(r.text);
+                v && (*v / place->perUnit < range.low || *v / place->perUnit > range.high))
+                fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
+                      QStringLiteral("%1 \"%2\" prints %3, beyond %4, and no message names \"%5\"")
+                          .arg(r.place, place->caption.left(80), r.text.left(20), range.what, caption));
         }
         for (const PeakBound &p : peakBounds()) {
             if (p.program != program)
