@@ -229,6 +229,8 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     if (!horizontal.isEmpty() && sigma3 == 0)
         problems.append(who +
                         QStringLiteral("%1 shows as 0.00: the principal stress ratio is left blank.").arg(cellNamed));
+    // Named when it is no number or below 0 (by `missing`), beyond a soil's or too wide, or shown as 0.00.
+    status.cellNamed = !cell || !problems.isEmpty();
     take();
 
     for (int i = 0; i < readings; ++i) {
@@ -296,14 +298,13 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     if (!fullStrain.readings.isEmpty()) {
         const bool many = fullStrain.readings.size() > 1;
         problems.append(who + (many ? QStringLiteral("%1 have a strain of 100 % or more (%2 % at reading %3): their "
-                                                     "corrected areas and stresses are left blank, and the graphs and "
-                                                     "the failure leave them out. Check %4.")
+                                                     "areas and stresses are left blank and out of the graphs and "
+                                                     "failure. Check %4.")
                                           .arg(runs(fullStrain.readings), fullStrain.first)
                                           .arg(fullStrain.readings.first())
                                           .arg(checkList(sizes))
-                                    : QStringLiteral("%1 has a strain of %2 %, 100 % or more: its corrected area and "
-                                                     "stresses are left blank, and the graphs and the failure leave "
-                                                     "it out. Check %3.")
+                                    : QStringLiteral("%1 has a strain of %2 %, 100 % or more: its area and stresses "
+                                                     "are left blank and out of the graphs and failure. Check %3.")
                                           .arg(runs(fullStrain.readings), fullStrain.first, checkList(sizes))));
     }
     // Stresses beyond a soil's are one cause whichever quantity shows them (a vertical pressure, then from a later
@@ -312,9 +313,9 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     QList<Strike> said;
     QList<QStringList> quantities; // of each line said, for stresses beyond a soil's
     for (const Strike &k : std::as_const(strikes)) {
-        auto it = k.beyond.isEmpty() ? said.end() : std::find_if(said.begin(), said.end(), [&](const Strike &s) {
-            return s.beyond == k.beyond;
-        });
+        auto it = k.beyond.isEmpty()
+                      ? said.end()
+                      : std::find_if(said.begin(), said.end(), [&](const Strike &s) { return s.beyond == k.beyond; });
         if (it == said.end()) {
             said.append(k);
             quantities.append({k.quantity});
@@ -352,10 +353,9 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                     : QStringLiteral("a %1 of %2, too wide for its column of %3 characters")
                                           .arg(k.quantity, k.first)
                                           .arg(kTriaxialValueWidth);
-        problems.append(
-            who + QStringLiteral("%1 %2 %3: check %4.")
-                      .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"), what,
-                           checkList(k.inputs)));
+        problems.append(who + QStringLiteral("%1 %2 %3: check %4.")
+                                  .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"), what,
+                                       checkList(k.inputs)));
     }
     take();
     return status;
@@ -374,8 +374,8 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         missing.read(cellText, who + QString::fromLatin1(kTriaxialParameterCaptions[5]), kCellPressure);
     peak.boxes.confining = cell ? cellText : QString();
     if (!cell)
-        peak.problems << missing.lines().constLast().chopped(1) + QStringLiteral(": the effective confining pressure "
-                                                                                 "and the Mohr circle are left out.");
+        peak.blanks << missing.lines().constLast().chopped(1) + QStringLiteral(": the effective confining pressure "
+                                                                               "and the Mohr circle are left out.");
 
     // Rows without a deviator stress (never computed, or blanked for a missing input) are no readings.
     auto deviatorOf = [&grid](int row) -> std::optional<double> {
@@ -406,16 +406,18 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
             anyStress = anyStress || deviatorOf(i).has_value();
             anyReading = anyReading || !isBlank(grid.cell(i, kColReading));
         }
-        peak.problems << who + (grid.rows() < 2 ? QStringLiteral("there is no reading after the first one, so no "
-                                                                 "failure can be found.")
-                                : anyStress     ? QStringLiteral("no deviator stress of 0 or more after the first "
-                                                                     "reading, so no failure can be found.")
-                                : anyReading
-                                    ? QStringLiteral("the deviator stresses after the first reading are blank, so no "
-                                                     "failure can be found.")
-                                    : QStringLiteral("%1 is blank at every reading after the first, so there is no "
-                                                     "deviator stress and no failure can be found.")
-                                          .arg(triaxialHeadingCaption(kColReading)));
+        const QString why =
+            who + (grid.rows() < 2 ? QStringLiteral("there is no reading after the first one, so no failure can be "
+                                                    "found.")
+                   : anyStress     ? QStringLiteral("no deviator stress of 0 or more after the first reading, so no "
+                                                        "failure can be found.")
+                   : anyReading    ? QStringLiteral("the deviator stresses after the first reading are blank, so no "
+                                                       "failure can be found.")
+                                   : QStringLiteral("%1 is blank at every reading after the first, so there is no "
+                                                       "deviator stress and no failure can be found.")
+                                      .arg(triaxialHeadingCaption(kColReading)));
+        (grid.rows() < 2 || anyStress ? peak.problems : peak.blanks) << why;
+        peak.problems = peak.blanks + peak.problems;
         return peak;
     }
     peak.failed = true;
@@ -428,16 +430,17 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         if (!peak.poreKnown)
             peak.problems << who + pore + QStringLiteral(" is too large: the Mohr circle is left out.");
     } else {
-        peak.problems << missing.lines().constLast().chopped(1) + QStringLiteral(" at failure: the Mohr circle is "
-                                                                                 "left out.");
+        peak.blanks << missing.lines().constLast().chopped(1) + QStringLiteral(" at failure: the Mohr circle is "
+                                                                               "left out.");
     }
+    peak.problems = peak.blanks + peak.problems;
     peak.boxes.maxDeviator = plainText(maxDeviator);
     peak.boxes.strainAtFailure = plainText(Val(grid.cell(peak.failureRow, kColStrain)));
     return peak;
 }
 
 std::optional<TriaxialPathPoint> FailurePathPoint(int specimen, const TextTable &grid, const TriaxialPeak &peak,
-                                                  QStringList &problems)
+                                                  QStringList &problems, QStringList *blanks)
 {
     if (!peak.analysed || !peak.failed)
         return std::nullopt;
@@ -457,8 +460,11 @@ std::optional<TriaxialPathPoint> FailurePathPoint(int specimen, const TextTable 
     };
     const std::optional<float> p = read(kColP);
     const std::optional<float> q = read(kColQ);
-    for (const QString &line : missing.lines())
+    for (const QString &line : missing.lines()) {
         problems << line.chopped(1) + QStringLiteral(" at failure: the specimen is left out of the failure line.");
+        if (blanks)
+            *blanks << problems.constLast();
+    }
     if (!p || !q)
         return std::nullopt;
     return TriaxialPathPoint{*p, *q};
@@ -522,13 +528,14 @@ ReadingsNamed nameReadings(const SpecimenReadings &rows)
 // of the deviator stress graph's zero), a deviator stress or q' below 0 (under the zero of both specimen graphs), a
 // p' below 0 with q' of 0 or more (left of the stress path graph's zero), and a Mohr circle reaching a negative
 // effective stress. The graphs draw from these rows: every row of a grid, row 0 being where a line starts. A specimen
-// with both of the last two has one cause, its pore pressure above the cell pressure, said in one line.
+// with both of the last two has one cause, its pore pressure above the cell pressure, said in one line; it is left
+// unsaid for a specimen whose cell pressure `said` names (that line names the cause).
 struct LeftOut {
     QStringList lines;
     bool poreAboveCell = false; // a line names a pore pressure above the cell pressure
 };
 LeftOut leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input,
-                        const TriaxialAnalysis &result)
+                        const TriaxialAnalysis &result, const std::array<TriaxialCalcSaid, kTriaxialSpecimens> &said)
 {
     SpecimenReadings strain, load, pore, circle, both;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
@@ -557,6 +564,11 @@ LeftOut leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpecime
                 both[j] << circle[j].first();
                 std::sort(both[j].begin(), both[j].end());
             }
+            pore[j].clear();
+            circle[j].clear();
+        }
+        if (said[j].cell) {
+            both[j].clear();
             pore[j].clear();
             circle[j].clear();
         }
@@ -609,16 +621,20 @@ LeftOut leftOutOfGraphs(const std::array<TriaxialSpecimenInput, kTriaxialSpecime
 
 } // namespace
 
-TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input)
+TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input,
+                                const std::array<TriaxialCalcSaid, kTriaxialSpecimens> &said)
 {
     TriaxialAnalysis result;
     result.uu = input[0].parameters.type.trimmed() == QStringLiteral("UU");
+    // A cause Calculate named in the same box: what the failure line leaves blank follows from the lines above it.
+    const bool causeSaid = std::any_of(said.begin(), said.end(), [](const TriaxialCalcSaid &s) { return s.any; });
 
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         TriaxialSpecimenResult &specimen = result.specimens[j];
         specimen.peak = FindPeakDeviatorStress(j + 1, input[j].readings, input[j].parameters.cell);
         for (const QString &problem : specimen.peak.problems)
-            addOnce(result.messages, problem);
+            if (!said[j].any || !specimen.peak.blanks.contains(problem))
+                addOnce(result.messages, problem);
     }
 
     std::vector<TriaxialPathPoint> points;
@@ -627,10 +643,11 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
         const TextTable &grid = input[j].readings;
         const TriaxialSpecimenBoxes &boxes = specimen.peak.boxes;
 
-        QStringList problems;
-        specimen.failurePoint = FailurePathPoint(j + 1, grid, specimen.peak, problems);
+        QStringList problems, blanks;
+        specimen.failurePoint = FailurePathPoint(j + 1, grid, specimen.peak, problems, &blanks);
         for (const QString &problem : problems)
-            addOnce(result.messages, problem);
+            if (!said[j].any || !blanks.contains(problem))
+                addOnce(result.messages, problem);
         specimen.inFit = specimen.failurePoint.has_value();
         if (specimen.inFit)
             points.push_back(*specimen.failurePoint);
@@ -672,7 +689,7 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
             }
     }
 
-    const LeftOut leftOut = leftOutOfGraphs(input, result);
+    const LeftOut leftOut = leftOutOfGraphs(input, result, said);
     for (const QString &line : leftOut.lines)
         addOnce(result.messages, line);
 
@@ -718,10 +735,15 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
         return result;
     }
 
+    // After the causes Calculate named, the results the failure line leaves blank are said in a line.
+    const QString allBlank = QStringLiteral("So a', α', c' and φ' are left blank.");
+    const QString envelopeBlank = QStringLiteral("So c' and φ' are left blank.");
     result.line = FitStressPathLine(points);
     if (!result.line) {
-        result.messages.append(QStringLiteral("The failure line needs at least two specimens with a p' and q' at "
-                                              "failure and different p' there: a', α', c' and φ' are left blank."));
+        result.messages.append(causeSaid ? allBlank
+                                         : QStringLiteral("The failure line needs at least two specimens with a p' "
+                                                          "and q' at failure and different p' there: a', α', c' and "
+                                                          "φ' are left blank."));
         return result;
     }
     // What p' and q' at failure are worked from, for a message on a line no soil gives; a pore pressure above the
@@ -734,10 +756,12 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
                                         columnCaption(kColReading), columnCaption(kColPorePressure)}));
     // A failure line falling as p' grows gives no strength any soil has.
     if (result.line->alpha < 0) {
-        result.messages.append(QStringLiteral("The failure line falls as p' grows (α' %1 degrees): no soil fails so, "
-                                              "and a', α', c' and φ' are left blank.")
-                                   .arg(readableNumber(result.line->alpha, kTwoDecimals)) +
-                               workedFrom);
+        result.messages.append(
+            causeSaid ? allBlank
+                      : QStringLiteral("The failure line falls as p' grows (α' %1 degrees): no soil fails so, "
+                                       "and a', α', c' and φ' are left blank.")
+                                .arg(readableNumber(result.line->alpha, kTwoDecimals)) +
+                            workedFrom);
         result.line.reset();
         return result;
     }
@@ -745,17 +769,21 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
     result.alphaText = Format(result.line->alpha, kTwoDecimals);
     result.envelope = ConvertToMohrCoulomb(*result.line);
     if (!result.envelope) {
-        result.messages.append(QStringLiteral("The failure line is at 45 degrees or steeper (tan α' ≥ 1): no "
-                                              "friction angle φ' exists, so c' and φ' are left blank.") +
-                               workedFrom);
+        result.messages.append(causeSaid ? envelopeBlank
+                                         : QStringLiteral("The failure line is at 45 degrees or steeper (tan α' ≥ "
+                                                          "1): no friction angle φ' exists, so c' and φ' are left "
+                                                          "blank.") +
+                                               workedFrom);
         return result;
     }
     // An angle of friction beyond what soils have (0 to 60 degrees) is no soil's: it is named, and left blank.
     if (!withinBounds(Quantity::FrictionAngle, result.envelope->phi)) {
         result.messages.append(
-            QStringLiteral("The friction angle φ' %1 lies beyond %2: c' and φ' are left blank.")
-                .arg(readableNumber(result.envelope->phi, kTwoDecimals), boundsOf(Quantity::FrictionAngle).what) +
-            workedFrom);
+            causeSaid ? envelopeBlank
+                      : QStringLiteral("The friction angle φ' %1 lies beyond %2: c' and φ' are left blank.")
+                                .arg(readableNumber(result.envelope->phi, kTwoDecimals),
+                                     boundsOf(Quantity::FrictionAngle).what) +
+                            workedFrom);
         result.envelope.reset();
         return result;
     }

@@ -81,8 +81,9 @@ struct TriaxialSpecimenParameters {
 
 // Outcome of one specimen's "Calculate": rows written and the problems found (empty when all went well).
 struct TriaxialCalcStatus {
-    int rowsComputed = 0; // rows whose computed cells all got values
-    int rowsBlanked = 0;  // rows with a computed cell left blank (a missing input, a zero divisor, too wide)
+    int rowsComputed = 0;   // rows whose computed cells all got values
+    int rowsBlanked = 0;    // rows with a computed cell left blank (a missing input, a zero divisor, too wide)
+    bool cellNamed = false; // a message names the cell pressure (no number, below 0, beyond a soil's, too wide, 0.00)
     QStringList messages;
 
     bool ok() const { return messages.isEmpty(); }
@@ -113,6 +114,7 @@ struct TriaxialPeak {
     bool poreKnown = false;      // the failure row's pore pressure is a number
     TriaxialSpecimenBoxes boxes; // the boxes after the search
     QStringList problems;        // why an analysed specimen has no failure row, or inputs of it that are no number
+    QStringList blanks;          // those of `problems` that name a cell or box blank or no number
 };
 
 // Finds specimen's (1..3) failure row and fills its boxes. Specimen 2 or 3 without readings is skipped with blank
@@ -128,9 +130,9 @@ struct TriaxialPathPoint {
 
 // The point of specimen (1..3) on its failure row: the p' and q' of the row whose deviator stress the Mohr circle
 // and the strain at failure take, so the line touches the circles. None without a failure row, or when the row's
-// p' or q' is no number: `problems` then names that cell.
+// p' or q' is no number: `problems` then names that cell (and so does `blanks`, when given, for a blank one).
 std::optional<TriaxialPathPoint> FailurePathPoint(int specimen, const TextTable &grid, const TriaxialPeak &peak,
-                                                  QStringList &problems);
+                                                  QStringList &problems, QStringList *blanks = nullptr);
 
 // The failure line q' = m p' + a' of the stress-path method.
 struct TriaxialFailureLine {
@@ -193,9 +195,18 @@ struct TriaxialAnalysis {
     QStringList messages; // problems for the form to show; empty when all went well
 };
 
+// What "Calculate" said of one specimen's readings in the same box as the analysis: its blanks are named there.
+struct TriaxialCalcSaid {
+    bool any = false;  // a message of the specimen: every computed cell left blank is named with its cause
+    bool cell = false; // a message names the specimen's cell pressure
+};
+
 // Runs the failure analysis of the "Graphic" click on the three specimens. Its messages name, once for each cause
 // with its readings as ranges, the points the graphs leave out (a strain, deviator stress, p' or q' below 0) and the
-// Mohr circles reaching a negative effective stress.
-TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input);
+// Mohr circles reaching a negative effective stress. With `said`, the box holds Calculate's lines before these: a
+// specimen's blanks, and the pore pressures above a cell pressure named there, are not said again, and results the
+// failure line leaves blank are said in a line, their cause being among those named.
+TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxialSpecimens> &input,
+                                const std::array<TriaxialCalcSaid, kTriaxialSpecimens> &said = {});
 
 } // namespace gv

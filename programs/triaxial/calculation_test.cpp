@@ -508,9 +508,8 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
          parameters("1", "3.8", "0.35", "10"),
          {{"0", "0", "0"}, {"1000", "18", "0"}, {"500", "29", "0"}, {"1250", "18", "0"}},
          2,
-         {"Specimen 2: readings 2, 4 have a strain of 100 % or more (100.00 % at reading 2): their corrected areas "
-          "and stresses are left blank, and the graphs and the failure leave them out. Check the Deform x 0.01 and "
-          "Sample Height."},
+         {"Specimen 2: readings 2, 4 have a strain of 100 % or more (100.00 % at reading 2): their areas and "
+          "stresses are left blank and out of the graphs and failure. Check the Deform x 0.01 and Sample Height."},
          {1, 3},
          afterArea},
         // 50000 div x 350 kg/div = 17500000.000 kg: twelve characters. 0.2 div gives 70 kg, 6.07 t/m^2.

@@ -429,12 +429,15 @@ void TriaxialForm::CalculateClick()
     Messages::warn(this, calculate());
 }
 
-QStringList TriaxialForm::calculate()
+QStringList TriaxialForm::calculate(std::array<TriaxialCalcSaid, kTriaxialSpecimens> *said)
 {
     QStringList messages;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
         TextTable table = readingsOf(j);
-        messages << CalculateReadings(parametersOf(j), j + 1, table).messages;
+        const TriaxialCalcStatus status = CalculateReadings(parametersOf(j), j + 1, table);
+        messages << status.messages;
+        if (said)
+            (*said)[j] = {!status.messages.isEmpty(), status.cellNamed};
         showReadings(j, table, false);
     }
     return messages;
@@ -446,7 +449,7 @@ void TriaxialForm::GraphicClick()
     Messages::warn(this, analyse());
 }
 
-QStringList TriaxialForm::analyse()
+QStringList TriaxialForm::analyse(const std::array<TriaxialCalcSaid, kTriaxialSpecimens> &said)
 {
     std::array<TriaxialSpecimenInput, kTriaxialSpecimens> input;
     for (int j = 0; j < kTriaxialSpecimens; ++j) {
@@ -454,7 +457,7 @@ QStringList TriaxialForm::analyse()
         input[j] = {parametersOf(j), m_analysedReadings[j]};
     }
     m_preview->setEnabled(true);
-    m_analysis = AnalyseFailure(input);
+    m_analysis = AnalyseFailure(input, said);
     showAnalysis();
     return m_analysis->messages;
 }
@@ -556,8 +559,14 @@ bool TriaxialForm::eventFilter(QObject *watched, QEvent *event)
 
 void TriaxialForm::computeResults()
 {
-    CalculateClick();
-    GraphicClick();
+    // "Calculate" and "Graphic" in a row, their lines in one box: the analysis leaves unsaid what follows from a
+    // cause the readings' lines name.
+    m_graphic->setEnabled(true);
+    std::array<TriaxialCalcSaid, kTriaxialSpecimens> said;
+    QStringList messages = calculate(&said);
+    ensureResultPages();
+    messages << analyse(said);
+    Messages::warn(this, messages);
 }
 
 } // namespace gv

@@ -82,9 +82,11 @@ private:
     void showTestData();
     void clearGraphs();
     // The computed columns of the three grids from their parameters and readings; the messages of "Calculate".
-    QStringList calculate();
+    // `said` gets what the lines say of each specimen.
+    QStringList calculate(std::array<TriaxialCalcSaid, kTriaxialSpecimens> *said = nullptr);
     // The failure analysis of the readings as they stand, shown where the result pages are built; its messages.
-    QStringList analyse();
+    // With `said`, the lines follow Calculate's in one box (AnalyseFailure).
+    QStringList analyse(const std::array<TriaxialCalcSaid, kTriaxialSpecimens> &said = {});
     // The last analysis in the result boxes and graphs (the empty frames when none), once their pages are built.
     void showAnalysis();
     // A specimen's parameters and readings as its page shows them (or will, when built).

@@ -281,6 +281,54 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
     }
 }
 
+// One input slipped on the large fixture, typed as the user types it, and only "Graphic" pressed: the chain works out
+// the readings and the failure in one box, which says each cause once, naming the input by its caption, in at most
+// 5 rows with no number over 15 characters. A height of 0.14224 puts readings 7-99 at 100 % strain or more (1.53 mm
+// / 1.4224 mm = 107.56 % at reading 7) and leaves c' and phi' blank; a ring constant of 45.275 (a hundred times)
+// gives deviator stresses beyond a soil's and c' and phi' blank; a cell pressure of -1 is refused, its blank
+// results following from it; 1e-300 shows as 0.00, the pore pressures above it following from it too.
+TEST_F(TriaxialFormTest, GraphicAloneOnASlipSaysEachCauseOnceInAtMostFiveRows)
+{
+    const struct {
+        int specimen;
+        const char *box, *typed;
+        int caption;
+        const char *line; // a line of the box, as said
+    } slips[] = {
+        {1, "txtSamhei_1", "0.14224", 7,
+         "Specimen 1: readings 7–99 have a strain of 100 % or more (107.56 % at reading 7): their areas and stresses "
+         "are left blank and out of the graphs and failure. Check the Deform x 0.01 and Sample Height."},
+        {1, "txtRing_1", "45.275", 2, "So c' and φ' are left blank."},
+        {2, "txtCell_2", "-1", 5, "Specimen 2: Eff. Cell Pressure (t/m^2) is -1: it must be 0 or more."},
+        {3, "txtCell_3", "1e-300", 5,
+         "Specimen 3: the Eff. Cell Pressure (t/m^2) 1e-300 shows as 0.00: the principal stress ratio is left blank."},
+    };
+    static const QRegularExpression number(QStringLiteral(R"([-+]?\d[\d,.]*([eE][-+]?\d+)?)"));
+    int n = 0;
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(std::string(slip.box) + " " + slip.typed);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("GA%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialLargeFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(slip.specimen - 1);
+        ASSERT_EQ(gv::typeIntoBox(box(slip.box), QString::fromLatin1(slip.typed)), QString());
+        boxes.clear();
+        click("cmdCal"); // "Graphic", without "Calculate" first
+        const QStringList lines = gv::messageLines(boxes);
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(slip.line))) << lines.join(u'\n').toStdString();
+        const QString caption = QString::fromLatin1(gv::kTriaxialParameterCaptions[slip.caption]);
+        const qsizetype naming =
+            std::count_if(lines.begin(), lines.end(), [&](const QString &l) { return gv::names(l, caption, true); });
+        EXPECT_EQ(naming, 1) << lines.join(u'\n').toStdString();
+        for (const gv::Messages::Box &b : boxes.boxes()) {
+            EXPECT_LE(gv::shownRows(b), 5) << b.text.toStdString();
+            for (auto it = number.globalMatch(b.text); it.hasNext();)
+                EXPECT_LE(it.next().captured().size(), 15) << b.text.toStdString();
+        }
+    }
+}
+
 // Slips typed as the user types them on the fixture: specimen 2's deformations of readings 3 and 4 as -20 and -30
 // through its grid's editor, and specimen 3's cell pressure as 0.1 for 30, below the pore pressure of 1.18 t/m^2 at
 // its failure (reading 60, where the load reading 179 first meets the smallest area: 59 x 0.02). "Graphic" names
@@ -638,8 +686,8 @@ TEST_F(TriaxialFormTest, AStrainOfHundredPercentOrMoreIsNamedAndGetsNoAreaOrStre
     click("cmdcalculate");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, QStringLiteral("Specimen 1: reading 3 has a strain of 125.00 %, 100 % or more: its "
-                                                "corrected area and stresses are left blank, and the graphs and the "
-                                                "failure leave it out. Check the Deform x 0.01 and Sample Height."));
+                                                "area and stresses are left blank and out of the graphs and failure. "
+                                                "Check the Deform x 0.01 and Sample Height."));
     EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("125.00"));
     for (int col : {2, 5, 7, 8, 9, 10})
         EXPECT_EQ(grid->textMatrix(2, col).trimmed(), QString()) << col;
@@ -969,3 +1017,4 @@ TEST_F(TriaxialFormTest, SpecimenPagesNotYetShownKeepTheirDataThroughCalculateSa
 }
 
 } // namespace
+
