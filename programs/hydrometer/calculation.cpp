@@ -789,6 +789,12 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             return QStringLiteral("%F'");
         }
     };
+    // The first reading's value of a run, as an example of what they give: a number written with an exponent in three
+    // significant digits, which tell its size ("1.25E+303").
+    const auto example = [](const QString &value) {
+        const std::optional<double> v = value.contains(u'E') ? strictNumber(value) : std::nullopt;
+        return v ? QString::number(*v, 'G', 3) : value;
+    };
     struct Shared {
         QList<int> rows;
         QStringList says, bare, with, leave; // bare: what each column does, without its value
@@ -827,7 +833,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                     verbs << (!verbs.isEmpty()
                                   ? verb
                                   : QStringLiteral("%1 (%2%3 in row %4)")
-                                        .arg(verb, f.value, col == SizeDepth ? QStringLiteral(" cm") : QString())
+                                        .arg(verb, example(f.value), col == SizeDepth ? QStringLiteral(" cm") : QString())
                                         .arg(f.row));
                     break;
                 }
@@ -913,8 +919,14 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                        .arg(namedRuns(more, QStringLiteral("row"), QStringLiteral("rows"))));
     }
     result.messages = lines;
-    if (!result.messages.isEmpty())
+    if (lines.size() == 1 && startTyped.isEmpty()) {
+        // A single line needs no heading: it names the table in front ("Grain Size Data", all readings: ...).
+        QString line = lines.constFirst();
+        line[0] = line[0].toLower();
+        result.messages = {QStringLiteral("\"Grain Size Data\", ") + line};
+    } else if (!result.messages.isEmpty()) {
         result.messages.prepend(QStringLiteral("Some results of \"Grain Size Data\" are left blank:"));
+    }
     if (!startTyped.isEmpty())
         result.messages.prepend(
             QStringLiteral("Row 1 is the start of the test: %1 typed there %2 kept but not used; "

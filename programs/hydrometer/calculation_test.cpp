@@ -13,6 +13,18 @@ using gv::TextTable;
 // The set-up boxes: cross-section from the diameter, V and V/(2A) from V1, V2 and the cross-section; a box blank,
 // not a number or out of range (sizes and volumes above 0, V1 below V2) leaves what needs it blank and is named,
 // never read as 0.
+// The lines of a grain-size message naming what is left blank: those under its heading, or its one line, which names
+// the table in front ("Grain Size Data", all readings: ...), as it would stand under the heading.
+QStringList leftBlankLines(const QStringList &messages)
+{
+    const QString front = QStringLiteral("\"Grain Size Data\", ");
+    if (messages.size() != 1 || !messages.constFirst().startsWith(front))
+        return messages.mid(1);
+    QString line = messages.constFirst().mid(front.size());
+    line[0] = line[0].toUpper();
+    return {line};
+}
+
 TEST(HydrometerSetup, JarAndVolume)
 {
     gv::MissingInputs jar;
@@ -355,8 +367,7 @@ TEST(HydrometerGrainSize, CurveAAloneWorksTheFirstTwoMinutes)
         EXPECT_EQ(g.cell(row, gv::SizeDiameter), QString()) << row;
         EXPECT_FALSE(g.cell(row, gv::SizeRc).isEmpty()) << row;
     }
-    EXPECT_EQ(r.messages, (QStringList{QStringLiteral("Some results of \"Grain Size Data\" are left blank:"),
-                                       QStringLiteral("Rows 3-5: Curve B is not fitted: no H and no D.")}));
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("\"Grain Size Data\", rows 3-5: Curve B is not fitted: no H and no D.")});
 }
 
 // Row 1 is the start of the test: an elapsed time, reading or temperature typed there stays as typed and is named in
@@ -590,7 +601,7 @@ TEST(HydrometerGrainSize, ABoxThatIsNoNumberOrOutOfRange)
         if (*c.line == 0)
             EXPECT_TRUE(result.messages.isEmpty()) << result.messages.join(u'\n').toStdString();
         else
-            EXPECT_TRUE(result.messages.contains(QString::fromLatin1(c.line)))
+            EXPECT_TRUE(leftBlankLines(result.messages).contains(QString::fromLatin1(c.line)))
                 << result.messages.join(u'\n').toStdString();
         // A reading without an adjusted percent finer is no point of the chart.
         EXPECT_EQ(gv::grainSizePoints(g).size(), c.row2[5] != "" && c.row2[6] != "" ? 1 : 0);
@@ -666,7 +677,7 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
                 EXPECT_EQ(g.cell(i + 2, gv::SizeAdjusted), "") << "row " << i + 2;
             }
         }
-        EXPECT_EQ(result.messages.mid(1), c.lines) << result.messages.join(u'\n').toStdString();
+        EXPECT_EQ(leftBlankLines(result.messages), c.lines) << result.messages.join(u'\n').toStdString();
         for (const gv::GrainSizePoint &p : gv::grainSizePoints(g))
             EXPECT_TRUE(p.p >= 0 && p.p <= 100) << p.p;
     }
@@ -683,9 +694,9 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
     // R typed 1e300: Rc is too wide for its column, and the message writes it in at most 15 characters.
     TextTable wide = readings({{"", "2", "", "1e300", "20"}});
     const auto told = gv::CalculateGrainSize(wide, inputs(HydrometerType::H152));
-    EXPECT_EQ(told.messages.mid(1),
-              QStringList{"Row 2: For 152H R 1e300 gives Rc = 1E+300, too wide for its column: no Rc, %Finer, %F', H "
-                          "or D."})
+    EXPECT_EQ(told.messages,
+              QStringList{"\"Grain Size Data\", row 2: For 152H R 1e300 gives Rc = 1E+300, too wide for its column: no "
+                          "Rc, %Finer, %F', H or D."})
         << told.messages.join(u'\n').toStdString();
 }
 

@@ -220,7 +220,7 @@ TEST_F(HydrometerFormTest, InputsThatAreNoNumber)
     boxes.clear();
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains("Row 3: For 152H R \"2S\" is not a number."))
+    EXPECT_TRUE(boxes.last().text.contains("\"Grain Size Data\", row 3: For 152H R \"2S\" is not a number."))
         << boxes.last().text.toStdString();
     EXPECT_EQ(g->textMatrix(2, SizeDepth), "10.800");
     EXPECT_EQ(g->textMatrix(3, SizeRc), "");
@@ -268,7 +268,7 @@ TEST_F(HydrometerFormTest, ASpecificGravityOutsideTheTablesIsNamedOnce)
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nAll readings: the specific gravity of soil 3.1 "
+              "\"Grain Size Data\", all readings: the specific gravity of soil 3.1 "
               "lies outside the 152H tables of factor a and of K (2.45 to 3.05): no percent finer, no K and no D.");
     for (int c : {SizePercent, SizeK, SizeDiameter, SizeAdjusted})
         EXPECT_EQ(g->textMatrix(8, c), "") << c;
@@ -750,7 +750,7 @@ TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftO
     clickTab(tabs, 4);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nRow 2: For 152H R 460 gives %Finer 910.0000, "
+              "\"Grain Size Data\", row 2: For 152H R 460 gives %Finer 910.0000, "
               "outside 0 to 100 %, and a depth H of -56.685 cm, below 0: no %Finer, %F', H or D.");
     ReadingsGrid *g = grid("MSHSize");
     EXPECT_EQ(g->textMatrix(2, SizeRc), "455.00");
@@ -786,7 +786,7 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nAll readings: %Finer, worked with the Meniscus "
+              "\"Grain Size Data\", all readings: %Finer, worked with the Meniscus "
               "Correction, Zero Correction, Specific Gravity of Soil and Dry Weight of Sample, lies outside 0 to 100 % "
               "(4.1E+303 in row 2): no %Finer and no %F'.");
     EXPECT_LE(shownRows(boxes.last()), 5);
@@ -796,6 +796,32 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
         EXPECT_EQ(g->textMatrix(r, SizeAdjusted), "") << r;
         EXPECT_NE(g->textMatrix(r, SizeDiameter), "") << r;
     }
+}
+
+// The same slip on a 151H test (r 1.0123 in every reading), whose percent finer is worked with its Temperature
+// Correction too: 1.0123 read as Rc = 1000 (r - 1) + corrections, over 1E-300 g, is some 1E+303 %, named in three
+// digits, and the box keeps to 5 rows, naming the dry weight once.
+TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingOnA151HKeepsItsBoxToFiveRows)
+{
+    openFixture();
+    handClickShown(find<QRadioButton>("opt151H"));
+    typeIntoBox("txtCt", QStringLiteral("0.5"));
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        if (b.editor->grid()->objectName() == QLatin1String("MSHSize"))
+            for (int r = 2; r < b.editor->grid()->rows(); ++r)
+                if (!b.editor->grid()->textMatrix(r, SizeR152).trimmed().isEmpty())
+                    ASSERT_EQ(typeIntoCell(form, b, r, SizeR151Reading, QStringLiteral("1.0123")).toStdString(), "");
+    showPageOf(box("txtWsoil"));
+    ASSERT_EQ(gv::typeIntoBox(box("txtWsoil"), QStringLiteral("1e-300")).toStdString(), "");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"Grain Size Data\", all readings: %Finer, worked with the Temperature "
+                                               "Correction, "))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Dry Weight of Sample")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(\(\d\.\d\dE\+303 in row 2\))")))) << text.toStdString();
+    EXPECT_LE(shownRows(boxes.last()), 5) << text.toStdString();
 }
 
 // The fixture's Zero Correction typed 21 for 6.0: Rc = 1.0 + R - 21 is below 0 for R under 20, so the percent finer
@@ -810,7 +836,7 @@ TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsA
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Some results of \"Grain Size Data\" are left blank:\nRows 14-20: %Finer, worked with the Meniscus "
+              "\"Grain Size Data\", rows 14-20: %Finer, worked with the Meniscus "
               "Correction, Zero Correction, Specific Gravity of Soil and Dry Weight of Sample, lies outside 0 to 100 % "
               "(-2.0000 in row 14): no %Finer and no %F'.");
     ReadingsGrid *g = grid("MSHSize");
