@@ -194,8 +194,11 @@ void readingsFrame(Surface &s, double CW, double TH, int rows)
         s.line(kLeft, kTableTop + (j + 2) * TH, right, kTableTop + (j + 2) * TH);
 }
 
-// The names of the two curves beside their last points: in the grid column right of the points (the column left
-// of them when none is right), at the size that fits the column less 30 twips at either side but not below 7 point,
+// The radius of a calibration point's circle (twips).
+constexpr double kPointRadius = 30;
+
+// The names of the two curves beside their last points: in the grid column right of the points (when none is right,
+// between the points and the frame where the names fit, else in the column left of them), at the size that fits the column less 30 twips at either side but not below 7 point,
 // and one above the other a line apart at least, kept between two horizontal grid lines where the column's rows
 // hold them.
 void placeCurveNames(Surface &s, const CalibrationScale &k, double W, double H, QPointF a4, std::optional<QPointF> b4)
@@ -204,12 +207,18 @@ void placeCurveNames(Surface &s, const CalibrationScale &k, double W, double H, 
     const FontSetting kept = s.font();
     const QString names[2] = {QStringLiteral("Curve A"), QStringLiteral("Curve B")};
     const double dx = k.dx > 0 ? k.dx : W;
-    double left = std::ceil(a4.x() / dx - 1e-6) * dx;
-    if (left + dx > W + 1)
-        left = std::max(0.0, std::floor(a4.x() / dx + 1e-6) * dx - dx);
     const double room = dx - 2 * margin;
     s.setFontSize(std::max(smallest, std::min(s.fittedFontSize(names[0], room), s.fittedFontSize(names[1], room))));
     const double th = s.textCellHeight();
+    double left = std::ceil(a4.x() / dx - 1e-6) * dx;
+    if (left + dx > W + 1) {
+        // No column right of the points: the room between their circles and the frame when it holds the names (the
+        // lines end at the points), else the column left of them.
+        const double past = a4.x() + kPointRadius;
+        const double widest = std::max(s.textWidth(names[0]), s.textWidth(names[1]));
+        left = past + 2 * margin + widest <= W ? past
+                                                : std::max(0.0, std::floor(a4.x() / dx + 1e-6) * dx - dx);
+    }
     // Tops centred on each point, then parted to a line apart about their middle.
     // Curve A alone (Curve B not worked) takes its name at its point.
     double ya = a4.y() - th / 2, yb = b4 ? b4->y() - th / 2 : ya;
@@ -321,7 +330,7 @@ void DrawCalibrationChart(Surface &s, const QRectF &target, const CalibrationPlo
                 if (const QPointF p = at(plot.r[i], curve == 0 ? plot.ha[i] : plot.hb[i]);
                     g.markable(p) && QRectF(0, 0, W, H).adjusted(-1, -1, 1, 1).contains(p)) {
                     s.pset(p.x(), p.y());
-                    s.circle(p.x(), p.y(), 30);
+                    s.circle(p.x(), p.y(), kPointRadius);
                 }
         placeCurveNames(s, k, W, H, at(plot.r[3], plot.ha[3]),
                         plot.withCurveB ? std::optional<QPointF>(at(plot.r[3], plot.hb[3])) : std::nullopt);

@@ -134,5 +134,28 @@ TEST(HydrometerReport, CurveNamesStandApartInTheColumnBesideTheLastPoint)
     }
 }
 
+// A 151H calibration read at r 1.000 to 1.036 (R = 1000 (r - 1) up to 36) ends at the chart's last column: the curve
+// names, with no column right of the last point, stand clear of both lines.
+TEST(HydrometerReport, CurveNamesOfA151HCalibrationStandClearOfTheLines)
+{
+    for (const char *volumeTerm : {"1.06", "0.63"}) {
+        SCOPED_TRACE(volumeTerm);
+        TextTable grid(kCalibrationGridRows, kCalibrationGridCols);
+        const char *const cal[4][3] = {
+            {"1.000", "24.5", "14.0"}, {"1.012", "21.2", "14.0"}, {"1.024", "17.9", "14.0"}, {"1.036", "14.7", "14.0"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                grid.setCell(r + 1, c, QString::fromLatin1(cal[r][c]));
+        const CalibrationResult fit = CalculateCalibration(grid, HydrometerType::H151, QString::fromLatin1(volumeTerm));
+        ASSERT_TRUE(fit.fitted());
+        const GraphLayout layout = hydrometerChartLayout();
+        RecordingSurface s = RecordingSurface::picture(layout.outer.width(), layout.outer.height());
+        DrawCalibrationChart(s, QRectF(QPointF(0, 0), layout.outer), fit.plot);
+        EXPECT_EQ(lintPage(s.items(), QRectF(QPointF(0, 0), layout.outer)).join(u'\n').toStdString(), "");
+        const RecordedItem a = textItem(s, QStringLiteral("Curve A")), b = textItem(s, QStringLiteral("Curve B"));
+        EXPECT_LE(a.box.bottom(), b.box.top());
+    }
+}
+
 } // namespace
 } // namespace gv
