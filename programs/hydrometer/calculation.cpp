@@ -798,6 +798,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     struct Shared {
         QList<int> rows;
         QStringList says, bare, with, leave; // bare: what each column does, without its value
+        QList<QList<int>> runs;              // each column's readings, by `bare`
     };
     QList<Shared> shared;
     QList<QList<Fault>> single(grid.rows());
@@ -840,12 +841,13 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         const QString says = shortName(col) + u' ' + verbs.join(QStringLiteral(" or "));
         const QString bare = shortName(col) + u' ' + verbs.constFirst().section(QStringLiteral(" ("), 0, 0);
         QStringList with = workedWith(col);
+        // Columns failing in readings that overlap, worked with inputs they share, are one fault of those inputs.
         auto same = std::find_if(shared.begin(), shared.end(), [&](const Shared &s) {
-            return s.rows == rows &&
+            return std::any_of(rows.begin(), rows.end(), [&](int r) { return s.rows.contains(r); }) &&
                    std::any_of(with.begin(), with.end(), [&](const QString &w) { return s.with.contains(w); });
         });
         if (same == shared.end()) {
-            shared << Shared{rows, {says}, {bare}, with, leaves(col)};
+            shared << Shared{rows, {says}, {bare}, with, leaves(col), {rows}};
             continue;
         }
         // Said with another column's fault: each by what it does, both with the inputs they share.
@@ -853,6 +855,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         same->bare << bare;
         same->with.removeIf([&](const QString &w) { return !with.contains(w); });
         same->leave << leaves(col);
+        same->runs << rows;
     }
     QStringList sharedLines;
     for (const Shared &s : std::as_const(shared)) {
@@ -864,11 +867,27 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             sharedLines << QStringLiteral("%1: %2, worked with the %3, %4: %5.")
                                .arg(which, s.says.constFirst().section(u' ', 0, 0), listed(s.with),
                                     s.says.constFirst().section(u' ', 1), none(s.leave));
-        else
+        else if (std::all_of(s.runs.begin(), s.runs.end(), [&](const QList<int> &r) { return r == s.rows; }))
             sharedLines << QStringLiteral("%1: %2, %3 worked with the %4: %5.")
                                .arg(which, listed(s.bare),
                                     s.says.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"), listed(s.with),
                                     none(s.leave));
+        else {
+            // Each column with its own readings: "Rows 2-28: %Finer lies outside 0 to 100 %; rows 2-33: H lies ...".
+            QStringList each;
+            for (int i = 0; i < s.bare.size(); ++i) {
+                QString at = s.runs[i].size() == readings
+                                 ? QStringLiteral("All readings")
+                                 : namedRuns(s.runs[i], QStringLiteral("Row"), QStringLiteral("Rows"));
+                if (i > 0)
+                    at[0] = at[0].toLower();
+                each << QStringLiteral("%1: %2").arg(at, s.bare[i]);
+            }
+            sharedLines << QStringLiteral("%1; %2 worked with the %3: %4.")
+                               .arg(each.join(QStringLiteral("; ")),
+                                    s.says.size() == 2 ? QStringLiteral("both") : QStringLiteral("all"), listed(s.with),
+                                    none(s.leave));
+        }
     }
     // The readings left: each named once with the cell that gave what it gave.
     for (int r = 2; r < grid.rows(); ++r) {

@@ -649,6 +649,21 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          {"", ""},
          {"All readings: %Finer lies outside 0 to 100 % and H lies below 0, both worked with the Meniscus "
           "Correction and Zero Correction: no %Finer, %F', H or D."}},
+        // A meniscus correction of 62: Rc = R + 60 gives 70, 80, 100, 105, 110 and 115, so %Finer 2 Rc lies above 100 %
+        // in every reading, and H = 16.290 - 0.164 Rc below 0 from Rc 100 (-0.110 cm) on, in rows 4-7. Both come of
+        // the corrections they share: one line, each column with its own readings.
+        {"two columns beyond in overlapping readings",
+         {{"", "2", "", "10", "20"},
+          {"", "2", "", "20", "20"},
+          {"", "2", "", "40", "20"},
+          {"", "2", "", "45", "20"},
+          {"", "2", "", "50", "20"},
+          {"", "2", "", "55", "20"}},
+         &gv::GrainSizeInputs::cm,
+         "62",
+         {"", "", "", "", "", ""},
+         {"All readings: %Finer lies outside 0 to 100 %; rows 4-7: H lies below 0; both worked with the Meniscus "
+          "Correction and Zero Correction: no %Finer, %F', H or D."}},
         // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
         {"a depth below 0",
          {{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}},
