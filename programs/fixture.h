@@ -166,5 +166,7 @@ bool makeInvestigationLargeFixture(const QString &programFolder, const QString &
 bool makeSieveLargeFixture(const QString &programFolder, const QString &path);
 bool makeZobrintalLargeFixture(const QString &programFolder, const QString &path);
 bool makeHydrometerLargeFixture(const QString &programFolder, const QString &path);
+// The same test read with a 151H hydrometer.
+bool makeHydrometer151LargeFixture(const QString &programFolder, const QString &path);
 
 } // namespace gv

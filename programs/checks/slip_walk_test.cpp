@@ -345,6 +345,8 @@ protected:
         m_form.reset();
         setPrintServer({});
     }
+    // Every input of the project walked slip by slip: the whole check of one large fixture.
+    void walkEverySlip();
     // The large fixture as it was made, opened as the program opens it, shown and active.
     void reopen()
     {
@@ -707,6 +709,23 @@ protected:
 };
 
 TEST_P(SlipWalk, EverySlipShowsReadablePagesAndFormsAtItsPaceAndItsResultsWithinBounds)
+{
+    walkEverySlip();
+}
+
+// The same walk on the large test read with the program's other type of apparatus (Hydrometer's 151H).
+TEST_P(SlipWalk, EverySlipOfTheOtherTypeShowsReadablePagesAndFormsAndItsResultsWithinBounds)
+{
+    const ProgramEntry &p = GetParam();
+    if (!p.makeOtherTypeFixture)
+        GTEST_SKIP() << p.name.toStdString() << " has one type of apparatus";
+    ASSERT_TRUE(QFile::remove(m_path) && QFile::remove(m_original));
+    ASSERT_TRUE(p.makeOtherTypeFixture(withTrailingSlash(m_folder.path()), m_path));
+    ASSERT_TRUE(QFile::copy(m_path, m_original));
+    walkEverySlip();
+}
+
+void SlipWalk::walkEverySlip()
 {
     const QString program = GetParam().name;
     reopen();

@@ -13,6 +13,7 @@ ProgramEntry hydrometerProgramEntry()
     e.tables = {{QStringLiteral("HYDRO"), 1}, {QStringLiteral("HYDROGRAPH"), 4}, {QStringLiteral("HYDRODATA"), 20}};
     e.makeFixture = makeHydrometerFixture;
     e.makeLargeFixture = makeHydrometerLargeFixture;
+    e.makeOtherTypeFixture = makeHydrometer151LargeFixture;
     e.resultPlaces = hydrometerResultPlaces;
     e.makeForm = [] { return std::make_unique<HydrometerForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {

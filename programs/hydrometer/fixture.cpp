@@ -17,8 +17,8 @@ struct HydrometerRow {
     QString date, time, elapsed, r, temp;
 };
 
-// The 152H project of the set-up, the four calibration points and the readings (the first the start row, its elapsed
-// time, R and temperature 0), with the calibration and the grain sizes worked.
+// The project of the set-up (its type "1" 151H, "2" 152H), the four calibration points and the readings (the first
+// the start row, its elapsed time, reading and temperature 0), with the calibration and the grain sizes worked.
 bool writeHydrometerProject(const QString &programFolder, const QString &path, const QStringList &setup,
                             const char *const calibration[4][3], const QList<HydrometerRow> &rows,
                             const ProjectHeaderRecord &general)
@@ -28,7 +28,7 @@ bool writeHydrometerProject(const QString &programFolder, const QString &path, c
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             data.calibration.setCell(r + 1, c, QString::fromLatin1(calibration[r][c]));
-    const HydrometerType type = HydrometerType::H152;
+    const HydrometerType type = setup[SetupType] == QLatin1String("1") ? HydrometerType::H151 : HydrometerType::H152;
     const CalibrationResult fit = CalculateCalibration(data.calibration, type, data.setup[SetupVolumeTerm]);
 
     data.readings.setRows(int(rows.size()) + 1);
@@ -36,7 +36,7 @@ bool writeHydrometerProject(const QString &programFolder, const QString &path, c
         data.readings.setCell(i + 1, SizeDate, rows[i].date);
         data.readings.setCell(i + 1, SizeTime, rows[i].time);
         data.readings.setCell(i + 1, SizeElapsed, rows[i].elapsed);
-        data.readings.setCell(i + 1, SizeR152, rows[i].r);
+        data.readings.setCell(i + 1, type == HydrometerType::H151 ? SizeR151Reading : SizeR152, rows[i].r);
         data.readings.setCell(i + 1, SizeTemp, rows[i].temp);
     }
     GrainSizeInputs in;
@@ -103,15 +103,23 @@ bool makeHydrometerFixture(const QString &programFolder, const QString &path)
     return writeHydrometerProject(programFolder, path, setupOf(setup), calibration, readings, fixtureGeneralData());
 }
 
+namespace {
+
 // 100 g of a fat clay in a 1000 cm^3 jar, read 79 times from a quarter of a minute to 12000 minutes (the start row
 // makes 80): the first minutes closely, then hourly, then every four hours. R falls from 58 to about 16 as
-// 58 - 9 log10(t / 0.25), to the half; the room warms and cools between 21.5 and 28.5 degrees.
-bool makeHydrometerLargeFixture(const QString &programFolder, const QString &path)
+// 58 - 9 log10(t / 0.25), to the half; the room warms and cools between 21.5 and 28.5 degrees. With a 151H the same
+// test reads r = 1 + 0.0006 R (1.0348 down to about 1.0096), its calibration r 1.000 to 1.036, its temperature
+// correction 0.5.
+bool makeLargeProject(const QString &programFolder, const QString &path, HydrometerType type)
 {
-    const char *const setup[kSetupFields] = {"2",    "152H-LAB/2026-7", "8.25", "53.48", "1000.5", "1067.5", "67",
-                                             "0.63", "100.00",          "0",    "1.5",   "5.5",    "2.72",   "98.5"};
-    const char *const calibration[4][3] = {
+    const bool h151 = type == HydrometerType::H151;
+    const char *const setup[kSetupFields] = {h151 ? "1" : "2", "152H-LAB/2026-7", "8.25", "53.48", "1000.5", "1067.5",
+                                             "67",              "0.63",            "100.00", h151 ? "0.5" : "0",
+                                             "1.5",             "5.5",             "2.72",   "98.5"};
+    const char *const calibration152[4][3] = {
         {"0", "24.5", "14.0"}, {"20", "21.2", "14.0"}, {"40", "17.9", "14.0"}, {"60", "14.7", "14.0"}};
+    const char *const calibration151[4][3] = {
+        {"1.000", "24.5", "14.0"}, {"1.012", "21.2", "14.0"}, {"1.024", "17.9", "14.0"}, {"1.036", "14.7", "14.0"}};
     QList<double> minutes{0, 0.25, 0.5, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 60, 75, 90, 105, 120};
     while (minutes.last() < 720)
         minutes << minutes.last() + 60;
@@ -124,14 +132,26 @@ bool makeHydrometerLargeFixture(const QString &programFolder, const QString &pat
         const QDateTime at = start.addSecs(qint64(t * 60));
         const bool whole = t == std::floor(t) && t >= 4;
         const double r = i == 0 ? 0 : std::round(2 * (58 - 9 * std::log10(t / 0.25))) / 2;
-        // The start row holds no reading: its R and temperature are the 0 of the start.
+        // The start row holds no reading: its reading and temperature are the 0 of the start.
         const double temp = i == 0 ? 0 : 25 + 3.5 * std::sin(i * 0.7);
         readings.append({at.date().toString(QStringLiteral("dd/MM/yyyy")),
                          i == 0 || whole ? at.time().toString(QStringLiteral("HH:mm")) : QString(), plainText(t),
-                         plainText(r), plainText(std::round(2 * temp) / 2)});
+                         plainText(h151 && i > 0 ? 1 + 0.0006 * r : r), plainText(std::round(2 * temp) / 2)});
     }
-    return writeHydrometerProject(programFolder, path, setupOf(setup), calibration, readings,
+    return writeHydrometerProject(programFolder, path, setupOf(setup), h151 ? calibration151 : calibration152, readings,
                                   largeGeneralData(HeadLayout::SoilHeadLayout));
+}
+
+} // namespace
+
+bool makeHydrometerLargeFixture(const QString &programFolder, const QString &path)
+{
+    return makeLargeProject(programFolder, path, HydrometerType::H152);
+}
+
+bool makeHydrometer151LargeFixture(const QString &programFolder, const QString &path)
+{
+    return makeLargeProject(programFolder, path, HydrometerType::H151);
 }
 
 } // namespace gv
