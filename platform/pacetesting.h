@@ -14,11 +14,12 @@
 
 namespace gv {
 
-// The processor time of the process so far in milliseconds, all its threads.
+// The processor time of the calling thread so far in milliseconds: the form's work runs on it, and the helper
+// threads (a lock's keeper, a signal's watcher) waking meanwhile are left out of what a step is held to.
 inline double processorMsNow()
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
 }
 
