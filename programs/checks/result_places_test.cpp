@@ -29,22 +29,31 @@
 namespace gv {
 namespace {
 
-class ResultPlacesWalk : public ProgramFolderTest {};
+class ResultPlacesWalk : public ProgramFolderTest {
+protected:
+    // The program's large fixture opened as the user opens it, every page built, worked out by its own buttons.
+    std::unique_ptr<TestForm> openWorkedOut(const ProgramEntry &p, const QString &name)
+    {
+        const QString path = projectDatabasePath(m_data.path(), p.prefix, name);
+        EXPECT_TRUE(p.makeLargeFixture(withTrailingSlash(m_folder.path()), path));
+        std::unique_ptr<TestForm> form;
+        openShown(p, path, form);
+        form->ensureAllPages();
+        settleTyping();
+        closeOtherWindows(form.get());
+        pressTheChain(*form);
+        return form;
+    }
+};
 
 TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBounds)
 {
     const ProgramEntry &p = GetParam();
     ASSERT_TRUE(p.makeLargeFixture);
     EXPECT_TRUE(p.resultPlaces) << p.name.toStdString() << " gives no inventory of its results";
-    const QString path = projectDatabasePath(m_data.path(), p.prefix, QStringLiteral("Places"));
-    ASSERT_TRUE(p.makeLargeFixture(withTrailingSlash(m_folder.path()), path));
     MessageCapture boxes;
-    std::unique_ptr<TestForm> form;
-    openShown(p, path, form);
-    form->ensureAllPages();
-    settleTyping();
-    closeOtherWindows(form.get());
-    pressTheChain(*form);
+    std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Places"));
+    ASSERT_FALSE(HasFailure());
     const ResultPlaces places = p.resultPlaces ? p.resultPlaces() : ResultPlaces{};
 
     QStringList faults;
@@ -109,15 +118,10 @@ TEST_P(ResultPlacesWalk, TheHelpPageNamesTheBoundsItChecks)
 TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
 {
     const ProgramEntry &p = GetParam();
-    const QString path = projectDatabasePath(m_data.path(), p.prefix, QStringLiteral("Printed"));
-    ASSERT_TRUE(p.makeLargeFixture(withTrailingSlash(m_folder.path()), path));
+    ASSERT_TRUE(p.makeLargeFixture);
     MessageCapture boxes;
-    std::unique_ptr<TestForm> form;
-    openShown(p, path, form);
-    form->ensureAllPages();
-    settleTyping();
-    closeOtherWindows(form.get());
-    pressTheChain(*form);
+    std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Printed"));
+    ASSERT_FALSE(HasFailure());
     const QList<double> onForm = numbersTheFormShows(*form);
     QStringList faults;
     QSet<QString> used;

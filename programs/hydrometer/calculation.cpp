@@ -771,24 +771,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     // A column's fault in more than a few readings is said once, with the runs of readings and what they share; one
     // of a single reading is said in its row with the typed cell that gave it. Columns failing in the same readings
     // are one line, with the inputs they all share.
-    const auto shortName = [](int col) -> QString {
-        switch (col) {
-        case SizeR151:
-            return QStringLiteral("R");
-        case SizeRc:
-            return QStringLiteral("Rc");
-        case SizePercent:
-            return QStringLiteral("%Finer");
-        case SizeDepth:
-            return QStringLiteral("H");
-        case SizeK:
-            return QStringLiteral("K");
-        case SizeDiameter:
-            return QStringLiteral("D");
-        default:
-            return QStringLiteral("%F'");
-        }
-    };
+    // A column by its short name: the first of what its fault leaves blank, the 151H's R by its own letter.
+    const auto shortName = [&](int col) { return col == SizeR151 ? QStringLiteral("R") : leaves(col).constFirst(); };
     // The first reading's value of a run, as an example of what they give: a number written with an exponent in three
     // significant digits, which tell its size ("1.25E+303").
     const auto example = [](const QString &value) {

@@ -103,58 +103,46 @@ TEST(HydrometerReport, LongReadingsContinueOnTheNextPage)
         }
 }
 
-// The curve names beside the calibration's last point (R = 60) stand in the grid column right of it, at 7 point or
-// more, apart and clear of every grid line, whether the curves lie 1.06 cm or 0.63 cm (V/(2A)) apart.
-TEST(HydrometerReport, CurveNamesStandApartInTheColumnBesideTheLastPoint)
+// The curve names beside the calibration's last point stand apart, at 7 point or more, clear of every grid line and of
+// both lines, whether the curves lie 1.06 cm or 0.63 cm (V/(2A)) apart. A 152H calibration to R = 60 has a grid column
+// right of it: R runs to 70 in 14 columns of 7545 / 14 = 538 twips, R = 60 the line at 12 x 538 = 6456 in the plot, and
+// the names stand in that column. A 151H calibration read at r 1.000 to 1.036 (R = 1000 (r - 1) up to 36) ends in the
+// chart's last column: its names stand between the last points and the frame.
+TEST(HydrometerReport, CurveNamesStandApartBesideTheLastPointClearOfTheLines)
 {
-    for (const char *volumeTerm : {"1.06", "0.63"}) {
-        SCOPED_TRACE(volumeTerm);
-        TextTable grid(kCalibrationGridRows, kCalibrationGridCols);
-        const char *const cal[4][3] = {
-            {"0", "24.5", "14.0"}, {"20", "21.2", "14.0"}, {"40", "17.9", "14.0"}, {"60", "14.7", "14.0"}};
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 3; ++c)
-                grid.setCell(r + 1, c, QString::fromLatin1(cal[r][c]));
-        const CalibrationResult fit = CalculateCalibration(grid, HydrometerType::H152, QString::fromLatin1(volumeTerm));
-        ASSERT_TRUE(fit.fitted());
-        const GraphLayout layout = hydrometerChartLayout();
-        RecordingSurface s = RecordingSurface::picture(layout.outer.width(), layout.outer.height());
-        DrawCalibrationChart(s, QRectF(QPointF(0, 0), layout.outer), fit.plot);
-        EXPECT_EQ(lintPage(s.items(), QRectF(QPointF(0, 0), layout.outer)), QStringList());
-
-        // R runs to 70 in 14 columns of 7545 / 14 = 538 twips: R = 60 is the line at 12 x 538 = 6456 in the plot.
-        const double column = layout.plot.left() + 12 * 538;
-        const RecordedItem a = textItem(s, QStringLiteral("Curve A")), b = textItem(s, QStringLiteral("Curve B"));
-        for (const RecordedItem &name : {a, b}) {
-            EXPECT_GE(name.pointSize, 7 - 0.05);
-            EXPECT_GT(name.box.left(), column);
-            EXPECT_LT(name.box.right(), column + 538);
+    const struct {
+        HydrometerType type;
+        const char *readings[4];
+        bool column60; // the names stand in the column right of R = 60
+    } calibrations[] = {{HydrometerType::H152, {"0", "20", "40", "60"}, true},
+                        {HydrometerType::H151, {"1.000", "1.012", "1.024", "1.036"}, false}};
+    const char *const lengths[4] = {"24.5", "21.2", "17.9", "14.7"};
+    for (const auto &c : calibrations)
+        for (const char *volumeTerm : {"1.06", "0.63"}) {
+            SCOPED_TRACE(std::string(c.readings[3]) + " " + volumeTerm);
+            TextTable grid(kCalibrationGridRows, kCalibrationGridCols);
+            for (int r = 0; r < 4; ++r) {
+                grid.setCell(r + 1, 0, QString::fromLatin1(c.readings[r]));
+                grid.setCell(r + 1, 1, QString::fromLatin1(lengths[r]));
+                grid.setCell(r + 1, 2, QStringLiteral("14.0"));
+            }
+            const CalibrationResult fit = CalculateCalibration(grid, c.type, QString::fromLatin1(volumeTerm));
+            ASSERT_TRUE(fit.fitted());
+            const GraphLayout layout = hydrometerChartLayout();
+            RecordingSurface s = RecordingSurface::picture(layout.outer.width(), layout.outer.height());
+            DrawCalibrationChart(s, QRectF(QPointF(0, 0), layout.outer), fit.plot);
+            EXPECT_EQ(lintPage(s.items(), QRectF(QPointF(0, 0), layout.outer)).join(u'\n').toStdString(), "");
+            const RecordedItem a = textItem(s, QStringLiteral("Curve A")), b = textItem(s, QStringLiteral("Curve B"));
+            const double column = layout.plot.left() + 12 * 538;
+            for (const RecordedItem &name : {a, b}) {
+                EXPECT_GE(name.pointSize, 7 - 0.05);
+                if (c.column60) {
+                    EXPECT_GT(name.box.left(), column);
+                    EXPECT_LT(name.box.right(), column + 538);
+                }
+            }
+            EXPECT_LE(a.box.bottom(), b.box.top()); // Curve A's H is the larger: its name above
         }
-        EXPECT_LE(a.box.bottom(), b.box.top()); // Curve A's H is the larger: its name above
-    }
-}
-
-// A 151H calibration read at r 1.000 to 1.036 (R = 1000 (r - 1) up to 36) ends at the chart's last column: the curve
-// names, with no column right of the last point, stand clear of both lines.
-TEST(HydrometerReport, CurveNamesOfA151HCalibrationStandClearOfTheLines)
-{
-    for (const char *volumeTerm : {"1.06", "0.63"}) {
-        SCOPED_TRACE(volumeTerm);
-        TextTable grid(kCalibrationGridRows, kCalibrationGridCols);
-        const char *const cal[4][3] = {
-            {"1.000", "24.5", "14.0"}, {"1.012", "21.2", "14.0"}, {"1.024", "17.9", "14.0"}, {"1.036", "14.7", "14.0"}};
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 3; ++c)
-                grid.setCell(r + 1, c, QString::fromLatin1(cal[r][c]));
-        const CalibrationResult fit = CalculateCalibration(grid, HydrometerType::H151, QString::fromLatin1(volumeTerm));
-        ASSERT_TRUE(fit.fitted());
-        const GraphLayout layout = hydrometerChartLayout();
-        RecordingSurface s = RecordingSurface::picture(layout.outer.width(), layout.outer.height());
-        DrawCalibrationChart(s, QRectF(QPointF(0, 0), layout.outer), fit.plot);
-        EXPECT_EQ(lintPage(s.items(), QRectF(QPointF(0, 0), layout.outer)).join(u'\n').toStdString(), "");
-        const RecordedItem a = textItem(s, QStringLiteral("Curve A")), b = textItem(s, QStringLiteral("Curve B"));
-        EXPECT_LE(a.box.bottom(), b.box.top());
-    }
 }
 
 } // namespace
