@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +44,7 @@ const QList<PaperColumn> kResults = {
     {"Hydrometer", "HYDRO.hydro_v", "the hydrometer's volume is V2 less V1"},
     {"Hydrometer", "HYDRO.hydro_v2a", "V/(2A) is worked out from the volume and the cross section"},
     {"Hydrometer", "HYDROGRAPH.hydro_rc", "R = 1000(r-1) is worked out from the reading"},
+    {"Hydrometer", "HYDRODATA.hydro_r151", "a 151H reading's R = 1000(r-1) is worked out from its r"},
     {"Hydrometer", "HYDROGRAPH.hydro_A", "the calibration curves are worked out from the lengths"},
     {"Hydrometer", "HYDROGRAPH.hydro_B", "the calibration curves are worked out from the lengths"},
     {"Hydrometer", "HYDRODATA.hydro_rc", "each reading's results"},
@@ -60,7 +62,33 @@ const QList<PaperColumn> kNotOnPaper = {
     {"*", "HEAD.project_ID", "the project's identifier is the sample and boring joined, and the sheet prints both"},
     {"*", "HEAD.project_LabName", "the test's name is the sheet's title, printed in the program's own words"},
     {"*", "HEAD.project_brand", "the chosen brand is printed as the laboratory's logo and name, not its file name"},
+    {"Ospheld", "RESULT.result_specimen", "the beams' numbers are the grid's own 1 to 3, saved but never read back"},
 };
+
+// Typed columns only the form's other mode prints, checked on the program's fixture of that mode alone.
+const QList<PaperColumn> kOtherModeOnly = {
+    {"Hydrometer", "HYDRO.hydro_ct", "a 152H takes no temperature correction: only a 151H's report prints it"},
+};
+
+// Choices stored as codes, each with the words the report prints for it: a code is found on paper as its words.
+struct PaperCode {
+    const char *program;
+    const char *column;
+    QList<std::pair<const char *, const char *>> words; // code as stored, words as printed
+};
+const QList<PaperCode> kCodes = {
+    {"Vornash", "SPECIMEN.sdata_test", {{" 1", "UU Test"}, {" 2", "CU Test"}}},
+    {"Tamsel", "GENDATA.general_type", {{" 1", "Soaked Condition"}, {" 2", "Unsoaked Condition"}}},
+    {"Sieve", "HEAD.project_ssp", {{"1", "Yes"}, {"2", "No"}}},
+    {"Hydrometer", "HYDRO.hydro_type", {{"1", "151H"}, {"2", "152H"}}},
+};
+
+bool storedAsCode(const QString &program, const QString &column)
+{
+    return std::any_of(kCodes.begin(), kCodes.end(), [&](const PaperCode &c) {
+        return QLatin1String(c.program) == program && QLatin1String(c.column) == column;
+    });
+}
 
 // Picks from a list, kept as stored rather than made distinct: another value would be no pick the program knows.
 const QList<PaperColumn> kPicks = {
@@ -197,7 +225,8 @@ private:
 
 // Rewrites every typed value of the project at `path` to a distinct one through bound statements, none of them a
 // number or text in `avoid`; returns them in the order of the tables and their columns.
-std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString &path, const QSet<QString> &avoid)
+std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString &path, const QSet<QString> &avoid,
+                                            bool otherMode)
 {
     std::vector<StoredValue> values;
     Database db;
@@ -211,7 +240,8 @@ std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString
             return;
         for (const TableColumn &c : columns) {
             const QString column = table + u'.' + c.name;
-            if (c.name == key || c.computed || listed(kResults, p.name, column) || listed(kNotOnPaper, p.name, column))
+            if (c.name == key || c.computed || listed(kResults, p.name, column) || listed(kNotOnPaper, p.name, column) ||
+                storedAsCode(p.name, column) || (!otherMode && listed(kOtherModeOnly, p.name, column)))
                 continue;
             const int at = rows->column(c.name);
             EXPECT_GE(at, 0) << column.toStdString();
@@ -245,7 +275,9 @@ std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString
     QList<TableColumn> head;
     for (const HeadColumn &c : headColumns(p.layout))
         head << TableColumn{c.name, c.width};
-    rewrite(QStringLiteral("HEAD"), {}, head);
+    // The general data is the same in either mode: the first mode's check answers for it.
+    if (!otherMode)
+        rewrite(QStringLiteral("HEAD"), {}, head);
     for (const ProjectTable &t : programTables(p.name))
         rewrite(t.name, t.key, t.columns);
     return values;
@@ -267,12 +299,16 @@ public:
             }
         }
     }
-    // A number as its value ("2.50" for "2.5"), a text inside any printed text.
+    // A number as its value ("2.50" for "2.5"), whole: a printed item or a whole number within one, never digits
+    // inside another number. A text as a whole printed item, or as the whole value after a caption's colon.
     bool shows(const QString &value) const
     {
-        if (strictNumber(value) && m_numbers.contains(valueKey(value)))
-            return true;
-        return std::any_of(m_texts.begin(), m_texts.end(), [&](const QString &t) { return t.contains(value); });
+        if (strictNumber(value))
+            return m_numbers.contains(valueKey(value));
+        const QString wanted = value.trimmed();
+        return std::any_of(m_texts.begin(), m_texts.end(), [&](const QString &t) {
+            return t == wanted || t.section(u':', -1).trimmed() == wanted;
+        });
     }
 
     // Every number printed, keyed by its value.
@@ -302,19 +338,76 @@ std::optional<PrintedTexts> printedReport(const ProgramEntry &p, const QString &
     return PrintedTexts(printed);
 }
 
-class PaperValues : public ::testing::TestWithParam<ProgramEntry> {};
+class PaperValues : public ::testing::TestWithParam<ProgramEntry> {
+protected:
+    void SetUp() override
+    {
+        m_previous = ProgramFolder();
+        setProgramFolder(m_programFolder.path());
+    }
+    void TearDown() override { setProgramFolder(m_previous); }
+    // A new project of the program made by `make` in the data folder.
+    QString fixture(const std::function<bool(const QString &, const QString &)> &make, const QString &name)
+    {
+        const QString project = projectDatabasePath(m_data.path(), GetParam().prefix, name);
+        EXPECT_TRUE(make(withTrailingSlash(m_programFolder.path()), project));
+        return project;
+    }
+    void expectEveryTypedValueOnPaper(const std::function<bool(const QString &, const QString &)> &make,
+                                      bool otherMode);
+
+    QTemporaryDir m_programFolder, m_data;
+    QString m_previous;
+};
 
 TEST_P(PaperValues, EveryTypedValueIsOnThePrintedReport)
 {
+    expectEveryTypedValueOnPaper(GetParam().makeFixture, false);
+}
+
+// The form's other mode (Hydrometer's 151H) prints its typed values too, those only that mode prints among them.
+TEST_P(PaperValues, EveryTypedValueOfTheOtherModeIsOnThePrintedReport)
+{
+    if (!GetParam().makeOtherTypeFixture)
+        GTEST_SKIP() << "the form has one mode";
+    expectEveryTypedValueOnPaper(GetParam().makeOtherTypeFixture, true);
+}
+
+// Each code of a choice stored as a code prints as its own words, and as no other code's.
+TEST_P(PaperValues, EveryStoredCodeIsPrintedAsItsWords)
+{
     const ProgramEntry &p = GetParam();
-    QTemporaryDir programFolder, data;
-    const QString previous = ProgramFolder();
-    setProgramFolder(programFolder.path());
-    const auto fixture = [&](const QString &name) {
-        const QString project = projectDatabasePath(data.path(), p.prefix, name);
-        EXPECT_TRUE(p.makeFixture(withTrailingSlash(programFolder.path()), project));
-        return project;
-    };
+    for (const PaperCode &code : kCodes) {
+        if (QLatin1String(code.program) != p.name)
+            continue;
+        const QString table = QString::fromLatin1(code.column).section(u'.', 0, 0);
+        const QString column = QString::fromLatin1(code.column).section(u'.', 1);
+        for (const auto &[stored, words] : code.words) {
+            const QString project = fixture(p.makeFixture, QStringLiteral("Code%1").arg(QString::fromLatin1(stored).trimmed()));
+            {
+                Database db;
+                ASSERT_TRUE(db.open(project));
+                ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?").arg(table, column),
+                                    {QString::fromLatin1(stored)}));
+            }
+            const std::optional<PrintedTexts> pages = printedReport(p, project);
+            ASSERT_TRUE(pages);
+            EXPECT_TRUE(pages->shows(QString::fromLatin1(words)))
+                << p.name.toStdString() << ": " << code.column << " \"" << stored << "\" does not print \"" << words << "\"";
+            for (const auto &[other, otherWords] : code.words)
+                if (qstrcmp(other, stored) != 0)
+                    EXPECT_FALSE(pages->shows(QString::fromLatin1(otherWords)))
+                        << p.name.toStdString() << ": " << code.column << " \"" << stored << "\" prints \"" << otherWords
+                        << "\" too";
+        }
+    }
+}
+
+void PaperValues::expectEveryTypedValueOnPaper(const std::function<bool(const QString &, const QString &)> &make,
+                                               bool otherMode)
+{
+    const ProgramEntry &p = GetParam();
+    const auto fixture = [&](const QString &name) { return this->fixture(make, name); };
     // A number the report of the fixture as made prints (a page number, a row's number, an axis step) is taken by
     // no distinct value, so a value is found on the pages only where it is printed itself.
     const QString first = fixture(QStringLiteral("Paper"));
@@ -322,14 +415,14 @@ TEST_P(PaperValues, EveryTypedValueIsOnThePrintedReport)
     ASSERT_TRUE(made);
     // Two sets of distinct values, the second none of the first: a value counts as printed when both sets show it,
     // so a result that happens to print as one of them finds nothing.
-    const std::vector<StoredValue> values = makeValuesDistinct(p, first, made->numbers());
+    const std::vector<StoredValue> values = makeValuesDistinct(p, first, made->numbers(), otherMode);
     ASSERT_FALSE(values.empty());
     const std::optional<PrintedTexts> pages = printedReport(p, first);
     QSet<QString> avoid = made->numbers();
     for (const StoredValue &v : values)
         avoid.insert(valueKey(v.text));
     const QString second = fixture(QStringLiteral("Paper2"));
-    const std::vector<StoredValue> others = makeValuesDistinct(p, second, avoid);
+    const std::vector<StoredValue> others = makeValuesDistinct(p, second, avoid, otherMode);
     const std::optional<PrintedTexts> otherPages = printedReport(p, second);
     ASSERT_TRUE(pages && otherPages);
     ASSERT_EQ(others.size(), values.size());
@@ -356,7 +449,6 @@ TEST_P(PaperValues, EveryTypedValueIsOnThePrintedReport)
                                         << " values of " << column.toStdString()
                                         << " on no page: " << left.mid(0, 8).join(QStringLiteral(", ")).toStdString();
     }
-    setProgramFolder(previous);
 }
 
 // Every column the lists name is a stored column of its program, so no declaration outlives a renamed column.
@@ -379,11 +471,14 @@ TEST(PaperValuesLists, NameStoredColumns)
         }
         return false;
     };
-    for (const QList<PaperColumn> *list : {&kResults, &kNotOnPaper, &kPicks, &kStartRow, &kOneBox, &kKnownFaults})
+    for (const QList<PaperColumn> *list :
+         {&kResults, &kNotOnPaper, &kOtherModeOnly, &kPicks, &kStartRow, &kOneBox, &kKnownFaults})
         for (const PaperColumn &c : *list)
             EXPECT_TRUE(stored(QLatin1String(c.program), QLatin1String(c.column))) << c.program << " " << c.column;
     for (const PrintedDecimals &d : kDecimals)
         EXPECT_TRUE(stored(QLatin1String(d.program), QLatin1String(d.column))) << d.program << " " << d.column;
+    for (const PaperCode &c : kCodes)
+        EXPECT_TRUE(stored(QLatin1String(c.program), QLatin1String(c.column))) << c.program << " " << c.column;
 }
 
 // The check itself: a value is found as its page prints it (a number by its value, whole or as a word of a longer
@@ -395,12 +490,16 @@ TEST(PaperValuesCheck, FindsAValueOnlyWherePrintedWhole)
     s.setFontSize(14);
     for (const char *text : {"12.50", "Name of Wood    :    Teak", "Load : 1,480.0 kg", "(0.35)", "Page : 2"})
         s.print(QString::fromLatin1(text));
+    for (const char *text : {"0.005362", "Hard Teak wood", "(0.077)"})
+        s.print(QString::fromLatin1(text));
     const PrintedTexts pages(s);
     const struct {
         const char *value;
         bool shown;
     } cases[] = {{"12.5", true},   {"Teak", true},  {"1480", true}, {"0.35", true},
-                 {"12.51", false}, {"12.4", false}, {"Oak", false}, {"1.48", false}};
+                 {"12.51", false}, {"12.4", false}, {"Oak", false}, {"1.48", false},
+                 // digits inside another number, or a word inside a longer text, are not the value printed
+                 {"53", false},    {"7", false},    {"Hard", false}, {"Hard Teak wood", true}};
     for (const auto &c : cases)
         EXPECT_EQ(pages.shows(QString::fromLatin1(c.value)), c.shown) << c.value;
 

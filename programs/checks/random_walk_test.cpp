@@ -4,8 +4,7 @@
 // for one press nor a warning again on tabs, "Calculate", graphs and previews while no input changed, no press takes
 // over five times the processor time of opening the form on its project, and a save gives the results a fresh form
 // worked out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both,
-// to be run again as it was, GV_WALK_TRACE prints each step with the open editors, for following it, and
-// GV_WALK_ALL_ROUTES takes the routes known to fail too.
+// to be run again as it was, and GV_WALK_TRACE prints each step with the open editors, for following it.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -145,11 +144,9 @@ bool notKept(const QString &program, const QString &box)
     return boxes.contains(std::pair(program, box));
 }
 
-// GV_WALK_ALL_ROUTES set: the table is left aside, to see whether a route known to fail passes now.
 bool knownToFail(const QString &program, const char *key)
 {
-    static const bool allRoutes = qEnvironmentVariableIsSet("GV_WALK_ALL_ROUTES");
-    return !allRoutes && std::any_of(knownFailures().begin(), knownFailures().end(), [&](const KnownFailure &k) {
+    return std::any_of(knownFailures().begin(), knownFailures().end(), [&](const KnownFailure &k) {
         return (!*k.program || program == QLatin1String(k.program)) && qstrcmp(k.key, key) == 0;
     });
 }

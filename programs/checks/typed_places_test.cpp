@@ -164,29 +164,6 @@ protected:
         return lines.isEmpty() ? QString() : QStringLiteral(" (the save said: %1)").arg(lines.join(u' '));
     }
 
-    // One place of each field: a box, or a cell of each caption of a grid (a column, or a row of a grid that holds one
-    // trial per column), its second input cell where it has one: a grid's first row may be the start of the test.
-    QList<TypedPlace> fields(const QList<TypedPlace> &places) const
-    {
-        QList<TypedPlace> picked;
-        QHash<QString, int> at, seen; // a field's place in `picked`, and the cells of it met
-        for (const TypedPlace &p : places) {
-            if (p.box) {
-                picked << p;
-                continue;
-            }
-            const QString key = QString::number(p.entry) + u'|' + p.caption + u'|' + QString::number(p.width);
-            const int count = ++seen[key];
-            if (count == 1) {
-                at.insert(key, int(picked.size()));
-                picked << p;
-            } else if (count == 2) {
-                picked[at.value(key)] = p;
-            }
-        }
-        return picked;
-    }
-
     QString m_path;
     MessageCapture m_boxes;
     std::unique_ptr<TestForm> m_form;
@@ -271,7 +248,7 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
 {
     const QString program = GetParam().name;
-    const QList<TypedPlace> places = fields(typedPlaces(*m_form, program, GetParam().layout));
+    const QList<TypedPlace> places = oneCellOfEachField(typedPlaces(*m_form, program, GetParam().layout));
     QStringList faults;
     int seed = 11;
     const WalkShard shard = walkShard();

@@ -187,6 +187,29 @@ inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program, Hea
     return places;
 }
 
+// One place of each field: a box, or a cell of each caption of a grid (a column, or a row of a grid that holds one
+// trial per column), its second input cell where it has one: a grid's first row may be the start of the test.
+inline QList<TypedPlace> oneCellOfEachField(const QList<TypedPlace> &places)
+{
+    QList<TypedPlace> picked;
+    QHash<QString, int> at, seen; // a field's place in `picked`, and the cells of it met
+    for (const TypedPlace &p : places) {
+        if (p.box) {
+            picked << p;
+            continue;
+        }
+        const QString key = QString::number(p.entry) + u'|' + p.caption + u'|' + QString::number(p.width);
+        const int count = ++seen[key];
+        if (count == 1) {
+            at.insert(key, int(picked.size()));
+            picked << p;
+        } else if (count == 2) {
+            picked[at.value(key)] = p;
+        }
+    }
+    return picked;
+}
+
 // One cell of a stored table whose text changed: "TABLE.column", its row from 0 in key order, and the new text.
 struct StoredChange {
     QString column;

@@ -66,10 +66,42 @@ bool writeSieveChoice(TextTable &grid, int row, const QString &item)
     return true;
 }
 
+namespace {
+
+// The decimal places a typed number carries: the digits after its point, less its exponent ("1.25" 2, "1.5E-3" 4).
+int decimalPlaces(const QString &typed)
+{
+    const QString t = typed.trimmed().toUpper();
+    const qsizetype e = t.indexOf(u'E');
+    const QString mantissa = e < 0 ? t : t.left(e);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int digits = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    return std::max(0, digits - (e < 0 ? 0 : t.mid(e + 1).toInt()));
+}
+
+} // namespace
+
 QString washingLoss(const QString &original, const QString &washed)
 {
     const std::optional<double> o = strictNumber(original), w = strictNumber(washed);
-    return o && w ? plainText(*o - *w) : QString();
+    if (!o || !w)
+        return QString();
+    // The difference of two weighings is exact to the places they were read to: 1000.123 less 999.987 is 0.136,
+    // never the 0.135999999999967 of binary arithmetic; fewer places are kept only where the column would overflow.
+    const double loss = *o - *w;
+    for (int places = std::min(15, std::max(decimalPlaces(original), decimalPlaces(washed))); places > 0; --places) {
+        QString text = Format(loss, QStringLiteral("0.") + QString(places, u'0'));
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+        if (text == QLatin1String("-0"))
+            text = QStringLiteral("0");
+        if (text.size() <= kWashingLossWidth)
+            return text;
+    }
+    const QString whole = Format(loss, u"0");
+    return whole.size() <= kWashingLossWidth ? whole : plainText(loss);
 }
 
 namespace {

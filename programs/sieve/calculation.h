@@ -52,8 +52,11 @@ struct SieveSample {
     QString loss;     // txtWl: washing loss
 };
 
-// The washing loss that Enter in txtDwp writes: the original less the washed weight, in plain form; blank when
-// either is blank or not a number.
+// Characters the project file keeps of the washing loss.
+constexpr int kWashingLossWidth = 10;
+
+// The washing loss that Enter in txtDwp writes: the original less the washed weight, in plain form to the decimal
+// places of the weights (fewer where it would not fit its column); blank when either is blank or not a number.
 QString washingLoss(const QString &original, const QString &washed);
 
 struct SieveCalcResult {

@@ -308,6 +308,12 @@ TEST(SieveCalculation, ListPicksAndWashingLoss)
     EXPECT_EQ(grid.cell(1, 1), "4.75");
     EXPECT_FALSE(gv::writeSieveChoice(grid, 11, "#4"));
     EXPECT_EQ(gv::washingLoss("1000", "850.5"), "149.5");
+    // A difference is exact to the places of its weighings, and never wider than its column keeps.
+    EXPECT_EQ(gv::washingLoss("1000.123", "999.987"), "0.136");
+    EXPECT_EQ(gv::washingLoss("1000.5", "999.3"), "1.2");
+    EXPECT_EQ(gv::washingLoss("850.25", "850.25"), "0");
+    EXPECT_EQ(gv::washingLoss("0.12345678", "0.98765432"), "-0.8641975");
+    EXPECT_EQ(gv::washingLoss("1.5E-3", "0"), "0.0015");
     EXPECT_EQ(gv::washingLoss("", "850.5"), "");
     EXPECT_EQ(gv::washingLoss("1000", "850,5"), "");
     EXPECT_EQ(gv::sieveNominalSize("  3/8 in "), 9.51);

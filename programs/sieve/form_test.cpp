@@ -240,6 +240,31 @@ TEST_F(SieveFormTest, TheWashingLossFollowsBothWeightsLeftWithTab)
     EXPECT_EQ(loss->text(), "349.5");
 }
 
+// Weighings to the milligram give a washing loss of their own places: 1000.123 - 999.987 g is 0.136 g, shown and
+// saved as such, where the 17 characters of binary arithmetic would be refused by its 10-character column at every
+// save of the project.
+TEST_F(SieveFormTest, AWashingLossOfMilligramWeighingsIsShownAndSavedToItsPlaces)
+{
+    const QString path = makeProject(QStringLiteral("Mg"), QStringLiteral("Milligrams"));
+    open(path);
+    handClickShown(find<QRadioButton>("optYes"));
+    typeIntoBox("txtGsoil", QStringLiteral("1000.123"));
+    QLineEdit *washed = box("txtDwp");
+    handClick(washed);
+    QTest::keyClick(washed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(washed, QStringLiteral("999.987"));
+    QTest::keyClick(washed, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(box("txtWl")->text(), "0.136");
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(refusals(), 0);
+    Database db;
+    ASSERT_TRUE(db.open(path));
+    const std::optional<Rows> head = db.query(QStringLiteral("SELECT project_wgs, project_wap, project_wl FROM HEAD"));
+    ASSERT_TRUE(head && head->size() == 1);
+    EXPECT_EQ(head->values[0], (QStringList{"1000.123", "999.987", "0.136"}));
+}
+
 // A project whose brand is not in the brand list: "Print Preview" and the preview's "Print", pressed by hand, each
 // say so once in the same words and show and print the report without the logo.
 TEST_F(SieveFormTest, ABrandMissingFromTheListIsSaidAlikeByPreviewAndPrintAndThePdfIsWritten)
