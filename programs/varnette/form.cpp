@@ -256,7 +256,9 @@ void layoutTrialGrid(ReadingsGrid &grid, const QString &format, int firstCompute
         grid.setColAlignmentFixed(c, GridAlign::CenterCenter);
     for (int c = 0; c < kTrialGridCols; ++c)
         grid.setColAlignment(c, GridAlign::CenterCenter);
-    grid.setMergeCells(GridMerge::RestrictRows);
+    // Equal cells merge within a row only: no column is marked for merging. The grid's restricted-rows mode would
+    // also demand the row above be merged, which keeps an average row in separate cells under its trials' values.
+    grid.setMergeCells(GridMerge::Free);
     grid.setMergeRow(0, true);
     if (!format.isEmpty())
         grid.setFormatString(format);
@@ -296,7 +298,6 @@ void VarnetteForm::LayoutShrinkage()
     s.setColAlignmentFixed(0, GridAlign::LeftCenter);
     for (int c = 1; c <= kTrials; ++c)
         s.setTextMatrix(0, c, QString::number(c));
-    s.setMergeCells(GridMerge::Free);
     s.setMergeRow(kShrinkageAverageRow, true);
     s.setCurrentCell(1, 1);
     s.setRedraw(true);

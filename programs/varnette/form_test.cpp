@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +202,66 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_EQ(box("txtFI")->text(), "");
     EXPECT_EQ(box("txtTI")->text(), "");
     EXPECT_FALSE(form.curve().fitted);
+}
+
+// Three plastic limit trials by hand: 2.50 / 10.00 = 25.00 %, 4.00 / 16.00 = 25.00 % and 2.20 / 9.00 = 24.44 %,
+// averaging 74.44 / 3 = 24.81 %. The average is one cell over the three trials, drawn without rules inside it, no
+// editor reaches it, and it is one cell again when the project is reopened.
+TEST_F(VarnetteFormTest, TheAveragePlasticLimitIsOneCellAcrossItsTrials)
+{
+    const QString path = makeProject(QStringLiteral("A1"), QStringLiteral("Average"));
+    open(path);
+    typeBlock("cmdInput1", "txtData1",
+              {{"22.50", "30.00", "21.20", "", ""},
+               {"20.00", "26.00", "19.00", "", ""},
+               {"10.00", "10.00", "10.00", "", ""}});
+    press("cmdStop1");
+    handPress("cmdCal");
+    ReadingsGrid *pl = grid("MSHPL");
+    const QStringList average{"24.81", "24.81", "24.81", "", ""};
+    for (int c = 1; c <= kTrials; ++c)
+        ASSERT_EQ(pl->textMatrix(kPlasticAverageRow, c), average[c - 1]) << c;
+    const GridRange span{kPlasticAverageRow, 1, kPlasticAverageRow, 3};
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(pl->mergedRange(kPlasticAverageRow, c), span) << c;
+    // The trials' own plastic limits stay one cell each, the equal 25.00s of trials 1 and 2 included.
+    EXPECT_EQ(pl->mergedRange(kPlasticLimitRow, 1), (GridRange{kPlasticLimitRow, 1, kPlasticLimitRow, 1}));
+
+    // On the screen: no rule between trials 1, 2 and 3 in the average's row, the rule after trial 3 drawn.
+    ASSERT_TRUE(pl->cellShown(kPlasticAverageRow, 4));
+    const QImage shown = pl->viewport()->grab().toImage();
+    const QPoint origin = pl->viewport()->pos();
+    const auto ruleAfter = [&](int col) {
+        const QRect cell = pl->cellGeometry(kPlasticAverageRow, col).translated(-origin);
+        return QColor(shown.pixel(cell.right(), cell.center().y()));
+    };
+    const QColor cyan(0xC0, 0xFF, 0xFF);
+    EXPECT_EQ(ruleAfter(1), cyan);
+    EXPECT_EQ(ruleAfter(2), cyan);
+    EXPECT_NE(ruleAfter(3), cyan);
+
+    // A press on the average while the editor runs leaves the editor on its input cell; Ctrl+End goes to the last
+    // input cell, never into the average's row.
+    press("cmdInput1");
+    QLineEdit *editor = box("txtData1");
+    for (int c : {2, 3}) {
+        handPressCell(pl, kPlasticAverageRow, c);
+        EXPECT_EQ(cellOf(pl), QPoint(1, 1)) << c;
+        EXPECT_FALSE(editor->isHidden());
+    }
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(pl), QPoint(kPlasticCanRow, kTrials));
+    press("cmdStop1");
+    for (int c = 1; c <= kTrials; ++c)
+        EXPECT_EQ(pl->textMatrix(kPlasticAverageRow, c), average[c - 1]) << c;
+
+    // Stored per column as shown, and one cell again once read back.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    open(makeProject(QStringLiteral("A2"), QStringLiteral("Other")));
+    open(path);
+    for (int c = 1; c <= kTrials; ++c)
+        EXPECT_EQ(pl->textMatrix(kPlasticAverageRow, c), average[c - 1]) << c;
+    EXPECT_EQ(pl->mergedRange(kPlasticAverageRow, 2), span);
 }
 
 // A liquidity index no readable size shows whole in its box (a natural water content of 4571857 % over a plastic
