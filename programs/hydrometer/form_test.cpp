@@ -13,6 +13,7 @@
 #include "programs/checks/handtesting.h"
 #include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
+#include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 
 #include <QGroupBox>
@@ -350,6 +351,347 @@ TEST_F(HydrometerFormTest, AReadingTypedIntoTheStartRowIsNamedOnceAndKept)
     ASSERT_TRUE(saveByHand());
     form.Form_Load();
     EXPECT_EQ(grid("MSHSize")->textMatrix(1, SizeTemp), "26.5");
+}
+
+// Row 1 typed as the start of the test, its date and clock time only, and readings from row 2: the save goes through
+// and stores row 1 with its elapsed time, reading and temperature worked out as 0, and the project opens again with
+// all three rows.
+TEST_F(HydrometerFormTest, AStartRowOfDateAndTimeOnlySavesAsTheStart)
+{
+    const QString path = makeProject(QStringLiteral("S1"), QStringLiteral("Start"));
+    open(path);
+    handClickShown(find<QRadioButton>("opt152H"));
+    handClickShown(find<QPushButton>("cmdInput1"));
+    QLineEdit *e = box("txtData1");
+    enter(e, QStringLiteral("14/12/2026"));
+    QTest::keyClick(e, Qt::Key_Right);
+    enter(e, QStringLiteral("08:00"));
+    QTest::keyClick(e, Qt::Key_F1);
+    for (const char *v : {"14/12/2026", "", "2", "30", "20.4", "14/12/2026", "08:10", "10", "25", "21"}) {
+        if (*v)
+            enter(e, QString::fromLatin1(v));
+        QTest::keyClick(e, Qt::Key_Right);
+    }
+    handPress("cmdStop1");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+
+    const auto stored = [&](int row) {
+        return firstValue(path, QStringLiteral("SELECT hydro_date || '|' || hydro_time || '|' || hydro_etime || '|' || "
+                                               "hydro_r152 || '|' || hydro_temp FROM HYDRODATA WHERE hydro_id = '%1'")
+                                    .arg(row));
+    };
+    EXPECT_EQ(stored(1), "14/12/2026|08:00|0|0|0");
+    EXPECT_EQ(stored(2), "14/12/2026||2|30|20.4");
+    EXPECT_EQ(stored(3), "14/12/2026|08:10|10|25|21");
+
+    form.Form_Load();
+    ReadingsGrid *g = grid("MSHSize");
+    ASSERT_EQ(g->rows(), 4);
+    for (int c : {SizeElapsed, SizeR152, SizeTemp})
+        EXPECT_EQ(g->textMatrix(1, c), "0") << c;
+    EXPECT_EQ(g->textMatrix(1, SizeTime), "08:00");
+    EXPECT_EQ(g->textMatrix(3, SizeElapsed), "10");
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// A 152H test of 50 g: the jar 7 cm across, A = 7 x 7 x 22/7 / 4 = 38.50; V1 500 and V2 562.5, V = 62.5 and
+// V/(2A) = 62.5 / 77 = 0.81. Calibration R 0, 10, 20, 30 at L+h 23.5 to 17.5, h 14: Curve A = L+h - 7 runs from
+// 16.50 to 10.50, Curve B 0.81 lower, both of slope -0.2. Row 1 is the start (date and clock time only), row 2 the
+// reading at 2 min (no time: Curve A), row 3 at 10 min, 08:10 (Curve B); Cm 0.5, Cd 2.0, Gs 2.65 (a = 1.00).
+TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    auto *tabs = form.findChild<QTabWidget *>();
+    ReadingsGrid *cal = grid("MSHCalibrate");
+    ReadingsGrid *g = grid("MSHSize");
+    const auto lastSays = [&](const char *part) {
+        return boxes.count() > 0 && boxes.last().text.contains(QString::fromLatin1(part));
+    };
+
+    // Data Monitor, 1: the type chosen shows its correction boxes on "Hydrometer Calibration".
+    const struct {
+        const char *option, *frame;
+        bool ct;
+    } types[] = {{"opt151H", "Use 151H", true}, {"opt152H", "Use 152H", false}};
+    for (const auto &t : types) {
+        handClickShown(find<QRadioButton>(t.option));
+        clickTab(tabs, 1);
+        EXPECT_EQ(find<QGroupBox>("FraCalibrate")->title(), t.frame);
+        EXPECT_EQ(box("txtCt")->isVisible(), t.ct) << t.option;
+        EXPECT_TRUE(box("txtCm")->isVisible() && box("txtCd")->isVisible()) << t.option;
+        clickTab(tabs, 0);
+    }
+    // 3 before 2: V1 and V2 without a cross section give V, V/(2A) stays blank and a message says so.
+    typeEnter("txtNo", "H-1");
+    EXPECT_EQ(focused(), box("txtDia"));
+    boxes.clear();
+    typeEnter("txtV1", "500");
+    typeEnter("txtV2", "562.5");
+    EXPECT_EQ(box("txtV")->text(), "62.5");
+    EXPECT_EQ(box("txtV2A")->text(), "");
+    EXPECT_TRUE(lastSays("V/(2A) cannot be worked out")) << boxes.count();
+    // 2: the diameter and Enter write A, and V/(2A) follows.
+    typeEnter("txtDia", "7");
+    EXPECT_EQ(box("txtsec")->text(), "38.50");
+    EXPECT_EQ(box("txtV2A")->text(), "0.81");
+    // 4: a value not above 0, or V1 not below V2, is named and what needs it stays blank.
+    const struct {
+        const char *box, *wrong, *right, *named;
+    } notAbove[] = {{"txtV2", "400", "562.5", "must be below"}, {"txtDia", "0", "7", "Sedimentation Jar Diameter"}};
+    // A click into the box and its whole text typed over, then Enter.
+    const auto retype = [&](const char *name, const char *value) {
+        handClick(box(name));
+        QTest::keyClick(box(name), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box(name), QString::fromLatin1(value));
+        QTest::keyClick(box(name), Qt::Key_Return);
+        settle();
+    };
+    for (const auto &c : notAbove) {
+        boxes.clear();
+        retype(c.box, c.wrong);
+        EXPECT_TRUE(lastSays(c.named)) << c.box;
+        EXPECT_EQ(box("txtV2A")->text(), "") << c.box;
+        retype(c.box, c.right);
+        EXPECT_EQ(box("txtV2A")->text(), "0.81") << c.box;
+    }
+
+    // Hydrometer Calibration, 1: the constants, Enter moving round them (the 152H passes the hidden Ct by).
+    clickTab(tabs, 1);
+    const struct {
+        const char *box, *value, *next;
+    } ring[] = {{"txtGs", "2.65", "txtWsoil"},
+                {"txtWsoil", "50", "txtF200"},
+                {"txtF200", "80", "txtCm"},
+                {"txtCm", "0.5", "txtCd"},
+                {"txtCd", "2.0", "txtGs"}};
+    for (const auto &r : ring) {
+        typeEnter(r.box, r.value);
+        EXPECT_EQ(focused(), box(r.next)) << r.box;
+    }
+    // 2 and 4: four points, Enter storing and the arrows moving; Tab stores as Enter does and moves on; Esc gives the
+    // cell its stored text back, and Esc again ends the entry.
+    handPress("cmdInput");
+    QLineEdit *ed = box("txtData");
+    const char *const points[3][3] = {{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}};
+    for (const auto &row : points)
+        for (const char *v : row) {
+            enter(ed, QString::fromLatin1(v));
+            QTest::keyClick(ed, Qt::Key_Right);
+        }
+    for (const char *v : {"30", "17.5"}) {
+        QTest::keyClicks(ed, QString::fromLatin1(v));
+        QTest::keyClick(ed, Qt::Key_Tab);
+    }
+    EXPECT_EQ(cal->textMatrix(4, CalLength), "17.5");
+    EXPECT_EQ(cellOf(cal), QPoint(4, CalBulb));
+    enter(ed, QStringLiteral("14"));
+    QTest::keyClicks(ed, QStringLiteral("99"));
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(ed->text(), "14");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_TRUE(ed->isHidden());
+    EXPECT_EQ(cal->textMatrix(4, CalBulb), "14");
+    // 7: a character past what the project keeps is refused with a note naming the box or cell and its limit; the
+    // text already there stays whole.
+    handClick(box("txtWsoil"));
+    QTest::keyClick(box("txtWsoil"), Qt::Key_End);
+    QTest::keyClicks(box("txtWsoil"), QStringLiteral(".000000000"));
+    EXPECT_EQ(box("txtWsoil")->text(), "50.0000000");
+    EXPECT_EQ(inputNote().toStdString(), "Dry Weight of Sample, grams: at most 10 characters");
+    retype("txtWsoil", "50");
+    handPress("cmdInput");
+    QTest::keyClicks(ed, QStringLiteral("1.0000001"));
+    EXPECT_EQ(ed->text(), "1.000000");
+    EXPECT_EQ(inputNote().toStdString(), "Hydrometer Reading r for 151H R for 152H: at most 8 characters");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    handPress("cmdStop");
+    EXPECT_EQ(cal->textMatrix(1, CalReading), "0");
+    // 8: "Calculate/Plot" writes R and both depths and fits both lines.
+    boxes.clear();
+    handPress("cmdcal1");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        int row;
+        const char *a, *b;
+    } depths[] = {{1, "16.50", "15.69"}, {4, "10.50", "9.69"}};
+    for (const auto &d : depths) {
+        EXPECT_EQ(cal->textMatrix(d.row, CalCurveA), d.a);
+        EXPECT_EQ(cal->textMatrix(d.row, CalCurveB), d.b);
+    }
+    EXPECT_EQ(box("txta0")->text(), "16.500");
+    EXPECT_EQ(box("txta1")->text(), "15.690");
+    EXPECT_EQ(box("txtb1")->text(), "(-0.200)");
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+
+    // Grain Size Data, 1: row 1 takes only the date and clock time, F1 adds row 2, Right at the end of a row row 3.
+    clickTab(tabs, 3);
+    handPress("cmdInput1");
+    QLineEdit *e = box("txtData1");
+    enter(e, QStringLiteral("14/12/2026"));
+    QTest::keyClick(e, Qt::Key_Right);
+    enter(e, QStringLiteral("08:00"));
+    QTest::keyClick(e, Qt::Key_F1);
+    for (const char *v : {"14/12/2026", "", "2", "30", "20.4", "14/12/2026", "08:10", "10", "25"}) {
+        if (*v)
+            enter(e, QString::fromLatin1(v));
+        QTest::keyClick(e, Qt::Key_Right);
+    }
+    // 2 and 3: "Calculate" stores the temperature typed last without Enter, then works every reading out. Row 2:
+    // Rc = 0.5 + 30 - 2.0 = 28.50, 1.00 x 28.50 / 50 = 57 %, 45.6 % of the whole sample (80 % finer than No.200),
+    // H = 16.5 - 0.2 x 28.5 = 10.80, K at 20.4 degrees 0.01365 - 0.4 x 0.00017 = 0.013582,
+    // D = 0.013582 x sqrt(10.80 / 2) = 0.031562. Row 3: Rc = 23.50, 47 % and 37.6 %, H = 15.69 - 0.2 x 23.5 = 10.99,
+    // K 0.01348, D = 0.01348 x sqrt(10.99 / 10) = 0.014132.
+    // Calibration 5: Ctrl+Home stores what was typed and goes to the first cell to fill, Ctrl+End to the last.
+    QTest::keyClicks(e, QStringLiteral("99"));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(g->textMatrix(3, SizeTemp), "99");
+    EXPECT_EQ(cellOf(g), QPoint(1, SizeDate));
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(g), QPoint(3, SizeTemp));
+    QTest::keyClicks(e, QStringLiteral("21"));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(3, SizeTemp), "21");
+    const struct {
+        int row;
+        double rc, finer, h, k, d, whole;
+    } worked[] = {{1, 0, 0, 0, 0, 0, 0},
+                  {2, 28.5, 57, 10.8, 0.013582, 0.031562, 45.6},
+                  {3, 23.5, 47, 10.99, 0.01348, 0.014132, 37.6}};
+    for (const auto &w : worked) {
+        const double expected[6] = {w.rc, w.finer, w.h, w.k, w.d, w.whole};
+        const int cols[6] = {SizeRc, SizePercent, SizeDepth, SizeK, SizeDiameter, SizeAdjusted};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(g->textMatrix(w.row, cols[i]).toDouble(), expected[i], 1.5e-6) << w.row << " " << cols[i];
+    }
+    // Row 1's elapsed time, reading and temperature, never typed, stay as they are: the start's results are 0.
+    for (int c : {SizeElapsed, SizeR152, SizeTemp})
+        EXPECT_EQ(g->textMatrix(1, c).trimmed(), "") << c;
+    // 1: a temperature typed into row 1 is named once and not used: the readings keep their results.
+    typeInto("cmdInput1", "txtData1", 0, 4, QStringLiteral("25"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(), "Row 1 is the start of the test: Temp (Cellcius) 25 typed there is kept "
+                                               "but not used; type the first reading in row 2.");
+    EXPECT_EQ(g->textMatrix(2, SizeRc), "28.50");
+    // Cleared again, the start row is worked out without a word.
+    handPress("cmdInput1");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, Qt::Key_Return);
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(1, SizeTemp), "");
+    EXPECT_EQ(g->textMatrix(1, SizeDiameter), "0");
+
+    // 4 and 5: a value blank, not a number or one no test can have is named; what needs it stays blank, the rest is
+    // worked out.
+    const struct {
+        const char *box; // else a cell of the readings at (row, col)
+        int row, col;
+        const char *wrong, *right, *named;
+        int blankCol, keptCol;
+    } faults[] = {
+        {"txtWsoil", 2, -1, "", "50", "Dry Weight of Sample", SizePercent, SizeK},
+        {nullptr, 2, SizeTemp, "1,5", "20.4", "\"1,5\"", SizeK, SizeRc},
+        {nullptr, 3, SizeElapsed, "0", "10", "row 3: Elapsed Time,min is 0 and must be above 0", SizeDiameter, SizeRc}};
+    const int rights[kSizeGridCols] = {0, 1, 2, 0, 0, 3, 4};
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.named);
+        auto type = [&](const char *value) {
+            if (f.box) {
+                showPageOf(box(f.box));
+                handClick(box(f.box));
+                QTest::keyClick(box(f.box), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box(f.box), Qt::Key_Backspace);
+                QTest::keyClicks(box(f.box), QString::fromLatin1(value));
+                QTest::keyClick(box(f.box), Qt::Key_Tab);
+                clickTab(tabs, 3);
+            } else {
+                typeInto("cmdInput1", "txtData1", f.row - 1, rights[f.col], QString::fromLatin1(value));
+                handPress("cmdStop1");
+            }
+        };
+        type(f.wrong);
+        boxes.clear();
+        handPress("cmdCal");
+        EXPECT_TRUE(lastSays(f.named)) << (boxes.count() ? boxes.last().text.toStdString() : "no message");
+        EXPECT_EQ(g->textMatrix(f.row, f.blankCol), "");
+        EXPECT_NE(g->textMatrix(f.row, f.keptCol), "");
+        type(f.right);
+        boxes.clear();
+        handPress("cmdCal");
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    }
+    // 7: "Plot Graph" draws the two readings with a diameter.
+    handPress("cmdGraph");
+    const QList<GrainSizePoint> drawn = form.reportData().points;
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_NEAR(drawn[0].d, 0.031562, 1e-6);
+
+    // Saving: everything at once, row 1 stored as the start, its elapsed time, reading and temperature as 0.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const auto stored = [&](int row, const char *columns) {
+        return firstValue(path, QStringLiteral("SELECT %1 FROM HYDRODATA WHERE hydro_id = '%2'")
+                                    .arg(QString::fromLatin1(columns))
+                                    .arg(row));
+    };
+    EXPECT_EQ(stored(1, "hydro_date || '|' || hydro_time || '|' || hydro_etime || '|' || hydro_r152 || '|' || "
+                        "hydro_temp || '|' || hydro_d"),
+              "14/12/2026|08:00|0|0|0|0");
+    EXPECT_EQ(stored(3, "hydro_h"), "10.990");
+    // The save works out the steps first: R of row 3 typed 24 and saved without "Calculate": Rc = 0.5 + 24 - 2 = 22.50.
+    typeInto("cmdInput1", "txtData1", 2, 3, QStringLiteral("24"));
+    handPress("cmdStop1");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(3, "hydro_rc"), "22.50");
+    EXPECT_EQ(g->textMatrix(3, SizeRc), "22.50");
+
+    // Opened again: the readings from the start row on, and the lines fitted from the stored calibration without a
+    // press, so "Calculate" is ready and the chart shows its points.
+    form.Form_Load();
+    ASSERT_EQ(g->rows(), 4);
+    EXPECT_EQ(g->textMatrix(1, SizeTime), "08:00");
+    EXPECT_EQ(g->textMatrix(1, SizeElapsed), "0");
+    EXPECT_EQ(box("txta0")->text(), "16.500");
+    EXPECT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    EXPECT_EQ(form.reportData().points.size(), 2);
+    EXPECT_FALSE(form.hasChanges());
+
+    // Print Preview, "Page 2" and the print: without a printer the report is the PDF beside the project, its row 1
+    // the start of the test and row 3 the corrected reading.
+    if (!hasDefaultPrinter()) {
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdView"));
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        clickToolbarKey(preview, QStringLiteral("mn2"));
+        const QString pdf = reportPdfFile(path, QStringLiteral("Hydrometer"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
+        // The page reads its dates and times first, then the numbers row by row: row 1's nine zeros before row 2.
+        EXPECT_TRUE(page2.contains(QStringLiteral("14/12/2026 08:00 14/12/2026 14/12/2026 08:10")))
+            << page2.toStdString();
+        EXPECT_TRUE(page2.contains(QStringLiteral("0 0 0 0 0 0 0 0 0 2 30 20.4 28.50"))) << page2.toStdString();
+        EXPECT_TRUE(page2.contains(QStringLiteral("22.50"))) << page2.toStdString();
+        preview->close();
+        showWindow(&form);
+    }
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtNo", QStringLiteral("H-2"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 // A calibration reading is stored as typed, outer blanks aside, whatever way it comes to the save: typed and worked

@@ -75,13 +75,18 @@ bool blank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-// The last row of the readings grid with an elapsed time; 0 when none has.
+// The last row of the readings grid to store: the last with an elapsed time, or row 1, the start of the test, when
+// anything is typed in it; 0 when there is none.
 int lastReading(const TextTable &readings)
 {
     int last = 0;
     for (int r = 1; r < readings.rows(); ++r)
         if (!blank(readings.cell(r, SizeElapsed)))
             last = r;
+    if (last == 0 && readings.rows() > 1)
+        for (int c : kSizeInputColumns)
+            if (!blank(readings.cell(1, c)))
+                return 1;
     return last;
 }
 
@@ -159,7 +164,8 @@ QString hydrometerSaveRefusal(const HydrometerTestData &data)
                                data.calibration.cell(r, c), calibrationColumnWidth(c));
     const TextTable &g = data.readings;
     const int last = lastReading(g);
-    for (int r = 1; r < g.rows(); ++r) {
+    // Row 1 is the start of the test, typed as its date and clock time: its blank elapsed time is the start's 0.
+    for (int r = 2; r < g.rows(); ++r) {
         if (!blank(g.cell(r, SizeElapsed)))
             continue;
         if (r < last)
@@ -204,6 +210,14 @@ bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, co
     for (int r = 0; r < last; ++r)
         for (int c = 0; c < kSizeGridCols; ++c)
             readings.setCell(r, c, data.readings.cell(r + 1, c));
+    // The start row's elapsed time, reading and temperature left blank are stored as its 0: the readings load up to
+    // the first blank elapsed time, and the start is at 0 minutes.
+    if (last > 0) {
+        const int reading = data.setup.value(SetupType).trimmed() == QLatin1String("1") ? SizeR151Reading : SizeR152;
+        for (int c : {int(SizeElapsed), reading, int(SizeTemp)})
+            if (blank(readings.cell(0, c)))
+                readings.setCell(0, c, QStringLiteral("0"));
+    }
     return saveProjectTables(db,
                              {{&kSetupTable, setup, {}, QStringLiteral("Data Monitor")},
                               {&kCalibrationTable, calibration, {}, QStringLiteral("Hydrometer Calibration")},

@@ -30,10 +30,12 @@ QStringList LoadHydrometerTestData(Database &db, HydrometerTestData &data);
 
 // Why the data cannot be saved, naming the row and column the user sees; empty when it can. Refused: a reading
 // after a row without elapsed time, a typed row without one, more than 99 readings, a value wider than its column.
+// Row 1, the start of the test, needs no elapsed time.
 QString hydrometerSaveRefusal(const HydrometerTestData &data);
 
 // Saves the general data, the set-up, the calibration rows and the readings as one transaction: everything or
-// nothing. Rows the tables lack are written, stored readings past the last one are blanked.
+// nothing. Rows the tables lack are written, stored readings past the last one are blanked. The start row, row 1,
+// is stored when anything is typed in the grid, its blank elapsed time, reading and temperature as 0.
 bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, const HydrometerTestData &data);
 
 } // namespace gv
