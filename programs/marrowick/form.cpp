@@ -285,7 +285,9 @@ void MarrowickForm::LayoutGrids()
         for (int c = 1; c < g.cols; ++c)
             grid.setColAlignment(c, GridAlign::CenterCenter);
         grid.setCellAlignment(0, 0, GridAlign::CenterCenter);
-        grid.setMergeCells(GridMerge::RestrictRows);
+        // Equal cells merge within a row only: the restricted-rows mode would also demand the row above be merged,
+        // which keeps an average row in separate cells under the determinations it is worked from.
+        grid.setMergeCells(GridMerge::Free);
         grid.setMergeRow(0, true);
         if (g.mergedRow > 0)
             grid.setMergeRow(g.mergedRow, true);

@@ -221,6 +221,28 @@ TEST_F(MarrowickFormTest, MouseBandAndHiddenEditors)
     EXPECT_TRUE(editor->geometry().intersects(wsand->cellGeometry(1, 1).translated(-wsand->viewport()->pos())));
 }
 
+// An average shown across the determinations it is worked from is one cell, whatever the row above it holds: on the
+// fixture worked out by "Calculate", every merging row below the headings draws each run of equal values as one block.
+TEST_F(MarrowickFormTest, AnAverageRowIsOneCellAcrossItsEqualValues)
+{
+    openFixture(1);
+    handPress("cmdCal");
+    int averages = 0;
+    for (ReadingsGrid *g : form.findChildren<ReadingsGrid *>())
+        for (int r = 1; r < g->rows(); ++r) {
+            if (!g->mergeRow(r) || g->textMatrix(r, 1).trimmed().isEmpty())
+                continue;
+            int last = 1;
+            while (last + 1 < g->cols() && g->textMatrix(r, last + 1) == g->textMatrix(r, 1))
+                ++last;
+            if (last == 1)
+                continue;
+            ++averages;
+            EXPECT_EQ(g->mergedRange(r, 1), (GridRange{r, 1, r, last})) << g->objectName().toStdString() << " row " << r;
+        }
+    EXPECT_GT(averages, 0);
+}
+
 TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
 {
     const QString path = makeProject(QStringLiteral("W1"), QStringLiteral("Dam"));
