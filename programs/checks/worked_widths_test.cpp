@@ -40,15 +40,6 @@ std::optional<QString> manyDigits(const QString &typed, int width, int place)
     return text;
 }
 
-// Windows a step left standing (a message box, a note) are closed.
-void closeOthers(QWidget *form)
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != form && w->isVisible() && !w->inherits("QMenu"))
-            w->close();
-    settleTyping();
-}
-
 class WorkedWidths : public ProgramFolderTest {
 protected:
     // The place's text typed over by hand, Enter, and "Stop" for a cell; what went wrong.
@@ -60,7 +51,7 @@ protected:
             QTest::keyClicks(p.box, text);
             QTest::keyClick(p.box, Qt::Key_Return);
             settleTyping();
-            closeOthers(&form);
+            closeOtherWindows(&form);
             return {};
         }
         const TestForm::EntryButtons &b = form.entryButtons()[p.entry];
@@ -85,7 +76,7 @@ TEST_P(WorkedWidths, ValuesWorkedOutOfManyDigitsFitTheirColumnsAndSave)
     openShown(p, path, form);
     form->ensureAllPages();
     settleTyping();
-    closeOthers(form.get());
+    closeOtherWindows(form.get());
 
     QStringList faults;
     const QList<TypedPlace> places = oneCellOfEachField(typedPlaces(*form, p.name, p.layout));
@@ -103,11 +94,11 @@ TEST_P(WorkedWidths, ValuesWorkedOutOfManyDigitsFitTheirColumnsAndSave)
     }
     EXPECT_GT(typed, 0) << p.name.toStdString() << ": no typed number to give more digits";
     pressTheChain(*form);
-    closeOthers(form.get());
+    closeOtherWindows(form.get());
 
     boxes.clear();
     clickToolbarKey(form.get(), QStringLiteral("tblMenuButton2"));
-    closeOthers(form.get());
+    closeOtherWindows(form.get());
     for (const QString &line : messageLines(boxes))
         if (line.contains(QLatin1String("Nothing was saved")) || line.contains(QLatin1String("too long")))
             faults << QStringLiteral("the save said: ") + line;
