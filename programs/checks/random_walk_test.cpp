@@ -1118,7 +1118,12 @@ protected:
         const QStringList faults = savedFileFaults(m_model, m_dates);
         if (faults.isEmpty()) {
             m_savedModel = m_model;
-            m_savedDates = m_dates;
+            // Only the dates the save was held to: a date box that left the walk's account (digits it takes otherwise
+            // than the walk foresees) saved the date it shows, which a later refused save is not compared with.
+            m_savedDates.clear();
+            for (auto it = m_dates.cbegin(); it != m_dates.cend(); ++it)
+                if (it.key() && it.key()->date() == it.value())
+                    m_savedDates.insert(it.key(), it.value());
             return;
         }
         if (boxesShown && savedFileFaults(m_savedModel, m_savedDates).isEmpty())
