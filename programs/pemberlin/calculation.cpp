@@ -5,6 +5,8 @@
 #include "tools/axisstep.h"
 #include "tools/linefit.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,13 @@ constexpr double kWaterDensity[10][10] = {
     {0.9718, 0.9712, 0.9706, 0.9699, 0.9693, 0.9686, 0.9680, 0.9673, 0.9667, 0.9660},
     {0.9653, 0.9647, 0.9640, 0.9633, 0.9626, 0.9619, 0.9612, 0.9605, 0.9598, 0.9591},
 };
+
+// A typed formula as a message quotes it: whole up to 40 characters, else its first 39 and "…".
+QString shownFormula(const QString &text)
+{
+    constexpr int kMost = 40;
+    return text.size() <= kMost ? text : text.left(kMost - 1) + QChar(0x2026);
+}
 
 // A computed value as its cell shows it: blank when it is no finite number or wider than the cell.
 std::optional<QString> cellText(double value, QStringView pattern)
@@ -204,13 +213,17 @@ QString calibrationFormula(double A, double B)
 
 std::optional<QPointF> readCalibrationFormula(const QString &formula)
 {
-    const qsizetype eq = formula.indexOf(u'='), e = formula.indexOf(u'e'), open = formula.indexOf(u'('),
-                    x = formula.indexOf(u'x');
-    if (eq < 0 || e <= eq || open <= e || x <= open)
+    // The whole text in the shape the plot writes, blanks free between its parts: nothing is read past "x)", so
+    // "y = 650e^(-0.0002x) + 5" is no formula rather than 650 e^(-0.0002 x).
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*y\\s*=\\s*(\\S+?)\\s*e\\s*\\^\\s*\\(\\s*(\\S+?)\\s*x\\s*\\)\\s*$"));
+    const QRegularExpressionMatch m = shape.match(formula);
+    if (!m.hasMatch())
         return std::nullopt;
-    const std::optional<double> A = strictNumber(QStringView(formula).mid(eq + 1, e - eq - 1));
-    const std::optional<double> B = strictNumber(QStringView(formula).mid(open + 1, x - open - 1));
-    if (!A || !B)
+    const std::optional<double> A = strictNumber(m.capturedView(1));
+    const std::optional<double> B = strictNumber(m.capturedView(2));
+    // A is the flask + water weight at 0 degrees: a weight of 0 or less gives no flask.
+    if (!A || !B || !(*A > 0))
         return std::nullopt;
     return QPointF(*A, *B);
 }
@@ -229,9 +242,10 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
     QStringList messages;
     const std::optional<QPointF> ab = readCalibrationFormula(formula);
     if (!ab && !formula.trimmed().isEmpty())
-        messages << QStringLiteral("The formula \"%1\" does not read as \"y = A e^(B x)\": the flask + water "
-                                   "weights and the specific gravities stay blank.")
-                        .arg(formula.trimmed());
+        messages << QStringLiteral("%1 (the box above \"Plot Graph Calibration\") holds \"%2\", which is no formula "
+                                   "y = Ae^(Bx) with A above 0, such as y = 650e^(-0.0002x): the flask + water weights "
+                                   "and the specific gravities stay blank.")
+                        .arg(kFormulaCaption, shownFormula(formula.trimmed()));
     MissingInputs missing;
     double sum = 0;
     int present = 0, lastTrial = 0;

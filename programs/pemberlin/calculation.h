@@ -56,7 +56,8 @@ CalibrationFit FitCalibration(const TextTable &calibration);
 
 // The formula text of A and B: "y = " A "#0.00" "e^(" B "#0.000000" "x)".
 QString calibrationFormula(double A, double B);
-// A and B read back from a formula text in that shape (also typed by hand); none when it does not read so.
+// A and B read back from a formula text in that shape (also typed by hand): "y", "=", A, "e^(", B, "x)" with blanks
+// free between them and nothing else; A and B numbers as a cell takes them, A above 0. None when it does not read so.
 std::optional<QPointF> readCalibrationFormula(const QString &formula);
 
 // How a message names the input in column `col` of calibration point `point`, and in row `row` of trial `trial`:
@@ -66,6 +67,9 @@ QString specificInputName(int row, int trial);
 
 // The density of water (g/cm3) at the whole degrees of t, 0 to 99; none outside that range.
 std::optional<double> LookUpWaterDensity(double t);
+
+// The name of the formula box above "Plot Graph Calibration", which shows no caption of its own.
+inline const QString kFormulaCaption = QStringLiteral("Calibration Formula");
 
 // The warning shown when "Calculate" finds the formula box empty.
 inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณากดปุ่ม Plot Graph Calibration ก่อน");

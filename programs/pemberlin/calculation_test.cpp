@@ -160,6 +160,10 @@ TEST(PemberlinCalibration, FormulaTextsReadBack)
         {"y = 650*exp(-0.0002)", std::nullopt},  // no "x" after "("
         {"y = e^(-0.0002x)", std::nullopt},      // no A
         {"y = 650,5e^(-0.0002x)", std::nullopt}, // an A only partly readable
+        {"y = 650e^(-0.0002x) + 5", std::nullopt}, // more than the formula
+        {"y = 650e^(-0.0002x", std::nullopt},      // no ")"
+        {"y = 0e^(-0.0002x)", std::nullopt},       // no flask + water weight
+        {"y = -650e^(-0.0002x)", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto &c : cases) {

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace gv {
 
 namespace {
@@ -126,10 +128,25 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     m_formula = placeBox(page, QStringLiteral("txtFormula"), 360, 4200, 2655, 350);
     m_formula->setAlignment(Qt::AlignCenter);
     setColors(m_formula, QColor(), kCaptionBlue);
-    makeComputedBox(m_formula);
+    setBoxCaption(m_formula, kFormulaCaption);
+    // A flask whose formula is known is used without calibration points: the formula typed is what "Calculate"
+    // reads until the points are plotted again.
+    connect(m_formula, &QLineEdit::textEdited, this, [this] {
+        m_formulaTyped = true;
+        m_calculate->setEnabled(true);
+    });
     m_plot =
         placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655, 375);
-    connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraphCalibration(); }); });
+    connect(m_plot, &QPushButton::clicked, this, [this] {
+        // A plot over a typed formula: the trials worked from that formula are worked again from the plotted one, so
+        // none shows a result of a formula no longer shown.
+        const bool overTyped = std::exchange(m_formulaTyped, false);
+        runShowingStep([this, overTyped] {
+            PlotGraphCalibration();
+            if (overTyped)
+                Messages::warn(this, calculateTrials());
+        });
+    });
 
     QGroupBox *chartFrame = placeFrame(page, QString(), 3480, 540, 6135, 4695);
     m_chart = new PictureBox(CalibrationGraphLayout().outer, chartFrame);
@@ -235,6 +252,7 @@ void PemberlinForm::Form_Load()
     if (m_previewWindow)
         m_previewWindow->close();
     m_fit = CalibrationFit();
+    m_formulaTyped = false;
     m_formula->clear();
     showChart();
     m_calculate->setEnabled(false);
@@ -292,9 +310,14 @@ void PemberlinForm::CalculateSpecificGravity()
         Messages::show(this, QStringLiteral("Warning"), kPlotFirstMessage);
         return;
     }
-    // The formula is fitted again from the calibration points as they stand, never taken from an earlier plot.
-    showFit(FitCalibration(tableFromGrid(*m_calibration)));
-    QStringList messages = m_fit.fitted ? QStringList() : m_fit.messages;
+    // A plotted formula is fitted again from the calibration points as they stand, never taken from an earlier plot;
+    // a typed one is taken as it reads.
+    QStringList messages;
+    if (!m_formulaTyped) {
+        showFit(FitCalibration(tableFromGrid(*m_calibration)));
+        if (!m_fit.fitted)
+            messages = m_fit.messages;
+    }
     messages << calculateTrials();
     Messages::warn(this, messages);
 }
@@ -336,7 +359,21 @@ void PemberlinForm::computeResults()
 {
     // The fit, then the trials from it: without a formula their flask + water weights and specific gravities go
     // blank rather than keep what an earlier calibration gave, and no "Calculate" greyed or asking to plot stops it.
-    PlotGraphCalibration();
+    if (!m_formulaTyped) {
+        PlotGraphCalibration();
+    } else {
+        // The typed formula stays; the chart shows the points as they stand, and what it leaves out is said when
+        // points were typed (a flask used on its formula alone has none).
+        const TextTable points = tableFromGrid(*m_calibration);
+        m_fit = FitCalibration(points);
+        showChart();
+        bool anyPoint = false;
+        for (int r = 1; r <= kCalibrationPoints; ++r)
+            anyPoint = anyPoint || !points.cell(r, kColFlaskWater).trimmed().isEmpty() ||
+                       !points.cell(r, kColTemp).trimmed().isEmpty();
+        if (anyPoint)
+            Messages::warn(this, m_fit.messages);
+    }
     Messages::warn(this, calculateTrials());
 }
 

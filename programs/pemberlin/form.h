@@ -33,13 +33,15 @@ public:
     // Ends any entry, resets the grids, the formula, the chart and "Calculate", and loads the project named in
     // "FileRecent.txt", its points plotted.
     void Form_Load() override;
-    // "Plot Graph Calibration": fits the calibration, redraws the chart, writes the formula and enables
-    // "Calculate" when a formula was fitted; what was left out is named in a message.
+    // "Plot Graph Calibration": fits the calibration, redraws the chart, writes the formula (over one typed) and
+    // enables "Calculate" when a formula was fitted; what was left out is named in a message.
     void PlotGraphCalibration();
-    // "Calculate": the formula fitted again from the calibration points as they stand, then the trials from it.
+    // "Calculate": the trials from the formula typed into the formula box since the last plot; without one, from the
+    // formula fitted again from the calibration points as they stand.
     void CalculateSpecificGravity();
     // Every step of the test worked out in order from the inputs shown, each with its messages: the fit, its formula
-    // and chart, then the trials from that formula.
+    // and chart, then the trials from that formula; a formula typed since the last plot stays and gives the trials,
+    // the chart still drawn from the points as they stand.
     void computeResults() override;
     // Toolbar save: general data and both tables as one transaction.
     bool SaveTestData() override;
@@ -72,6 +74,8 @@ private:
     QLineEdit *m_formula = nullptr;
     PictureBox *m_chart = nullptr;
     CalibrationFit m_fit;
+    // The formula box was typed into since the load or the last "Plot Graph Calibration": its text is the formula.
+    bool m_formulaTyped = false;
     QPushButton *m_plot = nullptr, *m_calculate = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
 };

@@ -274,11 +274,81 @@ TEST_F(PemberlinFormTest, PointsPlottedTrialCalculatedSavedAndReloaded)
     EXPECT_EQ(box("txtProject")->text(), "O'Neil's dam");
 }
 
-// The formula is worked out, never typed: typing into it changes nothing, and "Calculate" fits it again from the
-// calibration points as they stand, never taking the one of an earlier plot.
-TEST_F(PemberlinFormTest, CalculateFitsTheFormulaOfThePointsAsTheyStand)
+// A flask whose formula is known, used without calibration points: the formula box clicked, Ctrl+A and the formula
+// typed, "Calculate" pressed. A text of another shape is refused first, naming the box. The preview and the save keep
+// what the typed formula gives; the formula itself is not saved, so the project reopens with the box empty and
+// "Calculate" greyed, the results as stored.
+TEST_F(PemberlinFormTest, AFormulaTypedWithoutCalibrationPointsGivesTheTrials)
+{
+    const QString path = makeProject(QStringLiteral("T1"), QStringLiteral("Typed"));
+    open(path);
+    showWindow(&form);
+    ASSERT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    showPageOf(find<QWidget>("cmdInput1"));
+    handPress("cmdInput1");
+    QLineEdit *se = box("txtData1");
+    // Temperature, flask + water + soil, container, dry soil + container, container weight.
+    for (const char *v : {"20", "710.00", "C-1", "150.00", "50.00"}) {
+        enter(se, QString::fromLatin1(v));
+        QTest::keyClick(se, Qt::Key_Down);
+    }
+    handPress("cmdStop1");
+    ReadingsGrid *trials = grid("MSHSpecific");
+
+    showPageOf(box("txtFormula"));
+    typeIntoBox("txtFormula", QStringLiteral("y = 650e^(-0.0002x) + 5"));
+    ASSERT_TRUE(find<QPushButton>("cmdCal")->isEnabled());
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Calibration Formula (the box above \"Plot Graph Calibration\") holds \"y = "
+                                 "650e^(-0.0002x) + 5\", which is no formula y = Ae^(Bx) with A above 0, such as y = "
+                                 "650e^(-0.0002x): the flask + water weights and the specific gravities stay blank.");
+    EXPECT_EQ(trials->textMatrix(kRowFwater, 1), "");
+    EXPECT_EQ(trials->textMatrix(kRowGs, 1), "");
+    EXPECT_EQ(trials->textMatrix(kRowGt, 1), "0.9982");
+
+    boxes.clear();
+    typeIntoBox("txtFormula", QStringLiteral("y = 650e^(-0.0002x)"));
+    EXPECT_EQ(box("txtFormula")->text(), "y = 650e^(-0.0002x)");
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // By hand: 650 x e^(-0.0002 x 20) = 650 x 0.996008 = 647.41; dry soil 150 - 50 = 100.00; GT(20) 0.9982;
+    // Gs = 0.9982 x 100 / (100 + 647.41 - 710.00) = 99.82 / 37.41 = 2.668 (A = 650 alone would give 2.50).
+    const auto expectTyped = [&] {
+        EXPECT_EQ(trials->textMatrix(kRowFwater, 1), "647.41");
+        EXPECT_EQ(trials->textMatrix(kRowDsoil, 1), "100.00");
+        EXPECT_EQ(trials->textMatrix(kRowGt, 1), "0.9982");
+        EXPECT_EQ(trials->textMatrix(kRowGs, 1), "2.67");
+        EXPECT_EQ(trials->textMatrix(kRowGsAvg, 1), "2.67");
+    };
+    expectTyped();
+
+    // The preview works the chain out again from the typed formula: no plot takes it away.
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtFormula")->text(), "y = 650e^(-0.0002x)");
+    expectTyped();
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    showWindow(&form);
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const QString trial1 = QStringLiteral(" FROM SPECIFIC ORDER BY rowid LIMIT 1");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_fwater") + trial1), "647.41");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gs") + trial1), "2.67");
+
+    open(path);
+    EXPECT_EQ(box("txtFormula")->text(), "");
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    expectTyped();
+}
+
+// A formula typed over a plotted one is what "Calculate" reads, whatever the points show, until "Plot Graph
+// Calibration" is pressed: from then on "Calculate" fits the formula again from the points as they stand, never
+// taking the one of an earlier plot.
+TEST_F(PemberlinFormTest, ATypedFormulaHoldsUntilThePointsArePlottedAgain)
 {
     open(makeProject(QStringLiteral("C1"), QStringLiteral("Calc")));
+    showWindow(&form);
     ReadingsGrid *cal = grid("MSHCalibration");
     for (int r = 1; r <= 3; ++r) {
         cal->setTextMatrix(r, 1, QStringLiteral("660"));
@@ -289,28 +359,50 @@ TEST_F(PemberlinFormTest, CalculateFitsTheFormulaOfThePointsAsTheyStand)
         {kRowTemp, "20"}, {kRowFwsoil, "722.30"}, {kRowCan, "C-1"}, {kRowDscan, "150.00"}, {kRowWcan, "50.00"}};
     for (const auto &[row, value] : trial)
         trialGrid->setTextMatrix(row, 1, QString::fromLatin1(value));
-    press("cmdGraph");
+    handPress("cmdGraph");
     QLineEdit *formula = box("txtFormula");
     ASSERT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
-    handClick(formula);
-    EXPECT_TRUE(formula->hasFocus()); // to be copied, not typed over
-    QTest::keyClicks(formula, QStringLiteral("1"));
-    EXPECT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
 
+    typeIntoBox("txtFormula", QStringLiteral("y = 650e^(-0.0002x)"));
     // The flask and water weigh 650 at every temperature now, typed without a new plot.
-    press("cmdInput");
-    QLineEdit *ce = box("txtData");
-    for (int r = 1; r <= 3; ++r) {
-        enter(ce, QStringLiteral("650"));
-        QTest::keyClick(ce, Qt::Key_Right);
-        QTest::keyClick(ce, Qt::Key_Right);
-    }
-    press("cmdStop");
-    press("cmdCal");
+    const auto typePoints = [&](const char *weight) {
+        showPageOf(find<QWidget>("cmdInput"));
+        handPress("cmdInput");
+        QLineEdit *ce = box("txtData");
+        for (int r = 1; r <= 3; ++r) {
+            enter(ce, QString::fromLatin1(weight));
+            QTest::keyClick(ce, Qt::Key_Right);
+            QTest::keyClick(ce, Qt::Key_Right);
+        }
+        handPress("cmdStop");
+    };
+    typePoints("650");
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(formula->text(), "y = 650e^(-0.0002x)");
+    // 650 x e^(-0.004) = 647.41; 0.9982 x 100 / (100 + 647.41 - 722.30) = 3.9753.
+    EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "647.41");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "3.98");
+
+    // The preview works the trials out from the typed formula; the plot then writes the fitted one over it and the
+    // trials follow it at once: 0.9982 x 100 / (100 + 650 - 722.30) = 3.6036.
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    ASSERT_TRUE(form.previewWindow());
+    EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "647.41");
+    form.previewWindow()->close();
+    showWindow(&form);
+    handClickShown(find<QPushButton>("cmdGraph"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(formula->text(), "y = 650.00e^(0.000000x)");
-    // 0.9982 x 100 / (100 + 650 - 722.30) = 3.6036.
     EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "650.00");
     EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "3.60");
+    // Points of 660 again, not plotted: "Calculate" fits them itself.
+    typePoints("660");
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
+    // 0.9982 x 100 / (100 + 660 - 722.30) = 2.6477.
+    EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "660.00");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
 }
 
 TEST_F(PemberlinFormTest, AFailedFitLeavesCalculateDisabledAndNamesWhy)
