@@ -10,6 +10,7 @@
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "frame/form/testtoolbar.h"
+#include "frame/form/formbuild.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/pagelint.h"
@@ -20,6 +21,8 @@
 #include "platform/textnum.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -987,6 +990,189 @@ TEST_F(SieveFormTest, PlotGraphSaysWhyAPercentPassingIsBlankWithEveryWeightTyped
     EXPECT_TRUE(boxes.last().text.startsWith("Without the percent passing of rows "))
         << boxes.last().text.toStdString();
     EXPECT_FALSE(boxes.last().text.contains("press \"Calculate\"")) << boxes.last().text.toStdString();
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Sieves #4 (4.75 mm), #10 (2.00), #40 (0.425), #200 (0.075) and the Pan, each 100.00 g empty, with 150.00, 200.00,
+// 250.00, 260.00 and 130.00 g on them: 50, 100, 150, 160 and 30 g retained, 490 g in all of an original 500 g.
+// Cumulative 50, 150, 300, 460, 490; percent retained cum / 490: 10.20, 30.61, 61.22, 93.88, 100.00; passing
+// (490 - cum) / 500: 88.00, 68.00, 38.00, 6.00, 0.00; % Error (490 - 500) / 500 = -2.00 %. D60 between #10 and #40:
+// 2.00 x (0.425 / 2.00)^(8 / 30) = 1.323; D30 and D10 between #40 and #200: 0.425 x (0.075 / 0.425)^(8 / 32) = 0.275
+// and 0.425 x (0.075 / 0.425)^(28 / 32) = 0.093; Cu = 1.323 / 0.093 = 14.2, Cc = 0.275^2 / (0.093 x 1.323) = 0.61.
+TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    showWindow(&form);
+    ReadingsGrid *g = grid("MSHSieve");
+    auto *list = find<QListWidget>("lstSieve");
+    const auto pickByHand = [&](int item) {
+        list->scrollToItem(list->item(item));
+        handClick(list->viewport(), list->visualItemRect(list->item(item)).center());
+    };
+    const auto clickRowByHand = [&](int row) {
+        const QRect cell = g->cellGeometry(row, 0).translated(-g->viewport()->pos());
+        handClick(g->viewport(), QPoint(cell.center().x(), cell.top() + 2));
+    };
+
+    // Entering, 1: each pick fills the next row with the sieve and its opening; a click on a row makes the next pick
+    // fill that row: #20 picked by slip in row 3 is replaced by #40.
+    enum { N4 = 4, N10 = 5, N20 = 6, N40 = 7, N200 = 11, Pan = 12 };
+    for (int item : {N4, N10, N20})
+        pickByHand(item);
+    EXPECT_EQ(g->textMatrix(3, SieveName).trimmed(), "#20");
+    clickRowByHand(3);
+    for (int item : {N40, N200, Pan})
+        pickByHand(item);
+    const char *const sieves[5][2] = {{"#4", "4.75"}, {"#10", "2.00"}, {"#40", "0.425"}, {"#200", "0.075"}, {"Pan", ""}};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(g->textMatrix(r + 1, SieveName).trimmed(), sieves[r][0]) << r + 1;
+        EXPECT_EQ(g->textMatrix(r + 1, SieveOpening).trimmed(), sieves[r][1]) << r + 1;
+    }
+    EXPECT_EQ(g->textMatrix(6, SieveName).trimmed(), "");
+
+    // 2: "Input Data" floats the box over the weight of the first sieve; Enter stores, Right on the second column
+    // goes to the next row, Tab stores as Enter does and moves on. A value not stored is dropped on moving.
+    handPress("cmdInput");
+    QLineEdit *ed = box("txtData");
+    ASSERT_FALSE(ed->isHidden());
+    EXPECT_EQ(cellOf(g), QPoint(1, SieveWeight));
+    const char *const full[5] = {"150.00", "200.00", "250.00", "260.00", "130.00"};
+    for (int r = 0; r < 5; ++r) {
+        enter(ed, QStringLiteral("100.00"));
+        QTest::keyClick(ed, Qt::Key_Right);
+        QTest::keyClicks(ed, QString::fromLatin1(full[r]));
+        QTest::keyClick(ed, r % 2 ? Qt::Key_Tab : Qt::Key_Return);
+        if (r % 2 == 0)
+            QTest::keyClick(ed, Qt::Key_Right);
+        EXPECT_EQ(g->textMatrix(r + 1, SieveWithSoil), full[r]) << r + 1;
+        EXPECT_EQ(cellOf(g), QPoint(r + 2, SieveWeight)) << r + 1;
+    }
+    QTest::keyClicks(ed, QStringLiteral("55"));
+    QTest::keyClick(ed, Qt::Key_Up);
+    EXPECT_EQ(g->textMatrix(6, SieveWeight).trimmed(), "");
+    // 4: Esc gives the cell its stored text back; Esc again ends the entry as "Stop" does.
+    QTest::keyClicks(ed, QStringLiteral("99"));
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(ed->text(), "100.00");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_TRUE(ed->isHidden());
+    EXPECT_EQ(g->textMatrix(5, SieveWeight), "100.00");
+
+    // 6 and 7: the dry weight of the original sample; a character past its 10 is refused with a note, the text whole.
+    typeIntoBox("txtGsoil", QStringLiteral("500"));
+    handClick(box("txtGsoil"));
+    QTest::keyClick(box("txtGsoil"), Qt::Key_End);
+    QTest::keyClicks(box("txtGsoil"), QStringLiteral(".000000000"));
+    EXPECT_EQ(box("txtGsoil")->text(), "500.000000");
+    EXPECT_EQ(inputNote().toStdString(), "Dry Wt. of Original Sample, (g): at most 10 characters");
+    typeIntoBox("txtGsoil", QStringLiteral("500"));
+
+    // 8: Calculate works every row out; the percents passing against the 500 g.
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const char *const worked[5][4] = {{"50.00", "50.00", "10.20", "88.00"},
+                                      {"100.00", "150.00", "30.61", "68.00"},
+                                      {"150.00", "300.00", "61.22", "38.00"},
+                                      {"160.00", "460.00", "93.88", "6.00"},
+                                      {"30.00", "490.00", "100.00", "0.00"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(g->textMatrix(r + 1, SieveRetained + c), worked[r][c]) << r + 1 << " " << c;
+    EXPECT_EQ(box("txtErr")->text(), "-2.00%");
+    // Plot Graph: D60, D30, D10, Cu and Cc read on the log segments between the bracketing sieves.
+    boxes.clear();
+    handPress("cmdGraph");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        const char *box;
+        double value, within;
+    } graded[] = {{"txtD60", 1.323, 0.0005}, {"txtD30", 0.275, 0.0005}, {"txtD10", 0.093, 0.0005},
+                  {"txtCu", 14.2, 0.05},     {"txtCc", 0.61, 0.01}};
+    for (const auto &d : graded) {
+        QString shown = box(d.box)->text();
+        shown.remove(QRegularExpression(QStringLiteral("^\\s*C[uc] = ")));
+        EXPECT_NEAR(shown.toDouble(), d.value, d.within) << d.box << " " << box(d.box)->text().toStdString();
+    }
+
+    // A weight left blank is never 0: the rows from it down, the total and the percentages stay blank, the rows
+    // above are computed, one message names it by its column and row; a Calculate after it clears the curve.
+    typeInto("cmdInput", "txtData", 1, 1, QString());
+    QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ed, Qt::Key_Backspace);
+    QTest::keyClick(ed, Qt::Key_Return);
+    handPress("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Weight Seive + Soil (g)")) &&
+                boxes.last().text.contains(QStringLiteral("row 2 (#10)")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(1, SieveRetained), "50.00");
+    EXPECT_EQ(g->textMatrix(2, SieveRetained), "");
+    EXPECT_EQ(g->textMatrix(4, SieveCumulative), "");
+    EXPECT_EQ(g->textMatrix(1, SievePassing), "");
+    EXPECT_EQ(box("txtErr")->text().trimmed(), "");
+    EXPECT_EQ(box("txtD60")->text().trimmed(), "");
+    typeInto("cmdInput", "txtData", 1, 1, QStringLiteral("200.00"));
+    handPress("cmdStop");
+
+    // 6: a prewashed sample: Yes, the dry weight after prewashing and Enter give the washing loss, 520 - 500 = 20.
+    // The Pan takes it: 50.00 retained, a total of 510; passing (510 - cum) / 520: 88.46, 69.23, 40.38, 9.62, and the
+    // Pan 0.00 with 100.00 retained; % Error (490 - 500) / 500 = -2.00 %, the loss not counted.
+    typeIntoBox("txtGsoil", QStringLiteral("520"));
+    handClickShown(find<QRadioButton>("optYes"));
+    handClick(box("txtDwp"));
+    QTest::keyClicks(box("txtDwp"), QStringLiteral("500"));
+    QTest::keyClick(box("txtDwp"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(box("txtWl")->text(), "20");
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const char *const washed[5][3] = {{"50.00", "9.80", "88.46"},
+                                      {"150.00", "29.41", "69.23"},
+                                      {"300.00", "58.82", "40.38"},
+                                      {"460.00", "90.20", "9.62"},
+                                      {"510.00", "100.00", "0.00"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(g->textMatrix(r + 1, SieveCumulative + c), washed[r][c]) << r + 1 << " " << c;
+    EXPECT_EQ(g->textMatrix(5, SieveRetained), "50.00");
+    EXPECT_EQ(box("txtErr")->text(), "-2.00%");
+
+    // Saving: the disk button works the chain out and saves the sample weights and the rows at once.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT sieve_sn || '|' || sieve_wsr || '|' || sieve_pp FROM SIEVE "
+                                              "ORDER BY rowid LIMIT 1 OFFSET 4"))
+                  .simplified(),
+              "Pan|50.00|0.00");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT sieve_pp FROM SIEVE ORDER BY rowid LIMIT 1 OFFSET 3")), "9.62");
+
+    // Print Preview, "Page 2" and "Print": without a printer the data sheet and the chart go to the PDF.
+    if (!hasDefaultPrinter()) {
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdView"));
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        clickToolbarKey(preview, QStringLiteral("mn2"));
+        const QString pdf = reportPdfFile(path, QStringLiteral("Sieve"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
+        for (const char *v : {"88.46", "9.62", "510.00"})
+            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
+        preview->close();
+        showWindow(&form);
+    }
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtGsoil", QStringLiteral("521"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

@@ -11,11 +11,17 @@
 #include "programs/checks/handtesting.h"
 #include "programs/fixture.h"
 #include "programs/checks/pagelint.h"
+#include "programs/checks/printtesting.h"
+#include "frame/form/formbuild.h"
+#include "frame/pages/reportprint.h"
+#include "platform/printing.h"
 #include "programs/varnette/graphs.h"
 #include "programs/varnette/report.h"
 #include "platform/recorder.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -674,6 +680,287 @@ TEST_F(VarnetteFormTest, AGraphPageWarningIsSaidOncePerChange)
     clickTab(tabs, 1);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, boxes.boxes().front().text);
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Liquid limit, trial 1: 10 blows, 40.00 / 30.00 / 10.00 g, water 10.00, dry soil 20.00, w = 50.00 %; trial 2: 100
+// blows, 36.00 / 30.00 / 10.00, water 6.00, w = 30.00 %. The flow line w = 70 - 20 log N gives LL = 70 - 20 log 25 =
+// 42.04 and FI = (w(20) - w(40)) / log 2 = 20.00. Plastic limit, trial 1: 22.50 / 20.00 / 10.00, 2.50 / 10.00 =
+// 25.00 %; trial 2: 21.20 / 19.00 / 10.00, 2.20 / 9.00 = 24.44 %; PL = (25.00 + 24.44) / 2 = 24.72. PI = 42.04 -
+// 24.72 = 17.32, TI = 17.32 / 20.00 = 0.87, and with Wn 30: LI = (30 - 24.72) / 17.32 = 0.30. Shrinkage, trial 1: wet
+// soil + dish 45.00, dish 20.00, dry soil + dish 38.00, mercury + dish 290.60, mercury + tray 316.48, tray 100.00:
+// Ww = 25.00, Wd = 18.00, mercury 270.60 g, V = 270.60 / 13.53 = 20.00, displaced 216.48 g, Vd = 16.00,
+// SL = ((25 - 18) - (20 - 16)) / 18 x 100 = 16.67.
+TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    showWindow(&form);
+    auto *tabs = find<QTabWidget>("SSTData");
+    ReadingsGrid *ll = grid("MSHLL"), *pl = grid("MSHPL");
+    QLineEdit *ed = box("txtData");
+    const auto focused = [] { return QApplication::focusWidget(); };
+
+    // Entering, 1 and 2: "Input Data" floats the box over the first cell with its whole text (a new project's blanks)
+    // selected; the first character typed replaces it, Enter stores.
+    handPress("cmdInput");
+    ASSERT_FALSE(ed->isHidden());
+    EXPECT_EQ(focused(), ed);
+    EXPECT_EQ(cellOf(ll), QPoint(1, 1));
+    EXPECT_EQ(ed->selectedText(), ed->text());
+    QTest::keyClicks(ed, QStringLiteral("1"));
+    EXPECT_EQ(ed->text(), "1");
+    QTest::keyClicks(ed, QStringLiteral("0"));
+    QTest::keyClick(ed, Qt::Key_Return);
+    EXPECT_EQ(ll->textMatrix(1, 1), "10");
+    // 3: Tab stores and moves on to the next cell, Shift+Tab stores and moves back.
+    QTest::keyClick(ed, Qt::Key_Right);
+    QTest::keyClicks(ed, QStringLiteral("100"));
+    QTest::keyClick(ed, Qt::Key_Tab);
+    EXPECT_EQ(ll->textMatrix(1, 2), "100");
+    EXPECT_EQ(cellOf(ll), QPoint(1, 3));
+    QTest::keyClick(ed, Qt::Key_Down);
+    QTest::keyClick(ed, Qt::Key_Left);
+    QTest::keyClicks(ed, QStringLiteral("36.00"));
+    QTest::keyClick(ed, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ll->textMatrix(2, 2), "36.00");
+    EXPECT_EQ(cellOf(ll), QPoint(2, 1));
+    enter(ed, QStringLiteral("40.00"));
+    // 1: moving without Enter keeps the cell as it was.
+    QTest::keyClicks(ed, QStringLiteral("41"));
+    QTest::keyClick(ed, Qt::Key_Down);
+    EXPECT_EQ(ll->textMatrix(2, 1), "40.00");
+    // 3: Esc gives the cell its stored text back; Esc again ends the entry and the focus goes on to a button.
+    enter(ed, QStringLiteral("30.00"));
+    QTest::keyClicks(ed, QStringLiteral("99"));
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(ed->text(), "30.00");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_TRUE(ed->isHidden());
+    EXPECT_EQ(ll->textMatrix(3, 1), "30.00");
+    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
+    // 2 and 3: a cell reached again has its whole text selected; Home puts the cursor inside it, a double-click
+    // selects the whole value, never one word.
+    handPress("cmdInput");
+    QTest::keyClick(ed, Qt::Key_Down);
+    EXPECT_EQ(ed->selectedText(), "40.00");
+    QTest::keyClick(ed, Qt::Key_Home);
+    QTest::keyClicks(ed, QStringLiteral("4"));
+    EXPECT_EQ(ed->text(), "440.00");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    QTest::mouseDClick(ed, Qt::LeftButton, {}, ed->rect().center());
+    EXPECT_EQ(ed->selectedText(), "40.00");
+    // 4: Ctrl+End stores what was typed, then takes the box to the last cell to fill; Ctrl+Home to the first.
+    QTest::keyClick(ed, Qt::Key_Down);
+    QTest::keyClick(ed, Qt::Key_Right);
+    QTest::keyClicks(ed, QStringLiteral("30.00"));
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(ll->textMatrix(3, 2), "30.00");
+    EXPECT_EQ(cellOf(ll), QPoint(kLiquidCanRow, kTrials));
+    QTest::keyClick(ed, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(ll), QPoint(1, 1));
+    // 6: a cell takes as many characters as the project keeps: 3 for the blows, 10 for a mass; the text stays whole.
+    QTest::keyClicks(ed, QStringLiteral("1000"));
+    EXPECT_EQ(ed->text(), "100");
+    EXPECT_EQ(inputNote().toStdString(), "Number of Blows: at most 3 characters");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(ll->textMatrix(1, 1), "10");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(ed, Qt::Key_Down);
+    enter(ed, QStringLiteral("10.00"));
+    QTest::keyClick(ed, Qt::Key_Right);
+    QTest::keyClicks(ed, QStringLiteral("10.000000000"));
+    EXPECT_EQ(ed->text(), "10.0000000");
+    EXPECT_EQ(inputNote().toStdString(), "Wt. of can (g): at most 10 characters");
+    // 7: "Stop" drops what was typed without Enter; "Calculate" stores it first.
+    handPress("cmdStop");
+    EXPECT_EQ(ll->textMatrix(kLiquidCanRow, 2).trimmed(), "");
+    typeInto("cmdInput", "txtData", kLiquidCanRow - 1, 1, QString());
+    QTest::keyClicks(ed, QStringLiteral("10.00"));
+
+    // 9: the plastic limit trials, typed with Enter and the arrows.
+    handPress("cmdInput1");
+    QLineEdit *ed1 = box("txtData1");
+    const char *const plastic[3][2] = {{"22.50", "21.20"}, {"20.00", "19.00"}, {"10.00", "10.00"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            enter(ed1, QString::fromLatin1(plastic[r][c]));
+            QTest::keyClick(ed1, Qt::Key_Right);
+        }
+        QTest::keyClick(ed1, Qt::Key_Down);
+        QTest::keyClick(ed1, Qt::Key_Left);
+        QTest::keyClick(ed1, Qt::Key_Left);
+    }
+    handPress("cmdStop1");
+    // 10: tab "Shrinkage Limit", one trial.
+    clickTab(tabs, 2);
+    ReadingsGrid *sl = grid("MSHShrinkage");
+    handPress("txtInput2");
+    QLineEdit *ed2 = box("txtData2");
+    for (const char *v : {"D1", "45.00", "20.00", "38.00", "290.60", "316.48", "100.00"}) {
+        enter(ed2, QString::fromLatin1(v));
+        QTest::keyClick(ed2, Qt::Key_Down);
+    }
+    handPress("txtStop2");
+    EXPECT_EQ(sl->textMatrix(kTrayRow, 1), "100.00");
+
+    // Calculate: the cyan rows of the three grids, to two decimals; the can typed without Enter is stored first.
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(ll->textMatrix(kLiquidCanRow, 2), "10.00");
+    const struct {
+        ReadingsGrid *grid;
+        int row;
+        const char *trial1, *trial2;
+    } worked[] = {{ll, kLiquidWaterRow, "10.00", "6.00"},
+                  {ll, kLiquidDrySoilRow, "20.00", "20.00"},
+                  {ll, kLiquidWaterContentRow, "50.00", "30.00"},
+                  {pl, kPlasticWaterRow, "2.50", "2.20"},
+                  {pl, kPlasticDrySoilRow, "10.00", "9.00"},
+                  {pl, kPlasticLimitRow, "25.00", "24.44"},
+                  {pl, kPlasticAverageRow, "24.72", "24.72"},
+                  {sl, kWetSoilRow, "25.00", ""},
+                  {sl, kDrySoilRow, "18.00", ""},
+                  {sl, kMercuryRow, "270.60", ""},
+                  {sl, kMercuryVolumeRow, "20.00", ""},
+                  {sl, kDisplacedMercuryRow, "216.48", ""},
+                  {sl, kDryVolumeRow, "16.00", ""},
+                  {sl, kShrinkageLimitRow, "16.67", ""},
+                  {sl, kShrinkageAverageRow, "16.67", "16.67"}}; // the average is one cell across the row
+    for (const auto &w : worked) {
+        EXPECT_EQ(w.grid->textMatrix(w.row, 1), w.trial1) << w.grid->objectName().toStdString() << " " << w.row;
+        EXPECT_EQ(w.grid->textMatrix(w.row, 2).trimmed(), w.trial2) << w.grid->objectName().toStdString() << " "
+                                                                    << w.row;
+    }
+
+    // Plot Graph: the page brought forward works the results out and says once that the natural water content is
+    // missing; typed, "Plot Graph" fills the six boxes.
+    boxes.clear();
+    clickTab(tabs, 1);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Natural Water Content(%) is blank.")))
+        << boxes.last().text.toStdString();
+    clickTab(tabs, 0);
+    clickTab(tabs, 1);
+    EXPECT_EQ(boxes.count(), 1);
+    typeIntoBox("txtWn", QStringLiteral("30"));
+    boxes.clear();
+    handPress("cmdPlot");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        const char *box, *value;
+    } limits[] = {{"txtLL", "42.04"}, {"txtPL", "24.72"}, {"txtPI", "17.32"},
+                  {"txtFI", "20.00"}, {"txtTI", "0.87"},  {"txtLI", "0.30"}};
+    for (const auto &l : limits)
+        EXPECT_EQ(box(l.box)->text(), l.value) << l.box;
+    // A box the program works out takes no typing and Tab passes it by.
+    handClick(box("txtLL"));
+    QTest::keyClicks(box("txtLL"), QStringLiteral("5"));
+    EXPECT_EQ(box("txtLL")->text(), "42.04");
+
+    // Calculate's faults: each named once by its grid, trial and row caption; what needs it stays blank, the other
+    // trials are computed, and a result its masses no longer give is cleared.
+    const struct {
+        const char *input, *stop;
+        ReadingsGrid *grid;
+        int row, col;
+        const char *wrong, *right, *says;
+        int blankRow;
+    } faults[] = {
+        {"cmdInput1", "cmdStop1", pl, kPlasticCanDryRow, 2, "10.00", "19.00",
+         "\"Platic Limit Determination\", trial 2: the weight of dry soil is 0, so its water content stays blank.",
+         kPlasticLimitRow},
+        {"cmdInput1", "cmdStop1", pl, kPlasticCanDryRow, 2, "1,5", "19.00",
+         "\"Platic Limit Determination\", trial 2: Wt. of can + dry soil (g)", kPlasticLimitRow},
+        {"cmdInput1", "cmdStop1", pl, kPlasticCanRow, 2, "19.10", "10.00",
+         "\"Platic Limit Determination\", trial 2: Wt. of can (g) (19.10) is above Wt. of can + dry soil (g) (19.00)",
+         kPlasticLimitRow},
+        {"cmdInput", "cmdStop", ll, kLiquidCanWetRow, 1, "1e300", "40.00",
+         "\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 1E+300, from Wt. of can + wet soil (g) and Wt. "
+         "of can + dry soil (g), is wider than its 10 characters; it stays blank.",
+         kLiquidWaterRow},
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.wrong);
+        clickTab(tabs, 0);
+        typeInto(f.input, f.grid == ll ? "txtData" : "txtData1", f.row - 1, f.col - 1, QString::fromLatin1(f.wrong));
+        handPress(f.stop);
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal"));
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.says))) << boxes.last().text.toStdString();
+        EXPECT_EQ(f.grid->textMatrix(f.blankRow, f.col), "");
+        EXPECT_NE(f.grid->textMatrix(f.blankRow, 3 - f.col), "");
+        typeInto(f.input, f.grid == ll ? "txtData" : "txtData1", f.row - 1, f.col - 1, QString::fromLatin1(f.right));
+        handPress(f.stop);
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal"));
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    }
+    EXPECT_EQ(pl->textMatrix(kPlasticAverageRow, 1), "24.72");
+
+    // Saving: the disk button stores the general data, the three grids and the result boxes at once.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const auto stored = [&](const char *sql) { return firstValue(path, QString::fromLatin1(sql)); };
+    EXPECT_EQ(stored("SELECT liquid_nblow || '|' || liquid_w FROM LIQUID ORDER BY rowid LIMIT 1 OFFSET 1"),
+              "100|30.00");
+    EXPECT_EQ(stored("SELECT plastic_pl || '|' || plastic_apl FROM PLASTIC ORDER BY rowid LIMIT 1 OFFSET 1"),
+              "24.44|24.72");
+    EXPECT_EQ(stored("SELECT shrinkage_dish || '|' || shrinkage_sl FROM SHRINKAGE ORDER BY rowid LIMIT 1"), "D1|16.67");
+    EXPECT_EQ(stored("SELECT result_wn || '|' || result_ll || '|' || result_li FROM RESULT"), "30|42.04|0.30");
+
+    // Print Preview, "Page2" and "Print": without a printer both pages go to the PDF beside the project.
+    if (!hasDefaultPrinter()) {
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdPreprint"));
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        clickToolbarKey(preview, QStringLiteral("mn2"));
+        const QString pdf = reportPdfFile(path, QStringLiteral("Varnette"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
+        const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
+        for (const char *v : {"50.00", "24.44", "24.72"})
+            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
+        for (const char *v : {"216.48", "16.67", "42.04", "17.32"})
+            EXPECT_TRUE(page2.contains(QString::fromLatin1(v))) << v << ": " << page2.toStdString();
+        preview->close();
+        showWindow(&form);
+    }
+
+    // 5: the Date of Test typed part by part; 45 is no day of May, the date keeps what it had; a date typed is a
+    // change, so leaving asks.
+    auto *date = find<QDateEdit>("DTPDate");
+    QLineEdit *dateText = date->findChild<QLineEdit *>();
+    const auto pressPart = [&](int part) {
+        const QStringList parts = dateText->text().split(u' ');
+        const QFontMetrics metrics(dateText->font());
+        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
+        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
+                      metrics.horizontalAdvance(parts[part]) / 2;
+        handClick(dateText, QPoint(x, dateText->height() / 2));
+    };
+    const struct {
+        int part;
+        const char *typed;
+        QDate gives;
+    } dateSteps[] = {{0, "4", QDate(2026, 3, 4)}, {1, "5", QDate(2026, 5, 4)}, {2, "2024", QDate(2024, 5, 4)}};
+    for (const auto &d : dateSteps) {
+        pressPart(d.part);
+        QTest::keyClicks(date, QString::fromLatin1(d.typed));
+        EXPECT_EQ(date->date(), d.gives) << d.typed;
+    }
+    pressPart(0);
+    QTest::keyClicks(date, QStringLiteral("45"));
+    QTest::qWait(50);
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

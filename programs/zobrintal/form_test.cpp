@@ -2,7 +2,9 @@
 // of the 30 rows, and a whole run typed through the editor to the preview's second page.
 #include "programs/zobrintal/form.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/graphs/logpicture.h"
+#include "frame/pages/reportprint.h"
 #include "frame/graphs/picturebox.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
@@ -347,6 +349,177 @@ TEST_F(ZobrintalFormTest, ACountBeyondTheLogsScaleIsLeftOutOfTheAverages)
     EXPECT_EQ(box("txtSand")->text(), "8.21");
     EXPECT_EQ(box("txtClay")->text(), "13.31");
     EXPECT_EQ(form.resultGrid()->textMatrix(6, 3), "1167.27");
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Layer 0.00 - 0.20 m: 10 blows, N' = 10, clay (10 + 0.954) x 1.92 = 21.03, sand (10 - 3.57) x 1.6 = 10.29; layer
+// 0.20 - 0.40 m: 20 blows, N' = 15 + (20 - 15) / 2 = 17 in whole blows, clay 34.47, sand 21.49; layer 0.40 - 0.60 m:
+// 3 blows, clay 7.59, sand (3 - 3.57) x 1.6 below 0: "-". Averages over the three: clay (21.03 + 34.47 + 7.59) / 3 /
+// 2.5 = 8.41, sand (10.29 + 21.49 + 0) / 3 / 2.5 = 4.24; From 0.20 To 0.40 the middle layer alone: 34.47 / 2.5 =
+// 13.79 and 21.49 / 2.5 = 8.60.
+TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    showWindow(&form);
+    ReadingsGrid *g = form.dataGrid(), *results = form.resultGrid();
+    QLineEdit *ed = box("txtData");
+
+    // Typing, 1: "Input Data" floats the box over the first count, its blanks replaced by the first character; Enter
+    // stores, the arrows move between the count and the description; Tab stores and moves on; "/" and Enter copy the
+    // cell above.
+    handPress("cmdInput");
+    ASSERT_FALSE(ed->isHidden());
+    EXPECT_EQ(cellOf(g), QPoint(0, 2));
+    QTest::keyClicks(ed, QStringLiteral("1"));
+    EXPECT_EQ(ed->text(), "1");
+    QTest::keyClicks(ed, QStringLiteral("0"));
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClick(ed, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(0, 3));
+    enter(ed, QStringLiteral("Soft clay"));
+    QTest::keyClick(ed, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(1, 2));
+    QTest::keyClicks(ed, QStringLiteral("20"));
+    QTest::keyClick(ed, Qt::Key_Tab);
+    EXPECT_EQ(g->textMatrix(1, 2), "20");
+    EXPECT_EQ(cellOf(g), QPoint(1, 3));
+    enter(ed, QStringLiteral("/"));
+    EXPECT_EQ(g->textMatrix(1, 3), "Soft clay");
+    QTest::keyClick(ed, Qt::Key_Right);
+    enter(ed, QStringLiteral("3"));
+    QTest::keyClick(ed, Qt::Key_Right);
+    enter(ed, QStringLiteral("Loose sand"));
+    // Right on the last description goes back to the third layer.
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(g), QPoint(kProbingLayers - 1, 3));
+    QTest::keyClick(ed, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(2, 2));
+    // 2: a click on a depth column leaves the box where it is; a click on a count moves it there.
+    const auto pressCell = [&](int row, int col) {
+        const QRect cell = g->cellGeometry(row, col).translated(-g->viewport()->pos());
+        handClick(g->viewport(), cell.center());
+    };
+    pressCell(2, 0);
+    EXPECT_EQ(cellOf(g), QPoint(2, 2));
+    pressCell(2, 3);
+    EXPECT_EQ(cellOf(g), QPoint(2, 3));
+    EXPECT_EQ(ed->selectedText(), "Loose sand");
+    // Esc gives the cell its stored text back; Esc again ends the entry.
+    QTest::keyClick(ed, Qt::Key_Left);
+    QTest::keyClicks(ed, QStringLiteral("99"));
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(ed->text(), "3");
+    // 6: a count takes 10 characters; one more is refused with a note naming the cell's column.
+    QTest::keyClick(ed, Qt::Key_End);
+    QTest::keyClicks(ed, QStringLiteral(".0000000000"));
+    EXPECT_EQ(ed->text(), "3.00000000");
+    EXPECT_EQ(inputNote().toStdString(), "Blows per 20 cm: at most 10 characters");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_TRUE(ed->isHidden());
+    EXPECT_EQ(g->textMatrix(2, 2), "3");
+
+    // Log and bearing capacity: "Graphic" draws the log and enables "Calculate", which fills the results and the
+    // averages and enables "Print Preview".
+    EXPECT_FALSE(find<QPushButton>("cmdCal1")->isEnabled());
+    handClickShown(find<QPushButton>("cmdCal"));
+    ASSERT_TRUE(form.drawnLog().has_value());
+    ASSERT_TRUE(find<QPushButton>("cmdCal1")->isEnabled());
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal1"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const char *const worked[3][4] = {
+        {"10", "10", "21.03", "10.29"}, {"20", "17", "34.47", "21.49"}, {"3", "3", "7.59", "-"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(results->textMatrix(r, c + 1), worked[r][c]) << r << " " << c;
+    EXPECT_EQ(results->textMatrix(3, 1), "");
+    EXPECT_EQ(box("txtClay")->text(), "8.41");
+    EXPECT_EQ(box("txtSand")->text(), "4.24");
+    EXPECT_TRUE(find<QPushButton>("cmdPreprint")->isEnabled());
+    // From and To: the layers from 0.20 m whose bottom lies no deeper than 0.40 m.
+    typeIntoBox("txtStart", QStringLiteral("0.20"));
+    typeIntoBox("txtEnd", QStringLiteral("0.40"));
+    handClickShown(find<QPushButton>("cmdCal1"));
+    EXPECT_EQ(box("txtClay")->text(), "13.79");
+    EXPECT_EQ(box("txtSand")->text(), "8.60");
+    // No counted layer in the range: both boxes blank, and a message says why.
+    typeIntoBox("txtStart", QStringLiteral("1.00"));
+    typeIntoBox("txtEnd", QStringLiteral("2.00"));
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal1"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("No layer with a blow count lies between")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtClay")->text().trimmed(), "");
+    // Both emptied: every counted layer again.
+    for (const char *name : {"txtStart", "txtEnd"}) {
+        handClick(box(name));
+        QTest::keyClick(box(name), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box(name), Qt::Key_Backspace);
+        QTest::keyClick(box(name), Qt::Key_Tab);
+    }
+
+    // A count not a number, below 0, beyond the log's scale or too large to work: each named once, its layer's
+    // results blank (or, beyond the scale, worked out as typed and left out of the averages); the others computed.
+    const struct {
+        const char *typed, *says, *clay;
+    } counts[] = {
+        {"1,5", "Blows per 20 cm, layer 0.40 - 0.60 m", ""},
+        {"-2", "Blows per 20 cm, layer 0.40 - 0.60 m", ""},
+        {"1200", "Blows per 20 cm, layer 0.40 - 0.60 m: 1200 is beyond the log's scale of 0 to 100 blows and is drawn "
+                 "at its edge with an arrow.",
+         "1167.27"},
+        {"1e300", "Blows per 20 cm, layer 0.40 - 0.60 m is 1e300: it is too large to work.", ""},
+    };
+    for (const auto &c : counts) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 2, 2, QString::fromLatin1(c.typed)).toStdString(),
+                  "");
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal1"));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.says))) << boxes.last().text.toStdString();
+        EXPECT_EQ(results->textMatrix(2, 3), c.clay);
+        EXPECT_EQ(results->textMatrix(1, 3), "34.47");
+        // The two layers left: (21.03 + 34.47) / 2 / 2.5 = 11.10.
+        EXPECT_EQ(box("txtClay")->text(), "11.10");
+    }
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 2, 2, QStringLiteral("3")).toStdString(), "");
+
+    // Saving: the disk button works the results out and saves the 30 layers at once.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtClay")->text(), "8.41");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT data_blow || '|' || data_soil FROM DATA ORDER BY rowid LIMIT 1 "
+                                              "OFFSET 1")),
+              "20|Soft clay");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT data_blow FROM DATA ORDER BY rowid LIMIT 1 OFFSET 2")), "3");
+
+    // Print Preview, "Page 2" and "Print": without a printer the results and the log go to the PDF.
+    if (!hasDefaultPrinter()) {
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdPreprint"));
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        clickToolbarKey(preview, QStringLiteral("mn2"));
+        const QString pdf = reportPdfFile(path, QStringLiteral("Zobrintal"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
+        for (const char *v : {"34.47", "21.49", "8.41", "4.24"})
+            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
+        EXPECT_TRUE(reporttest::pdfPageText(pdf, 2).contains(QStringLiteral("Loose sand")));
+        preview->close();
+        showWindow(&form);
+    }
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtProject", QStringLiteral("Help 2"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace
