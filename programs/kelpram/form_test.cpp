@@ -1004,7 +1004,8 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         int row;
         const char *stress, *strain;
-    } worked[] = {{0, "0.00", "0.00000"}, {1, "1000.00", "0.00049"}, {2, "2000.00", "0.00098"}, {3, "3000.00", "0.01000"}};
+    } worked[] = {
+        {0, "0.00", "0.00000"}, {1, "1000.00", "0.00049"}, {2, "2000.00", "0.00098"}, {3, "3000.00", "0.01000"}};
     for (const auto &w : worked) {
         EXPECT_EQ(t->textMatrix(w.row, stressColumn(1)), w.stress) << w.row;
         EXPECT_EQ(t->textMatrix(w.row, strainColumn(1)), w.strain) << w.row;
