@@ -1064,8 +1064,8 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const struct {
         const char *box, *value;
-    } results[] = {{"txtStrengthpl", "2008.59"}, {"txtYield", "2400.00"},     {"txtUltimate", "3600.00"},
-                   {"txtElong", "28.00"},        {"txtReduction", "38.33"},   {"txtModulus", "1894896.23"},
+    } results[] = {{"txtStrengthpl", "2008.59"}, {"txtYield", "2400.00"},    {"txtUltimate", "3600.00"},
+                   {"txtElong", "28.00"},        {"txtReduction", "38.33"},  {"txtModulus", "1894896.23"},
                    {"txtResilience", "1.06"},    {"txtStrengthy", "3600.00"}};
     for (const auto &res : results)
         EXPECT_EQ(box(res.box)->text(), res.value) << res.box;

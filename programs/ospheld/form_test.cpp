@@ -922,8 +922,9 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const struct {
         const char *box, *value;
-    } results[] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "314.00"},  {"txtResilience", "0.12"},
-                   {"txtShearing", "3.00"},   {"txtAverage", "400.00"}, {"txtMoisture", "20.00"}};
+    } results[] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "314.00"},
+                   {"txtResilience", "0.12"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
+                   {"txtMoisture", "20.00"}};
     for (const auto &r : results)
         EXPECT_EQ(box(r.box)->text(), r.value) << r.box;
     EXPECT_EQ(s->textMatrix(0, kAreaCol), "100.00");
