@@ -18,6 +18,7 @@
 #include "programs/checks/typingtesting.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -583,6 +584,176 @@ TEST_F(DunvierFormTest, ASlipIsNamedByItsCellAndValue)
                   QStringLiteral("No curve through the readings of specimen No.1: %1 The points are drawn alone.")
                       .arg(QString::fromLatin1(c.says)));
     }
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Specimen 1: 2 inch thick with a 3/4 inch bolt, Pmax 5200 kg; readings 0, 1000, 2000 and 3000 kg at 0, 2, 4.5 and
+// 8.7 mm: ten divisions of 1 mm (457.5 twips a mm) and four of 1000 kg (873.75 twips). The line through 61 and 122 px
+// (2 and 4 mm); the pick at 1500 twips high is (3495 - 1500) x 1000 / 873.75 = 2283.26 kg, at the readings' slip
+// 4.5 + 0.28326 x (8.7 - 4.5) = 5.69 mm; the bearing stress 2283.26 / (2 x 2.54 x 0.75 x 2.54) = 235.94 ksc, and no
+// load at 15 mm (the readings end at 8.7). Left to the shared walks: the date of test, Page Up/Down and
+// Ctrl+Home/End, and the page "Database of Files".
+TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHJoint");
+    const auto said = [&](const QString &part) {
+        for (const Messages::Box &b : boxes.boxes())
+            if (b.text.contains(part))
+                return true;
+        return false;
+    };
+
+    // Specimens and readings, 1: the box floats over the first cell; Enter stores without the outer blanks, Down
+    // moves, a bolt diameter as a fraction, a value not stored with Enter dropped when the box moves, Right at
+    // specimen 3 on to specimen 1 of the next row.
+    pressShown("cmdInput");
+    QLineEdit *e = box("txtData");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(s), QPoint(kWoodRow, 1));
+    const char *const specimenOne[] = {" Teak ", "2", "4", "500", "1", "3/4", "13/16"};
+    for (const char *v : specimenOne) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Down);
+    }
+    for (int row = kWoodRow; row <= kHoleRow; ++row)
+        EXPECT_EQ(s->textMatrix(row, 1), QString::fromLatin1(specimenOne[row - 1]).trimmed()) << row;
+    key(e, Qt::Key_Right);
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(s->textMatrix(kHoleRow, 2).trimmed(), "");
+    EXPECT_EQ(cellOf(s), QPoint(kHoleRow, 3));
+    key(e, Qt::Key_Up, 6);
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(s), QPoint(kThicknessRow, 1));
+    // 4: the box arrives with the whole text selected, so typing replaces it.
+    EXPECT_EQ(e->selectedText(), "2");
+    // 5: Tab stores and moves on, Shift+Tab stores and moves back; Esc gives the stored text back, Esc again ends the
+    // entry, and Tab and Space then reach the buttons: "Input Data" of the readings.
+    QTest::keyClicks(e, QStringLiteral("2"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(s), QPoint(kThicknessRow, 2));
+    QTest::keyClicks(e, QStringLiteral("3"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(s->textMatrix(kThicknessRow, 2), "3");
+    EXPECT_EQ(cellOf(s), QPoint(kThicknessRow, 1));
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "2");
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(s->textMatrix(kThicknessRow, 1), "2");
+    for (int i = 0; i < 20 && QApplication::focusWidget() != find<QWidget>("cmdInput1"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), find<QWidget>("cmdInput1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(box("txtData1")->isVisible());
+    pressShown("cmdStop1");
+    // 8: a character past the 10 a cell keeps is refused with a note naming the cell; the text already there stays.
+    typeInto("cmdInput", "txtData", kBoltRow - 1, 0, QStringLiteral("3/4"));
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral("00000000"));
+    EXPECT_EQ(e->text(), "3/40000000");
+    EXPECT_EQ(inputNote().toStdString(), "Diameter of Bolt (inch): at most 10 characters");
+    key(e, Qt::Key_Escape);
+    pressShown("cmdStop");
+    EXPECT_EQ(s->textMatrix(kBoltRow, 1), "3/4");
+
+    // 2 and 3: Pmax, then a load and three deformations a reading; Right after No.3 adds the next reading.
+    typeIntoBox("txtPmax1", QStringLiteral("5200"));
+    EXPECT_EQ(t->rows(), 1);
+    typeReadings({{"0", "0"}, {"1000", "2"}, {"2000", "4.5"}, {"3000", "8.7"}}, 3);
+    EXPECT_EQ(t->rows(), 4);
+    // Specimen 2 has a first reading, so the arrows offer it.
+    typeInto("cmdInput1", "txtData1", 0, 2, QStringLiteral("0"));
+    pressShown("cmdStop1");
+
+    // A load below 0 is named by "Plot Graph" and left out of the graph; typed right, the graph is plotted.
+    typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("-200"));
+    pressShown("cmdStop1");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_TRUE(said(QStringLiteral("Load (kg), reading 3 is -200: it must be 0 or more.")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("2000"));
+    pressShown("cmdStop1");
+
+    // Graph, 1: the readings of specimen 1, scaled to 8.7 mm and the last load.
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_DOUBLE_EQ(form.scale().twipsPerX, 457.5);
+    EXPECT_EQ(form.scale().divisions, 4);
+    // 3 and 4: the line by two clicks and a right click, "Load at P.L." fixing it, the pick.
+    tick("chkDraw");
+    pressGraph(QPoint(61, 186));
+    pressGraph(QPoint(122, 140));
+    pressGraph(QPoint(122, 140), Qt::RightButton);
+    tick("chkPL");
+    EXPECT_EQ(box("txtX1")->text(), "2");
+    EXPECT_EQ(box("txtX2")->text(), "4");
+    pressGraph(QPoint(91, 100));
+    EXPECT_EQ(box("txtPL")->text(), "2283.26");
+    EXPECT_EQ(box("txtDef")->text(), "5.69");
+    EXPECT_EQ(box("txtUltimate")->text(), "5200");
+    // 5: "Result": the bearing stress by hand; the curve never passes 15 mm, so that load stays blank and is named.
+    boxes.clear();
+    pressShown("cmdResult");
+    EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
+    EXPECT_EQ(box("txtMaxload")->text(), "");
+    EXPECT_EQ(boxes.count(), 1);
+
+    // 2: the arrows step to specimen 2 and back; each specimen keeps its worked results.
+    handClick(find<QToolButton>("UpDown1Up"));
+    EXPECT_EQ(box("txtNo")->text(), "2");
+    EXPECT_EQ(box("txtBearingPL")->text().trimmed(), "");
+    handClick(find<QToolButton>("UpDown1Down"));
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
+
+    // 6: a thickness not a number as a whole is never 0: "Result" leaves the bearing stress blank and names it by its
+    // row caption and specimen.
+    typeInto("cmdInput", "txtData", kThicknessRow - 1, 0, QStringLiteral("1,5"));
+    pressShown("cmdStop");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdResult");
+    EXPECT_EQ(box("txtBearingPL")->text().trimmed(), "");
+    EXPECT_TRUE(said(QStringLiteral("Thickness of Specimen (inch)"))) << boxes.last().text.toStdString();
+    // 7: typed right again it clears, and one message names the cell and its new value; the pick stands again once
+    // made: 2283.26 / (2 x 2.54 x 0.75 x 2.54) = 235.94 ksc.
+    boxes.clear();
+    typeInto("cmdInput", "txtData", kThicknessRow - 1, 0, QStringLiteral("2"));
+    pressShown("cmdStop");
+    EXPECT_LE(boxes.count(), 1);
+    clickGraphTab();
+    pressShown("cmdResult");
+    EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
+
+    // Saving: the disk button stores the specimens, the readings and the results.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(path, 1).bearingPl, "235.94");
+    EXPECT_EQ(stored(path, 1).ultimate, "5200");
+    form.Form_Load();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(box("txtBearingPL")->text(), "235.94");
+    EXPECT_EQ(t->textMatrix(3, 1), "8.7");
+    EXPECT_EQ(s->textMatrix(kBoltRow, 1), "3/4");
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtPmax1", QStringLiteral("5300"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "programs/checks/pagelint.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -897,6 +898,218 @@ TEST_F(KelpramFormTest, AnAreaSlippedSmallIsNamedOnceAsTheCauseOfTheStrengthsLef
     EXPECT_EQ(form.heldValues(1).value(1).trimmed(), "");
     EXPECT_EQ(form.heldValues(1).value(2).trimmed(), "");
     EXPECT_EQ(grid("MSHTension")->textMatrix(1, stressColumn(1)), "");
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Specimen No.1: 20 x 7.5 mm, 150 mm^2 before and 92.5 after the test, gauge 50 mm, elongation 14 mm, yield 3600 kg
+// and ultimate 5400 kg. Readings 0, 1500, 3000 and 4500 kg at 0, 0.0245, 0.049 and 0.5 mm: stresses P / 150 x 100 =
+// 0, 1000.00, 2000.00 and 3000.00 ksc, strains d / 50 = 0, 0.00049, 0.00098 and 0.01. The pick at 116 px is (3495 -
+// 1740) x 500 / (3495 / 8) = 2008.58 ksc: 3012.88 kg, at the readings' strain 0.00098 + 12.88 / 1500 x (0.01 -
+// 0.00098) = 0.00106. By hand: P.L. 3012.88 / 1.5 = 2008.59 ksc, yield 3600 / 1.5 = 2400.00, ultimate 3600.00,
+// elongation 14 / 50 = 28.00 %, reduction (150 - 92.5) / 150 = 38.33 %, modulus 2008.59 / 0.00106 = 1894896.23 and
+// resilience 2008.59 x 0.00106 / 2 = 1.06 ksc. Left to the shared walks: the date of test, Page Up/Down and
+// Ctrl+Home/End, and the page "Database of Files".
+TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHTension");
+    const auto said = [&](const QString &part) {
+        for (const Messages::Box &b : boxes.boxes())
+            if (b.text.contains(part))
+                return true;
+        return false;
+    };
+
+    // Specimens and readings, 1: the box floats over the first cell; Enter stores without the outer blanks, Down
+    // moves, a value not stored with Enter is dropped when the box moves, Right at No.3 goes to No.1 of the next row.
+    pressShown("cmdInput");
+    QLineEdit *e = box("txtData");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(s), QPoint(kWidthRow, 1));
+    const char *const specimenOne[] = {"  20  ", "7.5", "150", "92.5", "50", "14"};
+    for (const char *v : specimenOne) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Down);
+    }
+    for (int row = kWidthRow; row <= kElongRow; ++row)
+        EXPECT_EQ(s->textMatrix(row, 1), QString::fromLatin1(specimenOne[row - 1]).trimmed()) << row;
+    EXPECT_EQ(cellOf(s), QPoint(kElongRow, 1));
+    key(e, Qt::Key_Right);
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(s->textMatrix(kElongRow, 2).trimmed(), "");
+    EXPECT_EQ(cellOf(s), QPoint(kElongRow, 3));
+    key(e, Qt::Key_Up, 5);
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(s), QPoint(kWidthRow + 1, 1));
+    // 4: the box arrives with the whole text selected, so typing replaces it.
+    EXPECT_EQ(e->selectedText(), "7.5");
+    // 5: Tab stores and moves on, Shift+Tab stores and moves back; Esc gives the stored text back, Esc again ends the
+    // entry and the focus goes on to the next button.
+    QTest::keyClicks(e, QStringLiteral("7.5"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(s), QPoint(kWidthRow + 1, 2));
+    QTest::keyClicks(e, QStringLiteral("8"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(s->textMatrix(kWidthRow + 1, 2), "8");
+    EXPECT_EQ(cellOf(s), QPoint(kWidthRow + 1, 1));
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "7.5");
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(s->textMatrix(kWidthRow + 1, 1), "7.5");
+    // Tab then reaches "Calculate", and Space presses it.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != find<QWidget>("cmdCal"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
+    boxes.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(said(QStringLiteral("Specimen No.2"))) << boxes.count();
+    // 8: a character past the 10 a cell keeps is refused with a note naming the cell; the text already there stays.
+    typeInto("cmdInput", "txtData", kGaugeRow - 1, 0, QStringLiteral("50"));
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral(".000000000"));
+    EXPECT_EQ(e->text(), "50.0000000");
+    EXPECT_EQ(inputNote().toStdString(), "Gauge Length (mm): at most 10 characters");
+    key(e, Qt::Key_Escape);
+    pressShown("cmdStop");
+    EXPECT_EQ(s->textMatrix(kGaugeRow, 1), "50");
+
+    // 2: the loads in their frames.
+    typeIntoBox("txtLoady1", QStringLiteral("3600"));
+    typeIntoBox("txtLoadm1", QStringLiteral("5400"));
+    // 3: a load and a deformation a reading; Right after No.3's deformation adds the next reading.
+    EXPECT_EQ(t->rows(), 1);
+    typeReadings({{"0", "0"}, {"1500", "0.0245"}, {"3000", "0.049"}}, 3);
+    EXPECT_EQ(t->rows(), 3);
+    // 9: "Calculate" stores the deformation typed last without Enter.
+    pressShown("cmdInput1");
+    QLineEdit *r = box("txtData1");
+    key(r, Qt::Key_Down, 2);
+    key(r, Qt::Key_Right, 4);
+    EXPECT_EQ(cellOf(t), QPoint(3, 0));
+    EXPECT_EQ(t->rows(), 4);
+    enter(r, QStringLiteral("4500"));
+    key(r, Qt::Key_Right);
+    QTest::keyClicks(r, QStringLiteral("0.5"));
+    // 10: the stress and the strain of every reading, by hand.
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(t->textMatrix(3, 1), "0.5");
+    const struct {
+        int row;
+        const char *stress, *strain;
+    } worked[] = {
+        {0, "0.00", "0.00000"}, {1, "1000.00", "0.00049"}, {2, "2000.00", "0.00098"}, {3, "3000.00", "0.01000"}};
+    for (const auto &w : worked) {
+        EXPECT_EQ(t->textMatrix(w.row, stressColumn(1)), w.stress) << w.row;
+        EXPECT_EQ(t->textMatrix(w.row, strainColumn(1)), w.strain) << w.row;
+    }
+    // A load not a number as a whole is never 0: its reading's stresses stay blank, the others are computed, and the
+    // message names it. An area before the test below 0 is named with its rule.
+    const struct {
+        int downs, rights;
+        const char *wrong, *right, *named;
+        int blankRow;
+    } faults[] = {{2, 0, "1,5", "3000", "1,5", 2},
+                  {-(kAreaBeforeRow - 1), 0, "-200", "150",
+                   "Specimen No.1: \"Area before Test (mm^2)\" is -200: it must be above 0, so its stresses stay "
+                   "blank.",
+                   -1}};
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.named);
+        const bool sample = f.downs < 0;
+        const auto type = [&](const char *value) {
+            typeInto(sample ? "cmdInput" : "cmdInput1", sample ? "txtData" : "txtData1", sample ? -f.downs : f.downs,
+                     f.rights, QString::fromLatin1(value));
+            pressShown(sample ? "cmdStop" : "cmdStop1");
+        };
+        type(f.wrong);
+        boxes.clear();
+        handPress("cmdCal");
+        EXPECT_TRUE(said(QString::fromLatin1(f.named))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+        for (int row = 0; row < 4; ++row) {
+            const bool blank = f.blankRow < 0 || row == f.blankRow;
+            EXPECT_EQ(t->textMatrix(row, stressColumn(1)).isEmpty(), blank) << row;
+        }
+        EXPECT_EQ(t->textMatrix(1, strainColumn(1)), "0.00049");
+        type(f.right);
+        handPress("cmdCal");
+        EXPECT_EQ(t->textMatrix(2, stressColumn(1)), "2000.00");
+    }
+
+    // Graph, 1: "Plot Graph" on specimen 1: 3000 ksc at most, eight divisions of 500.
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_TRUE(form.scale().plotted);
+    EXPECT_EQ(form.scale().yStep, 500);
+    // 2 and 3: the line drawn by two clicks and a right click, fixed by "Load at P.L.", the pick's load and strain.
+    tick("chkDraw");
+    pressGraph(QPoint(1, 232));
+    pressGraph(QPoint(40, 20));
+    pressGraph(QPoint(40, 20), Qt::RightButton);
+    tick("chkPL");
+    EXPECT_TRUE(form.linePick().fixedLine());
+    pressGraph(QPoint(3, 116));
+    EXPECT_EQ(box("txtPL")->text(), "3012.88");
+    EXPECT_EQ(box("txtDef")->text(), "0.00106");
+    // 4: "Result", by hand.
+    boxes.clear();
+    pressShown("cmdResult");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        const char *box, *value;
+    } results[] = {{"txtStrengthpl", "2008.59"}, {"txtYield", "2400.00"},    {"txtUltimate", "3600.00"},
+                   {"txtElong", "28.00"},        {"txtReduction", "38.33"},  {"txtModulus", "1894896.23"},
+                   {"txtResilience", "1.06"},    {"txtStrengthy", "3600.00"}};
+    for (const auto &res : results)
+        EXPECT_EQ(box(res.box)->text(), res.value) << res.box;
+    EXPECT_NEAR(Val(box("txtB")->text()), -237188.66, 0.5);
+
+    // Saving: the disk button stores the specimen, the readings and the results.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    TensileResults saved = stored(path, 1);
+    EXPECT_EQ(saved.modulus, "1894896.23");
+    EXPECT_EQ(saved.reduction, "38.33");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT test_load || '|' || test_def1 FROM TEST ORDER BY rowid LIMIT 1 "
+                                              "OFFSET 3")),
+              "4500|0.5");
+
+    // 5: a new gauge length clears the results worked out from it at once, and one message names it with its value;
+    // the save works the others out again: elongation 14 / 40 = 35.00 %, the pick's results left blank.
+    boxes.clear();
+    typeInto("cmdInput", "txtData", kGaugeRow - 1, 0, QStringLiteral("40"));
+    pressShown("cmdStop");
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(said(QStringLiteral("40"))) << boxes.last().text.toStdString();
+    for (const char *cleared : {"txtElong", "txtModulus", "txtStrengthpl"})
+        EXPECT_EQ(box(cleared)->text().trimmed(), "") << cleared;
+    EXPECT_EQ(box("txtYield")->text(), "2400.00");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    saved = stored(path, 1);
+    EXPECT_EQ(saved.elong, "35.00");
+    EXPECT_EQ(saved.modulus, "");
+    EXPECT_EQ(saved.yield, "2400.00");
+
+    // Opening the project shows specimen 1, its readings and its results.
+    form.Form_Load();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(t->textMatrix(3, 0), "4500");
+    EXPECT_EQ(box("txtElong")->text(), "35.00");
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtLoadm1", QStringLiteral("5500"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

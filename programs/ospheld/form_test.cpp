@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -792,6 +793,177 @@ TEST_F(OspheldFormTest, ASaveWithNoBeamNumberedWorksOutTheBeamTheBoxesHold)
 
 namespace gv {
 namespace {
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Beam 1: 10 x 10 cm on a 30 cm span, 120 g before and 100 g after drying, Pmax 400 kg, Max. Def. 2 cm; readings 0,
+// 200, 400, 600 and 800 kg at 0, 0.4, 0.8, 1.3 and 2.0 cm: ten divisions of 0.25 cm (1830 twips a cm), five of 200 kg
+// (699 twips). The pick at 1500 twips high is (3495 - 1500) x 200 / 699 = 570.82 kg, at the readings' deflection
+// 0.8 + 170.82 / 200 x (1.3 - 0.8) = 1.2271 cm. By hand: area 10 x 10 = 100.00; stress at P.L. 3 x 570.82 x 30 /
+// (2 x 10 x 100) = 25.69 ksc; rupture 3 x 400 x 30 / 2000 = 18.00; E = 570.82 x 27000 / (48 x 1.2271 x 833.33) =
+// 314.00; resilience 25.69^2 / (18 x 314) = 0.12; shear 3 x 400 / (4 x 100) = 3.00; work 400 x 2 / 2 = 400.00 kg-cm;
+// moisture (120 - 100) / 100 x 100 = 20.00 %. Left to the shared walks: the date of test, Page Up/Down and
+// Ctrl+Home/End, and the page "Database of Files".
+TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHOspheld");
+    const auto said = [&](const QString &part) {
+        for (const Messages::Box &b : boxes.boxes())
+            if (b.text.contains(part))
+                return true;
+        return false;
+    };
+
+    // 1 and 8: the name of wood, a character past its 10 refused with a note, the text kept whole; the pattern of
+    // failure of beam 1 typed into its list.
+    typeIntoBox("txtNamewood", QStringLiteral("Teak"));
+    QLineEdit *wood = box("txtNamewood");
+    handClick(wood);
+    QTest::keyClick(wood, Qt::Key_End);
+    QTest::keyClicks(wood, QStringLiteral("-0123456789"));
+    EXPECT_EQ(wood->text(), "Teak-01234");
+    EXPECT_EQ(inputNote().toStdString(), "Name of Wood: at most 10 characters");
+    typeIntoBox("txtNamewood", QStringLiteral("Teak"));
+    auto *failure = find<QComboBox>("cboFailure0");
+    handClickShown(failure->lineEdit());
+    QTest::keyClicks(failure->lineEdit(), QStringLiteral("Split at a knot"));
+    QTest::keyClick(failure->lineEdit(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(failure->currentText(), "Split at a knot");
+
+    // 2: Enter stores, an arrow alone moves without storing; Right from the length fills the area, width times depth.
+    pressShown("cmdInput");
+    QLineEdit *e = box("txtData");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(s), QPoint(0, kWidthCol));
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(s->textMatrix(0, kWidthCol).trimmed(), "");
+    key(e, Qt::Key_Left);
+    for (const char *v : {"10", "10", "30"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "100.00");
+    EXPECT_EQ(cellOf(s), QPoint(0, kBeforeCol));
+    // 4: the box arrives with the whole text selected; 5: Tab stores and moves on, Shift+Tab stores and moves back,
+    // Esc gives the stored text back, Esc again ends the entry.
+    enter(e, QStringLiteral("120"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
+    QTest::keyClicks(e, QStringLiteral("100"));
+    key(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("500"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(s->textMatrix(0, kAfterCol), "100");
+    EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "500");
+    EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
+    EXPECT_EQ(e->selectedText(), "100");
+    key(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("400"));
+    key(e, Qt::Key_Tab);
+    enter(e, QStringLiteral("2"));
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "2");
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "400");
+    EXPECT_EQ(s->textMatrix(0, kMaxDefCol), "2");
+
+    // 3: a load and three deflections a reading; the right arrow at the end of the last row adds a row.
+    EXPECT_EQ(t->rows(), 1);
+    typeReadings({{"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}}, 3);
+    EXPECT_EQ(t->rows(), 5);
+
+    // A load below 0 is named by "Plot Graph"; "Result" names a width below 0 with its rule and leaves the area
+    // blank.
+    typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("-200"));
+    pressShown("cmdStop1");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_TRUE(said(QStringLiteral("-200"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("400"));
+    pressShown("cmdStop1");
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("-10"));
+    pressShown("cmdStop");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdResult");
+    EXPECT_TRUE(said(QStringLiteral("Width(cm), specimen 1 is -10: it must be above 0: \"Area (cm^2)\", \"Modulus of "
+                                    "Rupture\" and \"Maximum Shearing Stress\" are left blank.")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    EXPECT_EQ(s->textMatrix(0, kAreaCol).trimmed(), "");
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("10"));
+    pressShown("cmdStop");
+
+    // Graph, 1: beam 1 plotted: ten divisions up to its Max. Def., 200 kg divisions up to the last load.
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_DOUBLE_EQ(form.scale().xStep, 0.25);
+    EXPECT_EQ(form.scale().divisions, 5);
+    // 2 and 3: the line by two clicks and a right click, fixed by "Load at P.L.", the pick.
+    tick("chkDraw");
+    pressGraph(QPoint(61, 186));
+    pressGraph(QPoint(122, 140));
+    pressGraph(QPoint(122, 140), Qt::RightButton);
+    tick("chkPL");
+    EXPECT_EQ(box("txtX1")->text(), "0.5");
+    pressGraph(QPoint(91, 100));
+    EXPECT_EQ(box("txtPL")->text(), "570.82");
+    EXPECT_EQ(box("txtDef")->text(), "1.2271");
+    // 4: "Result", by hand.
+    boxes.clear();
+    pressShown("cmdResult");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        const char *box, *value;
+    } results[] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "314.00"},
+                   {"txtResilience", "0.12"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
+                   {"txtMoisture", "20.00"}};
+    for (const auto &r : results)
+        EXPECT_EQ(box(r.box)->text(), r.value) << r.box;
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "100.00");
+
+    // 6: a new weight after drying clears the moisture at once and one message names the cell and its new value;
+    // the save works it out again: (120 - 96) / 96 x 100 = 25.00 %, the pick's results kept.
+    boxes.clear();
+    typeInto("cmdInput", "txtData", 0, 4, QStringLiteral("96")); // Right passes the area by
+    EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
+    pressShown("cmdStop");
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(said(QStringLiteral("96"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtMoisture")->text().trimmed(), "");
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(path, 1).moisture, "25.00");
+    EXPECT_EQ(stored(path, 1).stressPl, "25.69");
+
+    // 7: a sketch clicked shows the name of its failure.
+    clickGraphTab();
+    click(find<QWidget>("pic2"), QPoint(10, 10));
+    EXPECT_EQ(find<QLabel>("lblPattern")->text(), "Cross-Grained Tension");
+
+    // Opened again: beam 1 with its data, readings and results.
+    form.Form_Load();
+    EXPECT_EQ(box("txtNo")->text(), "1");
+    EXPECT_EQ(box("txtNamewood")->text(), "Teak");
+    EXPECT_EQ(find<QComboBox>("cboFailure0")->currentText(), "Split at a knot");
+    EXPECT_EQ(box("txtStressPL")->text(), "25.69");
+    EXPECT_EQ(t->textMatrix(4, 1), "2.0");
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtNamewood", QStringLiteral("Oak"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
+}
 
 } // namespace
 } // namespace gv

@@ -2,6 +2,7 @@
 // editor and calculated, save and reload, the mouse before "Input Data" and the preview.
 #include "programs/taviscot/form.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
 
 #include "programs/fixture.h"
@@ -444,6 +445,130 @@ TEST_F(TaviscotFormTest, ResultsShownOnAnUnchangedProjectLeaveNothingToSave)
     EXPECT_FALSE(form.hasChanges());
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     delete preview;
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Specimen S1: 25.4, 30.2, 100 mm and 120 g before the oven, 24, 29.85, 99 mm and 100 g after: shrinkages
+// (25.4 - 24) / 24 = 5.83 %, 0.35 / 29.85 = 1.17 %, 1 / 99 = 1.01 %, moisture 20 / 100 = 20.00 %. Specimen P2: 50,
+// 20, 200 mm and 60 g before, 48, 19, 200 mm and 48 g after: 2 / 48 = 4.17 %, 1 / 19 = 5.26 %, 0.00 %, 12 / 48 =
+// 25.00 %. Left to the shared walks: the date of test, Page Up/Down and Ctrl+Home/End, and the page "Database of
+// Files".
+TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    ReadingsGrid *g = grid("MSHMoisture"), *r = grid("MSHCalculate");
+    const auto said = [&](const QString &part) {
+        for (const Messages::Box &b : boxes.boxes())
+            if (b.text.contains(part))
+                return true;
+        return false;
+    };
+
+    // 1: the box over the first specimen row; an arrow moves without storing; Enter stores.
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(g), QPoint(2, 0));
+    QTest::keyClicks(e, QStringLiteral("X9"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(g->textMatrix(2, 0).trimmed(), "");
+    key(e, Qt::Key_Left);
+    // 6: a character past the 10 a cell keeps is refused with a note naming the column; the text stays whole.
+    QTest::keyClicks(e, QStringLiteral("S1-0123456789"));
+    EXPECT_EQ(e->text(), "S1-0123456");
+    EXPECT_EQ(inputNote().toStdString(), "Specimen: at most 10 characters");
+    key(e, Qt::Key_Escape);
+    // 7: S1's name and readings, Right after each; Right at the last cell of the last row adds P2's row.
+    const QStringList s1{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};
+    for (const QString &v : s1) {
+        enter(e, v);
+        key(e, Qt::Key_Right);
+    }
+    EXPECT_EQ(g->rows(), 4);
+    EXPECT_EQ(cellOf(g), QPoint(3, 0));
+    // 2 and 3: the box arrives with the whole text selected; Tab stores and moves on, Shift+Tab stores and moves
+    // back; Esc gives the stored text back.
+    QTest::keyClicks(e, QStringLiteral("P2"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(g->textMatrix(3, 0), "P2");
+    EXPECT_EQ(cellOf(g), QPoint(3, 1));
+    QTest::keyClicks(e, QStringLiteral("50"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g->textMatrix(3, 1), "50");
+    EXPECT_EQ(cellOf(g), QPoint(3, 0));
+    EXPECT_EQ(e->selectedText(), "P2");
+    key(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "50");
+    key(e, Qt::Key_Right);
+    for (const char *v : {"20", "200", "60", "48", "19", "200"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    // 9: "Calculate" stores the oven-dry weight typed last without Enter.
+    QTest::keyClicks(e, QStringLiteral("48"));
+    EXPECT_EQ(cellOf(g), QPoint(3, 8));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(g->textMatrix(3, 8), "48");
+    // 8: "Data Monitor Determination" shows the results, by hand.
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    clickTab(tabs, 1);
+    const QStringList first{"S1", "5.83", "1.17", "1.01", "20.00"}, second{"P2", "4.17", "5.26", "0.00", "25.00"};
+    for (int c = 0; c < kResultCols; ++c) {
+        EXPECT_EQ(r->textMatrix(1, c), first[c]) << c;
+        EXPECT_EQ(r->textMatrix(2, c), second[c]) << c;
+    }
+
+    // A reading not a number as a whole, or an oven-dry weight above the one before, leaves its result blank, the
+    // others computed, and one message after "Calculate" names it by its column heading and specimen row.
+    const struct {
+        int row, col;
+        const char *wrong, *right, *named;
+        int blankCol;
+    } faults[] = {{3, 1, "12,5", "50", "Before Oven Width", 1}, {2, 8, "130", "100", "After Oven Weight", 4}};
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.wrong);
+        clickTab(tabs, 0);
+        typeInto("cmdInput", "txtData", f.row - 2, f.col, QString::fromLatin1(f.wrong));
+        handPress("cmdStop");
+        boxes.clear();
+        handPress("cmdCal");
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(said(QString::fromLatin1(f.named))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+        EXPECT_EQ(r->textMatrix(f.row - 1, f.blankCol), "");
+        const int kept = f.blankCol == 1 ? 4 : 1;
+        EXPECT_EQ(r->textMatrix(f.row - 1, kept), (f.row == 2 ? first : second)[kept]);
+        clickTab(tabs, 0);
+        typeInto("cmdInput", "txtData", f.row - 2, f.col, QString::fromLatin1(f.right));
+        handPress("cmdStop");
+        // 8: brought forward by a click on its tab, the page shows what the readings give without "Calculate".
+        clickTab(tabs, 1);
+        EXPECT_EQ(r->textMatrix(f.row - 1, f.blankCol), (f.row == 2 ? first : second)[f.blankCol]);
+    }
+
+    // Saving: the disk button stores the readings and the results.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_moisture FROM RESULT ORDER BY rowid LIMIT 1 OFFSET 1")),
+              "25.00");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT data_athick FROM DATA ORDER BY rowid LIMIT 1")), "29.85");
+    open(path);
+    EXPECT_EQ(g->textMatrix(3, 0).trimmed(), "P2");
+    EXPECT_EQ(r->textMatrix(1, 1).trimmed(), "5.83");
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    clickTab(tabs, 0);
+    typeInto("cmdInput", "txtData", 0, 4, QStringLiteral("121"));
+    handPress("cmdStop");
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace
