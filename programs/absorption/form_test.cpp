@@ -2,10 +2,15 @@
 // round trip, and the printed page read back with pdftotext.
 #include "programs/absorption/form.h"
 
+#include "frame/form/formbuild.h"
+#include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/printing.h"
 #include "programs/absorption/calculation.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/printtesting.h"
+#include "programs/checks/typingtesting.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -178,6 +183,188 @@ TEST_F(AbsorptionFormTest, PreviewPageShowsFromItsTopLeftCornerAfterScrolling)
     handPress("cmdPreprint");
     ASSERT_EQ(form.previewWindow(), w);
     expectCorner("Print Preview again");
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Three bricks, absorption = (W2 - W1) / W2 x 100: type 1, 140x65x40, 500 g and 550 g: 50 / 550 x 100 = 9.09 %; type
+// 2, 190x90x65, 1800 g and 2000 g: 200 / 2000 x 100 = 10.00 %; type 1 named "Kiln B", 1000 g and 1200 g: 200 / 1200 x
+// 100 = 16.67 %. The page's averages: type 1 (9.09 + 16.67) / 2 = 12.88, type 2 10.00.
+TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *g = grid("MSHAbsorp");
+    QLineEdit *e = box("txtData");
+    const auto shownRow = [&](int row) {
+        QStringList cells;
+        for (int c = 0; c < kAbsorptionCols; ++c)
+            cells << g->textMatrix(row, c);
+        return cells.join(u'|').toStdString();
+    };
+    const auto pickItems = [&] {
+        QStringList items;
+        for (int i = 0; i < pick()->count(); ++i)
+            items << pick()->item(i)->text();
+        return items;
+    };
+
+    // 1: "Input Data" floats the box over row 1, "Brick Type"; Enter stores, an arrow moves without storing.
+    handPress("cmdInput");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(g), QPoint(1, kAbsorbTypeCol));
+    EXPECT_EQ(g->textMatrix(0, kAbsorbTypeCol), "Brick Type");
+    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, kAbsorbTypeCol)));
+    QTest::keyClicks(e, QStringLiteral("2"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(g->textMatrix(1, kAbsorbTypeCol), "");
+    key(e, Qt::Key_Left);
+    enter(e, QStringLiteral("1"));
+    settle();
+    EXPECT_EQ(g->textMatrix(1, kAbsorbTypeCol), "1");
+    // 7: the "Specimen" column offers the sizes of the type; a click on one stores it as Enter would.
+    key(e, Qt::Key_Right);
+    ASSERT_TRUE(pick()->isVisible());
+    EXPECT_EQ(pickItems(), QStringList({"140x65x40", "160x65x40", "190x65x40"}));
+    QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, pick()->visualItemRect(pick()->item(0)).center());
+    settle();
+    EXPECT_EQ(g->textMatrix(1, kAbsorbSizeCol), "140x65x40");
+    // 8 and 1: W1 and W2; Right past "W2 (gm)" of the last row adds a row.
+    for (const char *w : {"500", "550"}) {
+        key(e, Qt::Key_Right);
+        enter(e, QString::fromLatin1(w));
+        settle();
+    }
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(2, kAbsorbTypeCol));
+    EXPECT_EQ(g->rows(), 3);
+    // 3: Tab stores as Enter does and moves on; type 2 offers its own sizes; a size may be typed.
+    QTest::keyClicks(e, QStringLiteral("2"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(g->textMatrix(2, kAbsorbTypeCol), "2");
+    EXPECT_EQ(cellOf(g), QPoint(2, kAbsorbSizeCol));
+    ASSERT_TRUE(pick()->isVisible());
+    EXPECT_EQ(pickItems(), QStringList({"190x90x65", "190x90x90"}));
+    for (const char *v : {"190x90x65", "1800", "2000", "1", "Kiln B", "1000", "1200"}) {
+        QTest::keyClicks(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Tab);
+    }
+    EXPECT_EQ(shownRow(2), "2|190x90x65|1800|2000|");
+    EXPECT_EQ(shownRow(3), "1|Kiln B|1000|1200|");
+    EXPECT_EQ(cellOf(g), QPoint(4, kAbsorbTypeCol));
+    // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
+    // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
+    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(cellOf(g), QPoint(3, kW2Col));
+    EXPECT_EQ(e->selectedText(), "1200");
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral("5"));
+    EXPECT_EQ(e->text(), "12005");
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "1200");
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
+    EXPECT_EQ(g->textMatrix(3, kW2Col), "1200");
+    // 6: a character past the 10 a cell keeps is refused with a note; the text there stays whole.
+    handPress("cmdInput");
+    handPressCell(g, 2, kW2Col);
+    settle();
+    ASSERT_EQ(cellOf(g), QPoint(2, kW2Col));
+    QTest::keyClicks(e, QStringLiteral("2000.0000001"));
+    EXPECT_EQ(e->text(), "2000.00000");
+    EXPECT_EQ(inputNote().toStdString(), "W2 (gm): at most 10 characters");
+    // 9: "Stop" drops a value typed and not stored; "Calculate" stores it first.
+    handPress("cmdStop");
+    EXPECT_EQ(g->textMatrix(2, kW2Col), "2000");
+    handPress("cmdInput");
+    handPressCell(g, 3, kW1Col);
+    settle();
+    QTest::keyClicks(e, QStringLiteral("900"));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(3, kW1Col), "900");
+    EXPECT_EQ(g->textMatrix(3, kAbsorptionCol), "25.00"); // 300 / 1200 x 100
+    typeInto("cmdInput", "txtData", 2, kW1Col, QStringLiteral("1000"));
+    handPress("cmdStop");
+    // 8 and the formula: every absorption with two decimals.
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(shownRow(1), "1|140x65x40|500|550|9.09");
+    EXPECT_EQ(shownRow(2), "2|190x90x65|1800|2000|10.00");
+    EXPECT_EQ(shownRow(3), "1|Kiln B|1000|1200|16.67");
+
+    // A weight blank, not a number as a whole or one no brick can have is named once by its heading and row; that
+    // specimen gets no absorption and the others are computed. Equal weights give 0.00 %.
+    const struct {
+        int row, col;
+        const char *typed, *said, *absorption;
+    } faults[] = {
+        {1, kW1Col, "1,5", "row 1: W1 (gm) \"1,5\" is not a number.", ""},
+        {1, kW2Col, "", "row 1: W2 (gm) is blank.", ""},
+        {1, kW1Col, "1E309", "row 1: W1 (gm) \"1E309\"", ""},
+        {1, kW1Col, "0", "row 1: W1 (gm) is 0", ""},
+        {3, kW1Col, "1300", "row 3: W1 (gm) (1300) must not be above W2 (gm) (1200).", ""},
+        {1, kAbsorbTypeCol, "x", "row 1: Brick Type \"x\" is not a number.", ""},
+        {3, kW1Col, "1200", nullptr, "0.00"},
+    };
+    const char *const right[4][4] = {{"1", "", "500", "550"}, {}, {"", "", "1000", ""}};
+    // The cell's whole text, selected as the box arrives, deleted and typed over.
+    const auto retype = [&](int row, int col, const char *value) {
+        handPress("cmdInput");
+        for (int i = 1; i < row; ++i)
+            key(e, Qt::Key_Down);
+        for (int i = 0; i < col; ++i)
+            key(e, Qt::Key_Right);
+        key(e, Qt::Key_Delete);
+        enter(e, QString::fromLatin1(value));
+        handPress("cmdStop");
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.typed);
+        retype(f.row, f.col, f.typed);
+        boxes.clear();
+        handPress("cmdCal");
+        if (f.said) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.said))) << boxes.last().text.toStdString();
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        }
+        EXPECT_EQ(g->textMatrix(f.row, kAbsorptionCol), f.absorption);
+        EXPECT_EQ(g->textMatrix(2, kAbsorptionCol), "10.00");
+        retype(f.row, f.col, right[f.row - 1][f.col]);
+    }
+
+    // Saving: the disk button works the test out and saves every row at once.
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const auto stored = [&](int row) {
+        return firstValue(path, QStringLiteral("SELECT result_type || '|' || result_specimen || '|' || result_w1 || "
+                                               "'|' || result_w2 || '|' || result_absorp FROM RESULT WHERE rowid = %1")
+                                    .arg(row));
+    };
+    EXPECT_EQ(stored(1), "1|140x65x40|500|550|9.09");
+    EXPECT_EQ(stored(3), "1|Kiln B|1000|1200|16.67");
+
+    // Print Preview and Print: the rows of type 1, then those of type 2, and each type's average; without a printer
+    // the report is the PDF beside the project.
+    if (!hasDefaultPrinter()) {
+        handPress("cmdPreprint");
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        const QString pdf = reportPdfFile(path, QStringLiteral("Absorption"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
+        const qsizetype first = page.indexOf(QStringLiteral("140x65x40")), third = page.indexOf(QStringLiteral("Kiln B")),
+                        second = page.indexOf(QStringLiteral("190x90x65"));
+        EXPECT_TRUE(first >= 0 && first < third && third < second) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("12.88"))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("10.00")), 2) << page.toStdString();
+        preview->close();
+        showWindow(&form);
+    }
 }
 
 } // namespace

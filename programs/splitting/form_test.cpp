@@ -2,9 +2,14 @@
 // save and reload round trip with its refusals, and the printed page read back with pdftotext.
 #include "programs/splitting/form.h"
 
+#include "frame/form/formbuild.h"
+#include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
+#include "platform/printing.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/printtesting.h"
+#include "programs/checks/typingtesting.h"
 #include "programs/splitting/calculation.h"
 
 #include <QFileInfo>
@@ -233,6 +238,185 @@ TEST_F(SplittingFormTest, LabName)
     const QString shown =
         lab->property("plainText").isValid() ? lab->property("plainText").toString() : lab->property("text").toString();
     EXPECT_EQ(shown, "Concrete Lab\nSplitting Test of Concrete");
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// fs = 2 P / (pi D L), pi 3.141592654: cylinder 1, D 15 and L 30 cm, 12.5 kg, P 5000 kg: 10000 / 1413.717 = 7.07 ksc;
+// cylinder 2, D 10 and L 20, 3.7 kg, P 3000: 6000 / 628.319 = 9.55 ksc; cylinder A12, D 15 and L 30.5, P 0: 0.00.
+TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *g = grid("MSHCompress");
+    QLineEdit *e = box("txtData");
+    const auto shownRow = [&](int row) {
+        QStringList cells;
+        for (int c = 0; c < kSplittingCols; ++c)
+            cells << g->textMatrix(row, c);
+        return cells.join(u'|').toStdString();
+    };
+
+    // 1: "Input Data" floats the box over row 1, "Specimen"; Enter stores, an arrow moves without storing.
+    handPress("cmdInput");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(g), QPoint(1, kSpecimenCol));
+    EXPECT_EQ(g->textMatrix(0, kSpecimenCol), "Specimen");
+    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, kSpecimenCol)));
+    QTest::keyClicks(e, QStringLiteral("9"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(g->textMatrix(1, kSpecimenCol), "");
+    key(e, Qt::Key_Left);
+    // 7 and 1: the five inputs of a cylinder; Right past "Pmax" of the last row adds a row.
+    for (const char *v : {"1", "15", "30", "12.5", "5000"}) {
+        enter(e, QString::fromLatin1(v));
+        settle();
+        key(e, Qt::Key_Right);
+    }
+    EXPECT_EQ(cellOf(g), QPoint(2, kSpecimenCol));
+    EXPECT_EQ(g->rows(), 3);
+    // 3: Tab stores as Enter does and moves on.
+    for (const char *v : {"2", "10", "20", "3.7", "3000", "A12", "15", "30.5", "12.6", "0"}) {
+        QTest::keyClicks(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Tab);
+    }
+    EXPECT_EQ(shownRow(2), "2|10|20|3.7|3000|");
+    EXPECT_EQ(shownRow(3), "A12|15|30.5|12.6|0|");
+    EXPECT_EQ(cellOf(g), QPoint(4, kSpecimenCol));
+    // 1: Right past "Pmax" of a row above the last goes to the next row's specimen number.
+    handPressCell(g, 1, kPmaxCol);
+    settle();
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(2, kSpecimenCol));
+    // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
+    // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
+    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(cellOf(g), QPoint(1, kPmaxCol));
+    EXPECT_EQ(e->selectedText(), "5000");
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral("0"));
+    EXPECT_EQ(e->text(), "50000");
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "5000");
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
+    EXPECT_EQ(g->textMatrix(1, kPmaxCol), "5000");
+    // 6: the specimen number keeps 3 characters, the others 10: a character past that is refused with a note, the
+    // text there kept whole.
+    const struct {
+        int col;
+        const char *typed, *kept, *note;
+    } limits[] = {{kSpecimenCol, "A123", "A12", "Specimen: at most 3 characters"},
+                  {kDiaCol, "15.000000001", "15.0000000", "Diameter (cm): at most 10 characters"}};
+    handPress("cmdInput");
+    for (const auto &l : limits) {
+        handPressCell(g, 3, l.col);
+        settle();
+        QTest::keyClicks(e, QString::fromLatin1(l.typed));
+        EXPECT_EQ(e->text(), l.kept);
+        EXPECT_EQ(inputNote().toStdString(), l.note);
+        key(e, Qt::Key_Escape);
+    }
+    // 9: "Stop" drops a value typed and not stored; "Calculate" stores it first.
+    handPressCell(g, 2, kPmaxCol);
+    settle();
+    QTest::keyClicks(e, QStringLiteral("6000"));
+    handPress("cmdStop");
+    EXPECT_EQ(g->textMatrix(2, kPmaxCol), "3000");
+    EXPECT_EQ(g->textMatrix(3, kSpecimenCol), "A12");
+    handPress("cmdInput");
+    handPressCell(g, 2, kPmaxCol);
+    settle();
+    QTest::keyClicks(e, QStringLiteral("6000"));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(2, kFsCol), "19.10"); // 12000 / 628.319 = 19.099
+    typeInto("cmdInput", "txtData", 1, kPmaxCol, QStringLiteral("3000"));
+    handPress("cmdStop");
+    // 8 and the formula: every fs with two decimals; the weight takes no part.
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(shownRow(1), "1|15|30|12.5|5000|7.07");
+    EXPECT_EQ(shownRow(2), "2|10|20|3.7|3000|9.55");
+    EXPECT_EQ(shownRow(3), "A12|15|30.5|12.6|0|0.00");
+
+    // A size or load blank, not a number as a whole or one no cylinder can have is named once by its heading and row;
+    // that specimen gets no fs and the rows below are still calculated. The weight is not checked. On D 15, L 30 and
+    // P 5000, D typed 1E-300 gives fs 10000 / (pi x 1E-300 x 30) = 10000 / 9.4248E-299,
+    // some 1.061E+302 ksc.
+    const struct {
+        int col;
+        const char *typed, *said, *fs;
+    } faults[] = {
+        {kDiaCol, "-15", "row 1: Diameter (cm) is -15: it must be above 0.", ""},
+        {kLengthCol, "0", "row 1: Length (cm) is 0", ""},
+        {kPmaxCol, "1,5", "row 1: Pmax (kg) \"1,5\" is not a number.", ""},
+        {kPmaxCol, "", "row 1: Pmax (kg) is blank.", ""},
+        {kPmaxCol, "-1", "row 1: Pmax (kg) is -1: it must be 0 or more.", ""},
+        {kDiaCol, "1E-300",
+         "row 1: fs 1.06103295E+302 ksc from Diameter (cm) 1E-300, Length (cm) 30 and Pmax (kg) 5000 is beyond a "
+         "stress of 0 to 2000 ksc",
+         ""},
+        {kWeightCol, "12a", nullptr, "7.07"},
+    };
+    const char *const right[kSplittingCols] = {"1", "15", "30", "12.5", "5000"};
+    // The cell's whole text, selected as the box arrives, deleted and typed over.
+    const auto retype = [&](int col, const char *value) {
+        handPress("cmdInput");
+        for (int i = 0; i < col; ++i)
+            key(e, Qt::Key_Right);
+        key(e, Qt::Key_Delete);
+        enter(e, QString::fromLatin1(value));
+        handPress("cmdStop");
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.typed);
+        retype(f.col, f.typed);
+        boxes.clear();
+        handPress("cmdCal");
+        if (f.said) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.said))) << boxes.last().text.toStdString();
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        }
+        EXPECT_EQ(g->textMatrix(1, kFsCol), f.fs);
+        EXPECT_EQ(g->textMatrix(2, kFsCol), "9.55");
+        retype(f.col, right[f.col]);
+    }
+
+    // Saving: the disk button works the test out and saves every row at once, the weight with it.
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const auto stored = [&](int row) {
+        return firstValue(path, QStringLiteral("SELECT result_specimen || '|' || result_dia || '|' || result_length || "
+                                               "'|' || result_weight || '|' || result_Pmax || '|' || result_fs FROM "
+                                               "RESULT WHERE rowid = %1")
+                                    .arg(row));
+    };
+    EXPECT_EQ(stored(1), "1|15|30|12.5|5000|7.07");
+    EXPECT_EQ(stored(3), "A12|15|30.5|12.6|0|0.00");
+
+    // Print Preview and Print: every row under "Specimen", "Diameter", "Length", "Weight", "Pmax" and "fs"; without a
+    // printer the report is the PDF beside the project.
+    if (!hasDefaultPrinter()) {
+        handPress("cmdPreprint");
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        const QString pdf = reportPdfFile(path, QStringLiteral("Splitting"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
+        qsizetype at = 0;
+        for (const char *word : {"Specimen", "Diameter", "Length", "Weight", "Pmax", "fs", "12.5", "5000", "7.07",
+                                 "3.7", "9.55", "A12", "30.5", "0.00"}) {
+            at = page.indexOf(QString::fromLatin1(word), at);
+            EXPECT_GE(at, 0) << word << ": " << page.toStdString();
+        }
+        preview->close();
+        showWindow(&form);
+    }
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "programs/strevanna/form.h"
 
 #include "frame/form/formbuild.h"
+#include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/strevanna/calculation.h"
 #include "programs/checks/typingtesting.h"
+#include "programs/checks/printtesting.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -513,6 +515,197 @@ TEST_F(StrevannaFormTest, PrintPreviewShowsThePage)
     press("cmdPreprint");
     ASSERT_TRUE(form.previewWindow());
     EXPECT_FALSE(form.previewWindow()->pageImage().isNull());
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Three bricks: type 1 of 140x65x40 (0.14 x 0.065 = 0.0091 m^2) with 0.2 MN, 0.2 / 0.0091 = 21.98 MPa; type 2 of
+// 190x90x65 (0.0171 m^2) with 0.5 MN, 0.5 / 0.0171 = 29.24; type 1 of 200x100x60, not in the list, its area typed
+// 0.02 m^2, with 0.3 MN, 0.3 / 0.02 = 15.00. The page's averages: type 1 (21.98 + 15.00) / 2 = 18.49, type 2 29.24.
+TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *g = grid("MSHCompress");
+    QLineEdit *e = box("txtData");
+    const auto shownRow = [&](int row) {
+        QStringList cells;
+        for (int c = 0; c < kCompressionCols; ++c)
+            cells << g->textMatrix(row, c);
+        return cells.join(u'|').toStdString();
+    };
+
+    // 1: "Input Data" floats the box over row 1, "Brick Type"; Enter stores, an arrow moves without storing.
+    handPress("cmdInput");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(g), QPoint(1, kTypeCol));
+    EXPECT_EQ(g->textMatrix(0, kTypeCol), "Brick Type");
+    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, kTypeCol)));
+    QTest::keyClicks(e, QStringLiteral("2"));
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(g->textMatrix(1, kTypeCol), "");
+    key(e, Qt::Key_Left);
+    enter(e, QStringLiteral("1"));
+    settle();
+    EXPECT_EQ(g->textMatrix(1, kTypeCol), "1");
+    // 7: the "Specimen" column offers the sizes of the type; a click on one stores it as Enter would.
+    key(e, Qt::Key_Right);
+    ASSERT_TRUE(pick()->isVisible());
+    EXPECT_EQ(pickItems(), QStringList({"140x65x40", "160x65x40", "190x65x40"}));
+    QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, pick()->visualItemRect(pick()->item(0)).center());
+    settle();
+    EXPECT_EQ(g->textMatrix(1, kSizeCol), "140x65x40");
+    // 8 and 1: the load; a listed size's area takes no typing, so Right past the load of the last row adds a row.
+    key(e, Qt::Key_Right);
+    enter(e, QStringLiteral("0.2"));
+    settle();
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(2, kTypeCol));
+    EXPECT_EQ(g->rows(), 3);
+    // 3: Tab stores as Enter does and moves on; type 2 offers its own sizes; a size may be typed.
+    QTest::keyClicks(e, QStringLiteral("2"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(g->textMatrix(2, kTypeCol), "2");
+    EXPECT_EQ(cellOf(g), QPoint(2, kSizeCol));
+    ASSERT_TRUE(pick()->isVisible());
+    EXPECT_EQ(pickItems(), QStringList({"190x90x65", "190x90x90"}));
+    QTest::keyClicks(e, QStringLiteral("190x90x65"));
+    key(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("0.5"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(g->textMatrix(2, kLoadCol), "0.5");
+    EXPECT_EQ(cellOf(g), QPoint(3, kTypeCol));
+    // 8: a size not in the list: Right from the load brings the box to "Area (m^2)", and Right past it adds a row.
+    for (const char *v : {"1", "200x100x60", "0.3", "0.02"}) {
+        enter(e, QString::fromLatin1(v));
+        settle();
+        key(e, Qt::Key_Right);
+    }
+    EXPECT_EQ(shownRow(3), "1|200x100x60|0.3|0.02|");
+    EXPECT_EQ(cellOf(g), QPoint(4, kTypeCol));
+    EXPECT_EQ(g->rows(), 5);
+    // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
+    // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
+    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(cellOf(g), QPoint(3, kAreaCol));
+    EXPECT_EQ(e->selectedText(), "0.02");
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral("5"));
+    EXPECT_EQ(e->text(), "0.025");
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "0.02");
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
+    EXPECT_EQ(g->textMatrix(3, kAreaCol), "0.02");
+    // 8: a click on row 1's listed area leaves the box where it stands.
+    handPress("cmdInput");
+    handPressCell(g, 2, kLoadCol);
+    settle();
+    ASSERT_EQ(cellOf(g), QPoint(2, kLoadCol));
+    handPressCell(g, 1, kAreaCol);
+    settle();
+    EXPECT_EQ(cellOf(g), QPoint(2, kLoadCol));
+    // 6: a character past the 10 a cell keeps is refused with a note; the text there stays whole.
+    QTest::keyClicks(e, QStringLiteral("0.50000000001"));
+    EXPECT_EQ(e->text(), "0.50000000");
+    EXPECT_EQ(inputNote().toStdString(), "Max. Load (MN): at most 10 characters");
+    // 10: "Stop" drops a value typed and not stored; "Calculate" stores it first.
+    handPress("cmdStop");
+    EXPECT_EQ(g->textMatrix(2, kLoadCol), "0.5");
+    handPress("cmdInput");
+    handPressCell(g, 3, kLoadCol);
+    settle();
+    QTest::keyClicks(e, QStringLiteral("0.4"));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(3, kLoadCol), "0.4");
+    EXPECT_EQ(g->textMatrix(3, kCompressionCol), "20.00"); // 0.4 / 0.02
+    typeInto("cmdInput", "txtData", 2, kLoadCol, QStringLiteral("0.3"));
+    handPress("cmdStop");
+    // 9 and the formula: every compression with two decimals, the listed areas written in.
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(shownRow(1), "1|140x65x40|0.2|0.0091|21.98");
+    EXPECT_EQ(shownRow(2), "2|190x90x65|0.5|0.0171|29.24");
+    EXPECT_EQ(shownRow(3), "1|200x100x60|0.3|0.02|15.00");
+
+    // A value no brick can have, or not a number as a whole, is named once by its heading and row; that specimen gets
+    // no compression and the others are computed. A load of 0 is a reading. On 0.0091 m^2: 3 / 0.0091 = 329.67 MPa,
+    // beyond a brick's 0 to 200 MPa.
+    const struct {
+        int row, col;
+        const char *typed, *said, *compression;
+    } faults[] = {
+        {1, kLoadCol, "1,5", "row 1: Max. Load (MN) \"1,5\" is not a number.", ""},
+        {1, kLoadCol, "", "row 1: Max. Load (MN) is blank.", ""},
+        {2, kLoadCol, "-0.2", "row 2: Max. Load (MN) is -0.2: it must be 0 or more.", ""},
+        {3, kAreaCol, "0", "row 3: Area (m^2) is 0", ""},
+        {1, kLoadCol, "1E300",
+         "row 1: the compression 1.0989011E+302 MPa from Max. Load (MN) 1E300 and Area (m^2) 0.0091 is beyond a "
+         "stress of 0 to 200 MPa",
+         ""},
+        {1, kLoadCol, "3", "row 1: the compression 329.67 MPa from Max. Load (MN) 3 and Area (m^2) 0.0091", ""},
+        {1, kTypeCol, "x", "row 1: Brick Type \"x\" is not a number.", ""},
+        {1, kLoadCol, "0", nullptr, "0.00"},
+    };
+    const char *const right[4] = {"1", "", "0.2", ""};
+    // The cell's whole text, selected as the box arrives, deleted and typed over.
+    const auto retype = [&](int row, int col, const char *value) {
+        handPress("cmdInput");
+        for (int i = 1; i < row; ++i)
+            key(e, Qt::Key_Down);
+        for (int i = 0; i < col; ++i)
+            key(e, Qt::Key_Right);
+        key(e, Qt::Key_Delete);
+        enter(e, QString::fromLatin1(value));
+        handPress("cmdStop");
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.typed);
+        retype(f.row, f.col, f.typed);
+        boxes.clear();
+        handPress("cmdCal");
+        if (f.said) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.said))) << boxes.last().text.toStdString();
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        }
+        EXPECT_EQ(g->textMatrix(f.row, kCompressionCol), f.compression);
+        EXPECT_EQ(g->textMatrix(f.row == 1 ? 2 : 1, kCompressionCol), f.row == 1 ? "29.24" : "21.98");
+        const char *back = f.row == 1 ? right[f.col] : f.row == 2 ? "0.5" : "0.02";
+        retype(f.row, f.col, back);
+    }
+
+    // Saving: the disk button works the test out and saves every row at once.
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(path, "result_type || '|' || result_specimen || '|' || result_Pmax || '|' || result_area || '|' || "
+                           "result_compression",
+                     1),
+              "1|140x65x40|0.2|0.0091|21.98");
+    EXPECT_EQ(stored(path, "result_compression", 3), "15.00");
+
+    // Print Preview and Print: the rows of type 1, then those of type 2, and each type's average; without a printer
+    // the report is the PDF beside the project.
+    if (!hasDefaultPrinter()) {
+        handPress("cmdPreprint");
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        const QString pdf = reportPdfFile(path, QStringLiteral("Strevanna"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
+        const qsizetype first = page.indexOf(QStringLiteral("140x65x40")),
+                        third = page.indexOf(QStringLiteral("200x100x60")),
+                        second = page.indexOf(QStringLiteral("190x90x65"));
+        EXPECT_TRUE(first >= 0 && first < third && third < second) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("18.49"))) << page.toStdString();
+        EXPECT_EQ(page.count(QStringLiteral("29.24")), 2) << page.toStdString();
+        preview->close();
+        showWindow(&form);
+    }
 }
 
 } // namespace

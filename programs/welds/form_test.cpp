@@ -7,10 +7,12 @@
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
+#include "programs/checks/typingtesting.h"
 #include "frame/form/formbuild.h"
 #include "programs/welds/calculation.h"
 #include "programs/welds/shapes.h"
 #include "frame/graphs/picturebox.h"
+#include "platform/printing.h"
 #include "platform/recorder.h"
 
 #include <QFileInfo>
@@ -468,6 +470,229 @@ TEST_F(WeldsFormTest, EachWeldShapeIsDrawnAboveItsCaption)
     ASSERT_EQ(faces.size(), 2);
     EXPECT_NEAR(std::abs(faces[0].dy()), std::abs(faces[1].dy()), 1);
     EXPECT_GT(std::abs(faces[0].x1() - faces[1].x1()), 50);
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Specimen No.1: reduced section 20x10, 5000 kg: area 20 x 10 = 200.00 mm^2, strength 5000 / 200 = 25.00 kg/mm^2;
+// Specimen No.2: 1.234x1, 100 kg: 1.234 shown as 1.23 mm^2, 100 / 1.23 = 81.30 kg/mm^2; Specimen No.3 left empty.
+TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *g = grid("MSHWelds");
+    QLineEdit *e = box("txtData");
+    const auto column = [&](int s) {
+        QStringList cells;
+        for (int r = kMaterialRow; r <= kTensileRow; ++r)
+            cells << g->textMatrix(r, s).trimmed();
+        return cells.join(u'|').toStdString();
+    };
+    const auto pickItems = [&] {
+        QStringList items;
+        for (int i = 0; i < pick()->count(); ++i)
+            items << pick()->item(i)->text();
+        return items;
+    };
+
+    // 1: "Input Data" floats the box over "Material" of "Specimen No.1"; an arrow moves without storing, Enter
+    // stores, Right past "Specimen No.3" goes on to the next row.
+    handPress("cmdInput");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(cellOf(g), QPoint(kMaterialRow, 1));
+    EXPECT_EQ(g->textMatrix(kMaterialRow, 0), "Material");
+    EXPECT_EQ(g->textMatrix(0, 1), "Specimen No.1");
+    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(kMaterialRow, 1)));
+    // 2: the blanks a new project holds are replaced by the first character typed.
+    QTest::keyClicks(e, QStringLiteral("X"));
+    EXPECT_EQ(e->text(), "X");
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(g->textMatrix(kMaterialRow, 1).trimmed(), "");
+    key(e, Qt::Key_Left);
+    for (const char *v : {"Steel", "Steel"}) {
+        enter(e, QString::fromLatin1(v));
+        settle();
+        key(e, Qt::Key_Right);
+    }
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(kWeldTypeRow, 1));
+    // 7: "Type of Welding" offers its two kinds once the box comes there along the grid, not by the wrap from the row
+    // above; one clicked and Enter stores it.
+    EXPECT_FALSE(pick()->isVisible());
+    key(e, Qt::Key_Up);
+    key(e, Qt::Key_Down);
+    for (int s : {1, 2}) {
+        ASSERT_TRUE(pick()->isVisible()) << s;
+        EXPECT_EQ(pickItems(), QStringList({"Butt Weld", "Fillet Weld"}));
+        QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {},
+                          pick()->visualItemRect(pick()->item(s - 1)).center());
+        settle();
+        key(e, Qt::Key_Return);
+        key(e, Qt::Key_Right);
+    }
+    EXPECT_EQ(g->textMatrix(kWeldTypeRow, 1), "Butt Weld");
+    EXPECT_EQ(g->textMatrix(kWeldTypeRow, 2), "Fillet Weld");
+    // 3 and 8: Tab stores as Enter does and moves on: the sections, the loads, then "Type of Failure", whose list
+    // offers its two kinds, again once the box comes along the grid.
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(g), QPoint(kReducedRow, 1));
+    for (const char *v : {"20x10", "1.234x1", "", "19x10", "1x1", "", "5000", "100", ""}) {
+        QTest::keyClicks(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Tab);
+    }
+    EXPECT_EQ(cellOf(g), QPoint(kFailureRow, 1));
+    EXPECT_FALSE(pick()->isVisible());
+    key(e, Qt::Key_Up);
+    key(e, Qt::Key_Down);
+    ASSERT_TRUE(pick()->isVisible());
+    EXPECT_EQ(pickItems(), QStringList({"Between Weld", "Out of Weld"}));
+    QTest::keyClicks(e, QStringLiteral("Between Weld"));
+    key(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("Out of Weld"));
+    key(e, Qt::Key_Return);
+    EXPECT_EQ(column(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld||");
+    EXPECT_EQ(column(2), "Steel|Fillet Weld|1.234x1|1x1|100|Out of Weld||");
+    // 3 and 2: a click brings the box with the whole text selected; End puts the cursor at its end to edit it; Esc
+    // gives the cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
+    handPressCell(g, kMaxLoadRow, 1);
+    settle();
+    EXPECT_EQ(cellOf(g), QPoint(kMaxLoadRow, 1));
+    EXPECT_EQ(e->selectedText(), "5000");
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral("0"));
+    EXPECT_EQ(e->text(), "50000");
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "5000");
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
+    EXPECT_EQ(g->textMatrix(kMaxLoadRow, 1), "5000");
+    // 6: each place keeps its own number of characters; one past it is refused with a note, the text kept whole.
+    const struct {
+        int row;
+        const char *typed, *kept, *note;
+    } limits[] = {
+        {kMaterialRow, "StainlessXY", "StainlessX", "Material: at most 10 characters"},
+        {kWeldTypeRow, "Butt Weld Joint1", "Butt Weld Joint", "Type of Welding: at most 15 characters"},
+        {kReducedRow, "25.40 x 12.705", "25.40 x 12.70", "Dimension of Reduced Section (mm): at most 13 characters"},
+        {kFailureRow, "Between Weld in Sheet", "Between Weld in Shee", "Type of Failure: at most 20 characters"},
+    };
+    handPress("cmdInput");
+    for (const auto &l : limits) {
+        handPressCell(g, l.row, 3);
+        settle();
+        QTest::keyClicks(e, QString::fromLatin1(l.typed));
+        EXPECT_EQ(e->text(), l.kept);
+        EXPECT_EQ(inputNote().toStdString(), l.note);
+        key(e, Qt::Key_Escape);
+    }
+    // 9: "Stop" drops a value typed and not stored; "Calculate" stores it first.
+    handPressCell(g, kMaxLoadRow, 1);
+    settle();
+    QTest::keyClicks(e, QStringLiteral("6000"));
+    handPress("cmdStop");
+    EXPECT_EQ(g->textMatrix(kMaxLoadRow, 1), "5000");
+    EXPECT_EQ(column(3), "|||||||");
+    handPress("cmdInput");
+    handPressCell(g, kMaxLoadRow, 1);
+    settle();
+    QTest::keyClicks(e, QStringLiteral("6000"));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "30.00"); // 6000 / 200
+    typeInto("cmdInput", "txtData", kMaxLoadRow - 1, 0, QStringLiteral("5000"));
+    handPress("cmdStop");
+    // 8 and the formulas; the empty specimen is passed over without a word.
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(column(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld|200.00|25.00");
+    EXPECT_EQ(column(2), "Steel|Fillet Weld|1.234x1|1x1|100|Out of Weld|1.23|81.30");
+    EXPECT_EQ(column(3), "|||||||");
+
+    // A section or load that does not read, or one no weld can have, is named once; only the results that need it
+    // are blank and the other specimen is still computed. The rupture section is not checked. 0.01 x 0.1 = 0.001
+    // shows as 0.00; 99999 x 99999 = 9999800001.00 takes 13 characters; 1E300 / 200 = 5E+297 kg/mm^2, above the
+    // 300 kg/mm^2 (30000 ksc) of steel.
+    const struct {
+        int row;
+        const char *typed, *said, *area, *strength;
+    } faults[] = {
+        {kReducedRow, "20x10mm", "Specimen No.1: Dimension of Reduced Section (mm) \"20x10mm\": \"10mm\" is not a number.",
+         "", ""},
+        {kReducedRow, "2x3x4", "Specimen No.1: Dimension of Reduced Section (mm) \"2x3x4\": \"3x4\" is not a number.", "",
+         ""},
+        {kReducedRow, "20X10", "Specimen No.1: Dimension of Reduced Section (mm) \"20X10\" has no \"x\"", "", ""},
+        {kReducedRow, "20x", "Specimen No.1: Dimension of Reduced Section (mm) \"20x\" has a blank size.", "", ""},
+        {kReducedRow, "", "Specimen No.1: Dimension of Reduced Section (mm) is blank.", "", ""},
+        {kReducedRow, "-22x10",
+         "Specimen No.1: Dimension of Reduced Section (mm) \"-22x10\": the size \"-22\" must be above 0.", "", ""},
+        {kReducedRow, "0.01x0.1", "Specimen No.1: the area of the reduced section is 0.00", "0.00", ""},
+        {kReducedRow, "99999x99999",
+         "Specimen No.1: the area from Dimension of Reduced Section (mm) \"99999x99999\" is too large for its column", "",
+         ""},
+        {kMaxLoadRow, "1,5", "Specimen No.1: Maximum Load (kg) \"1,5\" is not a number.", "200.00", ""},
+        {kMaxLoadRow, "", "Specimen No.1: Maximum Load (kg) is blank.", "200.00", ""},
+        {kMaxLoadRow, "-1", "Specimen No.1: Maximum Load (kg) is -1: it must be 0 or more.", "200.00", ""},
+        {kMaxLoadRow, "1E300",
+         "Specimen No.1: Maximum Load (kg) 1E300 over the area 200.00 mm^2 gives a tensile strength of 5E+297 kg/mm^2, "
+         "above 300 kg/mm^2",
+         "200.00", ""},
+        {kMaxLoadRow, "0", nullptr, "200.00", "0.00"},
+        {kRuptureRow, "abc", nullptr, "200.00", "25.00"},
+    };
+    const auto retype = [&](int row, const char *value) {
+        handPress("cmdInput");
+        for (int r = kMaterialRow; r < row; ++r)
+            key(e, Qt::Key_Down);
+        key(e, Qt::Key_Delete);
+        enter(e, QString::fromLatin1(value));
+        handPress("cmdStop");
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.typed);
+        retype(f.row, f.typed);
+        boxes.clear();
+        handPress("cmdCal");
+        if (f.said) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.said))) << boxes.last().text.toStdString();
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        }
+        EXPECT_EQ(g->textMatrix(kAreaRow, 1), f.area);
+        EXPECT_EQ(g->textMatrix(kTensileRow, 1), f.strength);
+        EXPECT_EQ(g->textMatrix(kTensileRow, 2), "81.30");
+        retype(f.row, f.row == kReducedRow ? "20x10" : f.row == kMaxLoadRow ? "5000" : "19x10");
+    }
+
+    // Saving: the disk button works the test out and saves the three specimens at once.
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const auto stored = [&](int s) {
+        return firstValue(path, QStringLiteral("SELECT result_material || '|' || result_weld || '|' || "
+                                               "result_dimension1 || '|' || result_dimension2 || '|' || result_maxload "
+                                               "|| '|' || result_failure || '|' || result_area || '|' || "
+                                               "result_tensile FROM RESULT1 WHERE rowid = %1")
+                                    .arg(s));
+    };
+    EXPECT_EQ(stored(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld|200.00|25.00");
+    EXPECT_EQ(stored(2), "Steel|Fillet Weld|1.234x1|1x1|100|Out of Weld|1.23|81.30");
+
+    // Print Preview and Print: "Tensile Strength Determination" with the rows of the specimens as the grid shows
+    // them; without a printer the report is the PDF beside the project.
+    if (!hasDefaultPrinter()) {
+        handPress("cmdPreprint");
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        const QString pdf = reportPdfFile(path, QStringLiteral("Welds"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
+        for (const char *word : {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
+                                 "Out of Weld", "200.00", "1.23", "25.00", "81.30"})
+            EXPECT_TRUE(page.contains(QString::fromLatin1(word))) << word << ": " << page.toStdString();
+        preview->close();
+        showWindow(&form);
+    }
 }
 
 } // namespace
