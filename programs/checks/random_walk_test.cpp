@@ -140,8 +140,16 @@ bool notKept(const QString &program, const QString &box)
         {QStringLiteral("Zobrintal"), QStringLiteral("txtEnd")},
         {QStringLiteral("Zobrintal"), QStringLiteral("txtSand")},
         {QStringLiteral("Zobrintal"), QStringLiteral("txtClay")},
+        {QStringLiteral("Pemberlin"), QStringLiteral("txtFormula")},
     };
     return boxes.contains(std::pair(program, box));
+}
+
+// Boxes the user types into that a step of the program also writes: Pemberlin's formula box, which a plot (its button or
+// the chain a show runs) fills with the fitted formula unless one was typed since the last plot.
+bool writtenByTheProgram(const QString &program, const QString &box)
+{
+    return program == QLatin1String("Pemberlin") && box == QLatin1String("txtFormula");
 }
 
 bool knownToFail(const QString &program, const char *key)
@@ -1105,7 +1113,8 @@ protected:
             } else {
                 continue;
             }
-            if (shown.trimmed() == p.value.trimmed() || knownToFail(GetParam().name, qPrintable(place)))
+            if (shown.trimmed() == p.value.trimmed() || knownToFail(GetParam().name, qPrintable(place)) ||
+                writtenByTheProgram(GetParam().name, place))
                 continue;
             ++reported;
             fault(QStringLiteral("%1 shows \"%2\" where the walk left \"%3\"").arg(it.key(), shown, p.value));
@@ -1193,9 +1202,16 @@ protected:
             return;
         }
         EXPECT_EQ(writeRecentProject(ProgramFolder(), copy), QString());
+        bool typedUnkept = false;
         {
             std::unique_ptr<TestForm> fresh = open();
             workTestByHand(*fresh, GetParam().name, true);
+            // A box the program writes that shows another text on the walked form than the fresh form's own working
+            // out gives (a formula typed since the last plot) is kept nowhere: the fresh form cannot give its results.
+            for (QLineEdit *box : m_boxes)
+                if (const auto *own = fresh->findChild<QLineEdit *>(box->objectName());
+                    own && writtenByTheProgram(GetParam().name, boxPlace(box)) && own->text() != box->text())
+                    typedUnkept = true;
             clickToolbarKey(fresh.get(), QStringLiteral("tblMenuButton2"));
             settleTyping();
             closeOtherWindows(fresh.get());
@@ -1235,7 +1251,7 @@ protected:
             saved = trimmed(saved);
             again = trimmed(again);
         }
-        if (saved != again && !knownToFail(GetParam().name, kFreshFormSave))
+        if (saved != again && !typedUnkept && !knownToFail(GetParam().name, kFreshFormSave))
             fault(QStringLiteral("the saved file differs from what a fresh form worked out by hand saves, first at %1")
                       .arg(QString::fromStdString(firstDifference(saved, again))));
         showWindow(m_form.get());
@@ -1263,7 +1279,8 @@ protected:
             const QString &value = it.value();
             const bool back = !stepped && !before.contains(it.key()) && m_resting.contains(it.key());
             const QString was = back ? m_resting.take(it.key()) : before.value(it.key());
-            if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())))
+            if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())) ||
+                writtenByTheProgram(GetParam().name, it.key()))
                 continue;
             if (!m_rowsMoved.isEmpty() && it.key().startsWith(m_rowsMoved + u' '))
                 continue; // rows moved up: the account answers for them

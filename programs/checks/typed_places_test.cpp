@@ -28,6 +28,7 @@ const QList<StoredNowhere> kStoredNowhere = {
     {"*", "Specimen number", "the specimen selector has no width: it is stored nowhere"},
     {"Zobrintal", "From", "the depth range of the averages has no width, being stored nowhere"},
     {"Zobrintal", "To", "the depth range of the averages has no width, being stored nowhere"},
+    {"Pemberlin", "Calibration Formula", "the calibration formula, plotted or typed, is stored nowhere"},
 };
 
 bool storedNowhere(const QString &program, const QString &caption)
