@@ -924,3 +924,258 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
 
 } // namespace
 } // namespace gv
+
+#include "platform/printing.h"
+#include "programs/checks/typingtesting.h"
+
+#include <QDateEdit>
+
+namespace gv {
+namespace {
+
+// The help page followed as written, by hand through the form, each step checked against what the page says.
+// The mold 11.64 cm high and 10.16 cm across: V = 10.16^2 x 11.64 x 22/7 / 4 = 944.07 cm3. Cans (wet, dry, can):
+// 1: 120, 110, 20 (10 / 90 = 11.11 %); 2: 130.5, 119.5, 20.5 (11 / 99 = 11.11 %); 3: 125, 111, 20 (14 / 91 = 15.38 %);
+// 4: 135.4, 120, 20 (15.4 / 100 = 15.40 %); 5: 140, 122, 20 (18 / 102 = 17.65 %); 6: 130, 113.5, 20 (16.5 / 93.5 =
+// 17.65 %). Points: 11.11 %, (15.38 + 15.40) / 2 = 15.39 % and 17.65 %; soil 5900, 6120 and 6090 less the 4120 g
+// mold: 1780, 2000, 1970 g; wet density 1.89, 2.12, 2.09; dry 1.89 / 1.1111 = 1.70, 2.12 / 1.1539 = 1.84,
+// 2.09 / 1.1765 = 1.78. The natural spline through the three: M1 = 6 x (-0.06 / 2.26 - 0.14 / 4.28) / 13.08 =
+// -0.027183; on the first span its slope is 0 where (x - 11.11)^2 = (0.14 / 4.28 + 0.027183 x 4.28 / 6) x 2 x 4.28 /
+// 0.027183, x = 15.1605, the curve there 1.8407: rho d(max) 1.841 at an O.M.C. of 15.16 %.
+TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), kStandard);
+    open(path);
+    ReadingsGrid *w = grid("MSHWt");
+    ReadingsGrid *d = grid("MSHDensity");
+    QLineEdit *e = box("txtData");
+    QLineEdit *de = box("txtData1");
+    auto *tabs = find<QTabWidget>("SSTData");
+    const auto focused = [] { return QApplication::focusWidget(); };
+
+    // Mold and hammer: the sizes typed, the blows, layers and hammer typed into their lists.
+    for (const char *name : {"txtHeight", "txtDia"})
+        typeIntoBox(name, QString::fromLatin1(name[3] == 'H' ? "11.64" : "10.16"));
+    const struct {
+        const char *combo, *value;
+    } hammer[] = {{"cboBlow", "25"}, {"cboLayer", "3"}, {"cboWt", "2.5 kg"}};
+    for (const auto &h : hammer) {
+        QLineEdit *line = find<QComboBox>(h.combo)->lineEdit();
+        handClick(line);
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(line, QString::fromLatin1(h.value));
+        QTest::keyClick(line, Qt::Key_Tab);
+    }
+
+    // Entering, 1: "Input Data" of Water Content floats the box over the grid's first cell; Enter stores, Right at
+    // the last can goes on to the first can of the next row. A can number takes 5 characters: the sixth is refused
+    // with a note, the text kept whole.
+    handClickShown(find<QPushButton>("cmdInput"));
+    ASSERT_FALSE(e->isHidden());
+    EXPECT_EQ(cellOf(w), QPoint(1, 1));
+    QTest::keyClicks(e, QStringLiteral("CAN-12"));
+    EXPECT_EQ(e->text(), "CAN-1");
+    EXPECT_EQ(inputNote().toStdString(), "Moisture can No.: at most 5 characters");
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    const QString skip;
+    typeCells(e, {"A1", "A2", "A3", "A4", "A5", "A6", skip, skip, skip, skip, skip, skip});
+    EXPECT_EQ(cellOf(w), QPoint(2, 1));
+    typeCells(e, {"120", "130.5", "125", "135.4", "140", "130", skip, skip, skip, skip, skip, skip});
+    typeCells(e, {"110", "119.5", "111", "120", "122", "113.5", skip, skip, skip, skip, skip, skip});
+    // A value not stored with Enter is dropped by the move.
+    typeCells(e, {"20", "20.5", "20", "20", "20"});
+    QTest::keyClicks(e, QStringLiteral("21"));
+    QTest::keyClick(e, Qt::Key_Left);
+    EXPECT_EQ(w->textMatrix(kCanTareRow, 6), "   ");
+    EXPECT_EQ(w->textMatrix(kCanWetRow, 2), "130.5");
+    // 3 and 4: the box arrives with the whole text selected; Tab stores as Enter does and moves on, Shift+Tab stores
+    // and moves back; Esc gives the cell its stored text back.
+    EXPECT_EQ(e->selectedText(), "20");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(w), QPoint(kCanTareRow, 6));
+    QTest::keyClicks(e, QStringLiteral("19"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->textMatrix(kCanTareRow, 6), "19");
+    QTest::keyClicks(e, QStringLiteral("20"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClicks(e, QStringLiteral("2"));
+    EXPECT_EQ(e->text(), "219");
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "19");
+    // A double-click selects the whole value; typed over and stored, the can weighs 20 again.
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(6, e->height() / 2));
+    EXPECT_EQ(e->selectedText(), "19");
+    QTest::keyClicks(e, QStringLiteral("20.0"));
+    QTest::keyClick(e, Qt::Key_Return);
+    // 5: Ctrl+Home goes to the first cell to fill.
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(w), QPoint(1, 1));
+    // Leaving the box by a click elsewhere moves on to the next cell.
+    handClick(box("txtSoil"));
+    EXPECT_EQ(cellOf(w), QPoint(1, 2));
+    handPress("cmdStop");
+    EXPECT_TRUE(e->isHidden());
+
+    // 2: the density grid the same way, from the assumed water contents.
+    handClickShown(find<QPushButton>("cmdInput1"));
+    EXPECT_EQ(cellOf(d), QPoint(kPointAssumedRow, 1));
+    typeCells(de, {"11", "15", "18", skip, skip, skip});
+    typeCells(de, {"5900", "6120", "6090", skip, skip, skip});
+    typeCells(de, {"4120", "4120"});
+    // 9: "Calculate" stores a value typed and not yet stored.
+    QTest::keyClicks(de, QStringLiteral("4120"));
+    // Esc gives the cell its stored text back; "Calculate" of Water Content stores what is typed again.
+    QTest::keyClick(de, Qt::Key_Escape);
+    EXPECT_EQ(d->textMatrix(kPointMoldRow, 3), "");
+    QTest::keyClicks(de, QStringLiteral("4120"));
+    handPress("cmdCal");
+    EXPECT_EQ(d->textMatrix(kPointMoldRow, 3), "4120");
+    // Esc, Esc ends the entry and the focus goes on to "Calculate" of Density, which Space presses.
+    QTest::keyClick(de, Qt::Key_Escape);
+    QTest::keyClick(de, Qt::Key_Escape);
+    EXPECT_TRUE(de->isHidden());
+    EXPECT_EQ(focused(), find<QPushButton>("cmdCal1"));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const char *const contents[6] = {"11.11", "11.11", "15.38", "15.40", "17.65", "17.65"};
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(w->textMatrix(kCanWaterContentRow, c), contents[c - 1]) << c;
+    const struct {
+        int row;
+        const char *p[3];
+    } points[] = {{kPointWaterContentRow, {"11.11", "15.39", "17.65"}},
+                  {kPointSoilRow, {"1780.00", "2000.00", "1970.00"}},
+                  {kPointWetDensityRow, {"1.89", "2.12", "2.09"}},
+                  {kPointDryDensityRow, {"1.70", "1.84", "1.78"}}};
+    for (const auto &r : points)
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(d->textMatrix(r.row, p + 1), r.p[p]) << r.row << " " << p;
+
+    // "Plot Graph" on the page Optimum Moisture Content Determination: the points beside the graph, the maximum and
+    // the optimum.
+    clickTab(tabs, 1);
+    handPress("cmdOMC");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHData")->textMatrix(2, 0), "15.39");
+    EXPECT_EQ(box("txtDmax")->text(), "1.841");
+    EXPECT_NEAR(box("txtOMC")->text().toDouble(), 15.1605, 0.006);
+    // A box the program works out takes no typing.
+    handClick(box("txtDmax"));
+    QTest::keyClicks(box("txtDmax"), QStringLiteral("9"));
+    EXPECT_EQ(box("txtDmax")->text(), "1.841");
+
+    // What is computed: values no test can have are named as the page quotes them and what needs them is left blank;
+    // point 2 takes can 4's water content alone. The curve without a peak between the points is named.
+    const struct {
+        ReadingsGrid *g;
+        QList<std::tuple<int, int, const char *, const char *>> cells; // row, column, wrong, right
+        const char *said;
+        int blankRow, blankCol;
+    } faults[] = {
+        {w, {{kCanTareRow, 3, "-20", "20"}}, "Wt. of Can, can 3 (sample 2) is -20: it must be 0 or more.",
+         kCanWaterContentRow, 3},
+        {w, {{kCanWetRow, 3, "87.2", "125"}, {kCanDryRow, 3, "110.2", "111"}},
+         "Wt. of Can + Dry Soil, can 3 (sample 2) (110.2) must not be above Wt. of Can + Wet Soil (87.2).",
+         kCanWaterContentRow, 3},
+        {w, {{kCanWetRow, 3, "1,5", "125"}}, "Wt. of Can + Wet Soil, can 3 (sample 2) \"1,5\" is not a number.",
+         kCanWaterContentRow, 3},
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.said);
+        const bool water = f.g == w;
+        const auto type = [&](bool wrong) {
+            for (const auto &[row, col, bad, good] : f.cells) {
+                typeInto(water ? "cmdInput" : "cmdInput1", water ? "txtData" : "txtData1", row - (water ? 1 : 0),
+                         col - 1, QString::fromLatin1(wrong ? bad : good));
+                handPress(water ? "cmdStop" : "cmdStop1");
+            }
+            boxes.clear();
+            handPress("cmdCal");
+            handPress("cmdCal1");
+        };
+        type(true);
+        EXPECT_TRUE(messageLines(boxes).contains(QString::fromLatin1(f.said))) << messageLines(boxes).join(u'\n').toStdString();
+        EXPECT_EQ(f.g->textMatrix(f.blankRow, f.blankCol), "");
+        EXPECT_EQ(d->textMatrix(kPointWaterContentRow, 2), "15.40");
+        type(false);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(d->textMatrix(kPointWaterContentRow, 2), "15.39");
+    }
+    // Point 3 the densest (6200 g: 2080 / 944.07 = 2.20, 2.20 / 1.1765 = 1.87): the wettest point is the highest.
+    for (const char *v : {"6200", "6090"}) {
+        typeInto("cmdInput1", "txtData1", 1, 2, QString::fromLatin1(v));
+        handPress("cmdStop1");
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdOMC"));
+        if (QLatin1String(v) == QLatin1String("6200")) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(
+                "The optimum water content is not between the points: add a point on the wet side"))
+                << boxes.last().text.toStdString();
+            EXPECT_EQ(box("txtOMC")->text(), "");
+            EXPECT_EQ(box("txtDmax")->text(), "");
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+            EXPECT_EQ(box("txtDmax")->text(), "1.841");
+        }
+    }
+
+    // Entering, 6: the day of the Date of Test clicked and typed.
+    auto *date = form.findChild<QDateEdit *>();
+    QLineEdit *dateText = date->findChild<QLineEdit *>();
+    const auto typeDay = [&](const char *day) {
+        handClickShown(dateText);
+        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
+        QTest::keyClicks(date, QString::fromLatin1(day));
+        handClick(box("txtLocation"));
+    };
+    typeDay("14");
+    EXPECT_EQ(date->date(), QDate(2026, 3, 14));
+
+    // 9 and Save: the disk button stores a value typed and not yet stored (can 6's number), and writes everything.
+    handClickShown(find<QPushButton>("cmdInput"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClicks(e, QStringLiteral("B6"));
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT project_height || '|' || project_dia || '|' || project_blow || "
+                                              "'|' || project_layer || '|' || project_wt || '|' || project_date FROM "
+                                              "HEAD")),
+              "11.64|10.16|25|3|2.5 kg|14/03/2026");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT water_can || '|' || water_w FROM WATER ORDER BY rowid LIMIT 1 "
+                                              "OFFSET 5")),
+              "B6|17.65");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT density_awc || '|' || density_w || '|' || density_du FROM "
+                                              "DENSITY ORDER BY rowid LIMIT 1 OFFSET 1")),
+              "15|15.39|1.84");
+
+    // Report: "Print Preview" shows the page, "Page" shows it again, "Print" without a printer writes the PDF with the
+    // mold data, the tables and the results.
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    clickToolbarKey(preview, QStringLiteral("mn1"));
+    if (!hasDefaultPrinter()) {
+        const QString pdf = reportPdfFile(path, QStringLiteral("Compaction"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
+        for (const char *v : {"11.64", "10.16", "2.5 kg", "B6", "15.39", "1.84", "1.841"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+    }
+    preview->close();
+    showWindow(&form);
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving asks when anything was typed (a date counts); Cancel stays.
+    typeDay("15");
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
+} // namespace gv

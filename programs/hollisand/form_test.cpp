@@ -461,3 +461,305 @@ TEST_F(HollisandFormTest, APressOnABoxBesideAnOpenEditorLetsTypingReplaceItsText
 
 } // namespace
 } // namespace gv
+
+#include "frame/pages/reportprint.h"
+#include "platform/printing.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/printtesting.h"
+
+#include <QDateEdit>
+
+namespace gv {
+namespace {
+
+// The help page followed as written, by hand through the form, each step checked against what the page says.
+// Water content: sample 1 can C1, 47, 40 and 20 g: water 47 - 40 = 7.00, dry soil 40 - 20 = 20.00, 7 / 20 = 35.00 %;
+// sample 2 can C2, 30, 25 and 5 g: 5.00, 20.00, 25.00 %; sample 3 nothing typed. Average (35 + 25) / 2 = 30.000.
+// Unit weight: ring 1 of 5 by 2 cm, 50 g, 120 g with soil: soil 70.00, volume 5^2 pi / 4 x 2 = 39.27, density
+// 70 / 39.27 = 1.78, 1.78 x 9.81 = 17.46 kN/m3; ring 2 of 6 by 2 cm weighed on a balance tared with it (0 g), 90 g
+// with soil: 90.00, 6^2 pi / 4 x 2 = 56.55, 90 / 56.55 = 1.59, 1.59 x 9.81 = 15.60. Average (17.46 + 15.60) / 2 =
+// 16.530.
+TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    ReadingsGrid *w = grid("MSHWt");
+    ReadingsGrid *u = grid("MSHWt1");
+    QLineEdit *e = box("txtData");
+    const auto focused = [] { return QApplication::focusWidget(); };
+
+    // Entering, 1: "Input Data" floats the box over the first cell; Enter stores, Right at the last sample goes on
+    // to the next row.
+    handClickShown(find<QPushButton>("cmdInput"));
+    ASSERT_FALSE(e->isHidden());
+    EXPECT_EQ(focused(), e);
+    EXPECT_EQ(cellOf(w), QPoint(1, 1));
+    // 3: blanks a new project holds in the cell are replaced by the first character typed.
+    QTest::keyClicks(e, QStringLiteral("C1"));
+    EXPECT_EQ(e->text(), "C1");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(w->textMatrix(1, 1), "C1");
+    // 7: a can number takes 5 characters; the sixth is refused with a note and the text is kept whole.
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClicks(e, QStringLiteral("CAN-12"));
+    EXPECT_EQ(e->text(), "CAN-1");
+    EXPECT_EQ(inputNote().toStdString(), "Moisture Can no.: at most 5 characters");
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    enter(e, QStringLiteral("C2"));
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    EXPECT_EQ(cellOf(w), QPoint(2, 1));
+    // Row by row with Enter and Right; a value not stored with Enter is dropped by the move.
+    const char *const rows[3][2] = {{"47", "30"}, {"41", "25"}, {"20", "5"}};
+    for (const auto &r : rows) {
+        enter(e, QString::fromLatin1(r[0]));
+        QTest::keyClick(e, Qt::Key_Right);
+        enter(e, QString::fromLatin1(r[1]));
+        QTest::keyClicks(e, QStringLiteral("99"));
+        QTest::keyClick(e, Qt::Key_Right);
+        QTest::keyClick(e, Qt::Key_Right);
+    }
+    EXPECT_EQ(w->textMatrix(2, 2), "30");
+    EXPECT_EQ(cellOf(w), QPoint(4, 3)); // the last cell: Right stays
+    // The arrows move between the rows.
+    QTest::keyClick(e, Qt::Key_Up);
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClick(e, Qt::Key_Left);
+    EXPECT_EQ(cellOf(w), QPoint(3, 1));
+    // 3 and 4: the box arrives with the whole text selected; Tab stores as Enter does and moves on, Shift+Tab stores
+    // and moves back, so the 41 typed for 40 is put right.
+    EXPECT_EQ(e->selectedText(), "41");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(w), QPoint(3, 2));
+    QTest::keyClicks(e, QStringLiteral("26"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->textMatrix(3, 2), "26");
+    EXPECT_EQ(cellOf(w), QPoint(3, 1));
+    QTest::keyClicks(e, QStringLiteral("40"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("25"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(w->textMatrix(3, 1), "40");
+    EXPECT_EQ(w->textMatrix(3, 2), "25");
+    // Home puts the cursor inside the text; Esc gives the cell its stored text back.
+    QTest::keyClick(e, Qt::Key_Up);
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClicks(e, QStringLiteral("1"));
+    EXPECT_EQ(e->text(), "130");
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "30");
+    // 5: Ctrl+End stores what was typed and goes to the last cell to fill, Ctrl+Home to the first.
+    QTest::keyClicks(e, QStringLiteral("31"));
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w->textMatrix(2, 2), "31");
+    EXPECT_EQ(cellOf(w), QPoint(4, 3));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(w), QPoint(1, 1));
+    // 2: a click into the grid picks the cell clicked.
+    handPressCell(w, 2, 2);
+    EXPECT_EQ(cellOf(w), QPoint(2, 2));
+    EXPECT_EQ(e->selectedText(), "31");
+    enter(e, QStringLiteral("30"));
+    // 4: Esc again ends the entry as "Stop" does; the focus goes on to a button, and Tab and Space reach "Calculate".
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << focused()->objectName().toStdString();
+    for (int i = 0; i < 10 && focused() != find<QPushButton>("cmdCal"); ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), find<QPushButton>("cmdCal"));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(w->textMatrix(kRowWaterContent, 1), "35.00");
+
+    // 9: the rings, by Tab; 2: a click on a box of the form moves the grid on and the box takes the click.
+    handClickShown(find<QPushButton>("cmdInput1"));
+    QLineEdit *ue = box("txtData1");
+    for (const char *v : {"5", "6", "", "2", "2.0", "", "50", "0", "", "120"}) {
+        if (*v)
+            QTest::keyClicks(ue, QString::fromLatin1(v));
+        QTest::keyClick(ue, Qt::Key_Tab);
+    }
+    EXPECT_EQ(cellOf(u), QPoint(4, 2));
+    QTest::keyClicks(ue, QStringLiteral("90"));
+    handClick(box("txtSoil"));
+    EXPECT_EQ(u->textMatrix(4, 2), "90");
+    EXPECT_EQ(cellOf(u), QPoint(4, 3));
+    EXPECT_EQ(focused(), box("txtSoil"));
+    // 4: a double-click selects the whole value, never one word.
+    handPressCell(u, 2, 2);
+    ASSERT_EQ(focused(), ue);
+    QTest::mouseDClick(ue, Qt::LeftButton, {}, QPoint(6, ue->height() / 2));
+    EXPECT_EQ(ue->selectedText(), "2.0");
+    // 10 and 12: "Stop" drops a value typed and not stored.
+    QTest::keyClicks(ue, QStringLiteral("9"));
+    handPress("cmdStop1");
+    EXPECT_EQ(u->textMatrix(2, 2), "2.0");
+    // 11: "Calculate" fills the shaded rows; sample 3, with nothing typed, is left out without a word.
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        ReadingsGrid *g;
+        int row;
+        const char *s1, *s2;
+    } results[] = {{w, kRowWaterMass, "7.00", "5.00"},  {w, kRowDrySoil, "20.00", "20.00"},
+                   {w, kRowWaterContent, "35.00", "25.00"}, {u, kRowSoilMass, "70.00", "90.00"},
+                   {u, kRowVolume, "39.27", "56.55"},      {u, kRowDensity, "1.78", "1.59"},
+                   {u, kRowUnitWeight, "17.46", "15.60"}};
+    for (const auto &r : results) {
+        EXPECT_EQ(r.g->textMatrix(r.row, 1), r.s1) << r.row;
+        EXPECT_EQ(r.g->textMatrix(r.row, 2), r.s2) << r.row;
+        EXPECT_EQ(r.g->textMatrix(r.row, 3).trimmed(), "") << r.row;
+    }
+
+    // What is computed: a value blank, not a number or one no sample can have is named; what needs it is left blank
+    // and the rest computed. Sample 3 typed C3, 30, 25 and 5 when right (5.00, 20.00, 25.00 %).
+    handPress("cmdInput");
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    for (const char *v : {"C3", "30", "25", "5"}) {
+        enter(e, QString::fromLatin1(v));
+        QTest::keyClick(e, Qt::Key_Down);
+    }
+    handPress("cmdStop");
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(w->textMatrix(kRowWaterContent, 3), "25.00");
+    const struct {
+        int row;
+        const char *wrong, *right, *named;
+        int blankRow, keptRow;
+    } faults[] = {
+        {kRowCanWet, "1,5", "30", "Mass of Can + Wet Soil, sample 3 \"1,5\" is not a number.", kRowWaterMass,
+         kRowDrySoil},
+        {kRowCanDry, "", "25", "Mass of Can + Dry Soil, sample 3 is blank.", kRowDrySoil, -1},
+        {kRowCanMass, "26", "5", "must not be above", kRowDrySoil, kRowWaterMass},
+        // A mass of dry soil of 0.00: 25 - 25.
+        {kRowCanMass, "25", "5",
+         "Sample 3 of \"Water Content Determination\": the water content is left blank because the mass of dry soil "
+         "is 0.00, from Mass of Can + Dry Soil 25 less Mass of Can 25.",
+         kRowWaterContent, kRowWaterMass},
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.named);
+        for (const char *v : {f.wrong, f.right}) {
+            handPress("cmdInput");
+            for (int i = 1; i < f.row; ++i)
+                QTest::keyClick(e, Qt::Key_Down);
+            QTest::keyClick(e, Qt::Key_Right);
+            QTest::keyClick(e, Qt::Key_Right);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            enter(e, QString::fromLatin1(v));
+            handPress("cmdStop");
+            if (v == f.right)
+                break;
+            boxes.clear();
+            handPress("cmdCal");
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.named))) << boxes.last().text.toStdString();
+            EXPECT_EQ(w->textMatrix(f.blankRow, 3), "");
+            if (f.keptRow > 0) {
+                EXPECT_NE(w->textMatrix(f.keptRow, 3), "");
+            }
+            EXPECT_EQ(w->textMatrix(kRowWaterContent, 1), "35.00");
+        }
+    }
+    // A density above 3.0 (ring 2 typed 0.6 cm across: 0.6^2 pi / 4 x 2 = 0.57 cm3, 90 / 0.57 = 157.89) is named; it
+    // and its unit weight are left blank.
+    typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("0.6"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("Sample 2 of \"Unit Weight Determination\": \"Density of Soil\" would be "
+                                             "157.89 g/cm3, above 3.0 g/cm3"))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(u->textMatrix(kRowDensity, 2), "");
+    EXPECT_EQ(u->textMatrix(kRowUnitWeight, 2), "");
+    EXPECT_EQ(u->textMatrix(kRowVolume, 2), "0.57");
+    typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("6"));
+    handPress("cmdStop1");
+
+    // Entering, 6: the Date of Test typed part by part: a click on the day, the month or the year, then its number.
+    // (Tab from a day of one digit carries that digit into the month, which then refuses "45": a click is used.)
+    auto *date = form.findChild<QDateEdit *>();
+    ASSERT_TRUE(date);
+    QLineEdit *dateText = date->findChild<QLineEdit *>();
+    // A click in the middle of part `part` (0 the day, 1 the month, 2 the year) of the date shown.
+    const auto clickPart = [&](int part) {
+        const QStringList parts = dateText->text().split(u' ');
+        const QFontMetrics metrics(dateText->font());
+        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
+        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
+                      metrics.horizontalAdvance(parts[part]) / 2;
+        handClick(dateText, QPoint(x, dateText->height() / 2));
+    };
+    const struct {
+        int part;
+        const char *typed;
+    } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
+    for (const auto &d : dateParts) {
+        clickPart(d.part);
+        QTest::keyClicks(date, QString::fromLatin1(d.typed));
+    }
+    handClick(box("txtLocation"));
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    // A day May has not is refused with the page's note, and the date keeps what it had.
+    clickPart(0);
+    QTest::keyClicks(date, QStringLiteral("45"));
+    handClick(box("txtLocation"));
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
+
+    // 12: the disk button stores the value typed and not stored with Enter (sample 3's can mass, 5), then saves the
+    // general data and both grids at once.
+    handPress("cmdInput");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(e, Qt::Key_Down);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClicks(e, QStringLiteral("5.0"));
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(w->textMatrix(kRowCanMass, 3), "5.0");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT project_date FROM HEAD")), "04/05/2024");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT group_concat(water_can || ' ' || water_w, '|') FROM "
+                                              "(SELECT * FROM WATER ORDER BY water_ID)")),
+              "C1 35.00|C2 25.00|C3 25.00");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT group_concat(unitweight_msr || ' ' || unitweight_uws, '|') "
+                                              "FROM (SELECT * FROM UNITWEIGHT ORDER BY rowid LIMIT 2)")),
+              "50 17.46|0 15.60");
+
+    // Print Preview: both tables and the averages, water content (35 + 25 + 25) / 3 = 28.333 and unit weight
+    // 16.530; "Page" draws it again; "Print" without a printer writes the PDF beside the project.
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    clickToolbarKey(preview, QStringLiteral("mn1"));
+    if (!hasDefaultPrinter()) {
+        const QString pdf = reportPdfFile(path, QStringLiteral("Hollisand"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
+        for (const char *v : {"28.333", "16.530", "35.00", "15.60", "C3"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+    }
+    preview->close();
+    showWindow(&form);
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving asks when anything was typed: a date typed counts; Cancel stays.
+    clickPart(0);
+    QTest::keyClicks(date, QStringLiteral("5"));
+    handClick(box("txtLocation"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
+} // namespace gv

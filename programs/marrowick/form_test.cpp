@@ -609,3 +609,217 @@ TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCo
 
 } // namespace
 } // namespace gv
+
+#include "frame/pages/reportprint.h"
+#include "frame/pages/reporttesting.h"
+#include "platform/printing.h"
+#include "programs/checks/handtesting.h"
+#include "programs/checks/printtesting.h"
+
+#include <QDateEdit>
+
+namespace gv {
+namespace {
+
+// The help page followed as written, by hand through the form, each step checked against what the page says.
+// Cone: determinations 1 and 2 from 4000 g to 2350 and 2360 g: 1650 and 1640, average 1645.00. Mold 10.16 x
+// 11.64 cm: V = pi / 4 x 10.16^2 x 11.64 = 943.69 cm3; sand 5510 - 4100 = 1410 and 5505 - 4100 = 1405 g, 1.49 g/cm3
+// both. Hole 1: wet soil 2500 - 500 = 2000 g; sand 7000 - 3500 - 1645 = 1855.00 g, 1855 / 1.49 = 1244.97 cm3; its
+// can 120, 100 and 0 g (a tared balance): water 20.00, dry soil 100.00, 20.00 %; laboratory 1.80 g/cm3. Wet density
+// 2000 / 1244.97 = 1.61, dry 1.61 / 1.20 = 1.34, relative compaction 1.34 / 1.80 = 74.44 %.
+TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    const auto focused = [] { return QApplication::focusWidget(); };
+
+    // The mold in Data of Mold; a character past the box's 10 is refused with a note, the text kept whole.
+    typeIntoBox("txtDiameter", QStringLiteral("10.16"));
+    QLineEdit *diameter = box("txtDiameter");
+    handClick(diameter);
+    QTest::keyClick(diameter, Qt::Key_End);
+    QTest::keyClicks(diameter, QStringLiteral("0000000"));
+    EXPECT_EQ(diameter->text(), "10.1600000");
+    EXPECT_EQ(inputNote().toStdString(), "Diameter (cm): at most 10 characters");
+    typeIntoBox("txtDiameter", QStringLiteral("10.16"));
+    typeIntoBox("txtHeight", QStringLiteral("11.64"));
+
+    // Entering, 1: "Input Data" floats the box over the first cell; Enter stores the value without the blanks around
+    // it; Right at the last column goes on to the next row; a value not stored with Enter is dropped by the move.
+    ReadingsGrid *wsand = grid("MSHWsand");
+    QLineEdit *e = box("txtData");
+    handClickShown(find<QPushButton>("cmdInput"));
+    EXPECT_EQ(cellOf(wsand), QPoint(1, 1));
+    for (const char *v : {" 4000 ", "4000", ""}) {
+        if (*v)
+            enter(e, QString::fromLatin1(v));
+        QTest::keyClick(e, Qt::Key_Right);
+    }
+    EXPECT_EQ(wsand->textMatrix(1, 1), "4000");
+    EXPECT_EQ(cellOf(wsand), QPoint(2, 1));
+    enter(e, QStringLiteral("2350"));
+    QTest::keyClicks(e, QStringLiteral("99"));
+    QTest::keyClick(e, Qt::Key_Right);
+    EXPECT_EQ(wsand->textMatrix(2, 1), "2350");
+    // Tab stores and moves on, Shift+Tab stores and moves back; the box arrives with the whole text selected.
+    QTest::keyClicks(e, QStringLiteral("2370"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(wsand->textMatrix(2, 2), "2370");
+    EXPECT_EQ(e->selectedText(), "2350");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(wsand), QPoint(2, 2));
+    // Home puts the cursor inside; Esc gives the cell its stored text back.
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClicks(e, QStringLiteral("1"));
+    EXPECT_EQ(e->text(), "12370");
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), "2370");
+    // A double-click selects the whole value; typed over, determination 2 ends at 2360.
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(6, e->height() / 2));
+    EXPECT_EQ(e->selectedText(), "2370");
+    enter(e, QStringLiteral("2360"));
+    // A click in the top rows brings the box to the cell clicked; Ctrl+End stores and goes to the last cell to fill.
+    handPressCell(wsand, 1, 3);
+    EXPECT_EQ(cellOf(wsand), QPoint(1, 3));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(wsand), QPoint(1, 1));
+    handPress("cmdStop");
+    EXPECT_TRUE(e->isHidden());
+
+    // The mold determinations; Esc, Esc ends the entry and the focus goes on to the control after "Stop", the mold's
+    // diameter, from where Tab reaches "Calculate".
+    ReadingsGrid *dsand = grid("MSHDsand");
+    QLineEdit *e1 = box("txtData1");
+    handClickShown(find<QPushButton>("cmdInput1"));
+    for (const char *v : {"4100", "4100", "", "5510", "5505"}) {
+        if (*v)
+            enter(e1, QString::fromLatin1(v));
+        QTest::keyClick(e1, Qt::Key_Right);
+    }
+    QTest::keyClick(e1, Qt::Key_Escape);
+    QTest::keyClick(e1, Qt::Key_Escape);
+    EXPECT_TRUE(e1->isHidden());
+    EXPECT_EQ(focused(), diameter);
+    for (int i = 0; i < 20 && focused() != find<QPushButton>("cmdCal"); ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), find<QPushButton>("cmdCal"));
+
+    // The hole's soil, sand, can and the laboratory's density, each grid by its own "Input Data".
+    const struct {
+        const char *input, *editor;
+        QList<const char *> column; // the cells of hole 1, down its rows
+    } holes[] = {{"cmdInput2", "txtData2", {"2500", "500"}},
+                 {"cmdInput3", "txtData3", {"7000", "3500"}},
+                 {"cmdInput4", "txtData4", {"120", "100", "0"}}};
+    for (const auto &h : holes) {
+        handClickShown(find<QPushButton>(h.input));
+        QLineEdit *he = box(h.editor);
+        for (const char *v : h.column) {
+            enter(he, QString::fromLatin1(v));
+            QTest::keyClick(he, Qt::Key_Down);
+        }
+    }
+    // "Calculate" stores a value typed and not yet stored (the laboratory's 1.80), then fills the shaded rows.
+    handClickShown(find<QPushButton>("cmdInput5"));
+    QTest::keyClicks(box("txtData5"), QStringLiteral("1.80"));
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        const char *grid;
+        int row, col;
+        const char *shown;
+    } results[] = {{"MSHWsand", 3, 1, "1650"},     {"MSHWsand", 3, 2, "1640"},    {"MSHWsand", 4, 3, "1645.00"},
+                   {"MSHDsand", 3, 2, "1405"},     {"MSHDsand", 5, 1, "1.49"},    {"MSHWsoil", 3, 1, "2000"},
+                   {"MSHVolume", 3, 1, "1645.00"}, {"MSHVolume", 4, 1, "1855"}, {"MSHVolume", 6, 1, "1244.97"},
+                   {"MSHWater", 4, 1, "20.00"},    {"MSHWater", 5, 1, "100"},  {"MSHWater", 6, 1, "20.00"},
+                   {"MSHSummary", 1, 1, "1.80"},   {"MSHSummary", 2, 1, "1.61"},  {"MSHSummary", 3, 1, "1.34"},
+                   {"MSHSummary", 4, 1, "74.44"},  {"MSHSummary", 2, 2, ""}};
+    for (const auto &r : results)
+        EXPECT_EQ(grid(r.grid)->textMatrix(r.row, r.col).trimmed(), r.shown) << r.grid << " " << r.row << "," << r.col;
+
+    // What is computed: a value no test can have is named as the page quotes it, and what needs it is left blank.
+    typeCell("MSHWsoil", 1, 2, "2350");
+    typeCell("MSHWsoil", 2, 2, "2400");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(messageLines(boxes).contains(
+        "Test hole 2: Mass of Pan (2400) must not be above Mass of Wet Soil + Pan (2350)."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHWsoil")->textMatrix(3, 2), "");
+    EXPECT_EQ(grid("MSHWsoil")->textMatrix(3, 1), "2000");
+    // A diameter not a number leaves the density of sand and what is worked from it blank with a warning; the rest
+    // is computed.
+    for (int r : {1, 2}) {
+        const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHWsoil"));
+        ASSERT_EQ(clearCell(form, *entry, r, 2), QString());
+    }
+    typeIntoBox("txtDiameter", QStringLiteral("1,5"));
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Warning");
+    EXPECT_TRUE(boxes.last().text.contains("\"1,5\"")) << boxes.last().text.toStdString();
+    EXPECT_EQ(dsand->textMatrix(5, 1), "");
+    EXPECT_EQ(grid("MSHSummary")->textMatrix(4, 1), "");
+    EXPECT_EQ(wsand->textMatrix(4, 1), "1645.00");
+    EXPECT_EQ(grid("MSHWater")->textMatrix(6, 1), "20.00");
+    // A box the program works out follows its inputs as soon as they are left: the volume of mold, without Calculate.
+    typeIntoBox("txtDiameter", QStringLiteral("10.16"));
+    EXPECT_EQ(dsand->textMatrix(4, 1), "943.69");
+    EXPECT_EQ(dsand->textMatrix(5, 1), "1.49");
+
+    // Entering, 6: the day of the Date of Test clicked and typed.
+    auto *date = form.findChild<QDateEdit *>();
+    ASSERT_TRUE(date);
+    QLineEdit *dateText = date->findChild<QLineEdit *>();
+    const auto typeDay = [&](const char *day) {
+        handClickShown(dateText);
+        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
+        QTest::keyClicks(date, QString::fromLatin1(day));
+        handClick(box("txtLocation"));
+    };
+    typeDay("14");
+    EXPECT_EQ(date->date(), QDate(2026, 3, 14));
+
+    // Saving: the general data, the mold and the six grids at once, worked out first.
+    boxes.clear();
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        const char *query, *stored;
+    } saved[] = {{"SELECT project_diameter || '|' || project_height || '|' || project_date FROM HEAD",
+                  "10.16|11.64|14/03/2026"},
+                 {"SELECT densitysand_ds FROM DENSITYSAND ORDER BY rowid LIMIT 1", "1.49"},
+                 {"SELECT volume_vm FROM VOLUME ORDER BY rowid LIMIT 1", "1244.97"},
+                 {"SELECT summary_rcompaction FROM SUMMARY ORDER BY rowid LIMIT 1", "74.44"}};
+    for (const auto &s : saved)
+        EXPECT_EQ(firstValue(path, QString::fromLatin1(s.query)).trimmed(), s.stored) << s.query;
+
+    // Print Preview: "Page" draws it again, "Print" without a printer writes the PDF with the mold and the tables.
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    clickToolbarKey(preview, QStringLiteral("mn1"));
+    if (!hasDefaultPrinter()) {
+        const QString pdf = reportPdfFile(path, QStringLiteral("Marrowick"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
+        for (const char *v : {"10.16", "943.69", "1645.00", "1244.97", "74.44"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+    }
+    preview->close();
+    showWindow(&form);
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving asks when anything was typed (a date counts); Cancel stays.
+    typeDay("15");
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
+} // namespace gv

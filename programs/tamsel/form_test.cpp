@@ -1246,3 +1246,272 @@ TEST_F(TamselFormTest, VisitsOfTheGraphAndSummaryPagesRepeatNoWarning)
 
 } // namespace
 } // namespace gv
+
+#include "frame/pages/reportprint.h"
+#include "platform/printing.h"
+#include "programs/checks/printtesting.h"
+
+#include <QDateEdit>
+
+namespace gv {
+namespace {
+
+// The help page followed as written, by hand through the form, each step checked against what the page says.
+// Containers 1 to 6: wet 150, 151, 152, 153, 153, 153, dry 130, container 30: w = 20, 21, 22 % before soaking
+// (average 21.00) and 23 % after (average 23.00). Molds A1, A2, A3 of 2000 cm3, "56/5" blows (modified), 4000 g,
+// with soil 8400, 8200, 8000 before and 8500, 8320, 8140 after: wet 2.20, 2.10, 2.00 and 2.25, 2.16, 2.07; dry
+// 2.20 / 1.21 = 1.82, 1.74, 1.65 and 2.25 / 1.23 = 1.83, 1.76, 1.68. K = 2.5: dial 120, 80, 40 at 0.1 in give
+// 300, 200, 100 lb, 100.00, 66.67, 33.33 psi, ratios 10.00, 6.67, 3.33 %; dial 180, 126, 72 at 0.2 in 150, 105, 60
+// psi, ratios 10.00, 7.00, 4.00 %. Swell, H0 11.64 cm: from 1/3/2026 at 8 h to 2/3/2026 at 8 h, 24 h; dials from 0
+// to 1.164, 0.582 and -0.1164 mm: 1.164 / 11.64 x 10 = 1.00, 0.50 and -0.10 %. Design: mold 1's 0.2 in ratio is not
+// below its 0.1 in one, so the 0.2 in set through (1.83, 10), (1.76, 7), (1.68, 4): M2 = 6 (37.5 - 42.857) / (2 x
+// -0.15) = 107.14; 1.90 x 95 % = 1.805 is first bracketed by the spline's rows at 1.810 and 1.805, S(1.81) = 9.1429
+// - 0.0230 = 9.12.
+TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    const auto focused = [] { return QApplication::focusWidget(); };
+    // Types the rows of values from the editor's cell, across with Enter and Right, then down to the next row's start.
+    const auto typeRows = [&](QLineEdit *e, const QList<QStringList> &rows) {
+        for (const QStringList &row : rows) {
+            for (int i = 0; i < row.size(); ++i) {
+                enter(e, row[i]);
+                if (i + 1 < row.size())
+                    QTest::keyClick(e, Qt::Key_Right);
+            }
+            QTest::keyClick(e, Qt::Key_Down);
+            for (int i = 1; i < row.size(); ++i)
+                QTest::keyClick(e, Qt::Key_Left);
+        }
+    };
+
+    // Test data: the type, K, the surcharge and H0.
+    handClickShown(find<QRadioButton>("optSoak"));
+    EXPECT_TRUE(find<QRadioButton>("optSoak")->isChecked());
+    for (const auto &[name, value] : {std::pair{"txtK", "2.5"}, {"txtWeight", "4.5"}, {"txtH0", "11.64"}})
+        typeIntoBox(name, QString::fromLatin1(value));
+
+    // First Data Monitor tab, Water Content Data: each container's number and weights, row by row.
+    ReadingsGrid *water = grid("MSHWater");
+    QLineEdit *we = box("txtData");
+    handClickShown(find<QPushButton>("cmdInput"));
+    EXPECT_EQ(cellOf(water), QPoint(1, 1));
+    typeRows(we, {{"1", "2", "3", "4", "5", "6"},
+                  {"150", "151", "152", "153", "153", "153"},
+                  {"130", "130", "130", "130", "130", "130"},
+                  {"30", "30", "30", "30", "30", "30"}});
+    // Moving without Enter keeps the cell as it was; Tab stores and moves on, Shift+Tab stores and moves back, and
+    // the box arrives with the whole text selected.
+    handClickShown(find<QPushButton>("cmdInput"));
+    QTest::keyClicks(we, QStringLiteral("9"));
+    QTest::keyClick(we, Qt::Key_Right);
+    EXPECT_EQ(water->textMatrix(1, 1), "1");
+    QTest::keyClicks(we, QStringLiteral("X"));
+    QTest::keyClick(we, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(water->textMatrix(1, 2), "X");
+    EXPECT_EQ(cellOf(water), QPoint(1, 1));
+    EXPECT_EQ(we->selectedText(), "1");
+    QTest::keyClick(we, Qt::Key_Tab);
+    QTest::keyClicks(we, QStringLiteral("2"));
+    QTest::keyClick(we, Qt::Key_Tab);
+    EXPECT_EQ(water->textMatrix(1, 2), "2");
+    // Home puts the cursor inside; Esc gives the stored text back; a double-click selects the whole value.
+    QTest::keyClick(we, Qt::Key_Down);
+    QTest::keyClick(we, Qt::Key_Home);
+    QTest::keyClicks(we, QStringLiteral("1"));
+    EXPECT_EQ(we->text(), "1152");
+    QTest::keyClick(we, Qt::Key_Escape);
+    EXPECT_EQ(we->text(), "152");
+    QTest::mouseDClick(we, Qt::LeftButton, {}, QPoint(6, we->height() / 2));
+    EXPECT_EQ(we->selectedText(), "152");
+    // Esc again ends the entry and the focus goes on to the next button.
+    QTest::keyClick(we, Qt::Key_Escape);
+    EXPECT_TRUE(we->isHidden());
+    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << focused()->objectName().toStdString();
+
+    // Compaction Data: a mold number takes 5 characters, the sixth refused with a note; the blows as "56/5". The
+    // numbers of molds 1 to 3 head the swell and penetration tables as soon as they are entered.
+    ReadingsGrid *compaction = grid("MSHCompaction");
+    QLineEdit *ce = box("txtData1");
+    handClickShown(find<QPushButton>("cmdInput1"));
+    QTest::keyClicks(ce, QStringLiteral("MOLD-1"));
+    EXPECT_EQ(ce->text(), "MOLD-");
+    EXPECT_EQ(inputNote().toStdString(), "Mold No.: at most 5 characters");
+    QTest::keyClick(ce, Qt::Key_A, Qt::ControlModifier);
+    typeRows(ce, {{"A1", "A2", "A3", "A1", "A2", "A3"},
+                  {"56/5", "56/5", "56/5", "56/5", "56/5", "56/5"},
+                  {"2000", "2000", "2000", "2000", "2000", "2000"},
+                  {"8400", "8200", "8000", "8500", "8320", "8140"},
+                  {"4000", "4000", "4000", "4000", "4000", "4000"}});
+    handPress("cmdStop1");
+    EXPECT_TRUE(grid("MSHHswell")->textMatrix(0, 3).contains("A1"));
+    EXPECT_TRUE(grid("MSHPenetrate")->textMatrix(0, 7).contains("A3"));
+
+    // Second Data Monitor tab, Swell Data: the date, the time in hours and each mold's dial; the first row is the
+    // start of soaking.
+    ReadingsGrid *swell = grid("MSHSwell");
+    QLineEdit *se = box("txtData2");
+    handClickShown(find<QPushButton>("cmdInput2"));
+    EXPECT_EQ(cellOf(swell), QPoint(kTamselFirstSwellRow, 0));
+    typeRows(se, {{"1/3/2026", "8", "0", "0", "0"}, {"2/3/2026", "8", "1.164", "0.582", "-0.1164"}});
+    handPress("cmdStop2");
+    // Penetration Data: a row a reading from the one at 0; Right past the last reading adds a row.
+    ReadingsGrid *pen = grid("MSHPenetrate1");
+    QLineEdit *pe = box("txtData3");
+    handClickShown(find<QPushButton>("cmdInput3"));
+    const char *const readings[3][4] = {{"0", "0", "0", "0"}, {"0.1", "120", "80", "40"}, {"0.2", "180", "126", "72"}};
+    for (const auto &r : readings)
+        for (const char *v : r) {
+            enter(pe, QString::fromLatin1(v));
+            QTest::keyClick(pe, Qt::Key_Right);
+        }
+    EXPECT_EQ(pen->rows(), 4);
+    EXPECT_EQ(cellOf(pen), QPoint(3, 0));
+    // "Calculate" stores a value typed and not yet stored with Enter; Stop drops one.
+    QTest::keyClicks(pe, QStringLiteral("0.3"));
+    handPress("cmdStop3");
+    EXPECT_EQ(pen->textMatrix(3, 0).trimmed(), "");
+    handClickShown(find<QPushButton>("cmdInput2"));
+    QTest::keyClick(se, Qt::Key_Down);
+    QTest::keyClick(se, Qt::Key_Right);
+    QTest::keyClicks(se, QStringLiteral("8"));
+    handClickShown(find<QPushButton>("cmdcalculate"));
+    EXPECT_EQ(swell->textMatrix(kTamselFirstSwellRow + 1, 1), "8");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    boxes.clear();
+
+    // Calculate: the water contents and their averages, the densities, the elapsed time and the swells, the loads
+    // and stresses.
+    const struct {
+        ReadingsGrid *g;
+        int row, col;
+        const char *shown;
+    } worked[] = {{water, 5, 1, "20.00"},
+                  {water, 5, 4, "23.00"},
+                  {water, 6, 2, "21.00"},
+                  {water, 6, 5, "23.00"},
+                  {compaction, 6, 2, "2.10"},
+                  {compaction, 7, 1, "1.82"},
+                  {compaction, 7, 3, "1.65"},
+                  {compaction, 7, 4, "1.83"},
+                  {compaction, 7, 6, "1.68"},
+                  {swell, kTamselFirstSwellRow + 1, 2, "24"},
+                  {swell, kTamselFirstSwellRow + 1, 4, "1.000"},
+                  {swell, kTamselFirstSwellRow + 1, 8, "-0.100"},
+                  {pen, 1, 2, "300.0"},
+                  {pen, 1, 6, "66.67"},
+                  {pen, 2, 9, "60.00"}};
+    for (const auto &w : worked)
+        EXPECT_EQ(w.g->textMatrix(w.row, w.col).trimmed(), w.shown) << w.g->objectName().toStdString() << " " << w.row
+                                                                     << "," << w.col;
+
+    // Plot Graph fills the Summary tab: the method, the blows, both ratios, the dry densities after soaking, the
+    // water content and the swell of the last reading. After a change it works out the whole test, the design value
+    // last, whose boxes are not typed yet: one message says so.
+    handClickShown(find<QPushButton>("cmdGraph"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Max. Density (g/cm^3) is blank.\nTAMSEL Value at (%) is blank.\nThe design value is "
+                                 "left blank.");
+    boxes.clear();
+    clickTab(tabs, 3);
+    EXPECT_EQ(box("txtMethod")->text(), "Modified Compaction Test");
+    ReadingsGrid *summary = grid("MSHSummary");
+    const char *const expected[5][3] = {{"56", "56", "56"},
+                                        {"10.00", "6.67", "3.33"},
+                                        {"10.00", "7.00", "4.00"},
+                                        {"1.83", "1.76", "1.68"},
+                                        {"20.00", "21.00", "22.00"}};
+    for (int r = 0; r < 5; ++r)
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_EQ(summary->textMatrix(r + 1, j).trimmed(), expected[r][j - 1]) << r + 1 << "," << j;
+    EXPECT_EQ(summary->textMatrix(6, 1).trimmed(), "1.000");
+    EXPECT_EQ(summary->textMatrix(6, 3).trimmed(), "-0.100");
+
+    // Design value: the maximum density and its percentage, then the button.
+    typeIntoBox("txtDenmax", QStringLiteral("1.90"));
+    typeIntoBox("txtPdenmax", QStringLiteral("95"));
+    handClickShown(find<QPushButton>("Command2"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtTamsel")->text(), "9.12");
+    // A box the program fills takes no typing.
+    handClick(box("txtTamsel"));
+    QTest::keyClicks(box("txtTamsel"), QStringLiteral("5"));
+    EXPECT_EQ(box("txtTamsel")->text(), "9.12");
+
+    // A value no test can have is named with its rule; what needs it is left blank, never 0.
+    typeIntoBox("txtK", QStringLiteral("0"));
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdcalculate"));
+    EXPECT_TRUE(messageLines(boxes).contains("Prov. Ring Constant, K is 0: it must be above 0."))
+        << messageLines(boxes).join(u'\n').toStdString();
+    EXPECT_EQ(pen->textMatrix(1, 2).trimmed(), "");
+    EXPECT_EQ(pen->textMatrix(1, 3).trimmed(), "");
+    typeIntoBox("txtK", QStringLiteral("2.5"));
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdcalculate"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(pen->textMatrix(1, 2).trimmed(), "300.0");
+
+    // Entering: the day of the Date of Test clicked and typed.
+    auto *date = form.findChild<QDateEdit *>();
+    ASSERT_TRUE(date);
+    QLineEdit *dateText = date->findChild<QLineEdit *>();
+    const auto typeDay = [&](const char *day) {
+        handClickShown(dateText);
+        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
+        QTest::keyClicks(date, QString::fromLatin1(day));
+        handClick(box("txtLocation"));
+    };
+    typeDay("14");
+    EXPECT_EQ(date->date(), QDate(2026, 3, 14));
+
+    // Saving: the general data, the test data and every grid at once, worked out first.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const struct {
+        const char *query, *stored;
+    } saved[] = {{"SELECT project_date FROM HEAD", "14/03/2026"},
+                 {"SELECT general_prov || '|' || general_height || '|' || general_tamsel FROM GENDATA",
+                  "2.5|11.64|9.12"},
+                 {"SELECT compaction_nblow || '|' || compaction_dd FROM COMPACTION ORDER BY rowid LIMIT 1 OFFSET 3",
+                  "56/5|1.83"},
+                 {"SELECT swell_etime || '|' || swell_sp1 FROM SWELL ORDER BY rowid LIMIT 1 OFFSET 1", "24|1.000"}};
+    for (const auto &s : saved)
+        EXPECT_EQ(firstValue(path, QString::fromLatin1(s.query)).trimmed(), s.stored) << s.query;
+
+    // Print Preview: page 1, the Page menu's page 2, Graph's page 3; Print prints all pages, without a printer into
+    // the PDF beside the project.
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    chooseToolbarEntry(preview, QStringLiteral("mnPage2"));
+    clickToolbarKey(preview, QStringLiteral("mn2"));
+    if (!hasDefaultPrinter()) {
+        const QString pdf = reportPdfFile(path, QStringLiteral("Tamsel"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const struct {
+            int page;
+            const char *text;
+        } printed[] = {{1, "1.83"}, {2, "9.12"}, {2, "6.67"}, {3, "66.67"}};
+        for (const auto &p : printed) {
+            const QString text = reporttest::pdfPageText(pdf, p.page).simplified();
+            EXPECT_TRUE(text.contains(QString::fromLatin1(p.text))) << p.page << " " << p.text << ": "
+                                                                    << text.toStdString();
+        }
+    }
+    preview->close();
+    showWindow(&form);
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving asks when anything was typed (a date counts); Cancel stays.
+    typeDay("15");
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
+}
+
+} // namespace
+} // namespace gv
