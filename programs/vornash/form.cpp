@@ -173,6 +173,14 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     block.parkRow = 1;
     block.parkCol = 1;
     block.cellWidth = shearSampleCellWidth;
+    // A refusal note names the cell as Calculate does: the caption's words without the padding before its unit.
+    block.cellCaption = [](int row, int col) {
+        const QString words = QString::fromLatin1(kShearSampleCaptions[col == kShearSampleColumn ? 0 : 1][row].words);
+        return col == kShearSampleColumn ? words.simplified()
+                                         : QStringLiteral("%1, specimen %2")
+                                               .arg(words.simplified())
+                                               .arg(col - kShearFirstSpecimenColumn + 1);
+    };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
 
     QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 4440,
