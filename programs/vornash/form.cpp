@@ -175,11 +175,12 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     block.cellWidth = shearSampleCellWidth;
     // A refusal note names the cell as Calculate does: the caption's words without the padding before its unit.
     block.cellCaption = [](int row, int col) {
-        const QString words = QString::fromLatin1(kShearSampleCaptions[col == kShearSampleColumn ? 0 : 1][row].words);
-        return col == kShearSampleColumn ? words.simplified()
-                                         : QStringLiteral("%1, specimen %2")
-                                               .arg(words.simplified())
-                                               .arg(col - kShearFirstSpecimenColumn + 1);
+        if (row < 0 || row >= kShearSampleRows || (col != kShearSampleColumn && col < kShearFirstSpecimenColumn))
+            return QString();
+        const bool sample = col == kShearSampleColumn;
+        const QString words = QString::fromLatin1(kShearSampleCaptions[sample ? 0 : 1][row].words).simplified();
+        return sample ? words
+                      : QStringLiteral("%1, specimen %2").arg(words).arg(col - kShearFirstSpecimenColumn + 1);
     };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
 
