@@ -884,8 +884,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     QLineEdit *e = box("txtData1");
     // 6: Ctrl+End and Ctrl+Home store what was typed and go to the last and the first cell to fill.
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
-    const QPoint lastCell = cellOf(g);
-    EXPECT_EQ(lastCell.y(), 1);
+    EXPECT_EQ(cellOf(g), QPoint(g->rows() - 1, 1));
     QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(cellOf(g), QPoint(1, 0));
     // 4: the box arriving selects the whole text; a value not stored is dropped on moving on.
