@@ -4,6 +4,7 @@
 #include "programs/permeability/form.h"
 #include "programs/permeability/report.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "frame/project/connections.h"
 #include "frame/project/projectheader.h"
@@ -13,10 +14,12 @@
 #include "platform/messages.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/handtesting.h"
 #include "programs/checks/messagetesting.h"
 #include "programs/checks/typingtesting.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -704,6 +707,255 @@ TEST(PermeabilityHelp, TheBuretteAreaIsDescribedOnceAsTheProgramShowsIt)
     ASSERT_EQ(aboutTheArea.size(), 1) << aboutTheArea.join(u'|').toStdString();
     EXPECT_TRUE(aboutTheArea[0].contains(QStringLiteral("three significant figures"))) << aboutTheArea[0].toStdString();
     delete help;
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// A sample 10 cm across and 10 cm high: area 10^2 x 3.14 / 4 = 78.500 cm^2, volume 785.000 cm^3; masses 2215.4 and
+// 512.6 g: soil 1702.8 g, wet density 1702.8 / 785 = 2.169; w 18.4 %: dry density 2.169 / 1.184 = 1.832; Gs 2.67:
+// e = 2.67 / 1.832 - 1 = 0.457. Constant head L 10, T 25, h 50, Q 100, t 60: Kt = 10 x 100 / (60 x 50 x 78.5) =
+// 0.0042463; ut/u20 = 2.2902 x 0.9842^25 / 25^0.1702 = 2.2902 x 0.67152 / 1.72946 = 0.8893; K20 0.0037762. A third
+// reading of Q 200 doubles Kt (0.0084926): averages (2 x 0.0042463 + 0.0084926) / 3 = 0.0056617 and 0.0050349.
+// Falling head, burette 0.5 cm: a = pi x 0.25 / 4 = 0.19635, shown and used as 0.196; L 10, T 20, h0 100, h1 50,
+// t 600: Kt = 0.196 x 10 / (600 x 78.5) x ln 2 = 2.8844E-05, ut/u20 = 2.2902 x 0.72724 / 1.66514 = 1.0002,
+// K20 = 2.8851E-05.
+TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
+    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
+    const auto key = [](QWidget *w, Qt::Key k) { QTest::keyClick(w, k); };
+
+    // Soil sample data, 1 and 2: the caret starts in Diameter; Enter goes on through the six white boxes and back,
+    // each filling the shaded boxes that depend on it (the new project's blanks give way to the first character).
+    EXPECT_EQ(focused(), box("txtDia"));
+    const struct {
+        const char *box, *value, *next;
+        QList<QPair<const char *, const char *>> filled;
+    } walk[] = {{"txtDia", "10", "txtHeight", {}},
+                {"txtHeight", "10", "txtIWSP", {{"txtArea", "78.500"}, {"txtVolume", "785.000"}}},
+                {"txtIWSP", "2215.4", "txtFWSP", {}},
+                {"txtFWSP", "512.6", "txtWcontent", {{"txtWSC", "1702.8"}, {"txtWU", "2.169"}}},
+                {"txtWcontent", "18.4", "txtGs", {{"txtDUW", "1.832"}}},
+                {"txtGs", "2.67", "txtDia", {{"txte", "0.457"}}}};
+    for (const auto &w : walk) {
+        ASSERT_EQ(focused(), box(w.box)) << w.box;
+        enter(box(w.box), QString::fromLatin1(w.value));
+        EXPECT_EQ(box(w.box)->text(), QString::fromLatin1(w.value));
+        EXPECT_EQ(focused(), box(w.next)) << w.box;
+        for (const auto &[name, value] : w.filled)
+            EXPECT_EQ(box(name)->text(), QString::fromLatin1(value)) << name;
+    }
+    EXPECT_EQ(boxes.count(), 0) << said();
+    // 3 and 5: a box out of its range, or a density no soil has, is named; what needs it is left empty.
+    const struct {
+        const char *box, *wrong, *right, *named;
+        QList<const char *> emptied;
+    } refused[] = {{"txtHeight", "-10", "10", "Height is -10: it must be above 0.", {"txtVolume", "txtWU", "txte"}},
+                   {"txtFWSP", "2300", "512.6", "Final Mass", {"txtWSC", "txtWU", "txtDUW", "txte"}},
+                   {"txtIWSP", "3200", "2215.4", "3.0", {"txtWU", "txtDUW", "txte"}}};
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.named);
+        boxes.clear();
+        typeIntoBox(r.box, QString::fromLatin1(r.wrong));
+        handPress("cmdCal");
+        EXPECT_TRUE(lastSays(QString::fromLatin1(r.named))) << said();
+        for (const char *name : r.emptied)
+            EXPECT_EQ(box(name)->text(), QString()) << name;
+        EXPECT_EQ(box("txtArea")->text(), QStringLiteral("78.500"));
+        typeIntoBox(r.box, QString::fromLatin1(r.right));
+        EXPECT_EQ(box("txte")->text(), QStringLiteral("0.457"));
+    }
+    // 6: a character past the 10 a box keeps is refused with a note naming it; the text already there stays whole.
+    handClick(box("txtDia"));
+    key(box("txtDia"), Qt::Key_End);
+    QTest::keyClicks(box("txtDia"), QStringLiteral(".0000000000"));
+    EXPECT_EQ(box("txtDia")->text(), QStringLiteral("10.0000000"));
+    EXPECT_EQ(inputNote().toStdString(), "Diameter: at most 10 characters");
+    typeIntoBox("txtDia", QStringLiteral("10"));
+
+    // Readings, 1: "Input Data" floats the box over the current cell; Enter stores, Right moves over the five input
+    // columns and at the time on to the next reading.
+    clickTab(tabs, 1);
+    ReadingsGrid *c = grid("MSHChead");
+    press("cmdInput");
+    QLineEdit *ce = box("txtData");
+    ASSERT_TRUE(ce->isVisible());
+    EXPECT_EQ(ce->geometry(), c->cellGeometry(1, kColLength).translated(-c->viewport()->pos()));
+    for (int r = 1; r <= 3; ++r) {
+        const char *const row[5] = {"10", "25", "50", r == 3 ? "200" : "100", "60"};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(cellOf(c), QPoint(r, kColLength + i));
+            enter(ce, QString::fromLatin1(row[i]));
+            key(ce, Qt::Key_Right);
+        }
+    }
+    EXPECT_EQ(cellOf(c), QPoint(4, kColLength));
+    // 4: Ctrl+End and Ctrl+Home go to the last and the first cell to fill.
+    QTest::keyClick(ce, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(c), QPoint(10, kColTime));
+    QTest::keyClick(ce, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(c), QPoint(1, kColLength));
+    // 1 and 2: the box arriving selects the whole text; a value not stored with Enter is dropped on moving on.
+    key(ce, Qt::Key_Right);
+    EXPECT_EQ(ce->selectedText(), QStringLiteral("25"));
+    QTest::keyClicks(ce, QStringLiteral("77"));
+    key(ce, Qt::Key_Left);
+    EXPECT_EQ(c->textMatrix(1, kColTemp), QStringLiteral("25"));
+    // 3: Tab stores and moves on, Shift+Tab stores and moves back.
+    QTest::keyClicks(ce, QStringLiteral("11"));
+    key(ce, Qt::Key_Tab);
+    EXPECT_EQ(c->textMatrix(1, kColLength), QStringLiteral("11"));
+    EXPECT_EQ(cellOf(c), QPoint(1, kColTemp));
+    QTest::keyClick(ce, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(ce, QStringLiteral("10"));
+    QTest::keyClick(ce, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(c->textMatrix(1, kColLength), QStringLiteral("10"));
+    // 2 and 3: Home puts the cursor inside the text, Esc gives the cell its stored text back; a double-click selects
+    // the whole value.
+    QTest::keyClick(ce, Qt::Key_Home, Qt::ControlModifier);
+    key(ce, Qt::Key_Right);
+    key(ce, Qt::Key_Home);
+    QTest::keyClicks(ce, QStringLiteral("1"));
+    EXPECT_EQ(ce->text(), QStringLiteral("125"));
+    key(ce, Qt::Key_Escape);
+    EXPECT_EQ(ce->text(), QStringLiteral("25"));
+    QTest::mouseDClick(ce, Qt::LeftButton, {}, QPoint(ce->width() - 4, ce->height() / 2));
+    EXPECT_EQ(ce->selectedText(), QStringLiteral("25"));
+    // 6: the cells take 10 characters too, refused in the same way.
+    key(ce, Qt::Key_End);
+    QTest::keyClicks(ce, QStringLiteral(".0000000000"));
+    EXPECT_EQ(ce->text(), QStringLiteral("25.0000000"));
+    EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most 10 characters"))) << inputNote().toStdString();
+    // 3: Esc again ends the entry; the focus goes on to a button and Tab reaches "Calculate".
+    key(ce, Qt::Key_Escape);
+    key(ce, Qt::Key_Escape);
+    EXPECT_TRUE(ce->isHidden());
+    EXPECT_EQ(c->textMatrix(1, kColTemp), QStringLiteral("25"));
+    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
+    for (int i = 0; i < 8 && focused() != find<QWidget>("cmdCal"); ++i)
+        key(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+
+    // 8: the burette's diameter under the falling-head grid; two readings.
+    clickTab(tabs, 2);
+    ReadingsGrid *f = grid("MSHFhead");
+    typeIntoBox("txtDiaBurette", QStringLiteral("0.5"));
+    press("cmdInput1");
+    QLineEdit *fe = box("txtData1");
+    for (int r = 0; r < 2; ++r)
+        for (const char *v : {"10", "20", "100", "50", r == 0 ? "600" : "60"}) { // the second time mistyped
+            enter(fe, QString::fromLatin1(v));
+            key(fe, Qt::Key_Right);
+        }
+    // 7: "Stop" drops a value typed and not stored; "Calculate" stores it.
+    QTest::keyClicks(fe, QStringLiteral("10"));
+    press("cmdStop1");
+    EXPECT_EQ(f->textMatrix(2, kColLength).trimmed(), QString());
+    press("cmdInput1");
+    QTest::keyClick(fe, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(f), QPoint(7, kColTime));
+    QTest::keyClick(fe, Qt::Key_Home, Qt::ControlModifier);
+    key(fe, Qt::Key_Down);
+    for (int i = 0; i < 4; ++i)
+        key(fe, Qt::Key_Right);
+    EXPECT_EQ(cellOf(f), QPoint(1, kColTime));
+    QTest::keyClicks(fe, QStringLiteral("600"));
+
+    // 9 and 10: "Calculate" works every reading out, the coefficients with at least three significant figures.
+    boxes.clear();
+    press("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << said();
+    press("cmdStop1");
+    EXPECT_EQ(f->textMatrix(1, kColTime), QStringLiteral("600"));
+    const struct {
+        ReadingsGrid *grid;
+        int row, col;
+        const char *shown;
+    } shown[] = {{c, 1, kColKt, "0.00425"}, {c, 1, kColRatio, "0.8893"}, {c, 1, kColK20, "0.00378"},
+                 {c, 3, kColKt, "0.00849"}, {f, 0, kColKt, "2.88E-05"}, {f, 1, kColK20, "2.89E-05"}};
+    for (const auto &s : shown)
+        EXPECT_EQ(s.grid->textMatrix(s.row, s.col), QString::fromLatin1(s.shown)) << s.row << " " << s.col;
+    EXPECT_EQ(box("txtBurette")->text(), QStringLiteral("0.196"));
+    EXPECT_EQ(label("lblKt"), QStringLiteral("0.00566"));
+    EXPECT_EQ(label("lblK20"), QStringLiteral("0.00503"));
+    EXPECT_EQ(label("lblFkt"), QStringLiteral("2.88E-05"));
+    EXPECT_EQ(label("lblFk20"), QStringLiteral("2.89E-05"));
+    // 3: a box the program works out takes no typing.
+    handClick(box("txtBurette"));
+    QTest::keyClicks(box("txtBurette"), QStringLiteral("9"));
+    EXPECT_EQ(box("txtBurette")->text(), QStringLiteral("0.196"));
+
+    // 11 and 12: reading 4 left wholly blank is no reading; reading 5 with no discharge shows 0.00E+00, is named and
+    // is left out of the averages.
+    clickTab(tabs, 1);
+    press("cmdInput");
+    for (int i = 0; i < 4; ++i)
+        key(ce, Qt::Key_Down);
+    for (const char *v : {"10", "25", "50", "0", "60"}) {
+        enter(ce, QString::fromLatin1(v));
+        key(ce, Qt::Key_Right);
+    }
+    press("cmdStop");
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(lastSays(QStringLiteral("reading 5"))) << said();
+    EXPECT_FALSE(lastSays(QStringLiteral("reading 4"))) << said();
+    EXPECT_EQ(c->textMatrix(5, kColKt), QStringLiteral("0.00E+00"));
+    EXPECT_EQ(c->textMatrix(4, kColKt).trimmed(), QString());
+    EXPECT_EQ(label("lblKt"), QStringLiteral("0.00566"));
+
+    // 12 and 13: an input blank, not a number or out of its range is named with its test and reading; that reading
+    // gets no results, the others do.
+    const struct {
+        ReadingsGrid *grid;
+        const char *input, *stop, *editor;
+        int tab, row, col;
+        const char *wrong, *right, *named;
+    } faults[] = {
+        {c, "cmdInput", "cmdStop", "txtData", 1, 2, kColTemp, "1,5", "25", "\"1,5\" is not a number"},
+        {f, "cmdInput1", "cmdStop1", "txtData1", 2, 1, kColTime, "-600", "600",
+         "Falling Head reading 2, Time (sec) is -600: it must be above 0."},
+        {f, "cmdInput1", "cmdStop1", "txtData1", 2, 1, kColDischarge, "150", "50",
+         "Falling Head reading 2, Head h1 (cm) (150) must be below Falling Head reading 2, Head ho (cm) (100)."},
+    };
+    for (const auto &x : faults) {
+        SCOPED_TRACE(x.named);
+        const int first = x.grid == c ? 1 : 0;
+        const auto typeIt = [&](const char *value) {
+            clickTab(tabs, x.tab);
+            typeInto(x.input, x.editor, x.row - first, x.col - kColLength, QString::fromLatin1(value));
+            press(x.stop);
+        };
+        typeIt(x.wrong);
+        boxes.clear();
+        press("cmdCal");
+        EXPECT_TRUE(lastSays(QString::fromLatin1(x.named))) << said();
+        EXPECT_EQ(x.grid->textMatrix(x.row, kColKt).trimmed(), QString());
+        EXPECT_NE(x.grid->textMatrix(first, kColKt).trimmed(), QString());
+        typeIt(x.right);
+        press("cmdCal");
+        EXPECT_NE(x.grid->textMatrix(x.row, kColKt).trimmed(), QString());
+    }
+
+    // Saving and printing: the disk button saves the sample data and both tests at once.
+    ASSERT_TRUE(saveByHand()) << said();
+    open(path);
+    EXPECT_EQ(box("txte")->text(), QStringLiteral("0.457"));
+    EXPECT_EQ(grid("MSHChead")->textMatrix(3, kColDischarge), QStringLiteral("200"));
+    EXPECT_EQ(box("txtDiaBurette")->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(label("lblFk20"), QStringLiteral("2.89E-05"));
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtGs", QStringLiteral("2.68"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

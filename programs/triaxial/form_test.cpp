@@ -1,5 +1,6 @@
 #include "programs/triaxial/form.h"
 
+#include "frame/form/formbuild.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/messagetesting.h"
@@ -1014,6 +1015,282 @@ TEST_F(TriaxialFormTest, SpecimenPagesNotYetShownKeepTheirDataThroughCalculateSa
     showPage(2);
     EXPECT_EQ(box("txtType_3")->text(), QStringLiteral("   "));
     EXPECT_EQ(find<gv::ReadingsGrid>("MSHData3")->textMatrix(0, 0), QStringLiteral("   "));
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Two CU specimens of H 7.6 cm and D 3.8 cm (A0 = pi x 3.8^2 / 4 = 11.341 cm^2), ring constant 0.35 kg/div:
+// specimen 1 at a cell pressure of 10 t/m^2, readings (deform, load, pore pressure) 0/0/0, 50/18/0.4, 120/29/0.9;
+// specimen 2 at 20, 0/0/0, 50/30/1, 120/50/2. Reading 2 of specimen 1: strain 0.50 / 76 = 0.66 %, area
+// 11.341 / (1 - 0.00658) = 11.42, load 6.300 kg, deviator 6.3 / 11.416 x 10 = 5.52, vertical 15.52, ratio 1.55,
+// p' = (15.52 + 10) / 2 - 0.4 = 12.36, q' = 2.76. Failure at reading 3: strain 1.20 / 76 = 1.58 %, area 11.523,
+// specimen 1 10.15 kg, deviator 8.81, p' = 10 + 4.404 - 0.9 = 13.50, q' 4.40; specimen 2 17.5 kg, deviator 15.19,
+// p' = 20 + 7.593 - 2 = 25.59, q' 7.59. The line through both: tan a' = 3.19 / 12.09 = 0.2638 (a' 14.78 degrees),
+// a' = 4.40 - 13.50 x 0.2638 = 0.84, phi' = asin 0.2638 = 15.30 degrees, c' = 0.84 / cos 15.30 = 0.87.
+TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
+    const auto number = [](const QString &text) { return gv::Val(text); };
+
+    // Entering a test, 1: on each page Enter moves through the nine boxes in the page's order and back to the first;
+    // 3: the blanks of the new project give way to the first character typed.
+    const char *const names[9] = {"txtType", "txtStrain", "txtRing",   "txtInwc", "txtFiwc",
+                                  "txtCell", "txtSamdia", "txtSamhei", "txtInvol"};
+    const char *const parameters[2][9] = {{"CU", "0.5", "0.35", "20", "18", "10", "3.8", "7.6", "0"},
+                                          {"CU", "0.5", "0.35", "21", "19", "20", "3.8", "7.6", "0"}};
+    const auto named = [](const char *name, int specimen) {
+        return QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(specimen);
+    };
+    for (int j = 0; j < 2; ++j) {
+        showPage(j);
+        QLineEdit *first = find<QLineEdit>(named(names[0], j + 1).toLatin1().constData());
+        handClick(first);
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_EQ(focused(), find<QLineEdit>(named(names[i], j + 1).toLatin1().constData())) << i;
+            type(focused(), QString::fromLatin1(parameters[j][i]));
+            key(focused(), Qt::Key_Return);
+        }
+        EXPECT_EQ(focused(), first);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(find<QLineEdit>(named(names[i], j + 1).toLatin1().constData())->text(),
+                      QString::fromLatin1(parameters[j][i]));
+    }
+
+    // 2: "Input Data" floats the box over the current cell; Enter stores, the arrows move between the four typed
+    // columns, Right at the last cell of the last row adds a row.
+    const char *const readings[2][3][4] = {{{"0", "0", "0", "0"}, {"50", "18", "0", "0.4"}, {"120", "29", "0", "0"}},
+                                           {{"0", "0", "0", "0"}, {"50", "30", "0", "1"}, {"120", "50", "0", "2"}}};
+    const int inputColumns[4] = {gv::kColDeform, gv::kColReading, gv::kColVolume, gv::kColPorePressure};
+    for (int j = 0; j < 2; ++j) {
+        showPage(j);
+        const QByteArray suffix = j == 0 ? QByteArray() : QByteArray::number(j);
+        handPress(QByteArray("cmdInput" + suffix).constData());
+        QLineEdit *e = box(QByteArray("txtData" + suffix).constData());
+        gv::ReadingsGrid *g = grid(QByteArray("MSHData" + QByteArray::number(j + 1)).constData());
+        ASSERT_TRUE(e->isVisible());
+        EXPECT_EQ(e->geometry(), g->cellGeometry(0, 0).translated(-g->viewport()->pos()));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) {
+                EXPECT_EQ(cellOf(g), QPoint(r, inputColumns[c])) << j << r << c;
+                enter(e, QString::fromLatin1(readings[j][r][c]));
+                if (r < 2 || c < 3)
+                    key(e, Qt::Key_Right);
+            }
+        EXPECT_EQ(g->rows(), 3);
+        handPress(QByteArray("cmdStop" + suffix).constData());
+    }
+
+    showPage(0);
+    gv::ReadingsGrid *g = grid("MSHData1");
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    // 5: Ctrl+Home and Ctrl+End store what was typed and go to the first and the last cell to fill.
+    type(e, QStringLiteral("0"));
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(g), QPoint(2, gv::kColPorePressure));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(g), QPoint(0, gv::kColDeform));
+    // 2: a value not stored with Enter is dropped on moving on; 3: the box arriving selects the cell's whole text.
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(e->selectedText(), QStringLiteral("18"));
+    type(e, QStringLiteral("77"));
+    key(e, Qt::Key_Left);
+    EXPECT_EQ(g->textMatrix(1, gv::kColReading), QStringLiteral("18"));
+    EXPECT_EQ(cellOf(g), QPoint(1, gv::kColDeform));
+    // 4: Tab stores and moves on, Shift+Tab stores and moves back.
+    type(e, QStringLiteral("51"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(g->textMatrix(1, gv::kColDeform), QStringLiteral("51"));
+    EXPECT_EQ(cellOf(g), QPoint(1, gv::kColReading));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(cellOf(g), QPoint(1, gv::kColDeform));
+    type(e, QStringLiteral("50"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g->textMatrix(1, gv::kColDeform), QStringLiteral("50"));
+    EXPECT_EQ(cellOf(g), QPoint(0, gv::kColPorePressure));
+    // 3: Home puts the cursor inside the text; 4: Esc gives the cell its stored text back, Esc again ends the entry
+    // and the focus goes on to a button.
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Home);
+    type(e, QStringLiteral("1"));
+    EXPECT_EQ(e->text(), QStringLiteral("10.4"));
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), QStringLiteral("0.4"));
+    // A double-click selects the whole value.
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+    EXPECT_EQ(e->selectedText(), QStringLiteral("0.4"));
+    // 7: a character past the 10 a cell keeps is refused with a note naming it; the text already there stays whole.
+    key(e, Qt::Key_End);
+    type(e, QStringLiteral("00000000"));
+    EXPECT_EQ(e->text(), QStringLiteral("0.40000000"));
+    EXPECT_EQ(gv::inputNote().toStdString(), "Excess Pore Press. (t/m^2): at most 10 characters");
+    key(e, Qt::Key_Escape);
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(g->textMatrix(1, gv::kColPorePressure), QStringLiteral("0.4"));
+    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
+    for (int tabs = 0; tabs < 6 && focused() != find<QWidget>("cmdcalculate"); ++tabs)
+        key(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), find<QWidget>("cmdcalculate"));
+    QLineEdit *height = box("txtSamhei_1");
+    handClick(height);
+    key(height, Qt::Key_End);
+    type(height, QStringLiteral("0000000000"));
+    EXPECT_EQ(height->text(), QStringLiteral("7.60000000"));
+    EXPECT_EQ(gv::inputNote().toStdString(), "Sample Height (cm): at most 10 characters");
+    typeIntoBox("txtSamhei_1", QStringLiteral("7.6"));
+
+    // 10 and 9: "Stop" drops a value typed and not stored; "Calculate" stores it, then fills the shaded columns. The
+    // last pore pressure, typed 0 above, becomes 0.9.
+    handPress("cmdInput");
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    type(e, QStringLiteral("5"));
+    click("cmdStop");
+    EXPECT_EQ(g->textMatrix(2, gv::kColPorePressure), QStringLiteral("0"));
+    handPress("cmdInput");
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    type(e, QStringLiteral("0.9"));
+    boxes.clear();
+    click("cmdcalculate");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(g->textMatrix(2, gv::kColPorePressure), QStringLiteral("0.9"));
+    // What is computed: reading 2 of specimen 1, by hand above.
+    const struct {
+        int col;
+        double value;
+    } computed[] = {{gv::kColStrain, 0.66},   {gv::kColArea, 11.42},     {gv::kColLoad, 6.3},
+                    {gv::kColDeviator, 5.52}, {gv::kColHorizontal, 10},  {gv::kColVertical, 15.52},
+                    {gv::kColRatio, 1.55},    {gv::kColP, 12.36},        {gv::kColQ, 2.76}};
+    for (const auto &c : computed)
+        EXPECT_NEAR(number(g->textMatrix(1, c.col)), c.value, 0.006) << c.col;
+    click("cmdStop");
+
+    // Results: "Graphic" gives each specimen's confining pressure, maximum deviator stress and strain at failure, and
+    // the failure line through the two specimens; specimen 3 without readings has blank boxes and is left out.
+    boxes.clear();
+    click("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(find<QTabWidget>("SSTData")->currentIndex(), 0);
+    const struct {
+        const char *box;
+        double value;
+    } results[] = {{"txtE1", 10}, {"txtM1", 8.81}, {"txtS1", 1.58}, {"txtE2", 20},    {"txtM2", 15.19},
+                   {"txtS2", 1.58}, {"txta", 0.84}, {"txtAffa", 14.78}, {"txtc", 0.87}, {"txtFee", 15.30}};
+    for (const auto &r : results)
+        EXPECT_NEAR(number(box(r.box)->text()), r.value, 0.011) << r.box << " " << box(r.box)->text().toStdString();
+    for (const char *blank : {"txtE3", "txtM3", "txtS3"})
+        EXPECT_EQ(box(blank)->text(), QString()) << blank;
+    // 4: a box the program works out takes no typing.
+    showPage(3);
+    handClick(box("txtM1"));
+    type(box("txtM1"), QStringLiteral("5"));
+    EXPECT_NEAR(number(box("txtM1")->text()), 8.81, 0.011);
+
+    // What is computed: a value blank, not a number or not possible is named with its specimen and reading, what
+    // needs it is blank and the rest computed; a ring constant refused leaves specimen 2 out of the failure line.
+    const struct {
+        const char *input; // the grid's editor or a box of specimen 2
+        int row, col;
+        const char *wrong, *right, *said;
+        int blankCol, keptCol;
+        bool outOfLine;
+    } faults[] = {
+        {"txtData1", 1, gv::kColReading, "1,5", "30", "Specimen 2: Load Reading (div), reading 2 \"1,5\" is not a number.",
+         gv::kColLoad, gv::kColStrain, false},
+        {"txtData1", 1, gv::kColDeform, "9500", "50", "Specimen 2: reading 2 has a strain of 125.00 %, 100 % or more",
+         gv::kColArea, gv::kColLoad, false},
+        {"txtRing_2", 1, -1, "0", "0.35", "Ring Constant (kg/div.)", gv::kColLoad, gv::kColStrain, true},
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.said);
+        const auto typeIt = [&](const char *value) {
+            showPage(1);
+            if (f.col >= 0) {
+                typeInto("cmdInput1", "txtData1", f.row, int(std::find(inputColumns, inputColumns + 4, f.col) - inputColumns),
+                         QString::fromLatin1(value));
+                click("cmdStop1");
+            } else {
+                typeIntoBox(f.input, QString::fromLatin1(value));
+            }
+        };
+        typeIt(f.wrong);
+        boxes.clear();
+        click("cmdcalculate");
+        EXPECT_TRUE(lastSays(QString::fromUtf8(f.said))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+        gv::ReadingsGrid *g2 = grid("MSHData2");
+        EXPECT_EQ(g2->textMatrix(f.row, f.blankCol).trimmed(), QString());
+        EXPECT_NE(g2->textMatrix(f.row, f.keptCol).trimmed(), QString());
+        boxes.clear();
+        click("cmdCal");
+        // A fault at reading 2 leaves the failure at reading 3 as it was; a refused ring constant leaves specimen 2
+        // out of the line, and one specimen makes none.
+        EXPECT_EQ(box("txtc")->text().isEmpty(), f.outOfLine) << box("txtc")->text().toStdString();
+        typeIt(f.right);
+        boxes.clear();
+        click("cmdcalculate");
+        click("cmdCal");
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_NEAR(number(box("txtc")->text()), 0.87, 0.011);
+    }
+
+    // Results: "Summary" brought forward after an input changed works the results out and says what is wrong once;
+    // back and forth with nothing changed it says no more.
+    typeInto("cmdInput1", "txtData1", 2, 1, QStringLiteral("1,5"));
+    click("cmdStop1");
+    boxes.clear();
+    for (int page : {3, 4, 3, 1, 4})
+        showPage(page);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(lastSays(QStringLiteral("Specimen 2: Load Reading (div), reading 3 \"1,5\" is not a number.")))
+        << boxes.last().text.toStdString();
+    // Reading 3 without a load, the peak is reading 2's: 30 x 0.35 = 10.5 kg over 11.42 cm^2, 9.19 t/m^2.
+    EXPECT_NEAR(number(box("txtM2")->text()), 9.19, 0.011);
+    showPage(1);
+    typeInto("cmdInput1", "txtData1", 2, 1, QStringLiteral("50"));
+    click("cmdStop1");
+
+    // Results: for a UU test a' and c' are half the maximum deviator stress of specimen 1, 8.81 / 2 = 4.40.
+    showPage(0);
+    typeIntoBox("txtType_1", QStringLiteral("UU"));
+    click("cmdCal");
+    EXPECT_NEAR(number(box("txta")->text()), 4.40, 0.006);
+    EXPECT_NEAR(number(box("txtc")->text()), 4.40, 0.006);
+
+    // 11: the disk button saves everything at once.
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    const auto stored = [&](const QString &sql) { return gv::firstValue(path, sql); };
+    EXPECT_EQ(stored(QStringLiteral("SELECT data_type || '|' || data_cell || '|' || data_samhei FROM DATA ORDER BY "
+                                    "rowid LIMIT 1")),
+              "UU|10|7.6");
+    EXPECT_EQ(stored(QStringLiteral("SELECT data_deform || '|' || data_reading || '|' || data_porepress FROM TEST2 "
+                                    "ORDER BY rowid LIMIT 1 OFFSET 2")),
+              "120|50|2");
+    EXPECT_NEAR(number(stored(QStringLiteral("SELECT data_dstress FROM TEST1 ORDER BY rowid LIMIT 1 OFFSET 1"))), 5.52,
+                0.006);
+
+    // 8: a reading above the last whose deformation is blank lacks a value: Calculate names it.
+    handPress("cmdInput");
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Backspace);
+    key(e, Qt::Key_Return);
+    click("cmdStop");
+    ASSERT_EQ(g->textMatrix(1, gv::kColDeform), QString());
+    boxes.clear();
+    click("cmdcalculate");
+    EXPECT_TRUE(lastSays(QStringLiteral("Deform x 0.01 (mm), reading 2"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("50"));
+    click("cmdStop");
+
+    // 12: leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtStrain_1", QStringLiteral("0.6"));
+    boxes.queue(gv::Messages::Answer::Cancel);
+    gv::clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QtMath>
@@ -799,6 +800,242 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
         w->close();
         QFile::remove(path);
     }
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Both specimens 50 mm across and 100 mm high, 400 g at 20 %: area = pi x 5^2 / 4 = 19.63 cm^2, volume 10 x 19.63 =
+// 196.30 cm^3, wet unit weight 400 / 196.30 = 2.04, dry 2.04 / 1.20 = 1.70 g/cm^3. K 0.5 kg/div. Undisturbed dial
+// readings 0, 200, 400 with ring readings 0, 48, 98: deformations 2.00 and 4.00 mm, strains 2.00 and 4.00 %, corrected
+// areas 19.63 / 0.98 = 20.03 and 19.63 / 0.96 = 20.45, loads 24.00 and 49.00 kg, stresses 1.20 and 2.40 ksc: on the
+// line 0.6 x strain, so the spline is that line and its highest point the last reading, qu = 2.40 at 4.00 %,
+// Su = 1.20. Remolded ring readings 0, 24, 49: stresses 12 / 20.03 = 0.60 and 24.5 / 20.45 = 1.20, qu = 1.20,
+// Su = 0.60; sensitivity 1.20 / 0.60 = 2.00.
+TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
+    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
+    const auto number = [](const QString &text) { return Val(text); };
+
+    // Entering a specimen, 1 to 3, on each specimen's tab: the proving ring (its blanks give way to the first
+    // character), the sample data through "Input Data" (Right moving over the four cells) and "Stop" working out
+    // the area, volume and unit weights, then the readings from the one at 0, Right past the last adding a row.
+    const struct {
+        const char *suffix, *sampleInput, *sampleStop, *sampleEditor, *input, *stop, *editor, *sample, *grid;
+        const char *ring[2];
+    } sides[2] = {{"", "cmdInput", "cmdStop", "txtData", "cmdInput1", "cmdStop1", "txtData1", "MSHSdata",
+                   "MSHUnconfined", {"48", "98"}},
+                  {"1", "cmdInput2", "cmdStop2", "txtData2", "cmdInput3", "cmdStop3", "txtData3", "MSHSdata1",
+                   "MSHUnconfined1", {"24", "49"}}};
+    for (int k = 0; k < 2; ++k) {
+        const auto &side = sides[k];
+        SCOPED_TRACE(k);
+        clickTab(tabs, k);
+        const auto named = [&](const char *name) {
+            return QByteArray(name) + QByteArray(side.suffix);
+        };
+        for (const auto &[name, value] : {std::pair{"txtNo", "PR-7"}, {"txtK", "0.5"}, {"txtRate", "1.0"}}) {
+            QLineEdit *b = box(named(name).constData());
+            handClick(b);
+            QTest::keyClicks(b, QString::fromLatin1(value));
+            EXPECT_EQ(b->text(), QString::fromLatin1(value));
+        }
+        handPress(side.sampleInput);
+        QLineEdit *e = box(side.sampleEditor);
+        ReadingsGrid *s = grid(side.sample);
+        const struct {
+            int row, col;
+            const char *value;
+        } cells[4] = {{0, 1, "50"}, {0, 3, "400"}, {1, 1, "100"}, {1, 3, "20"}};
+        for (const auto &c : cells) {
+            EXPECT_EQ(cellOf(s), QPoint(c.row, c.col));
+            enter(e, QString::fromLatin1(c.value));
+            key(e, Qt::Key_Right);
+        }
+        handPress(side.sampleStop);
+        const struct {
+            int row, col;
+            double value;
+        } derived[4] = {{2, 1, 19.63}, {3, 1, 196.3}, {2, 3, 2.04}, {3, 3, 1.70}};
+        for (const auto &d : derived)
+            EXPECT_NEAR(number(s->textMatrix(d.row, d.col)), d.value, 0.006) << d.row << " " << d.col;
+
+        handPress(side.input);
+        QLineEdit *r = box(side.editor);
+        ReadingsGrid *g = grid(side.grid);
+        const char *const readings[3][2] = {{"0", "0"}, {"200", side.ring[0]}, {"400", side.ring[1]}};
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < 2; ++c) {
+                EXPECT_EQ(cellOf(g), QPoint(1 + i, c));
+                enter(r, QString::fromLatin1(readings[i][c]));
+                key(r, Qt::Key_Right);
+            }
+        EXPECT_EQ(cellOf(g), QPoint(4, 0));
+        EXPECT_GE(g->rows(), 5);
+        handPress(side.stop);
+    }
+
+    clickTab(tabs, 0);
+    ReadingsGrid *g = grid("MSHUnconfined");
+    handPress("cmdInput1");
+    QLineEdit *e = box("txtData1");
+    // 6: Ctrl+End and Ctrl+Home store what was typed and go to the last and the first cell to fill.
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(g), QPoint(g->rows() - 1, 1));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(g), QPoint(1, 0));
+    // 4: the box arriving selects the whole text; a value not stored is dropped on moving on.
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Right);
+    EXPECT_EQ(e->selectedText(), QStringLiteral("48"));
+    QTest::keyClicks(e, QStringLiteral("77"));
+    key(e, Qt::Key_Left);
+    EXPECT_EQ(g->textMatrix(2, 1), QStringLiteral("48"));
+    // 5: Tab stores and moves on, Shift+Tab stores and moves back.
+    QTest::keyClicks(e, QStringLiteral("201"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(g->textMatrix(2, 0), QStringLiteral("201"));
+    EXPECT_EQ(cellOf(g), QPoint(2, 1));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(e, QStringLiteral("200"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g->textMatrix(2, 0), QStringLiteral("200"));
+    EXPECT_EQ(cellOf(g), QPoint(1, 1));
+    // 4 and 5: Home puts the cursor inside the text, Esc gives the cell its stored text back; a double-click selects
+    // the whole value.
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Home);
+    QTest::keyClicks(e, QStringLiteral("1"));
+    EXPECT_EQ(e->text(), QStringLiteral("148"));
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), QStringLiteral("48"));
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+    EXPECT_EQ(e->selectedText(), QStringLiteral("48"));
+    // 8: a character past the 10 a cell keeps is refused with a note naming it; the text already there stays whole.
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral(".0000000000"));
+    EXPECT_EQ(e->text(), QStringLiteral("48.0000000"));
+    EXPECT_EQ(inputNote().toStdString(), "Load Proving Ring Reading (div): at most 10 characters");
+    // 5: Esc again ends the entry; the focus goes on to a button and Tab reaches "Calculate".
+    key(e, Qt::Key_Escape);
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(g->textMatrix(2, 1), QStringLiteral("48"));
+    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
+    for (int i = 0; i < 8 && focused() != find<QWidget>("cmdCal"); ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+    // 8: the sample's cells take 10 characters too, the note naming the cell.
+    handPress("cmdInput");
+    QLineEdit *se = box("txtData");
+    key(se, Qt::Key_Down);
+    key(se, Qt::Key_End);
+    QTest::keyClicks(se, QStringLiteral(".0000000000"));
+    EXPECT_EQ(se->text(), QStringLiteral("100.000000"));
+    EXPECT_EQ(inputNote().toStdString(), "Sample Height ,mm: at most 10 characters");
+    key(se, Qt::Key_Escape);
+    handPress("cmdStop");
+
+    // 9: "Stop" drops a value typed and not stored; "Calculate" stores it, then works every reading out.
+    handPress("cmdInput1");
+    key(e, Qt::Key_Down);
+    QTest::keyClicks(e, QStringLiteral("300"));
+    handPress("cmdStop1");
+    EXPECT_EQ(g->textMatrix(2, 0), QStringLiteral("200"));
+    handPress("cmdInput1");
+    key(e, Qt::Key_Down);
+    QTest::keyClicks(e, QStringLiteral("200"));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << said();
+    handPress("cmdStop1");
+    // Calculate: each reading's deformation, strain, corrected area, load and stress, by hand above.
+    const double worked[2][5] = {{2, 2, 20.03, 24, 1.2}, {4, 4, 20.45, 49, 2.4}};
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_NEAR(number(g->textMatrix(2 + i, 2 + c)), worked[i][c], 0.006) << i << " " << c;
+    EXPECT_NEAR(number(g->textMatrix(1, 4)), 19.63, 0.006); // the reading at 0 is a reading
+
+    // Plot Graph: qu, Su and the strain at failure of each specimen, and the sensitivity.
+    clickTab(tabs, 2);
+    handPress("cmdPlot");
+    EXPECT_EQ(boxes.count(), 0) << said();
+    const struct {
+        const char *box;
+        double value;
+    } results[] = {{"txtCom", 2.40}, {"txtSu", 1.20}, {"txtFailure", 4.00}, {"txtCom1", 1.20},
+                   {"txtSu1", 0.60}, {"txtFailure1", 4.00}, {"txtSen", 2.00}};
+    for (const auto &r : results)
+        EXPECT_NEAR(number(box(r.box)->text()), r.value, 0.006) << r.box << " " << box(r.box)->text().toStdString();
+    // 5: a box the program works out takes no typing.
+    handClick(box("txtSen"));
+    QTest::keyClicks(box("txtSen"), QStringLiteral("9"));
+    EXPECT_NEAR(number(box("txtSen")->text()), 2.00, 0.006);
+
+    // Calculate: a value blank, not a number or one no specimen can have is named; what needs it is left blank
+    // (the plot follows at once), the rest computed.
+    const struct {
+        const char *box; // else the undisturbed readings' cell (row, col)
+        int row, col;
+        const char *wrong, *right, *named;
+        int blankCol, keptCol;
+        const char *blankResult;
+    } faults[] = {
+        {nullptr, 2, 1, "1,5", "48", "\"1,5\" is not a number", 5, 3, nullptr},
+        {"txtK", 2, -1, "0", "0.5", "Proving Ring Constant", 5, 3, "txtCom"},
+        {nullptr, 3, 0, "10000", "400", "100 % or more", 4, 5, nullptr},
+        // 3: the readings end at the first row without a dial reading.
+        {nullptr, 2, 0, "", "200", "the Deformation Dial Reading of reading 2 is blank: the readings end there", 2, 1,
+         "txtCom"},
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.named);
+        const auto typeIt = [&](const char *value) {
+            clickTab(tabs, 0);
+            if (f.box) {
+                typeIntoBox(f.box, QString::fromLatin1(value));
+            } else {
+                handPress("cmdInput1");
+                for (int i = 1; i < f.row; ++i)
+                    key(e, Qt::Key_Down);
+                for (int i = 0; i < f.col; ++i)
+                    key(e, Qt::Key_Right);
+                key(e, Qt::Key_Backspace);
+                enter(e, QString::fromLatin1(value));
+                handPress("cmdStop1");
+            }
+        };
+        typeIt(f.wrong);
+        boxes.clear();
+        handPress("cmdCal");
+        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << said();
+        EXPECT_EQ(g->textMatrix(f.row, f.blankCol).trimmed(), QString());
+        EXPECT_NE(g->textMatrix(f.row, f.keptCol).trimmed(), QString());
+        if (f.blankResult)
+            EXPECT_EQ(box(f.blankResult)->text().trimmed(), QString());
+        typeIt(f.right);
+        boxes.clear();
+        handPress("cmdCal");
+        EXPECT_EQ(boxes.count(), 0) << said();
+    }
+
+    // Saving: the general data, both specimens and the results at once.
+    ASSERT_TRUE(saveByHand()) << said();
+    form.Form_Load();
+    EXPECT_EQ(grid("MSHUnconfined1")->textMatrix(3, 1), QStringLiteral("49"));
+    EXPECT_NEAR(number(box("txtSen")->text()), 2.00, 0.006);
+    EXPECT_FALSE(form.hasChanges());
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtNo", QStringLiteral("PR-8"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

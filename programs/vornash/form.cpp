@@ -173,6 +173,15 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     block.parkRow = 1;
     block.parkCol = 1;
     block.cellWidth = shearSampleCellWidth;
+    // A refusal note names the cell as Calculate does: the caption's words without the padding before its unit.
+    block.cellCaption = [](int row, int col) {
+        if (row < 0 || row >= kShearSampleRows || (col != kShearSampleColumn && col < kShearFirstSpecimenColumn))
+            return QString();
+        const bool sample = col == kShearSampleColumn;
+        const QString words = QString::fromLatin1(kShearSampleCaptions[sample ? 0 : 1][row].words).simplified();
+        return sample ? words
+                      : QStringLiteral("%1, specimen %2").arg(words).arg(col - kShearFirstSpecimenColumn + 1);
+    };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
 
     QPushButton *input = placeColouredButton(page, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 8400, 4440,

@@ -45,6 +45,7 @@ protected:
     VornashFormTest() : ProgramFormTest(QStringLiteral("DIRECT_")) {}
     // A press and a release as the user gives them, events processed between.
     void click(const char *name) { handPress(name); }
+    static void key(QWidget *w, Qt::Key k) { QTest::keyClick(w, k); }
     // Types each value into the editor, stores it with Enter and moves on with Right.
     void typeCells(QLineEdit *editor, const QStringList &values)
     {
@@ -644,6 +645,235 @@ TEST_F(VornashFormTest, StressesTooSmallToShowNameTheSquareSizeAndTheInputsTheyC
     EXPECT_EQ(boxes.last().text,
               "No shear stress is above 0: the largest, 0.000179 kg/cm^2, shows as 0.00: check Proving Ring "
               "Constant(K) 0.36, Proving Ring Reading 179 and Square size 600 (Area 360000.00 cm^2).");
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// A 6 cm square box 2 cm high: area 36.00 cm^2, volume 72.00 cm^3; box 150 g, box and soil 290 g: soil 140 g, wet
+// density 140 / 72 = 1.944 t/m^3. Containers of 20 g, wet soil and container 68, 68, 72 g, dry 60, 58, 62 g: water
+// 8, 10, 10 g over dry soil 40, 38, 42 g, water contents 20.00, 26.32, 23.81 %, average 23.38 %; dry density
+// 1.944 / 1.20 = 1.62. Normal loads 18, 36, 72 kg: normal stresses 0.50, 1.00, 2.00 kg/cm^2. K 0.36 kg/div; readings
+// at 0, 50 and 100 x 0.01 mm, ring readings peaking at 60, 85, 135: shear forces 21.60, 30.60, 48.60 kg, stresses
+// 0.60, 0.85, 1.35 kg/cm^2, all on the line 0.35 + 0.5 x: cohesion 0.350 ksc, friction angle atan 0.5 = 26.565.
+TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    auto *tabs = find<QTabWidget>("SSTData");
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
+    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
+    ReadingsGrid *s = grid("MSHSdata");
+    ReadingsGrid *p = grid("MSHPenetration");
+
+    // 1: the proving ring's number and constant typed (the new project's blanks give way to the first character),
+    // the type picked.
+    QLineEdit *k = box("txtK");
+    handClick(box("txtNo"));
+    QTest::keyClicks(box("txtNo"), QStringLiteral("PR-1"));
+    handClick(k);
+    QTest::keyClicks(k, QStringLiteral("0.36"));
+    EXPECT_EQ(box("txtNo")->text(), QStringLiteral("PR-1"));
+    EXPECT_EQ(k->text(), QStringLiteral("0.36"));
+    handClickShown(find<QRadioButton>("optCU"));
+    EXPECT_TRUE(find<QRadioButton>("optCU")->isChecked());
+
+    // 2: "Input Data" floats the box over the current cell; Enter stores and Right moves on through the sample's and
+    // the specimens' cells, row by row.
+    click("cmdInput");
+    QLineEdit *e = box("txtData");
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(e->geometry(), s->cellGeometry(0, 1).translated(-s->viewport()->pos()));
+    const char *const sample[5][4] = {{"6", "A1", "A2", "A3"},
+                                      {"", "20", "20", "20"},
+                                      {"2", "68", "68", "72"},
+                                      {"150", "60", "58", "62"},
+                                      {"290", "18", "36", "72"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(cellOf(s), QPoint(r, c == 0 ? 1 : 2 + c)) << r << c;
+            if (*sample[r][c])
+                enter(e, QString::fromLatin1(sample[r][c]));
+            key(e, Qt::Key_Right);
+        }
+    // A value not stored with Enter is dropped on moving on; the box arriving selects the cell's whole text.
+    key(e, Qt::Key_Left);
+    EXPECT_EQ(cellOf(s), QPoint(4, 4));
+    EXPECT_EQ(e->selectedText(), QStringLiteral("36"));
+    QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Left);
+    EXPECT_EQ(s->textMatrix(4, 4), QStringLiteral("36"));
+    // 5: Ctrl+Home and Ctrl+End store what was typed and go to the first and the last cell to fill.
+    QTest::keyClicks(e, QStringLiteral("18"));
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(s), QPoint(0, 1));
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(s), QPoint(4, 5));
+    // 4: Tab stores and moves on, Shift+Tab stores and moves back.
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 8; ++i)
+        key(e, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(s), QPoint(2, 1));
+    QTest::keyClicks(e, QStringLiteral("3"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(s->textMatrix(2, 1), QStringLiteral("3"));
+    EXPECT_EQ(cellOf(s), QPoint(1, 5));
+    QTest::keyClick(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("2"));
+    key(e, Qt::Key_Tab);
+    EXPECT_EQ(s->textMatrix(2, 1), QStringLiteral("2"));
+    EXPECT_EQ(cellOf(s), QPoint(2, 3));
+    // 4: Home puts the cursor inside the text, Esc gives the cell its stored text back; a double-click selects the
+    // whole value.
+    key(e, Qt::Key_Home);
+    QTest::keyClicks(e, QStringLiteral("1"));
+    EXPECT_EQ(e->text(), QStringLiteral("168"));
+    key(e, Qt::Key_Escape);
+    EXPECT_EQ(e->text(), QStringLiteral("68"));
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+    EXPECT_EQ(e->selectedText(), QStringLiteral("68"));
+    // 8: a character past the 10 a cell keeps is refused with a note naming it; the text already there stays whole.
+    key(e, Qt::Key_Left);
+    EXPECT_EQ(cellOf(s), QPoint(2, 1));
+    key(e, Qt::Key_End);
+    QTest::keyClicks(e, QStringLiteral(".0000000000"));
+    EXPECT_EQ(e->text(), QStringLiteral("2.00000000"));
+    EXPECT_EQ(inputNote().toStdString(), "Height: at most 10 characters");
+    // 4: Esc again ends the entry and the focus goes on to a button; Tab reaches "Calculate".
+    key(e, Qt::Key_Escape);
+    key(e, Qt::Key_Escape);
+    EXPECT_TRUE(e->isHidden());
+    EXPECT_EQ(s->textMatrix(2, 1), QStringLiteral("2"));
+    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
+    for (int i = 0; i < 6 && focused() != find<QWidget>("cmdCal"); ++i)
+        key(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+
+    // 3: on "Penetration" one row per displacement, a displacement of 0 a reading; Right at the last typed cell of
+    // the last row adds a row.
+    clickTab(tabs, 1);
+    click("cmdInput3");
+    QLineEdit *e1 = box("txtData1");
+    const char *const readings[3][7] = {{"0", "0", "0", "0", "0", "0", "0"},
+                                        {"50", "2", "3", "4", "30", "40", "70"},
+                                        {"100", "5", "6", "8", "60", "85", "13"}}; // 135 mistyped
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 7; ++c) {
+            EXPECT_EQ(cellOf(p), QPoint(kShearFirstReadingRow + r, c)) << r << c;
+            enter(e1, QString::fromLatin1(readings[r][c]));
+            if (r < 2 || c < 6)
+                key(e1, Qt::Key_Right);
+        }
+    const int rows = p->rows();
+    key(e1, Qt::Key_Right);
+    EXPECT_EQ(p->rows(), rows + 1);
+    EXPECT_EQ(cellOf(p), QPoint(rows, 0));
+    // 10: "Stop" drops a value typed and not stored; "Calculate" stores it.
+    QTest::keyClicks(e1, QStringLiteral("150"));
+    click("cmdStop3");
+    EXPECT_EQ(p->textMatrix(rows, 0).trimmed(), QString());
+    click("cmdInput3");
+    // 5: Ctrl+End goes to the last cell to fill, the added row's.
+    QTest::keyClick(e1, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(p), QPoint(rows, 6));
+    key(e1, Qt::Key_Up);
+    EXPECT_EQ(e1->selectedText(), QStringLiteral("13"));
+    QTest::keyClicks(e1, QStringLiteral("135"));
+
+    // 9: "Calculate" fills the shaded cells: the sample, each specimen and each reading, by hand above.
+    boxes.clear();
+    click("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << said();
+    click("cmdStop3");
+    const struct {
+        int row, col;
+        double value;
+    } worked[] = {{kRowArea, 1, 36},        {kRowVolume, 1, 72},           {kRowSoil, 1, 140},
+                  {kRowWetDensity, 1, 1.94}, {kRowDryDensity, 1, 1.62},     {kRowNormalStress, 3, 0.5},
+                  {kRowNormalStress, 5, 2}, {kRowWater, 4, 10},            {kRowDrySoil, 4, 38},
+                  {kRowWaterContent, 3, 20}, {kRowWaterContent, 4, 26.32}, {kRowWaterContent, 5, 23.81},
+                  {kRowAverage, 4, 23.38}};
+    for (const auto &w : worked)
+        EXPECT_NEAR(Val(s->textMatrix(w.row, w.col)), w.value, 0.006) << w.row << " " << w.col;
+    const int last = kShearFirstReadingRow + 2;
+    const struct {
+        int col;
+        double value;
+    } shear[] = {{kColForce1, 21.6}, {kColForce1 + 2, 48.6}, {kColStress1, 0.6}, {kColStress1 + 1, 0.85},
+                 {kColStress1 + 2, 1.35}};
+    for (const auto &w : shear)
+        EXPECT_NEAR(Val(p->textMatrix(last, w.col)), w.value, 0.006) << w.col;
+
+    // Graphs and results: "Plot Graph" fits the envelope through the three peaks.
+    click("cmdGraph");
+    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(find<QLabel>("lblC")->text(), "= 0.350   ksc");
+    EXPECT_EQ(find<QLabel>("lblFee")->text(), "= 26.565   degree");
+
+    // What is computed: the circle wins when both sizes are given: pi x 6^2 / 4 = 28.27 cm^2, so a normal stress of
+    // 18 / 28.27 = 0.64 kg/cm^2.
+    clickTab(tabs, 0);
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("6"));
+    click("cmdStop");
+    click("cmdCal");
+    EXPECT_EQ(s->textMatrix(kRowArea, 1), QStringLiteral("28.27"));
+    EXPECT_EQ(s->textMatrix(kRowNormalStress, 3), QStringLiteral("0.64"));
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("0"));
+    click("cmdStop");
+
+    // A value blank, not a number, not possible or a result no test gives is named; what needs it is left blank,
+    // the rest computed. The sample's cells through its editor (rights from the square size), or a reading's.
+    const struct {
+        bool reading;
+        int downs, rights;
+        const char *wrong, *right, *named;
+        int blankRow, blankCol, keptCol; // a cell left blank (none: -1) and a column still computed
+    } faults[] = {
+        {false, 2, 0, "", "2", "Height is blank.", kRowVolume, 1, 1},
+        {true, 1, 4, "1,5", "30", "Proving Ring Reading (Div), specimen 1, reading 2 \"1,5\" is not a number.", 3,
+         kColForce1, kColForce1 + 1},
+        {false, 4, 3, "-1", "72", "Normal load", kRowNormalStress, 5, 4},
+        {false, 4, 0, "500", "290", "3.0", kRowWetDensity, 1, 1},
+        {true, 1, 0, "", "50", "Horizontal Displacement (x 0.01mm), reading 2 is blank.", 3, -1, kColStress1},
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.named);
+        const auto typeIt = [&](const char *value) {
+            clickTab(tabs, f.reading ? 1 : 0);
+            handPress(f.reading ? "cmdInput3" : "cmdInput");
+            QLineEdit *ed = box(f.reading ? "txtData1" : "txtData");
+            for (int i = 0; i < f.downs; ++i)
+                key(ed, Qt::Key_Down);
+            for (int i = 0; i < f.rights; ++i)
+                key(ed, Qt::Key_Right);
+            key(ed, Qt::Key_Backspace);
+            enter(ed, QString::fromLatin1(value));
+            handPress(f.reading ? "cmdStop3" : "cmdStop");
+        };
+        typeIt(f.wrong);
+        boxes.clear();
+        click("cmdCal");
+        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << said();
+        ReadingsGrid *g = f.reading ? p : s;
+        if (f.blankCol >= 0)
+            EXPECT_EQ(g->textMatrix(f.blankRow, f.blankCol).trimmed(), QString());
+        EXPECT_NE(g->textMatrix(f.reading ? 4 : kRowSoil, f.keptCol).trimmed(), QString());
+        typeIt(f.right);
+        boxes.clear();
+        click("cmdCal");
+        EXPECT_EQ(boxes.count(), 0) << said();
+    }
+
+    // 11: the disk button saves everything at once.
+    ASSERT_TRUE(saveByHand()) << said();
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT prov_no || '|' || prov_k FROM SPECIMEN LIMIT 1")), "PR-1|0.36");
+
+    // 12: leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtNo", QStringLiteral("PR-2"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace
