@@ -517,10 +517,31 @@ void GridCellEditor::tabKey(bool back)
         reload();
         return;
     }
-    if (!back) {
-        GridEditorKeyDown(Qt::Key_Right);
-        return;
+    const int row = m_grid->row(), col = m_grid->col(), rows = m_grid->rows();
+    bool said = false;
+    {
+        QObject watching;
+        Messages::watch(&watching, [&said](const Messages::Box &) { said = true; });
+        if (back) {
+            backTab();
+        } else {
+            // Tab goes where Right goes, through a program's own Right where it takes the key first (its append).
+            m_tabRight = true;
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_editor, &right);
+            m_tabRight = false;
+        }
     }
+    // Staying put, the next value typed would replace the one just stored: say why Tab went nowhere.
+    if (!said && !m_editor->isHidden() && m_grid->row() == row && m_grid->col() == col && m_grid->rows() == rows)
+        showInputNote(m_editor, QStringLiteral("%1: no cell %2 this one; what is typed next replaces the value just "
+                                               "stored")
+                                    .arg(cellCaption(row, col), back ? QStringLiteral("before")
+                                                                     : QStringLiteral("after")));
+}
+
+void GridCellEditor::backTab()
+{
     const QList<int> inputs = inputColumnsOf(m_grid->row());
     const int col = m_grid->col();
     const int at = int(inputs.indexOf(col));
@@ -641,6 +662,9 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
         // Home and End move within the text; with Ctrl they go to the first or last input cell.
         if ((key == Qt::Key_Home || key == Qt::Key_End) && (press->modifiers() & Qt::ControlModifier))
             key = key == Qt::Key_Home ? kCtrlHome : kCtrlEnd;
+        // The Right a Tab sends reports as the Tab, once.
+        if (m_tabRight && key == Qt::Key_Right)
+            return GridEditorKeyDown(key);
         // Arrows and Enter are the editor's own; every other key reaches the box as usual.
         return handleKey(key);
     }

@@ -166,7 +166,11 @@ private:
     void reload();
     void applyCellWidth();
     // Tab (forward) or Shift+Tab: stores the text as Enter does, then goes to the next or previous input cell.
+    // Tab at the end of the last row goes where Right goes (a row appended where Right appends one); where neither
+    // moves, a note says so, since the value just stored would be replaced by the next one typed.
     void tabKey(bool back);
+    // Shift+Tab's move after the store: the previous input cell, at the first column the last of the row above.
+    void backTab();
     // A key pressed on the grid or let through to it by the editor; true when it is used up here.
     bool gridKey(const QKeyEvent &press);
     // Page Up, Page Down, Ctrl+Home or Ctrl+End: stores the text as Tab does, then the editor goes with the grid
@@ -206,6 +210,7 @@ private:
     QRect m_cell;                        // the editor's cell in viewport pixels; empty while out of view
     std::optional<GridMouseBand> m_band; // none: no mouse-down rule bound
     QList<QWidget *> m_stopButtons;
+    bool m_tabRight = false; // the Right that Tab sends is on its way through the editor's filters
 };
 
 // When a "Stop" button ends entry: on its click, or as soon as it takes the focus from a click or a key (a

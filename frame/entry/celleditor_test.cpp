@@ -1,9 +1,11 @@
 #include "frame/entry/celleditor.h"
+#include "frame/form/formbuild.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/qtprint.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -360,6 +362,65 @@ TEST_F(CellEditorTest, RightAtTheEndAppendsOneMarkedRow)
     EXPECT_EQ(editor->editor()->text(), QString());
     EXPECT_EQ(grid.cellBackColor(2, 5), block.markColor);
     EXPECT_NE(grid.cellBackColor(2, 3), block.markColor);
+}
+
+// A program that takes Right itself before the editor, as the hydrometer readings do: at the end of the last row it
+// appends a row (and, to keep the test short, stays in the last column).
+class OwnRightAppends : public QObject {
+public:
+    explicit OwnRightAppends(gv::GridCellEditor &editor) : m_editor(editor) { editor.editor()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        gv::ReadingsGrid &grid = *m_editor.grid();
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Right ||
+            grid.row() != grid.rows() - 1 || grid.col() != 12)
+            return false;
+        grid.setRows(grid.rows() + 1);
+        grid.setCurrentCell(grid.rows() - 1, 12);
+        m_editor.loadCurrentCell();
+        m_editor.PlaceCellEditor();
+        return true;
+    }
+
+private:
+    gv::GridCellEditor &m_editor;
+};
+
+// Tab at the end of the last row goes where Right goes, through the program's own Right too; where neither moves,
+// a note says that the next value typed replaces the one just stored.
+TEST_F(CellEditorTest, TabAtTheEndGoesWhereRightGoesOrSaysWhyNot)
+{
+    for (const bool ownRight : {true, false}) {
+        SCOPED_TRACE(ownRight ? "the program's own Right appends" : "no append");
+        block.appendAtEnd = false;
+        grid.setRows(2);
+        for (int r = 0; r < 2; ++r)
+            grid.setTextMatrix(r, 12, QString());
+        gv::GridCellEditor fixedEnd(&grid, flags, block, QStringLiteral("txtFixedEnd"));
+        std::unique_ptr<OwnRightAppends> program;
+        if (ownRight)
+            program = std::make_unique<OwnRightAppends>(fixedEnd);
+        fixedEnd.BeginGridEntry();
+        grid.setCurrentCell(1, 12);
+        fixedEnd.loadCurrentCell();
+        gv::clearInputNote();
+        for (const char *reading : {"1.5", "2.5", "3.5"}) {
+            QTest::keyClicks(fixedEnd.editor(), QString::fromLatin1(reading));
+            QTest::keyClick(fixedEnd.editor(), Qt::Key_Tab);
+        }
+        if (ownRight) {
+            EXPECT_EQ(grid.rows(), 5);
+            EXPECT_EQ(grid.textMatrix(1, 12), QStringLiteral("1.5"));
+            EXPECT_EQ(grid.textMatrix(2, 12), QStringLiteral("2.5"));
+            EXPECT_EQ(grid.textMatrix(3, 12), QStringLiteral("3.5"));
+            EXPECT_EQ(gv::inputNote(), QString());
+        } else {
+            EXPECT_EQ(grid.rows(), 2);
+            EXPECT_EQ(grid.textMatrix(1, 12), QStringLiteral("3.5"));
+            EXPECT_TRUE(gv::inputNote().contains(QStringLiteral("no cell after this one"))) << gv::inputNote().toStdString();
+        }
+        fixedEnd.EndGridEntry();
+    }
 }
 
 TEST_F(CellEditorTest, AppendStopsAtTheRowLimitWithAMessage)
