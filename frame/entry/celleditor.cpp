@@ -234,7 +234,17 @@ void GridCellEditor::storePendingText()
         m_grid->setCol(m_editorCol);
         m_editor->setText(typed);
     }
-    storeText();
+    // A refused text gives way to the cell's own, so nothing unstored stays behind once the focus is elsewhere.
+    if (!storeText()) {
+        m_editor->setText(m_grid->text());
+        m_editor->setModified(false);
+    }
+}
+
+bool GridCellEditor::isDateCell(int row, int col) const
+{
+    // The grids head their date columns "Date".
+    return cellCaption(row, col) == QLatin1String("Date");
 }
 
 bool GridCellEditor::isInputCell(int row, int col) const
@@ -346,7 +356,7 @@ int GridCellEditor::inputRowBelow(int row) const
     return -1;
 }
 
-void GridCellEditor::PlaceCellEditor()
+void GridCellEditor::PlaceCellEditor(bool takeFocus)
 {
     // A hidden editor cannot take the focus; showing it is the job of "Input Data". Entry stopped on another grid of
     // the form leaves this one's editor going with its grid.
@@ -360,7 +370,8 @@ void GridCellEditor::PlaceCellEditor()
     m_editorRow = m_grid->row();
     m_editorCol = m_grid->col();
     m_editor->raise();
-    m_editor->setFocus();
+    if (takeFocus)
+        m_editor->setFocus();
 }
 
 void GridCellEditor::BeginGridEntry()
@@ -623,6 +634,16 @@ bool GridCellEditor::storeText()
     const QString typed = m_editor->text();
     const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
     const int row = m_grid->row(), col = m_grid->col();
+    // A date cell takes a date or nothing, as the date box takes only dates.
+    if (isDateCell(row, col) && !stored.trimmed().isEmpty() && stored != m_grid->text() &&
+        !parseTypedDate(stored).isValid()) {
+        const QString held = m_grid->text().trimmed();
+        showInputNote(m_editor, QStringLiteral("%1: \"%2\" is not a date; type day/month/year, as 14/12/2026: %3")
+                                    .arg(cellCaption(row, col), stored.trimmed(),
+                                         held.isEmpty() ? QStringLiteral("the cell stays blank.")
+                                                        : QStringLiteral("the cell keeps %1.").arg(held)));
+        return false;
+    }
     m_grid->setText(stored);
     // The editor shows what its cell now holds, all of it selected so typing replaces it.
     if (m_editor->text() != stored)

@@ -111,8 +111,8 @@ public:
     ReadingsGrid *grid() const { return m_grid; }
 
     // Moves the editor over the current cell, to the front, with the focus (nothing once entry is stopped, and
-    // nothing for an editor that entry has not shown: it stays hidden).
-    void PlaceCellEditor();
+    // nothing for an editor that entry has not shown: it stays hidden). Without `takeFocus` the focus stays where it is.
+    void PlaceCellEditor(bool takeFocus = true);
     // "Input Data": starts entry at the start cell with the cell's text in the editor.
     void BeginGridEntry();
     // "Stop": hides the editor, drops unconfirmed typing and parks the grid.
@@ -135,6 +135,8 @@ public:
     int editorCol() const { return m_editorCol; }
     // True for a cell of the input block.
     bool isInputCell(int row, int col) const;
+    // True for a cell that takes a date or nothing: one its grid heads "Date".
+    bool isDateCell(int row, int col) const;
     // The caption that names cell (row, col) to the user.
     QString cellCaption(int row, int col) const;
     // The band of the grid in which a press brings the editor (the grid's mouse-down rule); without one a press
@@ -196,7 +198,7 @@ private:
     bool handleKey(int key);
     // While the editor holds the focus, a press on the grid's scroll bars leaves it there.
     void standInForScrollBars(bool on);
-    // Stores the editor's text in the current cell as Enter does; false when a "/" repeat was refused.
+    // Stores the editor's text in the current cell as Enter does; false when a "/" repeat or a date cell refused it.
     bool storeText();
     int lastRow() const;
     // The input row above / below `row`, or -1 when there is none.

@@ -364,6 +364,69 @@ TEST_F(CellEditorTest, RightAtTheEndAppendsOneMarkedRow)
     EXPECT_NE(grid.cellBackColor(2, 3), block.markColor);
 }
 
+// A column the grid heads "Date" takes a date or nothing, as the date box does: what is not a date is refused with a
+// note, by Enter, Tab or a click elsewhere, and the cell keeps its text.
+TEST(CellEditorDateCells, ADateCellRefusesWhatIsNotADate)
+{
+    QWidget form;
+    auto *grid = new gv::ReadingsGrid(&form);
+    grid->setCols(3);
+    grid->setRows(3);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    grid->setGeometry(0, 0, 500, 200);
+    grid->setTextMatrix(0, 0, QStringLiteral("Date"));
+    grid->setTextMatrix(0, 1, QStringLiteral("Time"));
+    auto *other = new QLineEdit(&form);
+    other->setGeometry(0, 220, 100, 25);
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    block.firstRow = block.startRow = 1;
+    block.inputColumns = {0, 1};
+    gv::GridCellEditor editor(grid, flags, block, QStringLiteral("txtData1"));
+    form.show();
+    QLineEdit *box = editor.editor();
+    editor.BeginGridEntry();
+    const struct {
+        const char *typed;
+        Qt::Key key; // Qt::Key_unknown: a click on another box
+        const char *stored;
+        bool refused;
+    } cases[] = {
+        {"45.5", Qt::Key_Return, "", true},
+        {"14/12/2026", Qt::Key_Return, "14/12/2026", false},
+        {"31/02/2026", Qt::Key_Tab, "14/12/2026", true},
+        {"8.5", Qt::Key_unknown, "14/12/2026", true},
+        {"15/12/2026", Qt::Key_Tab, "15/12/2026", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid->setCurrentCell(1, 0);
+        editor.loadCurrentCell();
+        editor.PlaceCellEditor();
+        gv::clearInputNote();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        if (c.key == Qt::Key_unknown)
+            QTest::mouseClick(other, Qt::LeftButton);
+        else
+            QTest::keyClick(box, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->textMatrix(1, 0), QString::fromLatin1(c.stored));
+        if (c.refused)
+            EXPECT_TRUE(gv::inputNote().startsWith(QStringLiteral("Date: \"%1\" is not a date").arg(c.typed)))
+                << gv::inputNote().toStdString();
+        else
+            EXPECT_EQ(gv::inputNote(), QString());
+    }
+    // The time beside it takes what is typed.
+    grid->setCurrentCell(1, 1);
+    editor.loadCurrentCell();
+    editor.PlaceCellEditor();
+    QTest::keyClicks(box, QStringLiteral("8.5"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("8.5"));
+}
+
 // A program that takes Right itself before the editor, as the hydrometer readings do: at the end of the last row it
 // appends a row (and, to keep the test short, stays in the last column).
 class OwnRightAppends : public QObject {
