@@ -153,9 +153,8 @@ void GridCellEditor::spanText()
 void GridCellEditor::applyCellWidth()
 {
     const int row = m_grid->row(), col = m_grid->col();
-    // A cell that stores its text without the outer blanks counts its width on the text so.
-    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0,
-                   m_block.trimOnEnter ? BoxWidth::Trimmed : BoxWidth::AsTyped);
+    // A typed cell is stored without its outer blanks: its width counts the text so.
+    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0, BoxWidth::Trimmed);
     setBoxCaption(m_editor, cellCaption(row, col));
 }
 
@@ -632,7 +631,8 @@ bool GridCellEditor::storeText()
         m_editor->setText(repeated);
     }
     const QString typed = m_editor->text();
-    const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
+    // What is typed is stored without its outer blanks; a cell left as it was keeps its text exactly (seeded blanks).
+    const QString stored = typed == m_grid->text() ? typed : typed.trimmed();
     const int row = m_grid->row(), col = m_grid->col();
     // A date cell takes a date or nothing, as the date box takes only dates.
     if (isDateCell(row, col) && !stored.trimmed().isEmpty() && stored != m_grid->text() &&

@@ -84,7 +84,6 @@ struct GridInputBlock {
     bool upAtFirstReloads = false;  // Up with no input row above reloads the cell's text (else keeps typing)
     bool downAtLastReloads = false; // Down with no input row below reloads the cell's text (else keeps typing)
     OffInputMove offInputMove = OffInputMove::NearestInput;
-    bool trimOnEnter = true;             // Enter stores the text without its outer blanks (else exactly as typed)
     bool rightStaysBelowLastRow = false; // Right from a row below lastRow keeps the cell and reloads its text
     QList<int> markedColumns;            // cells of an appended row that get the computed-cell colour
     QColor markColor;

@@ -155,39 +155,35 @@ TEST_F(CellEditorTest, EnterSignalsTheCellAndTheUntrimmedText)
     EXPECT_EQ(seen.size(), 1);
 }
 
-TEST_F(CellEditorTest, EnterCanStoreTheTextAsTyped)
+// One rule for every grid: what is typed is stored without its outer blanks and its width counts it so (blanks
+// typed around a full-width value take no room), while a cell left as it was keeps its text exactly by every key.
+TEST_F(CellEditorTest, TypedTextIsStoredTrimmedAndACellLeftAsItWasKeepsItsText)
 {
-    block.trimOnEnter = false;
-    gv::GridCellEditor untrimmed(&grid, flags, block, QStringLiteral("txtDataAsTyped"));
-    untrimmed.BeginGridEntry();
-    QTest::keyClicks(untrimmed.editor(), QStringLiteral(" 50 "));
-    QTest::keyClick(untrimmed.editor(), Qt::Key_Return);
-    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral(" 50 "));
-    EXPECT_EQ(grid.row(), 0);
-    EXPECT_EQ(grid.col(), 0);
-    EXPECT_EQ(untrimmed.editor()->selectedText(), QStringLiteral(" 50 ")); // all of it, ready to be replaced
-}
+    block.cellWidth = [](int, int) { return 5; };
+    grid.setTextMatrix(0, 0, QString());
+    gv::GridCellEditor sized(&grid, flags, block, QStringLiteral("txtSized"));
+    sized.BeginGridEntry();
+    QTest::keyClicks(sized.editor(), QStringLiteral("  5900  "));
+    QTest::keyClick(sized.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("5900"));
+    QTest::keyClicks(sized.editor(), QStringLiteral("  20.55"));
+    QTest::keyClick(sized.editor(), Qt::Key_Tab);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("20.55"));
 
-// A cell's width counts the text as the cell stores it: outer blanks a trimming cell drops take no room, while a
-// cell that stores the text as typed counts them.
-TEST_F(CellEditorTest, AWidthCountsTheTextAsItIsStored)
-{
     const struct {
-        bool trims;
-        const char *stored; // what "  190x90x65  " typed into a 10-character cell stores
-    } cases[] = {{true, "190x90x65"}, {false, "  190x90x6"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.trims ? "trimming" : "as typed");
-        block.trimOnEnter = c.trims;
-        block.cellWidth = [](int, int) { return 10; };
-        grid.setTextMatrix(0, 0, QString());
-        gv::GridCellEditor sized(&grid, flags, block, QStringLiteral("txtSized"));
-        sized.BeginGridEntry();
-        QTest::keyClicks(sized.editor(), QStringLiteral("  190x90x65  "));
-        QTest::keyClick(sized.editor(), Qt::Key_Return);
-        EXPECT_EQ(grid.textMatrix(0, 0), QString::fromLatin1(c.stored));
-        sized.EndGridEntry();
+        const char *name;
+        Qt::Key key;
+    } leaves[] = {{"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab}, {"Page Down", Qt::Key_PageDown}};
+    for (const auto &leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        grid.setTextMatrix(1, 3, QStringLiteral("   "));
+        grid.setCurrentCell(1, 3);
+        sized.loadCurrentCell();
+        sized.PlaceCellEditor();
+        QTest::keyClick(sized.editor(), leave.key);
+        EXPECT_EQ(grid.textMatrix(1, 3), QStringLiteral("   "));
     }
+    sized.EndGridEntry();
 }
 
 // The program writing into the cell under the open editor (a worked-out value, a date filled into a new row): the

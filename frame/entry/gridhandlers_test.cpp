@@ -245,7 +245,6 @@ protected:
             block.inputColumns << c;
         block.wrapColumn = 1;
         block.leftAtFirstReloads = false;
-        block.trimOnEnter = false;
         block.startRow = startRow;
         block.startCol = 1;
         block.parkRow = block.parkCol = 1;
