@@ -153,9 +153,8 @@ void GridCellEditor::spanText()
 void GridCellEditor::applyCellWidth()
 {
     const int row = m_grid->row(), col = m_grid->col();
-    // A cell that stores its text without the outer blanks counts its width on the text so.
-    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0,
-                   m_block.trimOnEnter ? BoxWidth::Trimmed : BoxWidth::AsTyped);
+    // A typed cell is stored without its outer blanks: its width counts the text so.
+    limitBoxLength(m_editor, m_block.cellWidth ? m_block.cellWidth(row, col) : 0, BoxWidth::Trimmed);
     setBoxCaption(m_editor, cellCaption(row, col));
 }
 
@@ -234,7 +233,17 @@ void GridCellEditor::storePendingText()
         m_grid->setCol(m_editorCol);
         m_editor->setText(typed);
     }
-    storeText();
+    // A refused text gives way to the cell's own, so nothing unstored stays behind once the focus is elsewhere.
+    if (!storeText()) {
+        m_editor->setText(m_grid->text());
+        m_editor->setModified(false);
+    }
+}
+
+bool GridCellEditor::isDateCell(int row, int col) const
+{
+    // The grids head their date columns "Date".
+    return cellCaption(row, col) == QLatin1String("Date");
 }
 
 bool GridCellEditor::isInputCell(int row, int col) const
@@ -346,7 +355,7 @@ int GridCellEditor::inputRowBelow(int row) const
     return -1;
 }
 
-void GridCellEditor::PlaceCellEditor()
+void GridCellEditor::PlaceCellEditor(bool takeFocus)
 {
     // A hidden editor cannot take the focus; showing it is the job of "Input Data". Entry stopped on another grid of
     // the form leaves this one's editor going with its grid.
@@ -360,7 +369,8 @@ void GridCellEditor::PlaceCellEditor()
     m_editorRow = m_grid->row();
     m_editorCol = m_grid->col();
     m_editor->raise();
-    m_editor->setFocus();
+    if (takeFocus)
+        m_editor->setFocus();
 }
 
 void GridCellEditor::BeginGridEntry()
@@ -517,10 +527,31 @@ void GridCellEditor::tabKey(bool back)
         reload();
         return;
     }
-    if (!back) {
-        GridEditorKeyDown(Qt::Key_Right);
-        return;
+    const int row = m_grid->row(), col = m_grid->col(), rows = m_grid->rows();
+    bool said = false;
+    {
+        QObject watching;
+        Messages::watch(&watching, [&said](const Messages::Box &) { said = true; });
+        if (back) {
+            backTab();
+        } else {
+            // Tab goes where Right goes, through a program's own Right where it takes the key first (its append).
+            m_tabRight = true;
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_editor, &right);
+            m_tabRight = false;
+        }
     }
+    // Staying put, the next value typed would replace the one just stored: say why Tab went nowhere.
+    if (!said && !m_editor->isHidden() && m_grid->row() == row && m_grid->col() == col && m_grid->rows() == rows)
+        showInputNote(m_editor, QStringLiteral("%1: no cell %2 this one; what is typed next replaces the value just "
+                                               "stored")
+                                    .arg(cellCaption(row, col), back ? QStringLiteral("before")
+                                                                     : QStringLiteral("after")));
+}
+
+void GridCellEditor::backTab()
+{
     const QList<int> inputs = inputColumnsOf(m_grid->row());
     const int col = m_grid->col();
     const int at = int(inputs.indexOf(col));
@@ -600,8 +631,19 @@ bool GridCellEditor::storeText()
         m_editor->setText(repeated);
     }
     const QString typed = m_editor->text();
-    const QString stored = m_block.trimOnEnter ? typed.trimmed() : typed;
+    // What is typed is stored without its outer blanks; a cell left as it was keeps its text exactly (seeded blanks).
+    const QString stored = typed == m_grid->text() ? typed : typed.trimmed();
     const int row = m_grid->row(), col = m_grid->col();
+    // A date cell takes a date or nothing, as the date box takes only dates.
+    if (isDateCell(row, col) && !stored.trimmed().isEmpty() && stored != m_grid->text() &&
+        !parseTypedDate(stored).isValid()) {
+        const QString held = m_grid->text().trimmed();
+        showInputNote(m_editor, QStringLiteral("%1: \"%2\" is not a date; type day/month/year, as 14/12/2026: %3")
+                                    .arg(cellCaption(row, col), stored.trimmed(),
+                                         held.isEmpty() ? QStringLiteral("the cell stays blank.")
+                                                        : QStringLiteral("the cell keeps %1.").arg(held)));
+        return false;
+    }
     m_grid->setText(stored);
     // The editor shows what its cell now holds, all of it selected so typing replaces it.
     if (m_editor->text() != stored)
@@ -641,6 +683,9 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
         // Home and End move within the text; with Ctrl they go to the first or last input cell.
         if ((key == Qt::Key_Home || key == Qt::Key_End) && (press->modifiers() & Qt::ControlModifier))
             key = key == Qt::Key_Home ? kCtrlHome : kCtrlEnd;
+        // The Right a Tab sends reports as the Tab, once.
+        if (m_tabRight && key == Qt::Key_Right)
+            return GridEditorKeyDown(key);
         // Arrows and Enter are the editor's own; every other key reaches the box as usual.
         return handleKey(key);
     }

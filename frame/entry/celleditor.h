@@ -84,7 +84,6 @@ struct GridInputBlock {
     bool upAtFirstReloads = false;  // Up with no input row above reloads the cell's text (else keeps typing)
     bool downAtLastReloads = false; // Down with no input row below reloads the cell's text (else keeps typing)
     OffInputMove offInputMove = OffInputMove::NearestInput;
-    bool trimOnEnter = true;             // Enter stores the text without its outer blanks (else exactly as typed)
     bool rightStaysBelowLastRow = false; // Right from a row below lastRow keeps the cell and reloads its text
     QList<int> markedColumns;            // cells of an appended row that get the computed-cell colour
     QColor markColor;
@@ -111,8 +110,8 @@ public:
     ReadingsGrid *grid() const { return m_grid; }
 
     // Moves the editor over the current cell, to the front, with the focus (nothing once entry is stopped, and
-    // nothing for an editor that entry has not shown: it stays hidden).
-    void PlaceCellEditor();
+    // nothing for an editor that entry has not shown: it stays hidden). Without `takeFocus` the focus stays where it is.
+    void PlaceCellEditor(bool takeFocus = true);
     // "Input Data": starts entry at the start cell with the cell's text in the editor.
     void BeginGridEntry();
     // "Stop": hides the editor, drops unconfirmed typing and parks the grid.
@@ -135,6 +134,8 @@ public:
     int editorCol() const { return m_editorCol; }
     // True for a cell of the input block.
     bool isInputCell(int row, int col) const;
+    // True for a cell that takes a date or nothing: one its grid heads "Date".
+    bool isDateCell(int row, int col) const;
     // The caption that names cell (row, col) to the user.
     QString cellCaption(int row, int col) const;
     // The band of the grid in which a press brings the editor (the grid's mouse-down rule); without one a press
@@ -166,7 +167,11 @@ private:
     void reload();
     void applyCellWidth();
     // Tab (forward) or Shift+Tab: stores the text as Enter does, then goes to the next or previous input cell.
+    // Tab at the end of the last row goes where Right goes (a row appended where Right appends one); where neither
+    // moves, a note says so, since the value just stored would be replaced by the next one typed.
     void tabKey(bool back);
+    // Shift+Tab's move after the store: the previous input cell, at the first column the last of the row above.
+    void backTab();
     // A key pressed on the grid or let through to it by the editor; true when it is used up here.
     bool gridKey(const QKeyEvent &press);
     // Page Up, Page Down, Ctrl+Home or Ctrl+End: stores the text as Tab does, then the editor goes with the grid
@@ -192,7 +197,7 @@ private:
     bool handleKey(int key);
     // While the editor holds the focus, a press on the grid's scroll bars leaves it there.
     void standInForScrollBars(bool on);
-    // Stores the editor's text in the current cell as Enter does; false when a "/" repeat was refused.
+    // Stores the editor's text in the current cell as Enter does; false when a "/" repeat or a date cell refused it.
     bool storeText();
     int lastRow() const;
     // The input row above / below `row`, or -1 when there is none.
@@ -206,6 +211,7 @@ private:
     QRect m_cell;                        // the editor's cell in viewport pixels; empty while out of view
     std::optional<GridMouseBand> m_band; // none: no mouse-down rule bound
     QList<QWidget *> m_stopButtons;
+    bool m_tabRight = false; // the Right that Tab sends is on its way through the editor's filters
 };
 
 // When a "Stop" button ends entry: on its click, or as soon as it takes the focus from a click or a key (a

@@ -1,9 +1,11 @@
 #include "frame/entry/celleditor.h"
+#include "frame/form/formbuild.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/qtprint.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -153,39 +155,35 @@ TEST_F(CellEditorTest, EnterSignalsTheCellAndTheUntrimmedText)
     EXPECT_EQ(seen.size(), 1);
 }
 
-TEST_F(CellEditorTest, EnterCanStoreTheTextAsTyped)
+// One rule for every grid: what is typed is stored without its outer blanks and its width counts it so (blanks
+// typed around a full-width value take no room), while a cell left as it was keeps its text exactly by every key.
+TEST_F(CellEditorTest, TypedTextIsStoredTrimmedAndACellLeftAsItWasKeepsItsText)
 {
-    block.trimOnEnter = false;
-    gv::GridCellEditor untrimmed(&grid, flags, block, QStringLiteral("txtDataAsTyped"));
-    untrimmed.BeginGridEntry();
-    QTest::keyClicks(untrimmed.editor(), QStringLiteral(" 50 "));
-    QTest::keyClick(untrimmed.editor(), Qt::Key_Return);
-    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral(" 50 "));
-    EXPECT_EQ(grid.row(), 0);
-    EXPECT_EQ(grid.col(), 0);
-    EXPECT_EQ(untrimmed.editor()->selectedText(), QStringLiteral(" 50 ")); // all of it, ready to be replaced
-}
+    block.cellWidth = [](int, int) { return 5; };
+    grid.setTextMatrix(0, 0, QString());
+    gv::GridCellEditor sized(&grid, flags, block, QStringLiteral("txtSized"));
+    sized.BeginGridEntry();
+    QTest::keyClicks(sized.editor(), QStringLiteral("  5900  "));
+    QTest::keyClick(sized.editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("5900"));
+    QTest::keyClicks(sized.editor(), QStringLiteral("  20.55"));
+    QTest::keyClick(sized.editor(), Qt::Key_Tab);
+    EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("20.55"));
 
-// A cell's width counts the text as the cell stores it: outer blanks a trimming cell drops take no room, while a
-// cell that stores the text as typed counts them.
-TEST_F(CellEditorTest, AWidthCountsTheTextAsItIsStored)
-{
     const struct {
-        bool trims;
-        const char *stored; // what "  190x90x65  " typed into a 10-character cell stores
-    } cases[] = {{true, "190x90x65"}, {false, "  190x90x6"}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.trims ? "trimming" : "as typed");
-        block.trimOnEnter = c.trims;
-        block.cellWidth = [](int, int) { return 10; };
-        grid.setTextMatrix(0, 0, QString());
-        gv::GridCellEditor sized(&grid, flags, block, QStringLiteral("txtSized"));
-        sized.BeginGridEntry();
-        QTest::keyClicks(sized.editor(), QStringLiteral("  190x90x65  "));
-        QTest::keyClick(sized.editor(), Qt::Key_Return);
-        EXPECT_EQ(grid.textMatrix(0, 0), QString::fromLatin1(c.stored));
-        sized.EndGridEntry();
+        const char *name;
+        Qt::Key key;
+    } leaves[] = {{"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab}, {"Page Down", Qt::Key_PageDown}};
+    for (const auto &leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        grid.setTextMatrix(1, 3, QStringLiteral("   "));
+        grid.setCurrentCell(1, 3);
+        sized.loadCurrentCell();
+        sized.PlaceCellEditor();
+        QTest::keyClick(sized.editor(), leave.key);
+        EXPECT_EQ(grid.textMatrix(1, 3), QStringLiteral("   "));
     }
+    sized.EndGridEntry();
 }
 
 // The program writing into the cell under the open editor (a worked-out value, a date filled into a new row): the
@@ -360,6 +358,128 @@ TEST_F(CellEditorTest, RightAtTheEndAppendsOneMarkedRow)
     EXPECT_EQ(editor->editor()->text(), QString());
     EXPECT_EQ(grid.cellBackColor(2, 5), block.markColor);
     EXPECT_NE(grid.cellBackColor(2, 3), block.markColor);
+}
+
+// A column the grid heads "Date" takes a date or nothing, as the date box does: what is not a date is refused with a
+// note, by Enter, Tab or a click elsewhere, and the cell keeps its text.
+TEST(CellEditorDateCells, ADateCellRefusesWhatIsNotADate)
+{
+    QWidget form;
+    auto *grid = new gv::ReadingsGrid(&form);
+    grid->setCols(3);
+    grid->setRows(3);
+    grid->setFixedRows(1);
+    grid->setFixedCols(0);
+    grid->setGeometry(0, 0, 500, 200);
+    grid->setTextMatrix(0, 0, QStringLiteral("Date"));
+    grid->setTextMatrix(0, 1, QStringLiteral("Time"));
+    auto *other = new QLineEdit(&form);
+    other->setGeometry(0, 220, 100, 25);
+    gv::GridEntryFlags flags;
+    gv::GridInputBlock block;
+    block.firstRow = block.startRow = 1;
+    block.inputColumns = {0, 1};
+    gv::GridCellEditor editor(grid, flags, block, QStringLiteral("txtData1"));
+    form.show();
+    QLineEdit *box = editor.editor();
+    editor.BeginGridEntry();
+    const struct {
+        const char *typed;
+        Qt::Key key; // Qt::Key_unknown: a click on another box
+        const char *stored;
+        bool refused;
+    } cases[] = {
+        {"45.5", Qt::Key_Return, "", true},
+        {"14/12/2026", Qt::Key_Return, "14/12/2026", false},
+        {"31/02/2026", Qt::Key_Tab, "14/12/2026", true},
+        {"8.5", Qt::Key_unknown, "14/12/2026", true},
+        {"15/12/2026", Qt::Key_Tab, "15/12/2026", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid->setCurrentCell(1, 0);
+        editor.loadCurrentCell();
+        editor.PlaceCellEditor();
+        gv::clearInputNote();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        if (c.key == Qt::Key_unknown)
+            QTest::mouseClick(other, Qt::LeftButton);
+        else
+            QTest::keyClick(box, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->textMatrix(1, 0), QString::fromLatin1(c.stored));
+        if (c.refused)
+            EXPECT_TRUE(gv::inputNote().startsWith(QStringLiteral("Date: \"%1\" is not a date").arg(c.typed)))
+                << gv::inputNote().toStdString();
+        else
+            EXPECT_EQ(gv::inputNote(), QString());
+    }
+    // The time beside it takes what is typed.
+    grid->setCurrentCell(1, 1);
+    editor.loadCurrentCell();
+    editor.PlaceCellEditor();
+    QTest::keyClicks(box, QStringLiteral("8.5"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("8.5"));
+}
+
+// A program that takes Right itself before the editor, as the hydrometer readings do: at the end of the last row it
+// appends a row (and, to keep the test short, stays in the last column).
+class OwnRightAppends : public QObject {
+public:
+    explicit OwnRightAppends(gv::GridCellEditor &editor) : m_editor(editor) { editor.editor()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        gv::ReadingsGrid &grid = *m_editor.grid();
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Right ||
+            grid.row() != grid.rows() - 1 || grid.col() != 12)
+            return false;
+        grid.setRows(grid.rows() + 1);
+        grid.setCurrentCell(grid.rows() - 1, 12);
+        m_editor.loadCurrentCell();
+        m_editor.PlaceCellEditor();
+        return true;
+    }
+
+private:
+    gv::GridCellEditor &m_editor;
+};
+
+// Tab at the end of the last row goes where Right goes, through the program's own Right too; where neither moves,
+// a note says that the next value typed replaces the one just stored.
+TEST_F(CellEditorTest, TabAtTheEndGoesWhereRightGoesOrSaysWhyNot)
+{
+    for (const bool ownRight : {true, false}) {
+        SCOPED_TRACE(ownRight ? "the program's own Right appends" : "no append");
+        block.appendAtEnd = false;
+        grid.setRows(2);
+        for (int r = 0; r < 2; ++r)
+            grid.setTextMatrix(r, 12, QString());
+        gv::GridCellEditor fixedEnd(&grid, flags, block, QStringLiteral("txtFixedEnd"));
+        std::unique_ptr<OwnRightAppends> program;
+        if (ownRight)
+            program = std::make_unique<OwnRightAppends>(fixedEnd);
+        fixedEnd.BeginGridEntry();
+        grid.setCurrentCell(1, 12);
+        fixedEnd.loadCurrentCell();
+        gv::clearInputNote();
+        for (const char *reading : {"1.5", "2.5", "3.5"}) {
+            QTest::keyClicks(fixedEnd.editor(), QString::fromLatin1(reading));
+            QTest::keyClick(fixedEnd.editor(), Qt::Key_Tab);
+        }
+        if (ownRight) {
+            EXPECT_EQ(grid.rows(), 5);
+            EXPECT_EQ(grid.textMatrix(1, 12), QStringLiteral("1.5"));
+            EXPECT_EQ(grid.textMatrix(2, 12), QStringLiteral("2.5"));
+            EXPECT_EQ(grid.textMatrix(3, 12), QStringLiteral("3.5"));
+            EXPECT_EQ(gv::inputNote(), QString());
+        } else {
+            EXPECT_EQ(grid.rows(), 2);
+            EXPECT_EQ(grid.textMatrix(1, 12), QStringLiteral("3.5"));
+            EXPECT_TRUE(gv::inputNote().contains(QStringLiteral("no cell after this one"))) << gv::inputNote().toStdString();
+        }
+        fixedEnd.EndGridEntry();
+    }
 }
 
 TEST_F(CellEditorTest, AppendStopsAtTheRowLimitWithAMessage)

@@ -44,7 +44,8 @@ void bindGridMouseDown(GridCellEditor *editor, GridEntryFlags &flags, const Grid
     editor->setMouseBand(band);
 }
 
-void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow, int startCol)
+void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow, int startCol,
+                         bool takeFocus)
 {
     if (flags.EditStopped)
         return;
@@ -63,7 +64,7 @@ void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int last
         grid.setRow(startRow);
     }
     editor.loadCurrentCell();
-    editor.PlaceCellEditor();
+    editor.PlaceCellEditor(takeFocus);
 }
 
 namespace {
@@ -89,15 +90,20 @@ public:
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             QWidget *box = m_editor->editor();
             QWidget *to = QApplication::focusWidget();
+            // Runs before the editor's own filter, which stores the typing this loss leaves.
             if (byUser(reason) && to && to != box && to->window() == box->window())
-                later(to, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+                later(to, reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason,
+                      m_editor->hasPendingText());
         } else if (watched == m_heldButton &&
                    (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::Hide)) {
             // The button takes its click first; the editor steps on once the click is done.
             m_heldButton->removeEventFilter(this);
             QWidget *button = std::exchange(m_heldButton, nullptr);
             QMetaObject::invokeMethod(
-                this, [this, target = QPointer<QWidget>(button), byKey = m_heldByKey] { advance(target, byKey); },
+                this,
+                [this, target = QPointer<QWidget>(button), byKey = m_heldByKey, stored = m_heldStored] {
+                    advance(target, byKey, stored);
+                },
                 Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
@@ -105,12 +111,12 @@ public:
 
 private:
     // Qt moves the focus before it delivers the press that caused it: the rule waits until the press is done.
-    void later(QWidget *to, bool byKey)
+    void later(QWidget *to, bool byKey, bool stored)
     {
         ++m_pending;
         QMetaObject::invokeMethod(
             this,
-            [this, target = QPointer<QWidget>(to), byKey] {
+            [this, target = QPointer<QWidget>(to), byKey, stored] {
                 // Presses that came together (a double-click read in one go) each took the focus from the box: the
                 // mouse entry they made is settled by the last of their losses, not used up by the first.
                 if (--m_pending > 0 && m_flags.MouseEntry)
@@ -122,17 +128,18 @@ private:
                         m_heldButton->removeEventFilter(this);
                     m_heldButton = button;
                     m_heldByKey = byKey;
+                    m_heldStored = stored;
                     button->installEventFilter(this);
                     return;
                 }
-                advance(target, byKey);
+                advance(target, byKey, stored);
             },
             Qt::QueuedConnection);
     }
 
     // Advances only while the focus is still where the loss put it, or back in the box by that press; a handler
-    // that has since given it elsewhere (another editor, a message box) keeps it.
-    void advance(const QPointer<QWidget> &target, bool byKey)
+    // that has since given it elsewhere (another editor, a message box) keeps it. `stored`: the loss stored typing.
+    void advance(const QPointer<QWidget> &target, bool byKey, bool stored)
     {
         QWidget *box = m_editor->editor();
         QWidget *now = QApplication::focusWidget();
@@ -140,9 +147,19 @@ private:
             return;
         const bool advancing = !m_flags.EditStopped && !m_flags.MouseEntry;
         const bool keepInEditor = byKey && box->isVisible();
-        GridEditorLostFocus(*m_editor, m_flags, m_rule.lastInputRow, m_rule.startRow, m_rule.startCol);
-        if (m_rule.focusStaysOnTarget && advancing && !keepInEditor && target && target->isVisible() &&
-            target->isEnabled() && QApplication::focusWidget() != target) {
+        const bool toTarget = m_rule.focusStaysOnTarget && advancing && !keepInEditor && target &&
+                              target->isVisible() && target->isEnabled();
+        // The value just stored stays under the editor: the user pressed nothing in the grid.
+        if (stored && advancing) {
+            if (!toTarget && box->isVisible())
+                m_editor->PlaceCellEditor();
+            return;
+        }
+        // The pressed control keeps the focus it has: given back after a stop in the editor, a date box would
+        // select its day again wherever the press landed.
+        const bool leaveFocus = toTarget && now == target;
+        GridEditorLostFocus(*m_editor, m_flags, m_rule.lastInputRow, m_rule.startRow, m_rule.startCol, !leaveFocus);
+        if (toTarget && QApplication::focusWidget() != target) {
             target->setFocus(Qt::OtherFocusReason);
             // The box the user pressed into is arrived in: its whole text selected, so typing replaces it.
             if (auto *box = qobject_cast<QLineEdit *>(target.data()))
@@ -155,6 +172,7 @@ private:
     LostFocusRule m_rule;
     QWidget *m_heldButton = nullptr;
     bool m_heldByKey = false;
+    bool m_heldStored = false;
     int m_pending = 0; // losses of the focus whose rule waits for the press that caused them
 };
 

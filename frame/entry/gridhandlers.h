@@ -28,19 +28,24 @@ void bindGridMouseDown(GridCellEditor *editor, GridEntryFlags &flags, const Grid
 
 // Lost focus of an editor: nothing once entry is stopped; right after a mouse entry it only clears the mark;
 // else the current cell advances one column, at the last column to `startCol` of the next row, and after the
-// last input row back to the start cell; the editor takes the cell's text and is placed over it.
-void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow, int startCol);
+// last input row back to the start cell; the editor takes the cell's text and is placed over it (taking the focus
+// back unless `takeFocus` is false).
+void GridEditorLostFocus(GridCellEditor &editor, GridEntryFlags &flags, int lastInputRow, int startRow, int startCol,
+                         bool takeFocus = true);
 // Binds GridEditorLostFocus to the editor's loss of the focus to another control of its window, by a click or
 // a key. Window switches, message boxes and popups do not count. The rule runs once the event that moved the
 // focus is done, so a press on a grid has marked its mouse entry by then.
 // A button pressed with the mouse takes its click first; the rule runs once the button is released.
+// Typing the loss stored stays where it stands: the editor does not advance from it (it takes the focus back where the
+// rule has it do so). A control the user pressed keeps the focus it took without a round trip through the editor, so
+// the press's own place in it holds (the year of a date box).
 void bindGridEditorLostFocus(GridCellEditor *editor, GridEntryFlags &flags, int lastInputRow, int startRow,
                              int startCol);
 // The lost-focus rule with its choices.
 struct LostFocusRule {
     int lastInputRow = 0;
     int startRow = 0, startCol = 0;
-    // After an advance by a click, the clicked control keeps the focus (else the editor takes it; by Tab the
+    // After a loss by a click, the clicked control keeps the focus (else the editor takes it; by Tab the
     // editor always keeps it).
     bool focusStaysOnTarget = false;
     // The rule also runs when the press put the focus back into the box.

@@ -1,9 +1,11 @@
 // The shared enter-cell, leave-cell, mouse-down and lost-focus handlers of the readings grids.
 #include "frame/entry/celleditor.h"
 #include "frame/entry/gridhandlers.h"
+#include "frame/form/formbuild.h"
 #include "platform/grid.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -243,7 +245,6 @@ protected:
             block.inputColumns << c;
         block.wrapColumn = 1;
         block.leftAtFirstReloads = false;
-        block.trimOnEnter = false;
         block.startRow = startRow;
         block.startCol = 1;
         block.parkRow = block.parkCol = 1;
@@ -467,6 +468,66 @@ TEST_F(CompactionGridsTest, AfterStopNothingMovesButTheMark)
     EXPECT_TRUE(flags.MouseEntry);
     EXPECT_TRUE(waterEditor->editor()->isHidden());
     EXPECT_EQ(waterEditor->editor()->text(), "2:3");
+}
+
+// The water content form's rule: a click on another control of the form keeps it the focus. A press on the year
+// of the date box while the editor holds typing: the typing is stored in its own cell, the editor stays over it,
+// and the year typed next goes to the year; without typing the editor steps on and the year still goes there.
+TEST(GridLostFocusTest, APressOnADateBoxYearKeepsTheYearAndTheTypingWhereTheyStand)
+{
+    QWidget form;
+    form.resize(700, 300);
+    auto *grid = new ReadingsGrid(&form);
+    grid->setGeometry(0, 0, 600, 150);
+    grid->setRows(5);
+    grid->setCols(4);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    GridEntryFlags flags;
+    GridInputBlock block;
+    block.firstRow = block.startRow = block.parkRow = 1;
+    block.lastRow = 4;
+    block.inputColumns = {1, 2, 3};
+    block.wrapColumn = block.startCol = block.parkCol = 1;
+    GridCellEditor editor(grid, flags, block, QStringLiteral("txtData"));
+    bindGridEditorLostFocus(&editor, flags,
+                            LostFocusRule{.lastInputRow = 4, .startRow = 1, .startCol = 1, .focusStaysOnTarget = true,
+                                          .backInBoxCounts = false});
+    QDateEdit *date = placeDateBox(&form, QStringLiteral("DTPDate"));
+    date->setGeometry(0, 200, 200, 25);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QLineEdit *dateText = date->findChild<QLineEdit *>();
+    for (const bool typing : {true, false}) {
+        SCOPED_TRACE(typing ? "typing in the editor" : "nothing typed");
+        date->setDate(QDate(2026, 12, 14));
+        editor.BeginGridEntry();
+        if (typing)
+            QTest::keyClicks(editor.editor(), QStringLiteral("7.135"));
+        // A hand's press on the year of "14 December 2026", then its release.
+        const QFontMetrics metrics(dateText->font());
+        const QString shown = dateText->text();
+        const QPoint year(dateText->textMargins().left() + 2 +
+                              (metrics.horizontalAdvance(shown.left(12)) + metrics.horizontalAdvance(shown)) / 2,
+                          dateText->height() / 2);
+        QTest::mousePress(dateText, Qt::LeftButton, {}, year);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QTest::mouseRelease(dateText, Qt::LeftButton, {}, year);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QTest::keyClicks(date, QStringLiteral("2031"));
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(date->date(), QDate(2031, 12, 14));
+        if (typing) {
+            EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("7.135"));
+            EXPECT_EQ(editor.editorRow(), 1);
+            EXPECT_EQ(editor.editorCol(), 1);
+        }
+        editor.EndGridEntry();
+    }
 }
 
 } // namespace

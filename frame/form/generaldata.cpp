@@ -136,7 +136,7 @@ GeneralDataPanel::GeneralDataPanel(const GeneralDataLayout &layout, int x, int y
             QLineEdit *box = placeBox(this, b.objectName, b.boxX, b.y, b.width, 315);
             box->setFont(plain);
             // What fits the box fits its column, so a save is never refused for a too-long entry.
-            fitBoxToColumn(box, b.maxLength, {}, b.trimOnLoad ? BoxWidth::Trimmed : BoxWidth::AsTyped);
+            fitBoxToColumn(box, b.maxLength);
             m_boxes.insert(b.objectName, box);
         }
     }
@@ -179,9 +179,9 @@ ProjectHeaderRecord GeneralDataPanel::generalData() const
 {
     ProjectHeaderRecord r;
     for (const GeneralDataBox &b : m_layout) {
-        // A value shown without its outer blanks is stored so: the same text whether typed or read back.
+        // Stored as the box shows it: its width is the box's own limit on typing.
         if (QLineEdit *box = m_boxes.value(b.objectName))
-            r.setValue(b.column, b.trimOnLoad ? box->text().trimmed() : box->text());
+            r.setValue(b.column, box->text());
         else if (QComboBox *combo = m_combos.value(b.objectName))
             r.setValue(b.column, combo->currentText());
     }

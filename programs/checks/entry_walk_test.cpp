@@ -72,6 +72,14 @@ QString otherValue(const QString &held)
     return held.trimmed() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
 }
 
+// A value other than `held` for cell `at` of an editor's grid, `more` typed after it; a date cell takes another date.
+QString otherValueFor(const GridCellEditor &editor, QPoint at, const QString &held, const QString &more = {})
+{
+    if (editor.isDateCell(at.x(), at.y()))
+        return held.trimmed() == QLatin1String("1/1/2026") ? QStringLiteral("2/1/2026") : QStringLiteral("1/1/2026");
+    return otherValue(held) + more;
+}
+
 // Tab pressed on whatever has the focus until `target` has it; false when Tab never gets there.
 bool tabToWidget(QWidget *form, QWidget *target)
 {
@@ -178,7 +186,7 @@ protected:
         closeOtherWindows(m_form.get());
     }
     // Starts entry with the grid's "Input Data" and walks Right until the editor stands on an input cell holding
-    // a value; false when the walk finds none.
+    // a value (not a date); false when the walk finds none.
     bool arriveOnValue(const TestForm::EntryButtons &b)
     {
         startEntry(b);
@@ -187,7 +195,9 @@ protected:
         QPoint last(-1, -1);
         for (int step = 0; step < 400; ++step) {
             const QPoint at(grid->row(), grid->col());
-            if (!editor->text().trimmed().isEmpty() && b.editor->isInputCell(at.x(), at.y()))
+            // A date cell takes a date only: the walks type numbers.
+            if (!editor->text().trimmed().isEmpty() && b.editor->isInputCell(at.x(), at.y()) &&
+                !b.editor->isDateCell(at.x(), at.y()))
                 return true;
             if (at == last && step > 0)
                 return false;
@@ -409,7 +419,8 @@ TEST_P(ProgramWalk, APressThatRaisesABoxStillActs)
         ASSERT_TRUE(other.editor->editor()->isVisible()) << where << ": entry did not start";
         ASSERT_TRUE(other.editor->editor()->hasFocus()) << where << ": the typing goes elsewhere";
         const QPoint cell = editorCell(other);
-        const QString typed = otherValue(other.editor->grid()->textMatrix(cell.x(), cell.y())) + QStringLiteral("1");
+        const QString typed = otherValueFor(*other.editor, cell, other.editor->grid()->textMatrix(cell.x(), cell.y()),
+                                            QStringLiteral("1"));
         QTest::keyClicks(other.editor->editor(), typed);
         QTest::keyClick(other.editor->editor(), Qt::Key_Return);
         settle();
@@ -660,7 +671,7 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
             if (!editor->isVisible())
                 continue;
             const QPoint at = editorCell(b);
-            const QString typed = otherValue(grid->textMatrix(at.x(), at.y())) + QStringLiteral("7");
+            const QString typed = otherValueFor(*b.editor, at, grid->textMatrix(at.x(), at.y()), QStringLiteral("7"));
             QTest::keyClicks(QApplication::focusWidget(), typed);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             settle();
@@ -1562,8 +1573,9 @@ TEST_P(ProgramWalk, TheWidthNoteStaysOnScreenWithTheStoredValue)
             if (!visited.insert({cell.x(), cell.y()}).second)
                 break;
             const int width = boxLengthLimit(editor);
+            // Date cells take dates only: their width is walked with a date by the typed places' check.
             if (width > 0 && width <= 200 && b.editor->isInputCell(cell.x(), cell.y()) &&
-                done.insert({cell.y(), width}).second) {
+                !b.editor->isDateCell(cell.x(), cell.y()) && done.insert({cell.y(), width}).second) {
                 const QString place = QStringLiteral("%1,%2 \"%3\" (%4)")
                                           .arg(cell.x())
                                           .arg(cell.y())

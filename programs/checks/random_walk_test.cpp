@@ -11,6 +11,7 @@
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
 #include "platform/grid.h"
+#include "platform/textnum.h"
 #include "platform/messages.h"
 #include "platform/pacetesting.h"
 #include "platform/printing.h"
@@ -1009,8 +1010,12 @@ protected:
             m_model.remove(l.place);
             return;
         }
-        // A cell takes the text without its outer blanks.
+        // A cell takes the text without its outer blanks; a date cell refuses what is not a date and keeps its own.
         at.value = at.box ? l.text : l.text.trimmed();
+        if (const TestForm::EntryButtons *entry = at.box ? nullptr : entryOfEditor(line);
+            entry && entry->editor->isDateCell(at.row, at.col) && !at.value.isEmpty() &&
+            !parseTypedDate(at.value).isValid() && at.value != modelValue(l.place))
+            return;
         m_model.insert(l.place, at);
     }
     // An editor's typing stored (Enter, Tab, a page key, a click elsewhere, the save) or dropped (Esc, "Stop").

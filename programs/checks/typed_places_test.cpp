@@ -266,7 +266,13 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
         }
         const QString where = program + u' ' + p.name(*m_form) + QStringLiteral(" \"") + p.caption + u'"';
         QStringList fault;
-        const QString typed = distinctText(p.width + 1, seed);
+        // A date cell takes a date only: one spread to the width with blanks inside it.
+        const bool date = !p.box && p.width >= 10 && m_form->entryButtons()[p.entry].editor->isDateCell(p.row, p.col);
+        const auto textOf = [date](int width, int seed) {
+            return date ? QStringLiteral("2026-12-") + QString(width - 10, u' ') + QString::number(10 + seed % 18)
+                        : distinctText(width, seed);
+        };
+        const QString typed = date ? textOf(p.width, seed) + u'5' : distinctText(p.width + 1, seed);
         nextSeed(); // the text never starts with 0, which a number would lose
         const QString kept = typed.left(p.width);
         clearInputNote();
@@ -296,7 +302,7 @@ TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
             fault << f + saidBySave();
 
         if (p.counts == BoxWidth::Trimmed) {
-            const QString core = distinctText(p.width, seed);
+            const QString core = textOf(p.width, seed);
             nextSeed();
             const QString padded = QStringLiteral("  ") + core + QStringLiteral("  ");
             if (const QString f = typeInto(p, padded); !f.isEmpty()) {

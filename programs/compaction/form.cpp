@@ -142,7 +142,6 @@ void CompactionForm::buildDataPage(QWidget *page)
     wt.inputColumns = cellRange(1, kCans);
     wt.wrapColumn = 1;
     wt.leftAtFirstReloads = false;
-    wt.trimOnEnter = false;
     wt.rightStaysBelowLastRow = true;
     wt.startRow = wt.parkRow = 1;
     wt.startCol = wt.parkCol = 1;

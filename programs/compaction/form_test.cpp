@@ -242,14 +242,14 @@ TEST_F(CompactionFormTest, EditorKeysWalkTheInputCells)
         EXPECT_EQ(editor->text(), m.typedStays ? QStringLiteral("typed") : g->text())
             << m.grid << " " << m.row << "," << m.col << " key " << m.key;
     }
-    // Enter stores the text exactly as typed and selects it all.
+    // Enter stores the text without its outer blanks and selects it all.
     handPress("cmdInput");
     QLineEdit *editor = find<QLineEdit>("txtData");
     QTest::keyClick(editor, Qt::Key_Down);
-    editor->setText(QStringLiteral(" 12.5 "));
+    QTest::keyClicks(editor, QStringLiteral(" 12.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(w->textMatrix(2, 1), QStringLiteral(" 12.5 "));
-    EXPECT_EQ(editor->selectedText(), QStringLiteral(" 12.5 "));
+    EXPECT_EQ(w->textMatrix(2, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(editor->selectedText(), QStringLiteral("12.5"));
 }
 
 // A focus loss walks the input cells; a press below the band only marks a mouse entry, so the next loss is spent
@@ -377,20 +377,26 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
 
 // Values typed with outer blanks, into the mold boxes and a point, are saved without them: the file holds what a form
 // opened on it shows and saves again.
+// One rule for outer blanks: a grid cell stores what is typed without them, its width counting the value alone
+// ("  5900" in a 5-character cell is 5900, never cut to 590), while a general-data box is stored as it shows.
 TEST_F(CompactionFormTest, ValuesTypedWithOuterBlanksAreSavedWithoutThem)
 {
     const QString path = makeProject(QStringLiteral("B1"), kStandard);
     open(path);
     typeIntoBox("txtHeight", QStringLiteral(" 11.64 "));
     typeIntoBox("txtDia", QStringLiteral(" 10.16 "));
-    typeInto("cmdInput1", "txtData1", 0, 0, QStringLiteral(" 12.5 "));
+    typeInto("cmdInput1", "txtData1", 0, 0, QStringLiteral("  5900"));
+    EXPECT_EQ(grid("MSHDensity")->textMatrix(0, 1), QStringLiteral("5900"));
+    handPress("cmdStop1");
+    typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("  20.5"));
     handPress("cmdStop1");
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     const struct {
         const char *query, *stored;
-    } cases[] = {{"SELECT project_height FROM HEAD", "11.64"},
-                 {"SELECT project_dia FROM HEAD", "10.16"},
-                 {"SELECT density_awc FROM DENSITY WHERE density_ID = ' 1'", "12.5"}};
+    } cases[] = {{"SELECT project_height FROM HEAD", " 11.64 "},
+                 {"SELECT project_dia FROM HEAD", " 10.16 "},
+                 {"SELECT density_awc FROM DENSITY WHERE density_ID = ' 1'", "5900"},
+                 {"SELECT density_awc FROM DENSITY WHERE density_ID = ' 2'", "20.5"}};
     for (const auto &c : cases)
         EXPECT_EQ(firstValue(path, QString::fromLatin1(c.query)), QString::fromLatin1(c.stored)) << c.query;
 }

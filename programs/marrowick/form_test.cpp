@@ -156,7 +156,8 @@ TEST_F(MarrowickFormTest, EditorsWalkTheirOwnInputBlocks)
         }
     }
 
-    // At a bound the typing stays and Enter stores it in the same cell, trimmed; three blanks store "".
+    // At a bound the typing stays and Enter stores it in the same cell, trimmed; a cell left as it was keeps its
+    // blanks.
     showTab(0);
     ReadingsGrid *wsand = grid("MSHWsand");
     QLineEdit *editor = box("txtData");
@@ -169,11 +170,11 @@ TEST_F(MarrowickFormTest, EditorsWalkTheirOwnInputBlocks)
     QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(editor->text(), "   ");
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(wsand->textMatrix(1, 2), "");
+    EXPECT_EQ(wsand->textMatrix(1, 2), "   ");
     // A move drops unstored typing and shows the next cell's text.
     QTest::keyClicks(editor, QStringLiteral("77"));
     QTest::keyClick(editor, Qt::Key_Down);
-    EXPECT_EQ(wsand->textMatrix(1, 2), "");
+    EXPECT_EQ(wsand->textMatrix(1, 2), "   ");
     EXPECT_EQ(editor->text(), "   ");
     // A cell takes at most its column's ten characters.
     EXPECT_EQ(boxLengthLimit(editor), 10);
@@ -303,9 +304,8 @@ TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
 }
 
-// Sizes typed into the mold boxes with outer blanks are saved without them: the file holds what a form opened on it
-// shows and saves again.
-TEST_F(MarrowickFormTest, MoldSizesTypedWithOuterBlanksAreSavedWithoutThem)
+// Sizes typed into the mold boxes with outer blanks are saved as the boxes show them, as every general-data box is.
+TEST_F(MarrowickFormTest, MoldSizesTypedWithOuterBlanksAreSavedAsTheBoxesShowThem)
 {
     const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Dam"));
     open(path);
@@ -314,7 +314,8 @@ TEST_F(MarrowickFormTest, MoldSizesTypedWithOuterBlanksAreSavedWithoutThem)
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     const struct {
         const char *query, *stored;
-    } cases[] = {{"SELECT project_diameter FROM HEAD", "10.16"}, {"SELECT project_height FROM HEAD", "11.64"}};
+    } cases[] = {{"SELECT project_diameter FROM HEAD", " 10.16 "},
+                   {"SELECT project_height FROM HEAD", " 11.64 "}};
     for (const auto &c : cases)
         EXPECT_EQ(firstValue(path, QString::fromLatin1(c.query)), QString::fromLatin1(c.stored)) << c.query;
 }

@@ -234,7 +234,6 @@ void SieveForm::buildDataPage(QWidget *page)
     block.inputColumns = {SieveWeight, SieveWithSoil};
     block.wrapColumn = SieveWeight;
     block.leftAtFirstReloads = false;
-    block.trimOnEnter = false;
     block.startRow = block.parkRow = 1;
     block.startCol = block.parkCol = SieveWeight;
     block.cellWidth = sieveCellWidth;

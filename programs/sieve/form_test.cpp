@@ -156,10 +156,10 @@ TEST_F(SieveFormTest, EditorKeysWalkTheWeightColumns)
     QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(cellOf(g), QPoint(10, 3));
     EXPECT_EQ(editor->text(), g->textMatrix(10, 3));
-    // Enter stores the text as typed, blanks included, and the cell stays.
+    // Enter stores the text without its outer blanks, and the cell stays.
     QTest::keyClicks(editor, QStringLiteral(" 450.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(g->textMatrix(10, 3), " 450.5 ");
+    EXPECT_EQ(g->textMatrix(10, 3), "450.5");
     EXPECT_EQ(cellOf(g), QPoint(10, 3));
     // A press on the weight columns brings the editor over the pressed cell; one on another column does not.
     auto pressAt = [&](int row, int col) {

@@ -174,7 +174,6 @@ std::unique_ptr<GridCellEditor> VarnetteForm::makeEditor(ReadingsGrid *grid, int
     block.inputColumns = cellRange(1, kTrials);
     block.wrapColumn = 1;
     block.leftAtFirstReloads = false;
-    block.trimOnEnter = false;
     block.startRow = block.parkRow = 1;
     block.startCol = block.parkCol = 1;
     block.cellWidth = width;

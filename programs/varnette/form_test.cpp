@@ -125,14 +125,15 @@ TEST_F(VarnetteFormTest, KeysWalkTheInputBlock)
         EXPECT_EQ(cellOf(ll), s.to) << s.key;
     }
 
-    // Enter keeps the blanks and selects the whole entry; a move without Enter drops the typing.
+    // Enter stores the text without its outer blanks and selects the whole entry; a move without Enter drops the
+    // typing.
     QTest::keyClicks(editor, QStringLiteral(" 12.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(ll->textMatrix(3, 5), " 12.5 ");
-    EXPECT_EQ(editor->selectedText(), " 12.5 ");
+    EXPECT_EQ(ll->textMatrix(3, 5), "12.5");
+    EXPECT_EQ(editor->selectedText(), "12.5");
     QTest::keyClicks(editor, QStringLiteral("7"));
     QTest::keyClick(editor, Qt::Key_Down);
-    EXPECT_EQ(ll->textMatrix(3, 5), " 12.5 ");
+    EXPECT_EQ(ll->textMatrix(3, 5), "12.5");
     EXPECT_EQ(editor->text(), "   ");
     // Up and Left at an edge keep what is typed; Right at the block's last cell reloads the stored text.
     QTest::keyClicks(editor, QStringLiteral("9"));
