@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <string_view>
 
 namespace gv {
@@ -786,6 +787,63 @@ TEST_F(OspheldFormTest, ASaveWithNoBeamNumberedWorksOutTheBeamTheBoxesHold)
     EXPECT_EQ(saved.rupture, "1008.00");
     EXPECT_EQ(saved.shear, "36.00");
     EXPECT_EQ(saved.moisture, "13.81");
+}
+
+// The form coming back to the front after the help window or the print preview closes, the window gone by then as
+// a closed one is: the focus in "Name of Wood" and sketch 1 framed again, whichever sketch the user picked, that
+// sketch keeping its frame. The frame is the box of pen 2 from (10, 10) to (1700 - 20, 375 - 80) twips.
+TEST_F(OspheldFormTest, BackFromTheHelpOrThePreviewTheWoodNameHasTheFocusAndSketchOneIsFramed)
+{
+    openFixture(QStringLiteral("BACK"));
+    auto framedOnScreen = [this](const char *name) {
+        auto *pic = find<PictureBox>(name);
+        RecordingSurface g = RecordingSurface::picture(pic->twips().width(), pic->twips().height());
+        pic->drawing()(g, QRectF(QPointF(), pic->twips()));
+        for (const RecordedItem &r : g.rects())
+            if (r.penWidth == 2 && r.p1 == QPointF(10, 10) && r.p2 == QPointF(1680, 295))
+                return true;
+        return false;
+    };
+    struct Case {
+        const char *window;
+        std::function<QWidget *()> show;
+        std::function<void(QWidget *)> close;
+    };
+    const Case cases[] = {
+        {"help",
+         [this]() -> QWidget * {
+             clickToolbarKey(&form, QStringLiteral("tblMenuButton1"));
+             return form.findChild<QWidget *>(QStringLiteral("frmBrowser1"));
+         },
+         [](QWidget *help) { help->close(); }}, // its title bar's close button
+        {"preview",
+         [this]() -> QWidget * {
+             handPress("cmdPreprint");
+             return form.previewWindow();
+         },
+         [](QWidget *preview) { clickToolbarKey(preview, QStringLiteral("mn4")); }}, // "Close"
+    };
+    for (const Case &c : cases) {
+        click(find<QWidget>("pic2"), QPoint(10, 10));
+        handClick(box("txtLocation"));
+        ASSERT_FALSE(framedOnScreen("pic1")) << c.window;
+        QPointer<QWidget> window = c.show();
+        ASSERT_TRUE(window) << c.window;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << c.window;
+        c.close(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window.isNull()) << c.window;
+        // What the desktop does once the window is gone: the form is the active window again.
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.window;
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), box("txtNamewood")) << c.window;
+        EXPECT_TRUE(framedOnScreen("pic1")) << c.window;
+        EXPECT_TRUE(framedOnScreen("pic2")) << c.window;
+        EXPECT_FALSE(framedOnScreen("pic3")) << c.window;
+        EXPECT_EQ(find<QLabel>("lblPattern")->text(), "Cross-Grained Tension") << c.window;
+    }
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 } // namespace
