@@ -36,7 +36,7 @@ void FormActivateRule::focusWindowChanged(QWindow *window)
 void FormActivateRule::remember(QWidget *window)
 {
     if (window && window != m_form->window())
-        m_cameFrom = window;
+        m_fromProgramWindow = returnsFromProgramWindow(window, m_form);
 }
 
 bool FormActivateRule::eventFilter(QObject *watched, QEvent *event)
@@ -46,11 +46,11 @@ bool FormActivateRule::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::WindowDeactivate) {
         remember(QApplication::activeWindow()); // already the window taking over, when it is one of ours
     } else if (event->type() == QEvent::WindowActivate) {
-        // The activation is delivered before the application reports its new focus window, so m_cameFrom
-        // still names the window the user left.
-        const bool run = !m_started || returnsFromProgramWindow(m_cameFrom, m_form);
+        // The activation is delivered before the application reports its new focus window, so the flag still
+        // tells of the window the user left.
+        const bool run = !m_started || m_fromProgramWindow;
         m_started = true;
-        m_cameFrom.clear();
+        m_fromProgramWindow = false;
         if (run && m_rule)
             m_rule();
     }

@@ -4,7 +4,6 @@
 // form closes, nor when the user comes back to the form from another application, so typing meant for the control
 // that had the focus stays there.
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -30,7 +29,9 @@ private:
 
     QWidget *m_form;
     std::function<void()> m_rule;
-    QPointer<QWidget> m_cameFrom; // the program's window that was active before the form
+    // Whether the window active before the form was one of the program's own windows, judged while it was there:
+    // a help or preview window is deleted as it closes, before the desktop gives the form back its activation.
+    bool m_fromProgramWindow = false;
     bool m_started = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -82,6 +83,25 @@ TEST_F(FormActivateTest, RunsAtStartAndBackFromAnotherProgramWindow)
     }
     activate(form);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(FormActivateTest, RunsBackFromAProgramWindowDeletedAsItClosed)
+{
+    // A help window and a preview window are deleted as they close, before the desktop gives the form back its
+    // activation.
+    for (bool preview : {false, true}) {
+        QPointer<QWidget> other = preview ? new QMainWindow(&form) : new QWidget(&form, Qt::Window);
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        typing();
+        activate(*other);
+        other->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(other.isNull());
+        activate(form);
+        EXPECT_EQ(runs, 1) << preview;
+        EXPECT_EQ(QApplication::focusWidget(), first) << preview;
+    }
 }
 
 TEST_F(FormActivateTest, AMessageBoxOrDialogClosingLeavesTheFocusWhereTheUserTyped)

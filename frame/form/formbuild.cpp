@@ -719,8 +719,9 @@ private:
     // The user leaves the section or the box: a short year or a lone 0 typed there is refused aloud.
     void leaveSection()
     {
-        if (m_digits == QLatin1String("0")) {
-            m_digits.clear();
+        // A digit typed in the section left stays there: the next section's digits begin anew.
+        const QString digits = std::exchange(m_digits, QString());
+        if (digits == QLatin1String("0")) {
             refuse(QStringLiteral("0 is not a day or a month: the date stays %1.")
                        .arg(QLocale(QLocale::English, QLocale::UnitedStates)
                                 .toString(m_box->date(), QStringLiteral("d MMMM yyyy"))));

@@ -298,6 +298,17 @@ TEST(GeneralDataPanel, TheDateOfTestTakesTypedDayMonthAndYear)
     EXPECT_EQ(date->date().toString(Qt::ISODate), QStringLiteral("2026-01-31"));
     QTest::qWait(50);
     EXPECT_TRUE(noteShown().contains(QStringLiteral("February 2026 has no day 31"))) << noteShown().toStdString();
+    // Tab after a one-digit day moves on to the month, whose digit is a month of its own: 4, Tab, 5 is 4 May.
+    date->setDate(QDate(2026, 12, 14));
+    pressOn(0, 2);
+    QTest::keyClicks(date, QStringLiteral("4"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    QTest::keyClicks(date, QStringLiteral("5"));
+    leave();
+    QTest::qWait(50);
+    EXPECT_EQ(date->date(), QDate(2026, 5, 4)) << edit->text().toStdString();
+    EXPECT_EQ(noteShown(), QString());
+    QTest::mouseClick(location, Qt::LeftButton);
     // Tab after a short year: refused, the year it had shown whole again.
     date->setDate(QDate(2024, 5, 4));
     pressOn(6, 10);
