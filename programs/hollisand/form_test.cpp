@@ -573,7 +573,8 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(w->textMatrix(kRowWaterContent, 1), "35.00");
 
-    // 9: the rings, by Tab; 2: a click on a box of the form moves the grid on and the box takes the click.
+    // 9: the rings, by Tab; 2: a click on a box of the form stores the typing in its own cell, where the grid stays,
+    // and the box takes the click.
     handClickShown(find<QPushButton>("cmdInput1"));
     QLineEdit *ue = box("txtData1");
     for (const char *v : {"5", "6", "", "2", "2.0", "", "50", "0", "", "120"}) {
@@ -585,7 +586,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClicks(ue, QStringLiteral("90"));
     handClick(box("txtSoil"));
     EXPECT_EQ(u->textMatrix(4, 2), "90");
-    EXPECT_EQ(cellOf(u), QPoint(4, 3));
+    EXPECT_EQ(cellOf(u), QPoint(4, 2));
     EXPECT_EQ(focused(), box("txtSoil"));
     // 4: a double-click selects the whole value, never one word.
     handPressCell(u, 2, 2);
