@@ -159,6 +159,8 @@ bool makeOspheldLargeFixture(const QString &programFolder, const QString &path);
 bool makeMarrowickLargeFixture(const QString &programFolder, const QString &path);
 bool makeTaviscotLargeFixture(const QString &programFolder, const QString &path);
 bool makeStrevannaLargeFixture(const QString &programFolder, const QString &path);
+// The large project with every brick of a size no list holds, its area typed.
+bool makeStrevannaUnlistedSizesFixture(const QString &programFolder, const QString &path);
 bool makeAbsorptionLargeFixture(const QString &programFolder, const QString &path);
 bool makeSplittingLargeFixture(const QString &programFolder, const QString &path);
 bool makeWeldsLargeFixture(const QString &programFolder, const QString &path);

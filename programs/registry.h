@@ -31,8 +31,8 @@ struct ProgramEntry {
     // The same with a laboratory's largest realistic data: at least 60 readings in every grid that appends rows,
     // every row of a fixed grid, every general-data box as long as its column takes, large realistic values.
     std::function<bool(const QString &programFolder, const QString &path)> makeLargeFixture;
-    // The same large test on the program's other type of apparatus, walked as well (Hydrometer's 151H); none when the
-    // program has one.
+    // The same large test in the form's other mode, walked as well (Hydrometer's 151H, Strevanna's bricks of sizes no
+    // list holds, their areas typed); none when the form has one.
     std::function<bool(const QString &programFolder, const QString &path)> makeOtherTypeFixture;
     // The main form, not yet loaded.
     std::function<std::unique_ptr<TestForm>()> makeForm;

@@ -65,6 +65,11 @@ const QList<PaperColumn> kNotOnPaper = {
     {"Ospheld", "RESULT.result_specimen", "the beams' numbers are the grid's own 1 to 3, saved but never read back"},
 };
 
+// Columns the program works out in one mode and takes as typed in its other mode, checked on the other mode's fixture.
+const QList<PaperColumn> kTypedInTheOtherMode = {
+    {"Strevanna", "RESULT.result_area", "the area of a size no list holds is typed"},
+};
+
 // Typed columns only the form's other mode prints, checked on the program's fixture of that mode alone.
 const QList<PaperColumn> kOtherModeOnly = {
     {"Hydrometer", "HYDRO.hydro_ct", "a 152H takes no temperature correction: only a 151H's report prints it"},
@@ -240,7 +245,9 @@ std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString
             return;
         for (const TableColumn &c : columns) {
             const QString column = table + u'.' + c.name;
-            if (c.name == key || c.computed || listed(kResults, p.name, column) || listed(kNotOnPaper, p.name, column) ||
+            const bool result = listed(kResults, p.name, column) &&
+                                !(otherMode && listed(kTypedInTheOtherMode, p.name, column));
+            if (c.name == key || c.computed || result || listed(kNotOnPaper, p.name, column) ||
                 storedAsCode(p.name, column) || (!otherMode && listed(kOtherModeOnly, p.name, column)))
                 continue;
             const int at = rows->column(c.name);
@@ -472,7 +479,8 @@ TEST(PaperValuesLists, NameStoredColumns)
         return false;
     };
     for (const QList<PaperColumn> *list :
-         {&kResults, &kNotOnPaper, &kOtherModeOnly, &kPicks, &kStartRow, &kOneBox, &kKnownFaults})
+         {&kResults, &kTypedInTheOtherMode, &kNotOnPaper, &kOtherModeOnly, &kPicks, &kStartRow, &kOneBox,
+          &kKnownFaults})
         for (const PaperColumn &c : *list)
             EXPECT_TRUE(stored(QLatin1String(c.program), QLatin1String(c.column))) << c.program << " " << c.column;
     for (const PrintedDecimals &d : kDecimals)

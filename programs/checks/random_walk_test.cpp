@@ -117,9 +117,6 @@ constexpr const char *kBoxPressBesideAnEditor = "a press on a box while a grid's
 // A save compared with what a fresh form opened on it, worked out by hand, saves.
 constexpr const char *kFreshFormSave = "a fresh form's save";
 
-// A save compared with outer blanks of every value left out.
-constexpr const char *kOuterBlanks = "outer blanks of a saved value";
-
 // Routes that fail on the code as it stands, by program ("" for every one) and key name: the walk draws them as
 // always, so a seed walks the same, and takes no step for them. A route leaves this table once it passes.
 struct KnownFailure {
@@ -1180,8 +1177,7 @@ protected:
     }
 
     // The toolbar's save: it stores every editor's typing and the file holds every text of the walk's account. Then a
-    // fresh form opened on a copy of the saved file, worked out by hand and saved, saves the same results (the typed
-    // texts are left out of that comparison: the account answers for them).
+    // fresh form opened on a copy of the saved file, worked out by hand and saved, saves the same file, text for text.
     void saveAndCompare()
     {
         m_walked << QStringLiteral("the toolbar's save");
@@ -1199,7 +1195,7 @@ protected:
                 m_lines[box].known = false;
                 m_lines[box].all = false;
             }
-        QStringList saved = projectRows(m_path);
+        const QStringList saved = projectRows(m_path);
         const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
         QFile::remove(copy);
         if (!QFile::copy(m_path, copy)) {
@@ -1222,40 +1218,8 @@ protected:
             closeOtherWindows(fresh.get());
             closeWithItsWindows(fresh);
         }
-        QStringList again = projectRows(copy);
-        // A value that is a typed text, or the first characters of one, is the account's to check.
-        auto typedLeftOut = [this](QStringList rows) {
-            for (QString &row : rows) {
-                QStringList values = row.split(QStringLiteral(" | "));
-                for (QString &v : values) {
-                    const QString t = v.trimmed();
-                    if (t.isEmpty())
-                        continue;
-                    for (const QString &token : std::as_const(m_tokens))
-                        if (token == t || (t.size() >= 3 && token.startsWith(t))) {
-                            v = QStringLiteral("(typed)");
-                            break;
-                        }
-                }
-                row = values.join(QStringLiteral(" | "));
-            }
-            return rows;
-        };
-        saved = typedLeftOut(saved);
-        again = typedLeftOut(again);
-        if (knownToFail(GetParam().name, kOuterBlanks)) {
-            auto trimmed = [](QStringList rows) {
-                for (QString &row : rows) {
-                    QStringList values = row.split(QStringLiteral(" | "));
-                    for (QString &v : values)
-                        v = v.trimmed();
-                    row = values.join(QStringLiteral(" | "));
-                }
-                return rows;
-            };
-            saved = trimmed(saved);
-            again = trimmed(again);
-        }
+        // Every text compared as stored: a typed value cut, moved or swapped by the load or the save differs.
+        const QStringList again = projectRows(copy);
         if (saved != again && !typedUnkept && !knownToFail(GetParam().name, kFreshFormSave))
             fault(QStringLiteral("the saved file differs from what a fresh form worked out by hand saves, first at %1")
                       .arg(QString::fromStdString(firstDifference(saved, again))));

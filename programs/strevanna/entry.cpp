@@ -14,6 +14,7 @@ ProgramEntry strevannaProgramEntry()
     e.tables = {{QStringLiteral("RESULT"), 50}};
     e.makeFixture = makeStrevannaFixture;
     e.makeLargeFixture = makeStrevannaLargeFixture;
+    e.makeOtherTypeFixture = makeStrevannaUnlistedSizesFixture;
     e.resultPlaces = strevannaResultPlaces;
     e.makeForm = [] { return std::make_unique<StrevannaForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
