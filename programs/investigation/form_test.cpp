@@ -593,7 +593,8 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_FALSE(saveByHand());
     ASSERT_GE(boxes.count(), 1);
     EXPECT_EQ(boxes.last().title, "Can't update this file.");
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Row 2 of \"Soil Data\" is empty"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Row 2 of \"Soil Data\" is empty")))
+        << boxes.last().text.toStdString();
     EXPECT_EQ(stored("SELECT count(*) FROM DATA1 WHERE trim(data_from) <> ''"), "3");
     // Delete Row removes the current layer at once, from the grid and from the project; the layer below moves up.
     handPressCell(l, 1, 0);
