@@ -7,14 +7,20 @@
 #include "platform/pacetesting.h"
 #include "platform/grid.h"
 #include "platform/recorder.h"
+#include "frame/pages/reportprint.h"
+#include "platform/printing.h"
 #include "programs/investigation/report.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/printtesting.h"
+#include "programs/checks/programtesting.h"
 #include "programs/fixture.h"
 #include "frame/form/handclicks.h"
 #include "frame/form/formbuild.h"
 
+#include <QDateEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -421,6 +427,271 @@ TEST_F(InvestigationFormTest, TheLogShownOnAnUnchangedProjectLeavesNothingToSave
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         delete preview;
     }
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Two samples, SS-1 at 0 to 1.5 m and SS-2 at 1.5 to 3.0 m, and three layers, 0 to 1.5, 1.5 to 3.0 and 3.0 to 4.0 m.
+// The log runs 400 twips a metre down to 6 m below the deepest: 3.0 m gives (3 + 6) x 400 = 3600 twips, and with the
+// layer at 4.0 m (4 + 6) x 400 = 4000.
+TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    showWindow(&form);
+    auto *tabs = find<QTabWidget>("SSTData");
+    ReadingsGrid *s = form.sampleGrid();
+    ReadingsGrid *l = form.layerGrid();
+    QLineEdit *ed = box("txtData");
+    QLineEdit *ed1 = box("txtData1");
+    const auto stored = [&](const QString &sql) { return firstValue(path, sql); };
+
+    // General data: Job No. and Water Table typed on the form.
+    typeIntoBox("txtSample", QStringLiteral("J-7"));
+    typeIntoBox("txtTest", QStringLiteral("1.20"));
+
+    // Typing, 1: "Input Data" floats the box over the first cell; Enter stores, Right moves on, Right on the last
+    // cell of the last row adds a row. The blanks a new project holds are replaced by the first character typed.
+    handPress("cmdInput");
+    ASSERT_FALSE(ed->isHidden());
+    EXPECT_EQ(cellOf(s), QPoint(0, 0));
+    const QStringList ss1{"SS-1", "0", "1.5", "25", "40", "20", "1.8", "CL", "UC", "5", "10", "0.3"};
+    for (const QString &v : ss1) {
+        enter(ed, v);
+        QTest::keyClick(ed, Qt::Key_Right);
+    }
+    EXPECT_EQ(s->rows(), 2);
+    EXPECT_EQ(cellOf(s), QPoint(1, 0));
+    EXPECT_EQ(s->textMatrix(0, 11), "0.3");
+    // 3: Tab stores as Enter does and moves on; Shift+Tab stores and moves back.
+    const QStringList ss2{"SS-2", "1.5", "3.0", "30", "45", "22", "1.9", "CH", "PC", "6", "12"};
+    for (const QString &v : ss2) {
+        QTest::keyClicks(ed, v);
+        QTest::keyClick(ed, Qt::Key_Tab);
+    }
+    EXPECT_EQ(cellOf(s), QPoint(1, 11));
+    QTest::keyClicks(ed, QStringLiteral("0.4"));
+    QTest::keyClick(ed, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(s->textMatrix(1, 11), "0.4");
+    EXPECT_EQ(cellOf(s), QPoint(1, 10));
+    for (int c = 0; c < ss2.size(); ++c)
+        EXPECT_EQ(s->textMatrix(1, c), ss2[c]) << c;
+    // 2: the box arriving on a cell selects its whole text, so what is typed replaces it.
+    QTest::keyClick(ed, Qt::Key_Left);
+    EXPECT_EQ(ed->selectedText(), "6");
+    enter(ed, QStringLiteral("6.5"));
+    EXPECT_EQ(s->textMatrix(1, 9), "6.5");
+    // 4: Ctrl+Home and Ctrl+End store what was typed, then go to the first and the last cell to fill.
+    QTest::keyClicks(ed, QStringLiteral("6"));
+    QTest::keyClick(ed, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(s->textMatrix(1, 9), "6");
+    EXPECT_EQ(cellOf(s), QPoint(0, 0));
+    // A character past the 10 the project keeps is refused with a note naming the cell; the text stays whole.
+    clearInputNote();
+    QTest::keyClicks(ed, QStringLiteral("SS-12345678901"));
+    EXPECT_EQ(ed->text(), "SS-1234567");
+    EXPECT_EQ(inputNote().toStdString(), "Sample: at most 10 characters");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(s->textMatrix(0, 0), "SS-1");
+    QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(cellOf(s), QPoint(1, 11));
+    // 3: Esc gives the cell its stored text back; Esc again ends the entry, and Tab then Space reach "Graphic".
+    QTest::keyClicks(ed, QStringLiteral("99"));
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_EQ(ed->text(), "0.4");
+    QTest::keyClick(ed, Qt::Key_Escape);
+    EXPECT_TRUE(ed->isHidden());
+    EXPECT_EQ(s->textMatrix(1, 11), "0.4");
+    QWidget *graphic = find<QWidget>("cmdCal");
+    for (int i = 0; i < 40 && QApplication::focusWidget() != graphic; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), graphic);
+    boxes.clear();
+    QTest::keyClick(graphic, Qt::Key_Space);
+    settle();
+    ASSERT_TRUE(form.drawnLog().has_value());
+    EXPECT_DOUBLE_EQ(form.logPicture()->logHeight(), 3600); // the samples alone: (3 + 6) x 400
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // The Date of Test typed part by part; a day May has not is refused with the page's note.
+    auto *date = form.findChild<QDateEdit *>();
+    ASSERT_TRUE(date);
+    QLineEdit *dateText = date->findChild<QLineEdit *>();
+    const auto clickPart = [&](int part) {
+        const QStringList parts = dateText->text().split(u' ');
+        const QFontMetrics metrics(dateText->font());
+        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
+        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
+                      metrics.horizontalAdvance(parts[part]) / 2;
+        handClick(dateText, QPoint(x, dateText->height() / 2));
+    };
+    const struct {
+        int part;
+        const char *typed;
+    } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
+    for (const auto &d : dateParts) {
+        clickPart(d.part);
+        QTest::keyClicks(date, QString::fromLatin1(d.typed));
+    }
+    handClick(box("txtSample"));
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    clickPart(0);
+    QTest::keyClicks(date, QStringLiteral("45"));
+    handClick(box("txtSample"));
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
+
+    // Soil Data: one row per layer; a lone "/" and Enter copies the description of the row above.
+    clickTab(tabs, 1);
+    handPress("cmdInput1");
+    ASSERT_FALSE(ed1->isHidden());
+    const char *const layers[3][4] = {
+        {"0", "1.5", "CL", "Clay, soft"}, {"1.5", "3.0", "CH", "/"}, {"3.0", "4.0", "SC", "Sand, loose"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            enter(ed1, QString::fromLatin1(layers[r][c]));
+            if (r < 2 || c < 3)
+                QTest::keyClick(ed1, Qt::Key_Right);
+        }
+    ASSERT_EQ(l->rows(), 3);
+    EXPECT_EQ(l->textMatrix(1, kLayerSoilColumn), "Clay, soft");
+    EXPECT_EQ(l->textMatrix(2, kLayerSoilColumn), "Sand, loose");
+    // A character past what the project keeps is refused with a note naming the cell and its limit.
+    clearInputNote();
+    QTest::keyClick(ed1, Qt::Key_Left);
+    QTest::keyClicks(ed1, QStringLiteral("SC-GC-SM-ML"));
+    EXPECT_EQ(ed1->text(), "SC-GC-SM-M");
+    EXPECT_EQ(inputNote().toStdString(), "USC: at most 10 characters");
+    QTest::keyClick(ed1, Qt::Key_Escape);
+    EXPECT_EQ(l->textMatrix(2, 2), "SC");
+    // The disk button stores a value typed and not yet stored with Enter, then saves everything at once.
+    QTest::keyClicks(ed1, QStringLiteral("SM"));
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(l->textMatrix(2, 2), "SM");
+    EXPECT_EQ(stored("SELECT project_wtable || '|' || project_job FROM HEAD"), "J-7|1.20");
+    EXPECT_EQ(stored("SELECT group_concat(data_sample || ' ' || data_su || ' ' || data_length, '; ') FROM "
+                     "(SELECT * FROM DATA WHERE trim(data_sample) <> '' ORDER BY rowid)"),
+              "SS-1 5 0.3; SS-2 6 0.4");
+    EXPECT_EQ(stored("SELECT group_concat(data_from || '-' || data_to || ' ' || data_usc || ' ' || data_soil, '; ') "
+                     "FROM (SELECT * FROM DATA1 WHERE trim(data_from) <> '' ORDER BY rowid)"),
+              "0-1.5 CL Clay, soft; 1.5-3.0 CH Clay, soft; 3.0-4.0 SM Sand, loose");
+    // Stop drops a value typed and not stored.
+    QTest::keyClicks(ed1, QStringLiteral("GP"));
+    handPress("cmdStop1");
+    EXPECT_EQ(l->textMatrix(2, 2), "SM");
+
+    // A blank row between filled ones: the save writes nothing and says why.
+    handPress("cmdInput1");
+    QTest::keyClick(ed1, Qt::Key_Down);
+    for (int c = 0; c < 4; ++c) {
+        QTest::keyClick(ed1, Qt::Key_Backspace);
+        QTest::keyClick(ed1, Qt::Key_Return);
+        if (c < 3)
+            QTest::keyClick(ed1, Qt::Key_Right);
+    }
+    handPress("cmdStop1");
+    boxes.clear();
+    EXPECT_FALSE(saveByHand());
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, "Can't update this file.");
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Row 2 of \"Soil Data\" is empty")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(stored("SELECT count(*) FROM DATA1 WHERE trim(data_from) <> ''"), "3");
+    // Delete Row removes the current layer at once, from the grid and from the project; the layer below moves up.
+    handPressCell(l, 1, 0);
+    handPress("cmdRow");
+    ASSERT_EQ(l->rows(), 2);
+    EXPECT_EQ(l->textMatrix(1, 0), "3.0");
+    EXPECT_EQ(stored("SELECT group_concat(data_from, ' ') FROM (SELECT * FROM DATA1 WHERE trim(data_from) <> '' ORDER "
+                     "BY rowid)"), "0 3.0");
+
+    // The boring log: Graphic draws the grids as they stand, down to 6 m below the layer at 4.0 m.
+    boxes.clear();
+    handClickShown(graphic);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_DOUBLE_EQ(form.logPicture()->logHeight(), 4000);
+    // A value changed since: Boring Log brought forward by a click on its tab draws it again without Graphic.
+    clickTab(tabs, 0);
+    typeInto("cmdInput", "txtData", 1, 10, QStringLiteral("15"));
+    handPress("cmdStop");
+    clickTab(tabs, 2);
+    ASSERT_TRUE(form.drawnLog().has_value());
+    EXPECT_EQ(form.drawnLog()->samples.cell(1, 10), "15");
+
+    // A value not a number, blank, above 100 % or one no sample can have is named by its heading and its sample, one
+    // message after Graphic; a layer overlapping one typed above it is named and left off.
+    const struct {
+        bool layer;
+        int row, col;
+        const char *wrong, *right, *named;
+    } faults[] = {
+        {false, 1, 3, "1,5", "30", "Sample SS-2: Water Content (%) \"1,5\" is not a number; it is left off the log."},
+        {false, 1, 2, "", "3.0", "Sample SS-2: Depth(m) To is blank; the sample is left off the log."},
+        {false, 0, 4, "120", "40", "L.L."},
+        {false, 0, 6, "0", "1.8", "Sample SS-1: Wet Unit Weight (t/m^3)"},
+        {false, 0, 10, "-1", "10", "Sample SS-1: SPT"},
+        {true, 1, 0, "0.5", "3.0",
+         "Layer 2 (Depth(m) From 0.5, Depth(m) To 4.0) overlaps layer 1 (Depth(m) From 0, Depth(m) To 1.5); the layer "
+         "is left off the log."},
+        {true, 1, 1, "2.0", "4.0",
+         "Layer 2: Depth(m) To 2.0 is not deeper than Depth(m) From 3.0; the layer is left off the log."}};
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.named);
+        const auto type = [&](const char *value) {
+            clickTab(tabs, f.layer ? 1 : 0);
+            handPress(f.layer ? "cmdInput1" : "cmdInput");
+            QLineEdit *e = f.layer ? ed1 : ed;
+            for (int i = 0; i < f.row; ++i)
+                QTest::keyClick(e, Qt::Key_Down);
+            for (int i = 0; i < f.col; ++i)
+                QTest::keyClick(e, Qt::Key_Right);
+            if (*value)
+                QTest::keyClicks(e, QString::fromLatin1(value));
+            else
+                QTest::keyClick(e, Qt::Key_Backspace);
+            QTest::keyClick(e, Qt::Key_Return);
+            handPress(f.layer ? "cmdStop1" : "cmdStop");
+        };
+        type(f.wrong);
+        boxes.clear();
+        handClickShown(graphic);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().title, "Graphic");
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(f.named))) << boxes.last().text.toStdString();
+        type(f.right);
+        boxes.clear();
+        handClickShown(graphic);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    }
+
+    // Print Preview, Page 2 and the print: without a printer the report is the PDF beside the project, the sample
+    // table and the general data on page 1, the layer table on page 2, the log of 4 m in one slice on page 3.
+    if (!hasDefaultPrinter()) {
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdPreprint"));
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        clickToolbarKey(preview, QStringLiteral("mn2"));
+        const QString pdf = reportPdfFile(path, QStringLiteral("Investigation"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
+        for (const char *shown : {"J-7", "1.20", "SS-1", "SS-2", "0.4"})
+            EXPECT_TRUE(page1.contains(QString::fromLatin1(shown))) << shown << ": " << page1.toStdString();
+        const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
+        EXPECT_TRUE(page2.contains(QStringLiteral("Clay, soft Sand, loose"))) << page2.toStdString();
+        const QString page3 = reporttest::pdfPageText(pdf, 3).simplified();
+        EXPECT_TRUE(page3.contains(QStringLiteral("End of Boring"))) << page3.toStdString();
+        EXPECT_EQ(reporttest::pdfPageText(pdf, 4).simplified(), "");
+        preview->close();
+        showWindow(&form);
+    }
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtSample", QStringLiteral("J-8"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace

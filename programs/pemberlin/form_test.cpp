@@ -3,6 +3,7 @@
 // reloading, and a reload plotting the stored points again.
 #include "programs/pemberlin/form.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "frame/project/connections.h"
@@ -14,6 +15,7 @@
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/pagelint.h"
+#include "programs/checks/printtesting.h"
 #include "programs/pemberlin/graphs.h"
 #include "programs/pemberlin/report.h"
 #include "frame/graphs/picturebox.h"
@@ -632,6 +634,266 @@ TEST_F(PemberlinFormTest, AWeightOutsideTheChartsRangeIsNamedWithItsValue)
                                                     "holds: the point is left out of the fit.")
                                          .arg(QString::fromLatin1(typed)));
     }
+}
+
+// The help page followed as written, by hand through the form, each step checked against what the page says it gives.
+// Calibration: 660.00 g at 20 degrees in point 1, point 2 left blank, 650.00 g at 40 degrees in point 3. Two points fit
+// exactly: B = ln(650 / 660) / 20 = -0.01526747 / 20 = -0.000763, A = 660 x 660 / 650 = 670.15, and at 30 degrees
+// W = sqrt(660 x 650) = sqrt(429000) = 654.98. Trial 1 at 20 degrees: 722.30 with soil, C-1, 150.00 and 50.00, so
+// Ws = 100.00, GT 0.9982 (water at 20 degrees) and Gs = 0.9982 x 100 / (100 + 660.00 - 722.30) = 99.82 / 37.70 = 2.65.
+// Trial 2 at 30 degrees: 716.50, C-2, 160.00 and 60.00: Ws = 100.00, GT 0.9957, Gs = 99.57 / (100 + 654.98 - 716.50)
+// = 99.57 / 38.48 = 2.59. Trial 3 left blank; the average (2.65 + 2.59) / 2 = 2.62.
+TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
+{
+    const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
+    open(path);
+    showWindow(&form);
+    ReadingsGrid *cal = grid("MSHCalibration");
+    ReadingsGrid *trials = grid("MSHSpecific");
+    QLineEdit *ce = box("txtData");
+    QLineEdit *se = box("txtData1");
+    QLineEdit *formula = box("txtFormula");
+    auto *calculate = find<QPushButton>("cmdCal");
+    const auto lastSays = [&](const QString &part) {
+        return boxes.count() > 0 && boxes.last().text.contains(part);
+    };
+
+    // Flask calibration: Input Data floats the box over the first cell; Enter stores, Right at the temperature goes on
+    // to the next point; a row left wholly blank is passed by.
+    showPageOf(find<QWidget>("cmdInput"));
+    handPress("cmdInput");
+    ASSERT_FALSE(ce->isHidden());
+    EXPECT_EQ(cellOf(cal), QPoint(1, 1));
+    enter(ce, QStringLiteral("660.00"));
+    QTest::keyClick(ce, Qt::Key_Right);
+    enter(ce, QStringLiteral("20"));
+    QTest::keyClick(ce, Qt::Key_Right);
+    EXPECT_EQ(cellOf(cal), QPoint(2, 1));
+    QTest::keyClick(ce, Qt::Key_Down);
+    // A value not stored with Enter is dropped on moving; Tab stores as Enter does and moves on, Shift+Tab moves back.
+    QTest::keyClicks(ce, QStringLiteral("640"));
+    QTest::keyClick(ce, Qt::Key_Up);
+    EXPECT_EQ(cal->textMatrix(3, 1).trimmed(), "");
+    QTest::keyClick(ce, Qt::Key_Down);
+    QTest::keyClicks(ce, QStringLiteral("650.00"));
+    QTest::keyClick(ce, Qt::Key_Tab);
+    EXPECT_EQ(cellOf(cal), QPoint(3, 2));
+    QTest::keyClicks(ce, QStringLiteral("40"));
+    QTest::keyClick(ce, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(cellOf(cal), QPoint(3, 1));
+    EXPECT_EQ(cal->textMatrix(3, 1), "650.00");
+    EXPECT_EQ(cal->textMatrix(3, 2), "40");
+    // A character past the 10 a cell keeps is refused with a note naming the cell; the text stays whole.
+    clearInputNote();
+    QTest::keyClick(ce, Qt::Key_End);
+    QTest::keyClicks(ce, QStringLiteral("00000"));
+    EXPECT_EQ(ce->text(), "650.000000");
+    EXPECT_EQ(inputNote().toStdString(), "Flask + Water (g): at most 10 characters");
+    // Esc gives the cell its stored text back; Esc again ends the entry, and Tab then Space reach the plot.
+    QTest::keyClick(ce, Qt::Key_Escape);
+    EXPECT_EQ(ce->text(), "650.00");
+    QTest::keyClick(ce, Qt::Key_Escape);
+    EXPECT_TRUE(ce->isHidden());
+    EXPECT_EQ(cal->textMatrix(3, 1), "650.00");
+    EXPECT_FALSE(calculate->isEnabled());
+    QWidget *plot = find<QWidget>("cmdGraph");
+    for (int i = 0; i < 20 && QApplication::focusWidget() != plot; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), plot);
+    QTest::keyClick(plot, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(formula->text(), "y = 670.15e^(-0.000763x)");
+    EXPECT_TRUE(calculate->isEnabled());
+    // A point whose weight is not a number is named by its heading and point and left out of the fit.
+    typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("1,5"));
+    QTest::keyClick(ce, Qt::Key_Right);
+    enter(ce, QStringLiteral("30"));
+    handPress("cmdStop");
+    boxes.clear();
+    handClickShown(plot);
+    EXPECT_TRUE(lastSays(QStringLiteral("Point 2")) && lastSays(QStringLiteral("Flask + Water")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "no message");
+    EXPECT_EQ(formula->text(), "y = 670.15e^(-0.000763x)");
+    handPress("cmdInput");
+    QTest::keyClick(ce, Qt::Key_Down);
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(ce, Qt::Key_Backspace);
+        QTest::keyClick(ce, Qt::Key_Return);
+        QTest::keyClick(ce, Qt::Key_Right);
+    }
+    handPress("cmdStop");
+    boxes.clear();
+    handClickShown(plot);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+    // Trials: one column each, the keys passing the shaded rows; trial 3 left blank. Calculate stores the container
+    // weight typed last without Enter.
+    showPageOf(find<QWidget>("cmdInput1"));
+    handPress("cmdInput1");
+    ASSERT_FALSE(se->isHidden());
+    const char *const typed[5][2] = {
+        {"20", "30"}, {"722.30", "716.50"}, {"C-1", "C-2"}, {"150.00", "160.00"}, {"50.00", "60.00"}};
+    for (int r = 0; r < 5; ++r) {
+        enter(se, QString::fromLatin1(typed[r][0]));
+        QTest::keyClick(se, Qt::Key_Right);
+        if (r == 4) {
+            QTest::keyClicks(se, QString::fromLatin1(typed[r][1]));
+            break;
+        }
+        enter(se, QString::fromLatin1(typed[r][1]));
+        QTest::keyClick(se, Qt::Key_Right);
+        QTest::keyClick(se, Qt::Key_Right);
+    }
+    boxes.clear();
+    handClickShown(calculate);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        int row;
+        const char *trial1, *trial2;
+    } worked[] = {{kRowFwater, "660.00", "654.98"},
+                  {kRowDsoil, "100.00", "100.00"},
+                  {kRowGt, "0.9982", "0.9957"},
+                  {kRowGs, "2.65", "2.59"}};
+    for (const auto &w : worked) {
+        EXPECT_EQ(trials->textMatrix(w.row, 1), w.trial1) << w.row;
+        EXPECT_EQ(trials->textMatrix(w.row, 2), w.trial2) << w.row;
+        EXPECT_EQ(trials->textMatrix(w.row, 3).trimmed(), "") << w.row;
+    }
+    EXPECT_EQ(trials->textMatrix(kRowWcan, 2), "60.00");
+    EXPECT_EQ(trials->textMatrix(kRowGsAvg, 1), "2.62");
+    // Stop drops a value typed and not stored.
+    handPress("cmdInput1");
+    QTest::keyClicks(se, QStringLiteral("99"));
+    handPress("cmdStop1");
+    EXPECT_EQ(trials->textMatrix(kRowTemp, 1), "20");
+
+    // A value blank or not a number, a temperature outside 0 to 99 degrees or a container heavier than the dry soil
+    // with it is named with its trial; what needs it stays blank, the rest is worked out.
+    const struct {
+        int row, trial;
+        const char *wrong, *right, *named;
+        int blankRow, keptRow;
+    } faults[] = {
+        {kRowFwsoil, 2, "1,5", "716.50", "\"1,5\"", kRowGs, kRowDsoil},
+        {kRowTemp, 1, "", "20", "Trial 1", kRowFwater, kRowDsoil},
+        {kRowTemp, 2, "120", "30", "Trial 2", kRowGt, kRowDsoil},
+        {kRowDscan, 1, "40", "150.00",
+         "Trial 1, Weight of Container (g) (50.00) must not be above Trial 1, Dry Soil + Container (g) (40).",
+         kRowDsoil, kRowGt}};
+    const int downs[kRowWcan + 1] = {0, 0, 0, 1, 2, 3, 4};
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.named);
+        const auto type = [&](const char *value) {
+            handPress("cmdInput1");
+            for (int i = 0; i < downs[f.row]; ++i)
+                QTest::keyClick(se, Qt::Key_Down);
+            for (int i = 1; i < f.trial; ++i)
+                QTest::keyClick(se, Qt::Key_Right);
+            if (*value)
+                QTest::keyClicks(se, QString::fromLatin1(value));
+            else
+                QTest::keyClick(se, Qt::Key_Backspace);
+            QTest::keyClick(se, Qt::Key_Return);
+            handPress("cmdStop1");
+        };
+        type(f.wrong);
+        boxes.clear();
+        handClickShown(calculate);
+        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named)))
+            << (boxes.count() ? boxes.last().text.toStdString() : "no message");
+        EXPECT_EQ(trials->textMatrix(f.blankRow, f.trial), "");
+        EXPECT_NE(trials->textMatrix(f.keptRow, f.trial).trimmed(), "");
+        type(f.right);
+        boxes.clear();
+        handClickShown(calculate);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(trials->textMatrix(kRowGsAvg, 1), "2.62");
+    }
+
+    // A formula typed in the box is what Calculate uses until the points are plotted again: 650 x e^(-0.004) =
+    // 647.41 at 20 degrees, Gs = 99.82 / (100 + 647.41 - 722.30) = 99.82 / 25.11 = 3.98; 650 x e^(-0.006) = 646.11
+    // at 30 degrees, Gs = 99.57 / (100 + 646.11 - 716.50) = 99.57 / 29.61 = 3.36; the average (3.98 + 3.36) / 2 = 3.67.
+    showPageOf(formula);
+    typeIntoBox("txtFormula", QStringLiteral("y = 650e^(-0.0002x)"));
+    handClickShown(calculate);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const struct {
+        int row;
+        const char *trial1, *trial2;
+    } typedFormula[] = {{kRowFwater, "647.41", "646.11"}, {kRowGs, "3.98", "3.36"}, {kRowGsAvg, "3.67", nullptr}};
+    for (const auto &t : typedFormula) {
+        EXPECT_EQ(trials->textMatrix(t.row, 1), t.trial1) << t.row;
+        if (t.trial2)
+            EXPECT_EQ(trials->textMatrix(t.row, 2), t.trial2) << t.row;
+    }
+    // A text of another shape is refused when used, naming the box.
+    typeIntoBox("txtFormula", QStringLiteral("y = 650e^(-0.0002x) + 5"));
+    boxes.clear();
+    handClickShown(calculate);
+    EXPECT_TRUE(lastSays(QStringLiteral("Calibration Formula (the box above \"Plot Graph Calibration\") holds \"y = "
+                                        "650e^(-0.0002x) + 5\"")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "no message");
+    EXPECT_EQ(trials->textMatrix(kRowFwater, 1), "");
+    EXPECT_EQ(trials->textMatrix(kRowGs, 2), "");
+    // Plot Graph Calibration writes the fitted formula over it.
+    boxes.clear();
+    handClickShown(plot);
+    EXPECT_EQ(formula->text(), "y = 670.15e^(-0.000763x)");
+    handClickShown(calculate);
+    EXPECT_EQ(trials->textMatrix(kRowGs, 1), "2.65");
+    EXPECT_EQ(trials->textMatrix(kRowGsAvg, 1), "2.62");
+
+    // Saving: the disk button stores trial 2's container typed without Enter, then saves the general data and both
+    // grids at once.
+    handPress("cmdInput1");
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(se, Qt::Key_Down);
+    QTest::keyClick(se, Qt::Key_Right);
+    ASSERT_EQ(cellOf(trials), QPoint(kRowCan, 2));
+    QTest::keyClicks(se, QStringLiteral("C-9"));
+    ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
+    EXPECT_EQ(trials->textMatrix(kRowCan, 2), "C-9");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_can FROM SPECIFIC ORDER BY rowid LIMIT 1 OFFSET 1")),
+              "C-9");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT group_concat(calibration_flaskwater || '@' || calibration_temp, "
+                                              "' ') FROM (SELECT * FROM CALIBRATION WHERE trim(calibration_temp) <> "
+                                              "'' ORDER BY rowid)")),
+              "660.00@20 650.00@40");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT group_concat(specific_fwater || ' ' || specific_gs, '; ') FROM "
+                                              "(SELECT * FROM SPECIFIC WHERE trim(specific_temp) <> '' ORDER BY "
+                                              "rowid)")),
+              "660.00 2.65; 654.98 2.59");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gsavg FROM SPECIFIC ORDER BY rowid LIMIT 1")), "2.62");
+    // Opened again: the formula is not saved; the box shows the one the stored points give, and Calculate is ready.
+    form.Form_Load();
+    EXPECT_EQ(formula->text(), "y = 670.15e^(-0.000763x)");
+    EXPECT_TRUE(calculate->isEnabled());
+    EXPECT_EQ(trials->textMatrix(kRowGs, 2), "2.59");
+    EXPECT_FALSE(form.hasChanges());
+
+    // Print Preview and its Print: without a printer the page is the PDF beside the project.
+    if (!hasDefaultPrinter()) {
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdPreprint"));
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        const QString pdf = reportPdfFile(path, QStringLiteral("Specific"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString page = reporttest::pdfPageText(pdf, 1).simplified();
+        for (const char *v : {"660.00", "654.98", "0.9957", "2.65", "2.59", "2.62"})
+            EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
+        preview->close();
+        showWindow(&form);
+    }
+
+    // Leaving with a change asks, naming the project file; Cancel stays.
+    typeIntoBox("txtProject", QStringLiteral("Help 2"));
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace
