@@ -136,7 +136,7 @@ GeneralDataPanel::GeneralDataPanel(const GeneralDataLayout &layout, int x, int y
             QLineEdit *box = placeBox(this, b.objectName, b.boxX, b.y, b.width, 315);
             box->setFont(plain);
             // What fits the box fits its column, so a save is never refused for a too-long entry.
-            fitBoxToColumn(box, b.maxLength);
+            fitBoxToColumn(box, b.maxLength, {}, b.trimOnLoad ? BoxWidth::Trimmed : BoxWidth::AsTyped);
             m_boxes.insert(b.objectName, box);
         }
     }
@@ -179,9 +179,10 @@ ProjectHeaderRecord GeneralDataPanel::generalData() const
 {
     ProjectHeaderRecord r;
     for (const GeneralDataBox &b : m_layout) {
-        // Stored as the box shows it: its width is the box's own limit on typing.
+        // Stored as the box shows it, its width the box's own limit on typing; a value shown without its outer blanks
+        // when read back is stored so, the same text whether typed or read back.
         if (QLineEdit *box = m_boxes.value(b.objectName))
-            r.setValue(b.column, box->text());
+            r.setValue(b.column, b.trimOnLoad ? box->text().trimmed() : box->text());
         else if (QComboBox *combo = m_combos.value(b.objectName))
             r.setValue(b.column, combo->currentText());
     }

@@ -377,8 +377,8 @@ TEST_F(CompactionFormTest, SaveAndReloadKeepTheBoxesAndGrids)
 
 // Values typed with outer blanks, into the mold boxes and a point, are saved without them: the file holds what a form
 // opened on it shows and saves again.
-// One rule for outer blanks: a grid cell stores what is typed without them, its width counting the value alone
-// ("  5900" in a 5-character cell is 5900, never cut to 590), while a general-data box is stored as it shows.
+// A grid cell stores what is typed without them, its width counting the value alone ("  5900" in a 5-character cell
+// is 5900, never cut to 590).
 TEST_F(CompactionFormTest, ValuesTypedWithOuterBlanksAreSavedWithoutThem)
 {
     const QString path = makeProject(QStringLiteral("B1"), kStandard);
@@ -393,8 +393,8 @@ TEST_F(CompactionFormTest, ValuesTypedWithOuterBlanksAreSavedWithoutThem)
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     const struct {
         const char *query, *stored;
-    } cases[] = {{"SELECT project_height FROM HEAD", " 11.64 "},
-                 {"SELECT project_dia FROM HEAD", " 10.16 "},
+    } cases[] = {{"SELECT project_height FROM HEAD", "11.64"},
+                 {"SELECT project_dia FROM HEAD", "10.16"},
                  {"SELECT density_awc FROM DENSITY WHERE density_ID = ' 1'", "5900"},
                  {"SELECT density_awc FROM DENSITY WHERE density_ID = ' 2'", "20.5"}};
     for (const auto &c : cases)

@@ -130,10 +130,13 @@ bool SaveCompactionTestData(Database &db, const ProjectHeaderRecord &general, co
                              [&] {
                                  if (!saveGeneralData(db, layout, general))
                                      return false;
-                                 // Stored as the boxes show them, as every box of the general data is.
                                  QList<QPair<QString, QString>> mold;
+                                 // The mold's sizes are shown without outer blanks when the file is opened: they are
+                                 // stored so, and a form opened on the file saves them again unchanged.
                                  for (const QString &column : compactionMoldColumns())
-                                     mold.append({column, general.value(column)});
+                                     mold.append({column, column == u"project_height" || column == u"project_dia"
+                                                              ? general.value(column).trimmed()
+                                                              : general.value(column)});
                                  return updateHeaderColumns(db, layout, mold);
                              });
 }

@@ -304,8 +304,9 @@ TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
 }
 
-// Sizes typed into the mold boxes with outer blanks are saved as the boxes show them, as every general-data box is.
-TEST_F(MarrowickFormTest, MoldSizesTypedWithOuterBlanksAreSavedAsTheBoxesShowThem)
+// Sizes typed into the mold boxes with outer blanks are saved without them: the file holds what a form opened on it
+// shows and saves again.
+TEST_F(MarrowickFormTest, MoldSizesTypedWithOuterBlanksAreSavedWithoutThem)
 {
     const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Dam"));
     open(path);
@@ -314,8 +315,7 @@ TEST_F(MarrowickFormTest, MoldSizesTypedWithOuterBlanksAreSavedAsTheBoxesShowThe
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     const struct {
         const char *query, *stored;
-    } cases[] = {{"SELECT project_diameter FROM HEAD", " 10.16 "},
-                   {"SELECT project_height FROM HEAD", " 11.64 "}};
+    } cases[] = {{"SELECT project_diameter FROM HEAD", "10.16"}, {"SELECT project_height FROM HEAD", "11.64"}};
     for (const auto &c : cases)
         EXPECT_EQ(firstValue(path, QString::fromLatin1(c.query)), QString::fromLatin1(c.stored)) << c.query;
 }

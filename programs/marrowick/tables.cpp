@@ -167,11 +167,11 @@ bool SaveFieldDensityData(Database &db, const ProjectHeaderRecord &general, cons
     return saveProjectTables(
         db, saves,
         [&] {
-            // The mold's sizes are stored as their boxes show them, as every box of the general data is.
+            // The mold's sizes are stored as a form opened on the file shows them: without outer blanks.
             return saveGeneralData(db, layout, general) &&
                    updateHeaderColumns(db, layout,
-                                       {{kMoldDiameterColumn, general.value(kMoldDiameterColumn)},
-                                        {kMoldHeightColumn, general.value(kMoldHeightColumn)}});
+                                       {{kMoldDiameterColumn, general.value(kMoldDiameterColumn).trimmed()},
+                                        {kMoldHeightColumn, general.value(kMoldHeightColumn).trimmed()}});
         },
         QStringLiteral("General Data"));
 }
