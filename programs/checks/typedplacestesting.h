@@ -32,7 +32,7 @@ struct TypedPlace {
     QLineEdit *box = nullptr; // the box typed into; none for a grid cell
     int entry = -1;           // a grid cell: its grid's entry in TestForm::entryButtons()
     int row = -1, col = -1;   // and the cell
-    int width = 0;            // characters its column keeps; 0: no limit
+    int width = 0;            // characters its editor takes; 0: no limit
     BoxWidth counts = BoxWidth::AsTyped;
     // Where a save stores it, as the program describes it: "TABLE.column", the stored row (from 0, in key order) and
     // the column's width; no table when the description does not cover the place.
