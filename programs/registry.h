@@ -7,6 +7,7 @@
 #include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/surface.h"
+#include "programs/storedplaces.h"
 
 #include <QList>
 #include <QString>
@@ -44,6 +45,8 @@ struct ProgramEntry {
     std::function<QList<PreviewWindow::PageRoutine>(TestForm &)> previewPages;
     // Every place the program's form shows a result in, with the quantity it is.
     std::function<ResultPlaces()> resultPlaces;
+    // Where the save stores each grid cell and box the user types into outside the general data.
+    std::function<StoredPlaces()> storedPlaces;
 };
 
 // The form an entry made, as the program's own form type.

@@ -1,6 +1,7 @@
 // The brick absorption program's entry in the program list.
 #include "programs/absorption/form.h"
 #include "programs/absorption/report.h"
+#include "programs/absorption/tables.h"
 #include "programs/fixture.h"
 #include "programs/registry.h"
 
@@ -15,6 +16,7 @@ ProgramEntry absorptionProgramEntry()
     e.makeFixture = makeAbsorptionFixture;
     e.makeLargeFixture = makeAbsorptionLargeFixture;
     e.resultPlaces = absorptionResultPlaces;
+    e.storedPlaces = absorptionStoredPlaces;
     e.makeForm = [] { return std::make_unique<AbsorptionForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawAbsorptionPage(s, programForm<AbsorptionForm>(f).reportData(), brand, false);

@@ -47,4 +47,12 @@ bool SaveAbsorptionData(Database &db, const ProjectHeaderRecord &general, const 
                              QStringLiteral("Absoption Determination"), absorptionColumnCaptions());
 }
 
+StoredPlaces absorptionStoredPlaces()
+{
+    // Specimen i is grid row i + 1, the grid's columns the table's in order (the brick form's specimenRows).
+    const ProjectTable &table = absorptionTable();
+    return {
+        .grids = {{QStringLiteral("MSHAbsorp"), table, GridLayout{false, 1, cellRange(0, int(table.columns.size()))}}}};
+}
+
 } // namespace gv

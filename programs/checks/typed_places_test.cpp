@@ -1,6 +1,6 @@
 // Every place a user types into, in every program: each is in the inventory of typed places with the width its
 // column keeps, and each refuses a character past that width aloud, as the user types it, with what it kept saved by
-// the toolbar's own save into its table and column.
+// the toolbar's own save into its table, column and row.
 #include "frame/form/handclicks.h"
 #include "platform/messages.h"
 #include "programs/checks/programfoldertesting.h"
@@ -68,6 +68,46 @@ QString distinctText(int length, int seed)
     for (int i = 0; text.size() < length; ++i)
         text += QChar(u'1' + (i * 7 + seed) % 9);
     return text.left(length);
+}
+
+// The checks themselves, on a cell described as row 2 of TEST1.data_deform: a value saved into another column or
+// row, one swapped with its neighbour's or cut is a fault; so is a place the description does not cover or one
+// wider or narrower than its column.
+TEST(TypedPlacesCheck, FindsAValueOutOfItsPlace)
+{
+    TypedPlace p;
+    p.width = 10;
+    p.table = QStringLiteral("TEST1");
+    p.column = QStringLiteral("TEST1.data_deform");
+    p.storedRow = 2;
+    p.storedWidth = 10;
+    const QString deform = QStringLiteral("TEST1.data_deform"), reading = QStringLiteral("TEST1.data_reading");
+    const QString kept = QStringLiteral("1234567890");
+    const struct {
+        const char *what;
+        QList<StoredChange> changes;
+        bool fault;
+    } cases[] = {
+        {"in its column and row", {{reading, 2, QStringLiteral("55")}, {deform, 2, kept}}, false},
+        {"with outer blanks", {{deform, 2, QStringLiteral(" 1234567890 ")}}, false},
+        {"in another column", {{reading, 2, kept}}, true},
+        {"in another row", {{deform, 3, kept}}, true},
+        {"swapped", {{deform, 2, QStringLiteral("9876543210")}, {reading, 2, kept}}, true},
+        {"cut", {{deform, 2, QStringLiteral("123456789")}}, true},
+        {"nowhere", {}, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(!storedFault(p, c.changes, kept).isEmpty(), c.fault) << c.what;
+
+    EXPECT_TRUE(inventoryFault(p).isEmpty());
+    TypedPlace uncovered = p;
+    uncovered.table.clear();
+    EXPECT_FALSE(inventoryFault(uncovered).isEmpty());
+    for (int width : {9, 11}) {
+        TypedPlace other = p;
+        other.width = width;
+        EXPECT_FALSE(inventoryFault(other).isEmpty()) << width;
+    }
 }
 
 class TypedPlaces : public ProgramFolderTest {
@@ -140,24 +180,6 @@ protected:
         closeOthers(m_form.get());
         return storedChanges(before, storedContents(m_path));
     }
-    // What went wrong with the stored text of the place after a save: `kept` must stand in one of its columns.
-    static QString storedFault(const TypedPlace &p, const QList<StoredChange> &changes, const QString &kept)
-    {
-        QStringList reached;
-        for (const StoredChange &c : changes)
-            if (c.text.trimmed() == kept.trimmed()) {
-                if (p.columns.contains(c.column))
-                    return {};
-                reached << c.column;
-            }
-        if (!reached.isEmpty())
-            return QStringLiteral("\"%1\" was saved into %2, a column %3 characters wide: not among %4")
-                .arg(kept, reached.join(QStringLiteral(", ")))
-                .arg(p.width)
-                .arg(p.columns.join(QStringLiteral(", ")));
-        return QStringLiteral("Save wrote \"%1\" nowhere").arg(kept);
-    }
-
     // What the boxes shown by the save said, after a fault.
     QString saidBySave() const
     {
@@ -171,19 +193,19 @@ protected:
 };
 
 // Every box the user can type into and every input cell the "Input Data" editor's arrows reach is in the inventory
-// with a width, and the width is one the program's tables keep.
+// with a width, and the program's description of its stored places gives it a column of that width.
 TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 {
     if (!walkShard().first())
         GTEST_SKIP() << "checked in the first share of the walk";
     const QString program = GetParam().name;
-    const QList<TypedPlace> places = typedPlaces(*m_form, program, GetParam().layout);
+    const QList<TypedPlace> places = typedPlaces(*m_form, GetParam());
     ASSERT_FALSE(places.isEmpty()) << program.toStdString();
 
     for (QLineEdit *box : typeableBoxes(*m_form)) {
         if (picksRatherThanStores(box)) {
-            // Its own validator holds it to a digit; it is bound to no column, so it reports no width (a place listed as
-            // stored nowhere is left unchecked).
+            // Its own validator holds it to a digit; it is bound to no column, so it reports no width (a place listed
+            // as stored nowhere is left unchecked).
             if (!storedNowhere(program, boxCaption(box))) {
                 EXPECT_EQ(boxLengthLimit(box), 0) << program.toStdString() << ": the specimen selector reports a width";
             }
@@ -234,22 +256,23 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
         closeOthers(m_form.get());
     }
 
+    // Each place has one table, column and row in the program's description, its column as wide as the place.
     for (const TypedPlace &p : places) {
         if (storedNowhere(program, p.caption))
             continue;
-        EXPECT_FALSE(p.columns.isEmpty()) << program.toStdString() << ": " << p.name(*m_form).toStdString() << " takes "
-                                          << p.width << " characters, a width no column of "
-                                          << "the program's tables keeps";
+        const QString fault = inventoryFault(p);
+        EXPECT_TRUE(fault.isEmpty()) << program.toStdString() << ": " << p.name(*m_form).toStdString() << " (\""
+                                     << p.caption.toStdString() << "\") " << fault.toStdString();
     }
 }
 
 // Each field typed one character past its width: it keeps the width's characters with the note in view (still after
-// a second and a half), Enter keeps them, and the toolbar's save writes them into the place's column. A text of the
-// width with blanks around it is taken whole where the place counts its text trimmed.
+// a second and a half), Enter keeps them, and the toolbar's save writes them into the place's column and row. A text of
+// the width with blanks around it is taken whole where the place counts its text trimmed.
 TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
 {
     const QString program = GetParam().name;
-    const QList<TypedPlace> places = oneCellOfEachField(typedPlaces(*m_form, program, GetParam().layout));
+    const QList<TypedPlace> places = oneCellOfEachField(typedPlaces(*m_form, GetParam()));
     QStringList faults;
     int seed = 11;
     const WalkShard shard = walkShard();

@@ -1,8 +1,9 @@
 #pragma once
 // Every place of a program's form the user types into, as one list: the general-data boxes with the HEAD column
 // each saves to, every other box bound to a column, every editable combo's box and every input cell of every grid,
-// each with the width its column keeps and the caption a refusal names it by. Read from the live form (its boxes'
-// limits, its grids' input blocks) and the program's own table descriptions. For tests.
+// each with the width its editor takes, the caption a refusal names it by and the one table, column and row its save
+// stores it in. Read from the live form (its boxes' limits, its grids' input blocks) and the program's own description
+// of where it stores what is typed. For tests.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
@@ -10,7 +11,7 @@
 #include "frame/project/filepanel.h"
 #include "frame/project/projectheader.h"
 #include "frame/project/projecttables.h"
-#include "programs/checks/programtablestesting.h"
+#include "programs/registry.h"
 #include "platform/database.h"
 #include "platform/grid.h"
 
@@ -31,12 +32,14 @@ struct TypedPlace {
     QLineEdit *box = nullptr; // the box typed into; none for a grid cell
     int entry = -1;           // a grid cell: its grid's entry in TestForm::entryButtons()
     int row = -1, col = -1;   // and the cell
-    int width = 0;            // characters its column keeps; 0: no limit
+    int width = 0;            // characters its editor takes; 0: no limit
     BoxWidth counts = BoxWidth::AsTyped;
-    // Where a save stores it: the general data's HEAD column; for the other places the table's name and its columns
-    // of this width, one of which the save must reach (row -1: any).
+    // Where a save stores it, as the program describes it: "TABLE.column", the stored row (from 0, in key order) and
+    // the column's width; no table when the description does not cover the place.
     QString table;
-    QStringList columns;
+    QString column;
+    int storedRow = -1;
+    int storedWidth = 0;
 
     // The place as a message names it: the box's object name, or the grid's with the cell.
     QString name(const TestForm &form) const
@@ -118,26 +121,38 @@ inline QList<QLineEdit *> typeableBoxes(const TestForm &form)
     return boxes;
 }
 
-// The inventory: every typeable box bound to a column (a limit set on it), with the general data's HEAD column, and
-// every input cell of every grid with the width its editor takes there. A box that picks rather than stores (the
-// specimen selector, its own validator in place of a width) is left out. Moves the grids' current cells to read the
-// cells' widths, and puts them back.
-inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program, HeadLayout head)
+// Where the program's description puts grid `grid`'s cell (row, col): the place gets its table, column, row and the
+// column's width; false when no table of the grid holds the cell.
+inline bool describeCell(const StoredPlaces &stored, const QString &grid, int row, int col, TypedPlace &p)
+{
+    for (const StoredGrid &g : stored.grids) {
+        if (g.grid != grid)
+            continue;
+        const int at = g.layout.transposed ? col - g.layout.first : row - g.layout.first;
+        const int c = int(g.layout.cells.indexOf(g.layout.transposed ? row : col));
+        if (at < 0 || (g.count >= 0 && at >= g.count) || c < 0 || c >= g.table.columns.size())
+            continue;
+        p.table = g.table.name;
+        p.column = g.table.name + u'.' + g.table.columns[c].name;
+        p.storedRow = g.firstRow + at;
+        p.storedWidth = g.table.columns[c].width;
+        return true;
+    }
+    return false;
+}
+
+// The inventory: every typeable box bound to a column (a limit set on it) and every input cell of every grid, with
+// the width its editor takes there and where the program says its save stores it: the general data's HEAD column, or
+// the table, column and row of the program's description. A box that picks rather than stores (the specimen selector,
+// its own validator in place of a width) is left out. Moves the grids' current cells to read the cells' widths, and
+// puts them back.
+inline QList<TypedPlace> typedPlaces(TestForm &form, const ProgramEntry &program)
 {
     QList<TypedPlace> places;
-    const QList<ProjectTable> tables = programTables(program);
-    auto columnsOfWidth = [&](int width, QString &table) {
-        QStringList found;
-        for (const HeadColumn &c : headColumns(head))
-            if (c.width == width)
-                found << QStringLiteral("HEAD.") + c.name;
-        for (const ProjectTable &t : tables)
-            for (const TableColumn &c : t.columns)
-                if (!c.computed && c.width == width)
-                    found << t.name + u'.' + c.name;
-        table = QStringLiteral("*");
-        return found;
-    };
+    const StoredPlaces stored = program.storedPlaces ? program.storedPlaces() : StoredPlaces{};
+    QHash<QString, int> headWidths;
+    for (const HeadColumn &c : headColumns(program.layout))
+        headWidths.insert(c.name, c.width);
     const auto *panel = form.findChild<GeneralDataPanel *>();
     const QHash<QString, QString> general = panel ? generalColumns(*panel) : QHash<QString, QString>{};
     for (QLineEdit *box : typeableBoxes(form)) {
@@ -153,10 +168,20 @@ inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program, Hea
         p.counts = boxWidthCounting(box, width);
         QWidget *named = qobject_cast<QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
         if (panel && panel->isAncestorOf(box) && general.contains(named->objectName())) {
+            const QString column = general.value(named->objectName());
             p.table = QStringLiteral("HEAD");
-            p.columns = {QStringLiteral("HEAD.") + general.value(named->objectName())};
+            p.column = QStringLiteral("HEAD.") + column;
+            p.storedRow = 0;
+            p.storedWidth = headWidths.value(column);
         } else {
-            p.columns = columnsOfWidth(width, p.table);
+            for (const StoredBox &b : stored.boxes)
+                if (b.box == named->objectName()) {
+                    p.table = b.table;
+                    p.column = b.table + u'.' + b.column;
+                    p.storedRow = b.row;
+                    p.storedWidth = b.width;
+                    break;
+                }
         }
         places << p;
     }
@@ -179,12 +204,25 @@ inline QList<TypedPlace> typedPlaces(TestForm &form, const QString &program, Hea
                 p.col = c;
                 p.width = boxLengthLimit(editor->editor());
                 p.counts = boxWidthCounting(editor->editor(), p.width);
-                p.columns = columnsOfWidth(p.width, p.table);
+                describeCell(stored, grid->objectName(), r, c, p);
                 places << p;
             }
         grid->setCurrentCell(atRow, atCol);
     }
     return places;
+}
+
+// What is wrong with a place's line in the inventory: a place the program's description does not cover, or a width
+// other than its column's; empty when it is sound.
+inline QString inventoryFault(const TypedPlace &p)
+{
+    if (p.table.isEmpty())
+        return QStringLiteral(
+                   "takes %1 characters but the program's description of its stored places does not cover it")
+            .arg(p.width);
+    if (p.width != p.storedWidth)
+        return QStringLiteral("takes %1 characters where %2 keeps %3").arg(p.width).arg(p.column).arg(p.storedWidth);
+    return {};
 }
 
 // One place of each field: a box, or a cell of each caption of a grid (a column, or a row of a grid that holds one
@@ -253,6 +291,30 @@ inline QList<StoredChange> storedChanges(const QHash<QString, Rows> &before, con
             }
     }
     return changes;
+}
+
+// What went wrong with the stored text of the place after a save: `kept` must stand in its column, in its row.
+inline QString storedFault(const TypedPlace &p, const QList<StoredChange> &changes, const QString &kept)
+{
+    QStringList reached;
+    QString own;
+    for (const StoredChange &c : changes) {
+        const bool there = c.column == p.column && c.row == p.storedRow;
+        if (c.text.trimmed() == kept.trimmed()) {
+            if (there)
+                return {};
+            reached << QStringLiteral("%1 row %2").arg(c.column).arg(c.row);
+        } else if (there) {
+            own = c.text;
+        }
+    }
+    const QString place = QStringLiteral("%1 row %2").arg(p.column).arg(p.storedRow);
+    if (!own.isNull())
+        return QStringLiteral("\"%1\" was saved as \"%2\" into %3").arg(kept, own, place);
+    if (!reached.isEmpty())
+        return QStringLiteral("\"%1\" was saved into %2, not into %3")
+            .arg(kept, reached.join(QStringLiteral(", ")), place);
+    return QStringLiteral("Save wrote \"%1\" nowhere (its place is %2)").arg(kept, place);
 }
 
 } // namespace gv

@@ -19,8 +19,8 @@ namespace gv {
 namespace {
 
 // The typed number with many more digits, as a weighing to the milligram gives them: the value a seventh of a
-// thousandth of itself up (odd places) or down (even ones), cut to the width; none for a whole number below 10 (a count,
-// a trial or a mold), which stays as it is, or when no such text fits.
+// thousandth of itself up (odd places) or down (even ones), cut to the width; none for a whole number below 10 (a
+// count, a trial or a mold), which stays as it is, or when no such text fits.
 std::optional<QString> manyDigits(const QString &typed, int width, int place)
 {
     const std::optional<double> v = strictNumber(typed);
@@ -79,12 +79,13 @@ TEST_P(WorkedWidths, ValuesWorkedOutOfManyDigitsFitTheirColumnsAndSave)
     closeOtherWindows(form.get());
 
     QStringList faults;
-    const QList<TypedPlace> places = oneCellOfEachField(typedPlaces(*form, p.name, p.layout));
+    const QList<TypedPlace> places = oneCellOfEachField(typedPlaces(*form, p));
     int typed = 0;
     for (int at = 0; at < places.size(); ++at) {
         const TypedPlace &place = places[at];
-        const QString now = place.box ? place.box->text()
-                                      : form->entryButtons()[place.entry].editor->grid()->textMatrix(place.row, place.col);
+        const QString now = place.box
+                                ? place.box->text()
+                                : form->entryButtons()[place.entry].editor->grid()->textMatrix(place.row, place.col);
         const std::optional<QString> text = manyDigits(now, place.width, at);
         if (!text)
             continue;

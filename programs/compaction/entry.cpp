@@ -1,6 +1,7 @@
 // The compaction program's entry in the program list.
 #include "programs/compaction/form.h"
 #include "programs/compaction/report.h"
+#include "programs/compaction/tables.h"
 #include "programs/fixture.h"
 #include "programs/registry.h"
 
@@ -16,6 +17,7 @@ ProgramEntry compactionProgramEntry()
     e.makeLargeFixture = makeCompactionLargeFixture;
     e.makeForm = [] { return std::make_unique<CompactionForm>(); };
     e.resultPlaces = compactionResultPlaces;
+    e.storedPlaces = compactionStoredPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawCompactionReport(s, programForm<CompactionForm>(f).reportData(), brand);
     };

@@ -141,4 +141,10 @@ bool SaveCompactionTestData(Database &db, const ProjectHeaderRecord &general, co
                              });
 }
 
+StoredPlaces compactionStoredPlaces()
+{
+    return {.grids = {{QStringLiteral("MSHWt"), kWaterTable, kWaterLayout, kCans},
+                      {QStringLiteral("MSHDensity"), kDensityTable, kDensityLayout, kPoints}}};
+}
+
 } // namespace gv

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/compaction/calculation.h"
+#include "programs/storedplaces.h"
 
 namespace gv {
 
@@ -21,6 +22,8 @@ int compactionDensityCellWidth(int row, int col);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> compactionProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces compactionStoredPlaces();
 // Creates and seeds each of WATER (12 rows, keys " 1" to " 12") and DENSITY (6 rows) that the project lacks, each
 // on its own; existing tables stay as they are. False (error in db.lastError()) when one could not be created.
 bool EnsureCompactionTables(Database &db);

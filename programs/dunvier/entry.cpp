@@ -1,6 +1,7 @@
 // The timber bolted joint program's entry in the program list.
 #include "programs/dunvier/form.h"
 #include "programs/dunvier/report.h"
+#include "programs/dunvier/tables.h"
 #include "programs/fixture.h"
 #include "programs/registry.h"
 
@@ -15,6 +16,7 @@ ProgramEntry dunvierProgramEntry()
     e.makeFixture = makeDunvierFixture;
     e.makeLargeFixture = makeDunvierLargeFixture;
     e.resultPlaces = dunvierResultPlaces;
+    e.storedPlaces = dunvierStoredPlaces;
     e.makeForm = [] { return std::make_unique<DunvierForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawJointReport(s, programForm<DunvierForm>(f).reportData(), brand);

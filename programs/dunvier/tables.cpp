@@ -136,4 +136,17 @@ int jointMaxReadings()
     return maxKeyedRows(kReadingTable);
 }
 
+StoredPlaces dunvierStoredPlaces()
+{
+    // Specimen n is column n of MSHSdata and row n - 1 of RESULT, its Pmax box after the grid's values (see
+    // specimenColumnRows).
+    StoredPlaces places{.grids = {{QStringLiteral("MSHSdata"), kSampleTable,
+                                   GridLayout{true, 1, cellRange(1, kJointSampleRows - 1)}, kJointSpecimens},
+                                  {QStringLiteral("MSHJoint"), kReadingTable, kReadingsLayout}}};
+    for (int n = 1; n <= kJointSpecimens; ++n)
+        places.boxes << storedBox(QStringLiteral("txtPmax%1").arg(n), kSampleTable, QStringLiteral("result_pmax"),
+                                  n - 1);
+    return places;
+}
+
 } // namespace gv

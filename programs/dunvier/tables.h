@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/dunvier/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 #include <optional>
@@ -22,6 +23,8 @@ inline constexpr int kJointLineWidth = 15;
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> dunvierProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces dunvierStoredPlaces();
 // Creates and seeds each of RESULT (3 rows), RESULT1 (50) and RESULT2 (3) that the project lacks, each on its own,
 // every value three blanks. False (error in db.lastError()) when one could not be created.
 bool EnsureJointTables(Database &db);

@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/hollisand/form.h"
 #include "programs/hollisand/report.h"
+#include "programs/hollisand/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -14,6 +15,7 @@ ProgramEntry hollisandProgramEntry()
     e.makeFixture = makeWaterFixture;
     e.makeLargeFixture = makeWaterLargeFixture;
     e.resultPlaces = hollisandResultPlaces;
+    e.storedPlaces = hollisandStoredPlaces;
     e.makeForm = [] { return std::make_unique<HollisandForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawWaterReportPage(s, programForm<HollisandForm>(f).reportData(), brand, false);

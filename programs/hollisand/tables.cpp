@@ -128,4 +128,10 @@ bool SaveWaterTestData(Database &db, const ProjectHeaderRecord &general, const W
         QStringLiteral("General Data"));
 }
 
+StoredPlaces hollisandStoredPlaces()
+{
+    return {.grids = {{QStringLiteral("MSHWt"), kWaterTable, kWaterLayout, kWaterSamples},
+                      {QStringLiteral("MSHWt1"), kUnitTable, kUnitLayout, kWaterSamples}}};
+}
+
 } // namespace gv

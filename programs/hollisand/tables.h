@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/hollisand/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 
@@ -24,6 +25,8 @@ int unitCellWidth(int row, int col);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> hollisandProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces hollisandStoredPlaces();
 // Creates and seeds each of WATER and UNITWEIGHT (three rows, keys " 1" to " 3", every value three blanks)
 // that the project lacks, each on its own; existing tables stay as they are. False (error in db.lastError())
 // when one could not be created; the other is still created.

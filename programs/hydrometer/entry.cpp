@@ -1,6 +1,7 @@
 // The hydrometer analysis program's entry in the program list.
 #include "programs/fixture.h"
 #include "programs/hydrometer/form.h"
+#include "programs/hydrometer/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -15,6 +16,7 @@ ProgramEntry hydrometerProgramEntry()
     e.makeLargeFixture = makeHydrometerLargeFixture;
     e.makeOtherTypeFixture = makeHydrometer151LargeFixture;
     e.resultPlaces = hydrometerResultPlaces;
+    e.storedPlaces = hydrometerStoredPlaces;
     e.makeForm = [] { return std::make_unique<HydrometerForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawHydrometerReport(s, programForm<HydrometerForm>(f).reportData(), brand);

@@ -225,4 +225,20 @@ bool SaveHydrometerTestData(Database &db, const ProjectHeaderRecord &general, co
                              [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
+StoredPlaces hydrometerStoredPlaces()
+{
+    // The set-up boxes fill HYDRO's one row, field f in column f; the calibration's and the readings' row i is grid
+    // row i + 1 (row 0 holds the headings), the grid's columns the table's in order.
+    static const QList<QPair<int, const char *>> kBoxes{
+        {SetupNo, "txtNo"}, {SetupDiameter, "txtDia"}, {SetupV1, "txtV1"}, {SetupV2, "txtV2"},    {SetupWs, "txtWsoil"},
+        {SetupCm, "txtCm"}, {SetupCd, "txtCd"},        {SetupGs, "txtGs"}, {SetupF200, "txtF200"}};
+    StoredPlaces places{
+        .grids = {{QStringLiteral("MSHCalibrate"), kCalibrationTable,
+                   GridLayout{false, 1, cellRange(0, kCalibrationGridCols)}, 4},
+                  {QStringLiteral("MSHSize"), kReadingTable, GridLayout{false, 1, cellRange(0, kSizeGridCols)}}}};
+    for (const auto &[field, box] : kBoxes)
+        places.boxes << storedBox(QString::fromLatin1(box), kSetupTable, field);
+    return places;
+}
+
 } // namespace gv

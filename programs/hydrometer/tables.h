@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/hydrometer/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 
@@ -20,6 +21,8 @@ struct HydrometerTestData {
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> hydrometerProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces hydrometerStoredPlaces();
 // Creates and seeds each missing table on its own (one row of three blanks; keys "1" to "4"; keys "1" to "20"); an
 // existing table stays as it is. Returns what could not be created.
 QStringList EnsureHydrometerTables(Database &db);

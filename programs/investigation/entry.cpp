@@ -1,6 +1,7 @@
 // The soil investigation program's entry in the program list.
 #include "programs/fixture.h"
 #include "programs/investigation/form.h"
+#include "programs/investigation/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -14,6 +15,7 @@ ProgramEntry investigationProgramEntry()
     e.makeFixture = makeInvestigationFixture;
     e.makeLargeFixture = makeInvestigationLargeFixture;
     e.resultPlaces = investigationResultPlaces;
+    e.storedPlaces = investigationStoredPlaces;
     e.makeForm = [] { return std::make_unique<InvestigationForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawInvestigationReport(s, programForm<InvestigationForm>(f).reportData(), brand);

@@ -144,4 +144,10 @@ bool DeleteStoredLayer(Database &db, int row)
     return deleteTableRow(db, kLayerTable, row);
 }
 
+StoredPlaces investigationStoredPlaces()
+{
+    return {.grids = {{QStringLiteral("MSHDatainvest"), kSampleTable, kSampleLayout},
+                      {QStringLiteral("MSHData1"), kLayerTable, kLayerLayout}}};
+}
+
 } // namespace gv

@@ -4,6 +4,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 #include <functional>
@@ -26,6 +27,8 @@ TextTable blankGrid(int cols);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> investigationProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces investigationStoredPlaces();
 // Creates and seeds each table the project lacks (90 rows, data_no "1" to "90", three blanks elsewhere), each
 // on its own; an existing table is left as it is.
 bool EnsureInvestigationTables(Database &db);

@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/kelpram/form.h"
 #include "programs/kelpram/report.h"
+#include "programs/kelpram/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -15,6 +16,7 @@ ProgramEntry kelpramProgramEntry()
     e.makeFixture = makeKelpramFixture;
     e.makeLargeFixture = makeKelpramLargeFixture;
     e.resultPlaces = kelpramResultPlaces;
+    e.storedPlaces = kelpramStoredPlaces;
     e.makeForm = [] { return std::make_unique<KelpramForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTensionReport(s, programForm<KelpramForm>(f).reportData(), brand);

@@ -179,4 +179,19 @@ int tensionMaxReadings()
     return maxKeyedRows(kTestTable);
 }
 
+StoredPlaces kelpramStoredPlaces()
+{
+    // Specimen n is column n of MSHSdata and row n - 1 of SAMPLE, its ultimate and yield load boxes after the grid's
+    // values (see specimenColumnRows).
+    StoredPlaces places{.grids = {{QStringLiteral("MSHSdata"), kSampleTable,
+                                   GridLayout{true, 1, cellRange(1, kSampleGridRows - 1)}, kTensionSpecimens},
+                                  {QStringLiteral("MSHTension"), kTestTable, kReadingsLayout}}};
+    for (int n = 1; n <= kTensionSpecimens; ++n)
+        places.boxes << storedBox(QStringLiteral("txtLoadm%1").arg(n), kSampleTable, QStringLiteral("sample_ultimate"),
+                                  n - 1)
+                     << storedBox(QStringLiteral("txtLoady%1").arg(n), kSampleTable, QStringLiteral("sample_yield"),
+                                  n - 1);
+    return places;
+}
+
 } // namespace gv

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/kelpram/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 #include <optional>
@@ -22,6 +23,8 @@ inline constexpr int kTensionValueWidth = 10;
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> kelpramProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces kelpramStoredPlaces();
 // Creates and seeds each of SAMPLE (3 rows), TEST (50) and RESULT (3) that the project lacks, each on its own, every
 // value three blanks. False (error in db.lastError()) when one could not be created.
 bool EnsureTensionTables(Database &db);

@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/marrowick/form.h"
 #include "programs/marrowick/report.h"
+#include "programs/marrowick/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -17,6 +18,7 @@ ProgramEntry marrowickProgramEntry()
     e.makeLargeFixture = makeMarrowickLargeFixture;
     e.makeForm = [] { return std::make_unique<MarrowickForm>(); };
     e.resultPlaces = marrowickResultPlaces;
+    e.storedPlaces = marrowickStoredPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawFieldDensityPage(s, programForm<MarrowickForm>(f).reportData(), brand, false);
     };

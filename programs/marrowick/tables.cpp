@@ -176,4 +176,21 @@ bool SaveFieldDensityData(Database &db, const ProjectHeaderRecord &general, cons
         QStringLiteral("General Data"));
 }
 
+StoredPlaces marrowickStoredPlaces()
+{
+    static const char *const kGrids[kFieldGridCount] = {"MSHWsand",  "MSHDsand", "MSHWsoil",
+                                                        "MSHVolume", "MSHWater", "MSHSummary"};
+    StoredPlaces places;
+    for (const FieldTableDef &d : defs())
+        places.grids << StoredGrid{QString::fromLatin1(kGrids[int(d.grid)]), d.table, d.layout, d.table.seededRows};
+    // The mold's size is kept in the header row, beside the general data.
+    for (const HeadColumn &c : headColumns(HeadLayout::DensityHeadLayout)) {
+        if (c.name == kMoldDiameterColumn)
+            places.boxes << StoredBox{QStringLiteral("txtDiameter"), QStringLiteral("HEAD"), c.name, c.width};
+        if (c.name == kMoldHeightColumn)
+            places.boxes << StoredBox{QStringLiteral("txtHeight"), QStringLiteral("HEAD"), c.name, c.width};
+    }
+    return places;
+}
+
 } // namespace gv

@@ -6,6 +6,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "programs/marrowick/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 
@@ -27,6 +28,8 @@ inline const QString kMoldHeightColumn = QStringLiteral("project_height");
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> marrowickProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces marrowickStoredPlaces();
 // Creates and seeds each of the six tables the project lacks, each on its own (3, 3, 5, 5, 5 and 5 rows, keys
 // " 1" .. " n", values three blanks); existing tables stay as they are. False when one could not be created.
 bool EnsureFieldDensityTables(Database &db);

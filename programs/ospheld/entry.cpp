@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/ospheld/form.h"
 #include "programs/ospheld/report.h"
+#include "programs/ospheld/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -15,6 +16,7 @@ ProgramEntry ospheldProgramEntry()
     e.makeFixture = makeOspheldFixture;
     e.makeLargeFixture = makeOspheldLargeFixture;
     e.resultPlaces = ospheldResultPlaces;
+    e.storedPlaces = ospheldStoredPlaces;
     e.makeForm = [] { return std::make_unique<OspheldForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawBendingReport(s, programForm<OspheldForm>(f).reportData(), brand);

@@ -162,4 +162,19 @@ int bendingMaxReadings()
     return maxKeyedRows(kReadingTable);
 }
 
+StoredPlaces ospheldStoredPlaces()
+{
+    // Beam i is row i of MSHSdata and of RESULT, grid column c in table column c + 1 (see sampleRows); the wood's
+    // name fills every row, the first one's checked, and each beam's pattern of failure the last column of its row.
+    QList<int> cells{-1};
+    cells << cellRange(0, kBendingSampleCols) << -1;
+    StoredPlaces places{
+        .grids = {{QStringLiteral("MSHSdata"), kSampleTable, GridLayout{false, 0, cells}, kBendingSpecimens},
+                  {QStringLiteral("MSHOspheld"), kReadingTable, kReadingsLayout}},
+        .boxes = {storedBox(QStringLiteral("txtNamewood"), kSampleTable, 0)}};
+    for (int n = 0; n < kBendingSpecimens; ++n)
+        places.boxes << storedBox(QStringLiteral("cboFailure%1").arg(n), kSampleTable, 10, n);
+    return places;
+}
+
 } // namespace gv

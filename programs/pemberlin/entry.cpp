@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/pemberlin/form.h"
 #include "programs/pemberlin/report.h"
+#include "programs/pemberlin/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -14,6 +15,7 @@ ProgramEntry pemberlinProgramEntry()
     e.makeFixture = makeSpecificFixture;
     e.makeLargeFixture = makeSpecificLargeFixture;
     e.resultPlaces = pemberlinResultPlaces;
+    e.storedPlaces = pemberlinStoredPlaces;
     e.makeForm = [] { return std::make_unique<PemberlinForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSpecificReportPage(s, programForm<PemberlinForm>(f).reportData(), brand, false);

@@ -134,4 +134,10 @@ bool SaveSpecificTestData(Database &db, const ProjectHeaderRecord &general, cons
         QStringLiteral("General Data"));
 }
 
+StoredPlaces pemberlinStoredPlaces()
+{
+    return {.grids = {{QStringLiteral("MSHCalibration"), kCalibrationTable, kCalibrationLayout, kCalibrationPoints},
+                      {QStringLiteral("MSHSpecific"), kSpecificTable, kSpecificLayout, kTrials}}};
+}
+
 } // namespace gv

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/pemberlin/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 
@@ -27,6 +28,8 @@ int specificCellWidth(int row, int col);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> pemberlinProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces pemberlinStoredPlaces();
 // Creates and seeds each of CALIBRATION and SPECIFIC that the project lacks, each on its own.
 bool EnsureSpecificTables(Database &db);
 

@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/permeability/form.h"
 #include "programs/permeability/report.h"
+#include "programs/permeability/tables.h"
 #include "programs/registry.h"
 
 namespace gv {
@@ -15,6 +16,7 @@ ProgramEntry permeabilityProgramEntry()
     e.makeLargeFixture = makePermeabilityLargeFixture;
     e.makeForm = [] { return std::make_unique<PermeabilityForm>(); };
     e.resultPlaces = permeabilityResultPlaces;
+    e.storedPlaces = permeabilityStoredPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawPermeabilityReportPage(s, programForm<PermeabilityForm>(f).reportData(), brand, false);
     };

@@ -165,4 +165,21 @@ bool SavePermeabilityTestData(Database &db, const ProjectHeaderRecord &general, 
         QStringLiteral("General Data"));
 }
 
+StoredPlaces permeabilityStoredPlaces()
+{
+    // The sample boxes fill SDATA's one row, box i in column i.
+    static const QList<QPair<int, const char *>> kBoxes{{kDia, "txtDia"},
+                                                        {kHeight, "txtHeight"},
+                                                        {kIWSP, "txtIWSP"},
+                                                        {kFWSP, "txtFWSP"},
+                                                        {kWcontent, "txtWcontent"},
+                                                        {kGs, "txtGs"},
+                                                        {kDiaBurette, "txtDiaBurette"}};
+    StoredPlaces places{.grids = {{QStringLiteral("MSHChead"), kConstantTable, kConstantLayout, kConstantReadings},
+                                  {QStringLiteral("MSHFhead"), kFallingTable, kFallingLayout, kFallingReadings}}};
+    for (const auto &[box, name] : kBoxes)
+        places.boxes << storedBox(QString::fromLatin1(name), kSampleTable, box);
+    return places;
+}
+
 } // namespace gv

@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/permeability/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 
@@ -29,6 +30,8 @@ int fallingCellWidth(int row, int col);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> permeabilityProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces permeabilityStoredPlaces();
 // Creates and seeds each of SDATA, CONSTANTH and FALLINGH that the project lacks, each on its own; existing tables
 // stay as they are. False (error in db.lastError()) when one could not be created.
 bool EnsurePermeabilityTables(Database &db);

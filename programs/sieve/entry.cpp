@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/registry.h"
 #include "programs/sieve/form.h"
+#include "programs/sieve/tables.h"
 
 namespace gv {
 
@@ -14,6 +15,7 @@ ProgramEntry sieveProgramEntry()
     e.makeFixture = makeSieveFixture;
     e.makeLargeFixture = makeSieveLargeFixture;
     e.resultPlaces = sieveResultPlaces;
+    e.storedPlaces = sieveStoredPlaces;
     e.makeForm = [] { return std::make_unique<SieveForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSieveReport(s, programForm<SieveForm>(f).reportData(), brand);

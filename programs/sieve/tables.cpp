@@ -107,4 +107,14 @@ bool SaveSieveTestData(Database &db, const ProjectHeaderRecord &general, const S
         QStringLiteral("General Data"));
 }
 
+StoredPlaces sieveStoredPlaces()
+{
+    // The original sample's dry weight is kept in the header row, beside the general data.
+    StoredPlaces places{.grids = {{QStringLiteral("MSHSieve"), kSieveTable, kSieveLayout, kSieveRows}}};
+    for (const HeadColumn &c : headColumns(HeadLayout::SieveHeadLayout))
+        if (c.name == QLatin1String("project_wgs"))
+            places.boxes << StoredBox{QStringLiteral("txtGsoil"), QStringLiteral("HEAD"), c.name, c.width};
+    return places;
+}
+
 } // namespace gv

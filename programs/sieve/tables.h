@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/sieve/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 
@@ -33,6 +34,8 @@ SieveHeadValues sieveHeadValues(const ProjectHeaderRecord &head);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> sieveProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces sieveStoredPlaces();
 // Creates and seeds SIEVE (ten rows of three blanks) when the project lacks it; an existing table stays as it is.
 bool EnsureSieveTables(Database &db);
 

@@ -3,6 +3,7 @@
 #include "programs/registry.h"
 #include "programs/splitting/form.h"
 #include "programs/splitting/report.h"
+#include "programs/splitting/tables.h"
 
 namespace gv {
 
@@ -15,6 +16,7 @@ ProgramEntry splittingProgramEntry()
     e.makeFixture = makeSplittingFixture;
     e.makeLargeFixture = makeSplittingLargeFixture;
     e.resultPlaces = splittingResultPlaces;
+    e.storedPlaces = splittingStoredPlaces;
     e.makeForm = [] { return std::make_unique<SplittingForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawSplittingPage(s, programForm<SplittingForm>(f).reportData(), brand, false);

@@ -48,4 +48,12 @@ bool SaveSplittingData(Database &db, const ProjectHeaderRecord &general, const T
                              QStringLiteral("Compression Determination"), splittingColumnCaptions());
 }
 
+StoredPlaces splittingStoredPlaces()
+{
+    // Specimen i is grid row i + 1, the grid's columns the table's in order (the brick form's specimenRows).
+    const ProjectTable &table = splittingTable();
+    return {.grids = {
+                {QStringLiteral("MSHCompress"), table, GridLayout{false, 1, cellRange(0, int(table.columns.size()))}}}};
+}
+
 } // namespace gv

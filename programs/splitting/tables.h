@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/texttable.h"
 #include "programs/splitting/calculation.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 #include <optional>
@@ -19,6 +20,8 @@ const ProjectTable &splittingTable();
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> splittingProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces splittingStoredPlaces();
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureSplittingTable(Database &db);
 // The general data and the rows as one transaction; refused whole when a value is wider than its column, a blank

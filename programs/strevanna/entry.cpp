@@ -3,6 +3,7 @@
 #include "programs/registry.h"
 #include "programs/strevanna/form.h"
 #include "programs/strevanna/report.h"
+#include "programs/strevanna/tables.h"
 
 namespace gv {
 
@@ -16,6 +17,7 @@ ProgramEntry strevannaProgramEntry()
     e.makeLargeFixture = makeStrevannaLargeFixture;
     e.makeOtherTypeFixture = makeStrevannaUnlistedSizesFixture;
     e.resultPlaces = strevannaResultPlaces;
+    e.storedPlaces = strevannaStoredPlaces;
     e.makeForm = [] { return std::make_unique<StrevannaForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawCompressionPage(s, programForm<StrevannaForm>(f).reportData(), brand, false);

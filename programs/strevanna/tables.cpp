@@ -49,4 +49,12 @@ bool SaveCompressionData(Database &db, const ProjectHeaderRecord &general, const
                              QStringLiteral("Compression Determination"), compressionColumnCaptions());
 }
 
+StoredPlaces strevannaStoredPlaces()
+{
+    // Specimen i is grid row i + 1, the grid's columns the table's in order (the brick form's specimenRows).
+    const ProjectTable &table = compressionTable();
+    return {.grids = {
+                {QStringLiteral("MSHCompress"), table, GridLayout{false, 1, cellRange(0, int(table.columns.size()))}}}};
+}
+
 } // namespace gv

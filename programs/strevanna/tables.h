@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/strevanna/calculation.h"
 
 #include <QStringList>
@@ -19,6 +20,8 @@ const ProjectTable &compressionTable();
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> strevannaProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces strevannaStoredPlaces();
 // Creates and seeds RESULT when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureCompressionTable(Database &db);
 // The general data and the rows as one transaction; refused whole when a value is wider than its column, a blank

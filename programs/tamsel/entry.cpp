@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/registry.h"
 #include "programs/tamsel/form.h"
+#include "programs/tamsel/tables.h"
 
 namespace gv {
 
@@ -17,6 +18,7 @@ ProgramEntry tamselProgramEntry()
     e.makeFixture = makeTamselFixture;
     e.makeLargeFixture = makeTamselLargeFixture;
     e.resultPlaces = tamselResultPlaces;
+    e.storedPlaces = tamselStoredPlaces;
     e.makeForm = [] { return std::make_unique<TamselForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTamselReport(s, programForm<TamselForm>(f).reportData(), brand);

@@ -232,4 +232,17 @@ bool SaveTamselTestData(Database &db, const TamselTestData &data, const std::fun
     return saveProjectTables(db, saves, first, firstPlace);
 }
 
+StoredPlaces tamselStoredPlaces()
+{
+    return {.grids = {{QStringLiteral("MSHWater"), kWaterTable, kWaterLayout, 6},
+                      {QStringLiteral("MSHCompaction"), kCompactionTable, kCompactionLayout, 6},
+                      {QStringLiteral("MSHSwell"), kSwellTable, kSwellLayout, 5},
+                      {QStringLiteral("MSHPenetrate1"), kPenetrateTable, kPenetrateLayout}},
+            .boxes = {storedBox(QStringLiteral("txtK"), kGeneralTable, TamselK),
+                      storedBox(QStringLiteral("txtWeight"), kGeneralTable, TamselWeight),
+                      storedBox(QStringLiteral("txtH0"), kGeneralTable, TamselH0),
+                      storedBox(QStringLiteral("txtDenmax"), kGeneralTable, TamselDenmax),
+                      storedBox(QStringLiteral("txtPdenmax"), kGeneralTable, TamselPdenmax)}};
+}
+
 } // namespace gv

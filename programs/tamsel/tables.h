@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/tamsel/calculation.h"
 
 #include <QStringList>
@@ -40,6 +41,8 @@ int tamselMaxPenetrations();
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> tamselProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces tamselStoredPlaces();
 // Creates and seeds each of the five tables the project lacks (GENDATA one row of blanks, WATER and COMPACTION
 // six rows, SWELL five, PENETRATE fifty), each on its own; existing tables stay as they are.
 bool EnsureTamselTables(Database &db);

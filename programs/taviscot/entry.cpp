@@ -3,6 +3,7 @@
 #include "programs/registry.h"
 #include "programs/taviscot/form.h"
 #include "programs/taviscot/report.h"
+#include "programs/taviscot/tables.h"
 
 namespace gv {
 
@@ -15,6 +16,7 @@ ProgramEntry taviscotProgramEntry()
     e.makeFixture = makeTaviscotFixture;
     e.makeLargeFixture = makeTaviscotLargeFixture;
     e.resultPlaces = taviscotResultPlaces;
+    e.storedPlaces = taviscotStoredPlaces;
     e.makeForm = [] { return std::make_unique<TaviscotForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawMoisturePage(s, programForm<TaviscotForm>(f).reportData(), brand, false);

@@ -140,4 +140,11 @@ bool SaveMoistureTestData(Database &db, const ProjectHeaderRecord &general, cons
         QStringLiteral("General Data"));
 }
 
+StoredPlaces taviscotStoredPlaces()
+{
+    // Specimen row i stands under MSHMoisture's two heading rows, the grid's columns DATA's in order (the form's
+    // specimenRows).
+    return {.grids = {{QStringLiteral("MSHMoisture"), kDataTable, GridLayout{false, 2, cellRange(0, kMoistureCols)}}}};
+}
+
 } // namespace gv

@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/taviscot/calculation.h"
 
 #include <QStringList>
@@ -28,6 +29,8 @@ int moistureMaxSpecimens();
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> taviscotProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces taviscotStoredPlaces();
 // Creates and seeds each of DATA and RESULT that the project lacks, each on its own (keys " 1" .. " 50", values
 // three blanks); an existing table stays as it is. False (error in db.lastError()) when one could not be created.
 bool EnsureMoistureTables(Database &db);

@@ -3,6 +3,7 @@
 #include "programs/registry.h"
 #include "programs/triaxial/form.h"
 #include "programs/triaxial/report.h"
+#include "programs/triaxial/tables.h"
 
 namespace gv {
 
@@ -17,6 +18,7 @@ ProgramEntry triaxialProgramEntry()
     e.makeFixture = makeTriaxialFixture;
     e.makeLargeFixture = makeTriaxialLargeFixture;
     e.resultPlaces = triaxialResultPlaces;
+    e.storedPlaces = triaxialStoredPlaces;
     e.makeForm = [] { return std::make_unique<TriaxialForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawTriaxialReport(s, programForm<TriaxialForm>(f).reportData(), brand);

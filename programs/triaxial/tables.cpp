@@ -161,4 +161,19 @@ bool SaveTestData(Database &db, const ProjectHeaderRecord &general, const Triaxi
     return saveProjectTables(db, saves, [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
+StoredPlaces triaxialStoredPlaces()
+{
+    // Specimen j's parameter boxes (txtType_j ..) fill DATA's row j - 1; its grid MSHDataj is TESTj.
+    static const char *const kBoxes[] = {"txtType", "txtStrain", "txtRing",   "txtInwc", "txtFiwc",
+                                         "txtCell", "txtSamdia", "txtSamhei", "txtInvol"};
+    StoredPlaces places;
+    const ProjectTable data = dataTable();
+    for (int j = 1; j <= kTriaxialSpecimens; ++j) {
+        for (int c = 0; c < kDataColumns.size(); ++c)
+            places.boxes << storedBox(QStringLiteral("%1_%2").arg(QLatin1String(kBoxes[c])).arg(j), data, c, j - 1);
+        places.grids << StoredGrid{QStringLiteral("MSHData%1").arg(j), readingsTable(j), kReadingsLayout};
+    }
+    return places;
+}
+
 } // namespace gv

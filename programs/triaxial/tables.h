@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/triaxial/calculation.h"
 
 #include <QString>
@@ -34,6 +35,8 @@ QString triaxialReadingsTable(int specimen);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> triaxialProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces triaxialStoredPlaces();
 // Creates and seeds each of DATA, TEST1, TEST2, TEST3 that the project lacks; existing tables stay as they are.
 // Returns false (error in db.lastError()) when a table could not be created; the others are still tried.
 bool EnsureTriaxialTables(Database &db);

@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/registry.h"
 #include "programs/unconfined/form.h"
+#include "programs/unconfined/tables.h"
 
 namespace gv {
 
@@ -18,6 +19,7 @@ ProgramEntry unconfinedProgramEntry()
     e.makeLargeFixture = makeUnconfinedLargeFixture;
     e.makeForm = [] { return std::make_unique<UnconfinedForm>(); };
     e.resultPlaces = unconfinedResultPlaces;
+    e.storedPlaces = unconfinedStoredPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawUnconfinedReport(s, programForm<UnconfinedForm>(f).reportData(), brand);
     };

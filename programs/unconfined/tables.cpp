@@ -194,4 +194,28 @@ bool SaveUnconfinedTestData(Database &db, const UnconfinedTestData &data, const 
     return saveProjectTables(db, saves, first, firstPlace);
 }
 
+StoredPlaces unconfinedStoredPlaces()
+{
+    // Each specimen's page: its ring boxes and sample cells fill the one row of its sample table (the sample cells in
+    // the columns from 3 on, kSampleCells), its readings grid its readings table.
+    StoredPlaces places;
+    for (int k = 0; k < 2; ++k) {
+        const QString n = k == 0 ? QString() : QStringLiteral("1");
+        const ProjectTable &sample = kSampleTables[k];
+        places.boxes << storedBox(QStringLiteral("txtNo") + n, sample, 0)
+                     << storedBox(QStringLiteral("txtK") + n, sample, 1)
+                     << storedBox(QStringLiteral("txtRate") + n, sample, 2);
+        // One grid column at a time: the table's one row stands in it, each sample column at its grid row.
+        for (int col : {1, 3}) {
+            QList<int> cells(sample.columns.size(), -1);
+            for (int i = 0; i < 8; ++i)
+                if (kSampleCells[i][1] == col)
+                    cells[3 + i] = kSampleCells[i][0];
+            places.grids << StoredGrid{QStringLiteral("MSHSdata") + n, sample, GridLayout{true, col, cells}, 1};
+        }
+        places.grids << StoredGrid{QStringLiteral("MSHUnconfined") + n, kReadingTables[k], kReadingsLayout};
+    }
+    return places;
+}
+
 } // namespace gv

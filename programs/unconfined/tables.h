@@ -4,6 +4,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/unconfined/calculation.h"
 
 #include <QStringList>
@@ -25,6 +26,8 @@ struct UnconfinedTestData {
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> unconfinedProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces unconfinedStoredPlaces();
 // The most readings a specimen's table can hold: its key numbers them " 1" to " 99".
 int unconfinedMaxReadings();
 // Creates and seeds each of the five tables the project lacks (one row of blanks; 50 readings " 1" .. " 50"),

@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/registry.h"
 #include "programs/varnette/form.h"
+#include "programs/varnette/tables.h"
 
 namespace gv {
 
@@ -16,6 +17,7 @@ ProgramEntry varnetteProgramEntry()
     e.makeFixture = makeVarnetteFixture;
     e.makeLargeFixture = makeVarnetteLargeFixture;
     e.resultPlaces = varnetteResultPlaces;
+    e.storedPlaces = varnetteStoredPlaces;
     e.makeForm = [] { return std::make_unique<VarnetteForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawConsistencyReport(s, programForm<VarnetteForm>(f).reportData(), brand);

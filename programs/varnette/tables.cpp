@@ -196,4 +196,12 @@ bool SaveConsistencyTestData(Database &db, const ProjectHeaderRecord &general, c
         QStringLiteral("General Data"));
 }
 
+StoredPlaces varnetteStoredPlaces()
+{
+    return {.grids = {{QStringLiteral("MSHLL"), kLiquidTable, kLiquidLayout, kTrials},
+                      {QStringLiteral("MSHPL"), kPlasticTable, kPlasticLayout, kTrials},
+                      {QStringLiteral("MSHShrinkage"), kShrinkageTable, kShrinkageLayout, kTrials}},
+            .boxes = {storedBox(QStringLiteral("txtWn"), kResultTable, QStringLiteral("result_wn"))}};
+}
+
 } // namespace gv

@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/varnette/calculation.h"
 
 #include <QStringList>
@@ -26,6 +27,8 @@ int shrinkageCellWidth(int row, int col);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> varnetteProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces varnetteStoredPlaces();
 // Creates and seeds each of LIQUID, PLASTIC, SHRINKAGE (keys " 1" to " 5") and RESULT (one row) that the project
 // lacks, each on its own, values three blanks. False (error in db.lastError()) when one could not be created.
 bool EnsureConsistencyTables(Database &db);

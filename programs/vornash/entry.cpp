@@ -3,6 +3,7 @@
 #include "programs/registry.h"
 #include "programs/vornash/form.h"
 #include "programs/vornash/report.h"
+#include "programs/vornash/tables.h"
 
 namespace gv {
 
@@ -16,6 +17,7 @@ ProgramEntry vornashProgramEntry()
     e.makeLargeFixture = makeShearLargeFixture;
     e.makeForm = [] { return std::make_unique<VornashForm>(); };
     e.resultPlaces = vornashResultPlaces;
+    e.storedPlaces = vornashStoredPlaces;
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawShearReport(s, programForm<VornashForm>(f).reportData(), brand);
     };

@@ -200,4 +200,13 @@ bool SaveShearTestData(Database &db, const ProjectHeaderRecord &general, const S
         [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); });
 }
 
+StoredPlaces vornashStoredPlaces()
+{
+    return {.grids = {{QStringLiteral("MSHSdata"), kSpecimenTable, specimenLayout(), 1},
+                      {QStringLiteral("MSHSdata"), kSpecimen1Table, kSpecimensLayout, kShearSpecimens},
+                      {QStringLiteral("MSHPenetration"), kPenetrationTable, kReadingsLayout}},
+            .boxes = {storedBox(QStringLiteral("txtNo"), kSpecimenTable, 0),
+                      storedBox(QStringLiteral("txtK"), kSpecimenTable, 1)}};
+}
+
 } // namespace gv

@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/vornash/calculation.h"
 
 #include <QString>
@@ -44,6 +45,8 @@ struct ShearTestData {
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> vornashProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces vornashStoredPlaces();
 // Creates and seeds each of SPECIMEN (1 row), SPECIMEN1 (3) and PENETRATION (100) that the project lacks,
 // each as its own transaction; existing tables stay as they are. False (error in db.lastError()) when one
 // could not be created; the others are still tried.

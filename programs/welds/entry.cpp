@@ -3,6 +3,7 @@
 #include "programs/registry.h"
 #include "programs/welds/form.h"
 #include "programs/welds/report.h"
+#include "programs/welds/tables.h"
 
 namespace gv {
 
@@ -15,6 +16,7 @@ ProgramEntry weldsProgramEntry()
     e.makeFixture = makeWeldsFixture;
     e.makeLargeFixture = makeWeldsLargeFixture;
     e.resultPlaces = weldsResultPlaces;
+    e.storedPlaces = weldsStoredPlaces;
     e.makeForm = [] { return std::make_unique<WeldsForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawWeldsPage(s, programForm<WeldsForm>(f).reportData(), brand, false);

@@ -83,4 +83,11 @@ bool SaveWeldData(Database &db, const ProjectHeaderRecord &general, const TextTa
         QStringLiteral("General Data"));
 }
 
+StoredPlaces weldsStoredPlaces()
+{
+    // Specimen n is grid column n, the table's columns in the grid rows weldTableGridRows names.
+    return {
+        .grids = {{QStringLiteral("MSHWelds"), weldTable(), GridLayout{true, 1, weldTableGridRows()}, kWeldSpecimens}}};
+}
+
 } // namespace gv

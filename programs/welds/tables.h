@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 #include "programs/welds/calculation.h"
 
 #include <QStringList>
@@ -29,6 +30,8 @@ void weldCellsFromRows(const TextTable &rows, TextTable &cells);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> weldsProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces weldsStoredPlaces();
 // Creates and seeds RESULT1 when the project lacks it. False (error in db.lastError()) when it could not be created.
 bool EnsureWeldTable(Database &db);
 // The three specimens as grid cells (a specimen with no stored row stays blank); none when it cannot be read.

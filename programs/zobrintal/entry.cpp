@@ -2,6 +2,7 @@
 #include "programs/fixture.h"
 #include "programs/registry.h"
 #include "programs/zobrintal/form.h"
+#include "programs/zobrintal/tables.h"
 
 namespace gv {
 
@@ -14,6 +15,7 @@ ProgramEntry zobrintalProgramEntry()
     e.makeFixture = makeZobrintalFixture;
     e.makeLargeFixture = makeZobrintalLargeFixture;
     e.resultPlaces = zobrintalResultPlaces;
+    e.storedPlaces = zobrintalStoredPlaces;
     e.makeForm = [] { return std::make_unique<ZobrintalForm>(); };
     e.drawReport = [](TestForm &f, Surface &s, const PageBrand &brand) {
         DrawProbingReport(s, programForm<ZobrintalForm>(f).reportData(), brand);

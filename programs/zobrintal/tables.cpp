@@ -57,4 +57,11 @@ bool SaveProbingData(Database &db, const ProjectHeaderRecord &general, const Pro
         [&] { return saveGeneralData(db, HeadLayout::SoilHeadLayout, general); }, QStringLiteral("General Data"));
 }
 
+StoredPlaces zobrintalStoredPlaces()
+{
+    // Layer r is row r of MSHDataZobrintal, its blows in grid column 2 and its soil in column 3 (the form's
+    // testData).
+    return {.grids = {{QStringLiteral("MSHDataZobrintal"), kDataTable, GridLayout{false, 0, {2, 3}}, kProbingLayers}}};
+}
+
 } // namespace gv

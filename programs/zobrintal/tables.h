@@ -5,6 +5,7 @@
 #include "frame/project/projecttables.h"
 #include "platform/database.h"
 #include "platform/texttable.h"
+#include "programs/storedplaces.h"
 
 #include <QStringList>
 
@@ -21,6 +22,8 @@ int probingCellWidth(int row, int col);
 
 // The tables this test keeps in a project, beside HEAD.
 QList<ProjectTable> zobrintalProjectTables();
+// Where the save stores each grid cell and box typed into outside the general data.
+StoredPlaces zobrintalStoredPlaces();
 // Creates and seeds DATA when the project lacks it (50 rows, three blanks in the count and the description); an
 // existing table stays as it is.
 bool EnsureProbingTables(Database &db);
