@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -115,8 +116,15 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        m_path = dataFile(QStringLiteral("Places.mdb"));
-        ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
+        openFixture(GetParam().makeFixture, QStringLiteral("Places.mdb"));
+    }
+    // A new form opened as the program opens it on a project `make` writes.
+    void openFixture(const std::function<bool(const QString &, const QString &)> &make, const QString &name)
+    {
+        if (m_form)
+            closeOthers(m_form.get());
+        m_path = dataFile(name);
+        ASSERT_TRUE(make(ProgramFolder(), m_path));
         m_form = GetParam().makeForm();
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
@@ -131,6 +139,7 @@ protected:
         if (m_form)
             closeOthers(m_form.get());
     }
+    void expectEveryPlaceRefusesPastItsWidthAloud();
 
     // The text typed into the place, one character past its width, as the user types it; what went wrong.
     QString typeInto(const TypedPlace &p, const QString &typed)
@@ -270,6 +279,22 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 // a second and a half), Enter keeps them, and the toolbar's save writes them into the place's column and row. A text of
 // the width with blanks around it is taken whole where the place counts its text trimmed.
 TEST_P(TypedPlaces, EveryPlaceRefusesPastItsWidthAloud)
+{
+    expectEveryPlaceRefusesPastItsWidthAloud();
+}
+
+// The form's other mode (Hydrometer's 151H with its temperature correction and r column, Strevanna's typed areas of
+// sizes no list holds) the same.
+TEST_P(TypedPlaces, EveryPlaceOfTheOtherModeRefusesPastItsWidthAloud)
+{
+    if (!GetParam().makeOtherTypeFixture)
+        GTEST_SKIP() << "the form has one mode";
+    openFixture(GetParam().makeOtherTypeFixture, QStringLiteral("Other.mdb"));
+    ASSERT_FALSE(HasFatalFailure());
+    expectEveryPlaceRefusesPastItsWidthAloud();
+}
+
+void TypedPlaces::expectEveryPlaceRefusesPastItsWidthAloud()
 {
     const QString program = GetParam().name;
     const QList<TypedPlace> places = oneCellOfEachField(typedPlaces(*m_form, GetParam()));

@@ -231,7 +231,7 @@ StoredPlaces hydrometerStoredPlaces()
     // row i + 1 (row 0 holds the headings), the grid's columns the table's in order.
     static const QList<QPair<int, const char *>> kBoxes{
         {SetupNo, "txtNo"}, {SetupDiameter, "txtDia"}, {SetupV1, "txtV1"}, {SetupV2, "txtV2"},    {SetupWs, "txtWsoil"},
-        {SetupCm, "txtCm"}, {SetupCd, "txtCd"},        {SetupGs, "txtGs"}, {SetupF200, "txtF200"}};
+        {SetupCt, "txtCt"}, {SetupCm, "txtCm"},        {SetupCd, "txtCd"}, {SetupGs, "txtGs"},    {SetupF200, "txtF200"}};
     StoredPlaces places{
         .grids = {{QStringLiteral("MSHCalibrate"), kCalibrationTable,
                    GridLayout{false, 1, cellRange(0, kCalibrationGridCols)}, 4},
