@@ -28,11 +28,6 @@ protected:
         : ProgramFormTest(QStringLiteral("ABSORP_"), QStringLiteral("Brick Lab"), HeadLayout::MaterialHeadLayout)
     {
     }
-    void key(QLineEdit *e, Qt::Key k)
-    {
-        QTest::keyClick(e, k);
-        settle();
-    }
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
     void fill(const QList<QStringList> &rows)
     {
@@ -253,19 +248,7 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(g), QPoint(4, kAbsorbTypeCol));
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
     // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
-    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
-    settle();
-    EXPECT_EQ(cellOf(g), QPoint(3, kW2Col));
-    EXPECT_EQ(e->selectedText(), "1200");
-    key(e, Qt::Key_End);
-    QTest::keyClicks(e, QStringLiteral("5"));
-    EXPECT_EQ(e->text(), "12005");
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "1200");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
-    EXPECT_EQ(g->textMatrix(3, kW2Col), "1200");
+    expectShiftTabEndAndEscapes(e, g, QPoint(3, kW2Col), QStringLiteral("1200"), QStringLiteral("5"));
     // 6: a character past the 10 a cell keeps is refused with a note; the text there stays whole.
     handPress("cmdInput");
     handPressCell(g, 2, kW2Col);

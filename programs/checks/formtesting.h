@@ -193,6 +193,32 @@ protected:
         handClick(g->viewport(), QPoint(cell.center().x(), cell.top() + 2));
     }
     static void settle() { QCoreApplication::processEvents(); }
+    // A key pressed in the editor, its events run.
+    static void key(QLineEdit *e, Qt::Key k)
+    {
+        QTest::keyClick(e, k);
+        settle();
+    }
+    // Shift+Tab moves the editor back to `cell`, its text `stored` selected whole; End puts the cursor at its end and
+    // `more` typed there adds to it; Esc gives the cell its stored text back, Esc again ends the entry and the focus
+    // goes on to "Calculate".
+    void expectShiftTabEndAndEscapes(QLineEdit *e, ReadingsGrid *g, QPoint cell, const QString &stored,
+                                     const QString &more)
+    {
+        QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
+        settle();
+        EXPECT_EQ(cellOf(g), cell);
+        EXPECT_EQ(e->selectedText(), stored);
+        key(e, Qt::Key_End);
+        QTest::keyClicks(e, more);
+        EXPECT_EQ(e->text(), stored + more);
+        key(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), stored);
+        key(e, Qt::Key_Escape);
+        EXPECT_TRUE(e->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
+        EXPECT_EQ(g->textMatrix(cell.x(), cell.y()), stored);
+    }
     static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
     // Types the value over what the editor holds and stores it with Enter; Thai goes in as an input method puts
     // it, the key simulator knowing only Latin keys.

@@ -27,11 +27,6 @@ protected:
         : ProgramFormTest(QStringLiteral("SPLITTING_"), QStringLiteral("Concrete Lab"), HeadLayout::MaterialHeadLayout)
     {
     }
-    void key(QLineEdit *e, Qt::Key k)
-    {
-        QTest::keyClick(e, k);
-        settle();
-    }
     void fill(const QList<QStringList> &rows)
     {
         ReadingsGrid *g = grid("MSHCompress");
@@ -289,19 +284,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(g), QPoint(2, kSpecimenCol));
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
     // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
-    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
-    settle();
-    EXPECT_EQ(cellOf(g), QPoint(1, kPmaxCol));
-    EXPECT_EQ(e->selectedText(), "5000");
-    key(e, Qt::Key_End);
-    QTest::keyClicks(e, QStringLiteral("0"));
-    EXPECT_EQ(e->text(), "50000");
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "5000");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
-    EXPECT_EQ(g->textMatrix(1, kPmaxCol), "5000");
+    expectShiftTabEndAndEscapes(e, g, QPoint(1, kPmaxCol), QStringLiteral("5000"), QStringLiteral("0"));
     // 6: the specimen number keeps 3 characters, the others 10: a character past that is refused with a note, the
     // text there kept whole.
     const struct {

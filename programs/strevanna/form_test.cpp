@@ -30,11 +30,6 @@ protected:
         : ProgramFormTest(QStringLiteral("STREVANNA_"), QStringLiteral("Brick Lab"), HeadLayout::MaterialHeadLayout)
     {
     }
-    void key(QLineEdit *e, Qt::Key k)
-    {
-        QTest::keyClick(e, k);
-        settle();
-    }
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
     QStringList pickItems()
     {
@@ -585,19 +580,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(g->rows(), 5);
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
     // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
-    QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
-    settle();
-    EXPECT_EQ(cellOf(g), QPoint(3, kAreaCol));
-    EXPECT_EQ(e->selectedText(), "0.02");
-    key(e, Qt::Key_End);
-    QTest::keyClicks(e, QStringLiteral("5"));
-    EXPECT_EQ(e->text(), "0.025");
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "0.02");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
-    EXPECT_EQ(g->textMatrix(3, kAreaCol), "0.02");
+    expectShiftTabEndAndEscapes(e, g, QPoint(3, kAreaCol), QStringLiteral("0.02"), QStringLiteral("5"));
     // 8: a click on row 1's listed area leaves the box where it stands.
     handPress("cmdInput");
     handPressCell(g, 2, kLoadCol);

@@ -35,11 +35,6 @@ protected:
         : ProgramFormTest(QStringLiteral("WELDS_"), QStringLiteral("Weld Lab"), HeadLayout::WideMaterialHeadLayout)
     {
     }
-    void key(QLineEdit *e, Qt::Key k)
-    {
-        QTest::keyClick(e, k);
-        settle();
-    }
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
 };
 
