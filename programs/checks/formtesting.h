@@ -199,6 +199,31 @@ protected:
         QTest::keyClick(e, k);
         settle();
     }
+    // "Input Data", `downs` times Down and `rights` times Right from the editor's first cell, the cell's text deleted and
+    // `value` typed and stored with Enter, then "Stop".
+    void retypeCell(QLineEdit *e, int downs, int rights, const char *value)
+    {
+        handPress("cmdInput");
+        for (int i = 0; i < downs; ++i)
+            key(e, Qt::Key_Down);
+        for (int i = 0; i < rights; ++i)
+            key(e, Qt::Key_Right);
+        key(e, Qt::Key_Delete);
+        enter(e, QString::fromLatin1(value));
+        handPress("cmdStop");
+    }
+    // "Calculate" pressed by hand: one box saying `said`, or none when `said` is null.
+    void expectCalculateSays(const char *said)
+    {
+        boxes.clear();
+        handPress("cmdCal");
+        if (said) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(said))) << boxes.last().text.toStdString();
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        }
+    }
     // Shift+Tab moves the editor back to `cell`, its text `stored` selected whole; End puts the cursor at its end and
     // `more` typed there adds to it; Esc gives the cell its stored text back, Esc again ends the entry and the focus
     // goes on to "Calculate".

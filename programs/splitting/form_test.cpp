@@ -346,25 +346,11 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
     };
     const char *const right[kSplittingCols] = {"1", "15", "30", "12.5", "5000"};
     // The cell's whole text, selected as the box arrives, deleted and typed over.
-    const auto retype = [&](int col, const char *value) {
-        handPress("cmdInput");
-        for (int i = 0; i < col; ++i)
-            key(e, Qt::Key_Right);
-        key(e, Qt::Key_Delete);
-        enter(e, QString::fromLatin1(value));
-        handPress("cmdStop");
-    };
+    const auto retype = [&](int col, const char *value) { retypeCell(e, 0, col, value); };
     for (const auto &f : faults) {
         SCOPED_TRACE(f.typed);
         retype(f.col, f.typed);
-        boxes.clear();
-        handPress("cmdCal");
-        if (f.said) {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.said))) << boxes.last().text.toStdString();
-        } else {
-            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        }
+        expectCalculateSays(f.said);
         EXPECT_EQ(g->textMatrix(1, kFsCol), f.fs);
         EXPECT_EQ(g->textMatrix(2, kFsCol), "9.55");
         retype(f.col, right[f.col]);

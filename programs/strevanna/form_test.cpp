@@ -635,27 +635,11 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     };
     const char *const right[4] = {"1", "", "0.2", ""};
     // The cell's whole text, selected as the box arrives, deleted and typed over.
-    const auto retype = [&](int row, int col, const char *value) {
-        handPress("cmdInput");
-        for (int i = 1; i < row; ++i)
-            key(e, Qt::Key_Down);
-        for (int i = 0; i < col; ++i)
-            key(e, Qt::Key_Right);
-        key(e, Qt::Key_Delete);
-        enter(e, QString::fromLatin1(value));
-        handPress("cmdStop");
-    };
+    const auto retype = [&](int row, int col, const char *value) { retypeCell(e, row - 1, col, value); };
     for (const auto &f : faults) {
         SCOPED_TRACE(f.typed);
         retype(f.row, f.col, f.typed);
-        boxes.clear();
-        handPress("cmdCal");
-        if (f.said) {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.said))) << boxes.last().text.toStdString();
-        } else {
-            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        }
+        expectCalculateSays(f.said);
         EXPECT_EQ(g->textMatrix(f.row, kCompressionCol), f.compression);
         EXPECT_EQ(g->textMatrix(f.row == 1 ? 2 : 1, kCompressionCol), f.row == 1 ? "29.24" : "21.98");
         const char *back = f.row == 1 ? right[f.col] : f.row == 2 ? "0.5" : "0.02";

@@ -635,25 +635,11 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         {kMaxLoadRow, "0", nullptr, "200.00", "0.00"},
         {kRuptureRow, "abc", nullptr, "200.00", "25.00"},
     };
-    const auto retype = [&](int row, const char *value) {
-        handPress("cmdInput");
-        for (int r = kMaterialRow; r < row; ++r)
-            key(e, Qt::Key_Down);
-        key(e, Qt::Key_Delete);
-        enter(e, QString::fromLatin1(value));
-        handPress("cmdStop");
-    };
+    const auto retype = [&](int row, const char *value) { retypeCell(e, row - kMaterialRow, 0, value); };
     for (const auto &f : faults) {
         SCOPED_TRACE(f.typed);
         retype(f.row, f.typed);
-        boxes.clear();
-        handPress("cmdCal");
-        if (f.said) {
-            ASSERT_EQ(boxes.count(), 1);
-            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(f.said))) << boxes.last().text.toStdString();
-        } else {
-            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-        }
+        expectCalculateSays(f.said);
         EXPECT_EQ(g->textMatrix(kAreaRow, 1), f.area);
         EXPECT_EQ(g->textMatrix(kTensileRow, 1), f.strength);
         EXPECT_EQ(g->textMatrix(kTensileRow, 2), "81.30");
