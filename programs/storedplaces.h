@@ -29,9 +29,17 @@ struct StoredBox {
     int row = 0;   // the stored row (from 0, in key order) the save writes it into
 };
 
+// A column the save writes again into a column of another table, row for row: a results grid that names each
+// specimen as typed ("TABLE.column" each).
+struct StoredCopy {
+    QString from;
+    QString to;
+};
+
 struct StoredPlaces {
     QList<StoredGrid> grids;
     QList<StoredBox> boxes;
+    QList<StoredCopy> copies;
 };
 
 // The box's column `column` of the table, with its width (0 when the table has no such column).

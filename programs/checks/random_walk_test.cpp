@@ -18,6 +18,7 @@
 #include "programs/checks/handtesting.h"
 #include "programs/checks/programfoldertesting.h"
 #include "programs/checks/randomwalktesting.h"
+#include "programs/checks/typedplacestesting.h"
 #include "programs/registry.h"
 #include "programs/checks/typingtesting.h"
 
@@ -43,6 +44,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <gtest/gtest.h>
 
@@ -203,6 +205,7 @@ protected:
         m_openMs = processorMsOf([this] { m_form = open(); });
         m_files = m_form->findChild<ProjectFilePanel *>();
         gather();
+        takeStoredPlaces();
         m_watch = std::make_unique<Watch>([this](QObject *o, QEvent *e) { focusSeen(o, e); });
         for (const TestForm::EntryButtons &b : m_form->entryButtons())
             b.editor->editor()->installEventFilter(m_watch.get());
@@ -244,6 +247,57 @@ protected:
         return form;
     }
     bool onFilePanel(const QWidget *w) const { return m_files && (m_files == w || m_files->isAncestorOf(w)); }
+    // The place of a box in the walk's account: its own name, or its combo box's or spin box's.
+    static QString placeOfBox(const QLineEdit *box)
+    {
+        return qobject_cast<const QComboBox *>(box->parentWidget()) ? box->parentWidget()->objectName()
+                                                                      : boxPlace(box);
+    }
+    // Where the program's save stores each typed place of the form as it opened, and the text the opened file holds
+    // there: a place the walk never types into is saved with that text.
+    void takeStoredPlaces()
+    {
+        m_stored = GetParam().storedPlaces ? GetParam().storedPlaces() : StoredPlaces{};
+        const QHash<QString, Rows> opened = storedContents(m_path);
+        for (const TypedPlace &p : typedPlaces(*m_form, GetParam())) {
+            if (p.table.isEmpty())
+                continue;
+            const QString key = p.box ? placeOfBox(p.box)
+                                      : cellPlace(m_form->entryButtons().value(p.entry).editor->grid(), p.row, p.col);
+            if (const std::optional<QString> text = storedText(opened, p)) {
+                m_openedPlaces.insert(key, p);
+                m_openedTexts.insert(key, *text);
+            }
+        }
+    }
+    // Every typed place of the form as it stands, by where the save stores it ("TABLE.column row r").
+    QHash<QString, QString> storedPlaceKeys() const
+    {
+        QHash<QString, QString> keys;
+        auto add = [&](const TypedPlace &p, const QString &key) {
+            keys.insert(QStringLiteral("%1 row %2").arg(p.column).arg(p.storedRow), key);
+        };
+        for (const TestForm::EntryButtons &b : m_form->entryButtons()) {
+            const ReadingsGrid *g = b.editor->grid();
+            for (int r = 0; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    if (TypedPlace p; describeCell(m_stored, g->objectName(), r, c, p))
+                        add(p, cellPlace(g, r, c));
+        }
+        for (QLineEdit *box : m_form->findChildren<QLineEdit *>())
+            if (TypedPlace p; !box->property("gvCellEditor").toBool() &&
+                              describeBox(*m_form, GetParam(), m_stored, box, p))
+                add(p, placeOfBox(box));
+        return keys;
+    }
+    // Where the save stores a place of the account: its table, column and row; false when the program's description
+    // does not hold it.
+    bool whereStored(const ModelPlace &at, TypedPlace &p) const
+    {
+        if (at.box)
+            return describeBox(*m_form, GetParam(), m_stored, at.box, p);
+        return at.grid && describeCell(m_stored, at.grid->objectName(), at.row, at.col, p);
+    }
     // The places the walk presses: grids, boxes, tabs, lists and buttons (not the exit, not a print or a preview).
     void gather()
     {
@@ -396,7 +450,11 @@ protected:
         return number ? number->text() : QString();
     }
     // What the user may have put into a place during the step: each text an editor or box held over it.
-    void mayHold(const QString &place, const QString &text) { m_typed[place] << text << text.trimmed(); }
+    void mayHold(const QString &place, const QString &text)
+    {
+        m_typed[place] << text << text.trimmed();
+        m_touched << place;
+    }
     // Before a press: the text every open editor holds may be stored in the cell it stands over.
     void notePending()
     {
@@ -466,6 +524,8 @@ protected:
             deleteRow(b, [&] { QTest::keyClick(to, k.key, k.modifiers); });
             return;
         }
+        if (const QLineEdit *box = boxOf(to); box && !entryOfEditor(box))
+            m_touched << placeOfBox(box);
         const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
         m_keyArrives = nullptr;
@@ -567,6 +627,8 @@ protected:
             QLineEdit *box = boxOf(to);
             const QString before = box ? box->text() : QString();
             const bool selected = box && box->hasSelectedText();
+            if (box && !entryOfEditor(box))
+                m_touched << placeOfBox(box);
             clearInputNote();
             const TestForm::EntryButtons *entry = entryOfEditor(to);
             if (entry && entry->editor->editor()->isHidden())
@@ -718,6 +780,7 @@ protected:
         if (!c->isVisible() || !c->isEnabled())
             return;
         m_walked << QStringLiteral("an entry of %1 chosen from its list").arg(c->objectName());
+        m_touched << c->objectName();
         // An editable combo box's text is typed as a box's is: the walk follows neither, so its own line is left.
         press(m_walked.last(), [&] {
             handClick(c, QPoint(c->width() - 6, c->height() / 2));
@@ -761,7 +824,20 @@ protected:
             moved.insert(p.grid ? modelKey(p.grid, p.row, p.col) : it.key(), p);
         }
         m_model = moved;
+        // The places typed into move up with their rows as well (the deleted row's stay: its place now holds the
+        // row below it, which may hold typing too).
+        QSet<QString> touched;
+        for (const QString &key : std::as_const(m_touched)) {
+            int r = -1, c = -1;
+            if (key.startsWith(g->objectName() + QStringLiteral(" (")) &&
+                std::sscanf(qPrintable(key.mid(g->objectName().size())), " (%d, %d)", &r, &c) == 2 && r > row)
+                touched << cellPlace(g, r - 1, c);
+            else
+                touched << key;
+        }
+        m_touched = touched;
         m_rowsMoved = g->objectName();
+        m_movedGrids << g->objectName();
         m_lines.remove(entry->editor->editor());
         m_uncertain.remove(entry->editor->editor());
     }
@@ -1000,6 +1076,7 @@ protected:
     void store(const QLineEdit *line)
     {
         const TypedLine l = m_lines.value(line);
+        m_touched << l.place;
         ModelPlace at = m_linePlaces.value(line);
         if (m_boxes.contains(const_cast<QLineEdit *>(line)))
             at = ModelPlace{nullptr, 0, 0, const_cast<QLineEdit *>(line), {}, {}};
@@ -1146,33 +1223,52 @@ protected:
                                 const QHash<const QDateEdit *, QDate> &dates) const
     {
         QStringList faults;
-        const QStringList values = projectValues(m_path);
-        QHash<QString, QStringList> places;
-        for (auto it = account.cbegin(); it != account.cend(); ++it)
-            if (!it.value().value.trimmed().isEmpty() &&
-                !(it.value().box && notKept(GetParam().name, boxPlace(it.value().box))) &&
-                !knownToFail(GetParam().name,
-                             qPrintable(it.value().box ? boxPlace(it.value().box)
-                                                       : cellPlace(it.value().grid, it.value().row, it.value().col))))
-                places[it.value().value.trimmed()] << it.key();
-        // A date the walk typed is in the file in its stored form (the one shown now only if no other route changed it).
-        for (auto it = dates.cbegin(); it != dates.cend(); ++it)
-            if (it.key() && (&dates != &m_dates || it.key()->date() == it.value()) &&
-                !values.contains(it.value().toString(QStringLiteral("dd/MM/yyyy"))))
-                faults << QStringLiteral("the saved file lacks %1, the date the walk typed into %2")
-                              .arg(it.value().toString(QStringLiteral("dd/MM/yyyy")), it.key()->objectName());
-        int reported = 0;
-        for (auto it = places.cbegin(); it != places.cend() && reported < 4; ++it) {
-            const auto found =
-                std::count_if(values.begin(), values.end(), [&](const QString &v) { return storedAs(v, it.key()); });
-            if (found >= it.value().size())
+        const QHash<QString, Rows> file = storedContents(m_path);
+        auto shown = [](const std::optional<QString> &text) {
+            return text ? u'"' + *text + u'"' : QStringLiteral("nothing");
+        };
+        // A date the walk typed is in its own column in its stored form (the one shown now only if no other route
+        // changed it).
+        for (auto it = dates.cbegin(); it != dates.cend(); ++it) {
+            if (!it.key() || (&dates == &m_dates && it.key()->date() != it.value()))
                 continue;
-            ++reported;
-            faults << QStringLiteral("the saved file holds \"%1\" %2 times where the walk left it in %3")
-                          .arg(it.key())
-                          .arg(found)
-                          .arg(it.value().join(QStringLiteral(", ")));
+            const QString text = it.value().toString(QStringLiteral("dd/MM/yyyy"));
+            TypedPlace p;
+            if (!describeBox(*m_form, GetParam(), m_stored, it.key(), p)) {
+                if (!projectValues(m_path).contains(text))
+                    faults << QStringLiteral("the saved file lacks %1, the date the walk typed into %2")
+                                  .arg(text, it.key()->objectName());
+                continue;
+            }
+            if (const std::optional<QString> stored = storedText(file, p); stored != text)
+                faults << QStringLiteral("the saved file holds %1 in %2 where the walk typed %3 into %4")
+                              .arg(shown(stored), storedAt(p), text, it.key()->objectName());
         }
+        // Every text of the account in its own column and row, a whole token typed nowhere else, and every place
+        // the walk never reached as the opened file held it.
+        SaveAccount saved;
+        saved.tokens = m_tokens;
+        saved.copies = m_stored.copies;
+        for (auto it = account.cbegin(); it != account.cend(); ++it) {
+            const ModelPlace &place = it.value();
+            TypedPlace p;
+            if (!place.value.trimmed().isEmpty() && !(place.box && notKept(GetParam().name, boxPlace(place.box))) &&
+                !knownToFail(GetParam().name, qPrintable(it.key())) && whereStored(place, p))
+                saved.typed.push_back({it.key(), p, place.value});
+        }
+        const QHash<QString, QString> places = storedPlaceKeys();
+        for (auto it = places.cbegin(); it != places.cend(); ++it)
+            if (m_touched.contains(it.value()) && !account.contains(it.value()))
+                saved.unfollowed << it.key();
+        for (auto it = m_openedPlaces.cbegin(); it != m_openedPlaces.cend(); ++it) {
+            const QString &key = it.key();
+            if (!m_touched.contains(key) && !knownToFail(GetParam().name, qPrintable(key)) &&
+                !writtenByTheProgram(GetParam().name, key) && !notKept(GetParam().name, key) &&
+                std::none_of(m_movedGrids.begin(), m_movedGrids.end(),
+                             [&](const QString &g) { return key.startsWith(g + u' '); }))
+                saved.unreached.push_back({it.value(), m_openedTexts.value(key)});
+        }
+        faults << savedPlacesFaults(file, saved);
         return faults;
     }
 
@@ -1365,6 +1461,11 @@ protected:
     bool m_arrowPending = false; // with typing not stored
     const QLineEdit *m_keyArrives = nullptr; // the editor a grid's key brings the focus back to, the key accounted
     QString m_rowsMoved;         // the grid whose rows the step's "Delete Row" moved up
+    QSet<QString> m_movedGrids;  // every grid whose rows a "Delete Row" moved up
+    QSet<QString> m_touched;     // every place the walk's keys and choices may have reached
+    StoredPlaces m_stored;       // where the program's save stores what is typed
+    QHash<QString, TypedPlace> m_openedPlaces; // every typed place of the form as it opened, where it is stored
+    QHash<QString, QString> m_openedTexts;     // and the text the opened file holds there
     int m_typings = 0;           // tokens typed so far
     std::unique_ptr<Watch> m_watch;
     Messages::Handler m_usualAnswers;
@@ -1442,6 +1543,53 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
                           << "places:" << QStringList(m_model.keys()).join(u',');
     EXPECT_TRUE(m_faults.isEmpty()) << p.name.toStdString() << ", seed " << seed << ", the last save:\n  "
                                     << m_faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The check of a save itself, on a file of two rows of TEST1 (data_deform, data_load) and RESULT (result_load, a
+// copy of data_load): a text followed into row 1 of data_deform must stand there; a whole token typed stands only
+// where the account puts it, in a place typed into unfollowed, or in the copy of either; a place never reached keeps
+// its text.
+TEST(RandomWalkCheck, FindsASavedTextOutOfItsPlace)
+{
+    auto place = [](const char *column, int row) {
+        TypedPlace p;
+        p.table = QString::fromLatin1(column).section(u'.', 0, 0);
+        p.column = QString::fromLatin1(column);
+        p.storedRow = row;
+        return p;
+    };
+    SaveAccount account;
+    account.typed.push_back({QStringLiteral("MSHData (2, 1)"), place("TEST1.data_deform", 1), QStringLiteral("7.13571")});
+    account.tokens = {QStringLiteral("7.13571"), QStringLiteral("QX2"), QStringLiteral("Kv3")};
+    account.unfollowed = {QStringLiteral("TEST1.data_load row 0")};
+    account.copies = {{QStringLiteral("TEST1.data_load"), QStringLiteral("RESULT.result_load")}};
+    account.unreached = {{place("TEST1.data_load", 1), QStringLiteral("50")}};
+    auto file = [](QList<QStringList> test, QList<QStringList> result) {
+        return QHash<QString, Rows>{{QStringLiteral("TEST1"), {{QStringLiteral("data_deform"), QStringLiteral("data_load")}, test}},
+                                    {QStringLiteral("RESULT"), {{QStringLiteral("result_load")}, result}}};
+    };
+    const struct {
+        const char *what;
+        QHash<QString, Rows> saved;
+        bool fault;
+    } cases[] = {
+        {"in its column and row", file({{"1", "QX2"}, {"7.13571", "50"}}, {{"QX2"}, {"4"}}), false},
+        {"as the same number", file({{"1", "2"}, {"7.135710", "50"}}, {{"3"}, {"4"}}), false},
+        {"in another row", file({{"7.13571", "2"}, {"1", "50"}}, {{"3"}, {"4"}}), true},
+        {"in another column", file({{"1", "2"}, {"9", "7.13571"}}, {{"3"}, {"4"}}), true},
+        {"swapped with a place never reached", file({{"1", "2"}, {"50", "7.13571"}}, {{"3"}, {"4"}}), true},
+        {"cut", file({{"1", "2"}, {"7.1357", "50"}}, {{"3"}, {"4"}}), true},
+        {"also in another row", file({{"7.13571", "2"}, {"7.13571", "50"}}, {{"3"}, {"4"}}), true},
+        {"copied where no copy is described", file({{"1", "2"}, {"7.13571", "50"}}, {{"3"}, {"7.13571"}}), true},
+        {"a token in a place typed unfollowed and its copy", file({{"1", "Kv3"}, {"7.13571", "50"}}, {{"Kv3"}, {"4"}}),
+         false},
+        {"a token left in a place never reached", file({{"1", "2"}, {"7.13571", "Kv3"}}, {{"3"}, {"4"}}), true},
+        {"a place never reached changed", file({{"1", "2"}, {"7.13571", "5"}}, {{"3"}, {"4"}}), true},
+        {"its row gone", file({{"1", "2"}}, {{"3"}}), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(!savedPlacesFaults(c.saved, account).isEmpty(), c.fault)
+            << c.what << ": " << savedPlacesFaults(c.saved, account).join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RandomWalk, ::testing::ValuesIn(programEntries()),

@@ -5,11 +5,13 @@
 #include "frame/form/testform.h"
 #include "platform/database.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/typedplacestesting.h"
 #include "programs/checks/typingtesting.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,80 @@ inline bool storedAs(const QString &stored, const QString &typed)
     bool okA = false, okB = false;
     const double x = a.toDouble(&okA), y = b.toDouble(&okB);
     return okA && okB && (x == y || std::abs(x - y) <= 1e-12 * std::max(std::abs(x), std::abs(y)));
+}
+
+// A stored place as a fault names it: "TABLE.column row r".
+inline QString storedAt(const TypedPlace &p)
+{
+    return QStringLiteral("%1 row %2").arg(p.column).arg(p.storedRow);
+}
+
+// What a walk's account says a save must store: each text it follows in the place the program's description stores
+// it in, the whole tokens it typed, the stored places it typed into without following what they hold, the columns
+// the save copies, and the text of every typed place it never reached, as the opened file held it.
+struct SaveAccount {
+    struct Typed {
+        QString place; // as the walk names it
+        TypedPlace where;
+        QString text;
+    };
+    QList<Typed> typed;
+    QSet<QString> tokens;
+    QSet<QString> unfollowed; // "TABLE.column row r"
+    QList<StoredCopy> copies;
+    QList<std::pair<TypedPlace, QString>> unreached;
+};
+
+// What a saved file holds otherwise than the account says, at most `most` faults: a followed text not in its own
+// column and row (moved, swapped, cut, lost), a whole token typed in a stored place that is neither one the account
+// puts it in nor one typed into unfollowed (nor the copy of either), and a place never reached that changed.
+inline QStringList savedPlacesFaults(const QHash<QString, Rows> &file, const SaveAccount &account, int most = 4)
+{
+    QStringList faults;
+    auto shown = [](const std::optional<QString> &text) {
+        return text ? u'"' + *text + u'"' : QStringLiteral("nothing");
+    };
+    QHash<QString, QSet<QString>> own; // by text, the stored places the account puts it in
+    for (const SaveAccount::Typed &t : account.typed) {
+        own[t.text.trimmed()] << storedAt(t.where);
+        const std::optional<QString> stored = storedText(file, t.where);
+        if ((stored && storedAs(*stored, t.text)) || faults.size() >= most)
+            continue;
+        faults << QStringLiteral("the saved file holds %1 in %2 where the walk left \"%3\" in %4")
+                      .arg(shown(stored), storedAt(t.where), t.text, t.place);
+    }
+    for (auto t = file.cbegin(); t != file.cend(); ++t)
+        for (int r = 0; r < t->size(); ++r)
+            for (int c = 0; c < t->columns.size(); ++c) {
+                const QString text = t->values[r].value(c).trimmed();
+                if (!account.tokens.contains(text) || faults.size() >= most)
+                    continue;
+                // The place itself, or the one the save copies there.
+                const QString column = t.key() + u'.' + t->columns[c];
+                QStringList from{QStringLiteral("%1 row %2").arg(column).arg(r)};
+                for (const StoredCopy &copy : account.copies)
+                    if (copy.to == column)
+                        from << QStringLiteral("%1 row %2").arg(copy.from).arg(r);
+                if (std::any_of(from.begin(), from.end(), [&](const QString &f) {
+                        return own.value(text).contains(f) || account.unfollowed.contains(f);
+                    }))
+                    continue;
+                QStringList left(own.value(text).values());
+                left.sort();
+                faults << QStringLiteral("the saved file holds \"%1\" in %2, where the walk left it %3")
+                              .arg(text, from.first(),
+                                   left.isEmpty() ? QStringLiteral("nowhere")
+                                                  : QStringLiteral("in ") + left.join(QStringLiteral(", ")));
+            }
+    for (const auto &[place, text] : account.unreached) {
+        const std::optional<QString> stored = storedText(file, place);
+        if (stored == text || faults.size() >= most)
+            continue;
+        faults << QStringLiteral("the saved file holds %1 in %2 where the opened file held \"%3\" and the walk never "
+                                 "typed there")
+                      .arg(shown(stored), storedAt(place), text);
+    }
+    return faults;
 }
 
 // One line of typing as a walk follows it from its own keys: its text, where the cursor stands, whether all of it is

@@ -23,6 +23,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <optional>
 
 namespace gv {
 
@@ -141,6 +142,37 @@ inline bool describeCell(const StoredPlaces &stored, const QString &grid, int ro
     return false;
 }
 
+// Where the program's description puts box `box` (a line, its editable combo's line, or a date box): the general
+// data's HEAD column, or the table, column and row of a box outside it; false when neither holds it.
+inline bool describeBox(const TestForm &form, const ProgramEntry &program, const StoredPlaces &stored,
+                        const QWidget *box, TypedPlace &p)
+{
+    const QWidget *named = qobject_cast<QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
+    const auto *panel = form.findChild<GeneralDataPanel *>();
+    if (panel && panel->isAncestorOf(box)) {
+        const QHash<QString, QString> general = generalColumns(*panel);
+        if (general.contains(named->objectName())) {
+            const QString column = general.value(named->objectName());
+            p.table = QStringLiteral("HEAD");
+            p.column = QStringLiteral("HEAD.") + column;
+            p.storedRow = 0;
+            for (const HeadColumn &c : headColumns(program.layout))
+                if (c.name == column)
+                    p.storedWidth = c.width;
+            return true;
+        }
+    }
+    for (const StoredBox &b : stored.boxes)
+        if (b.box == named->objectName()) {
+            p.table = b.table;
+            p.column = b.table + u'.' + b.column;
+            p.storedRow = b.row;
+            p.storedWidth = b.width;
+            return true;
+        }
+    return false;
+}
+
 // The inventory: every typeable box bound to a column (a limit set on it) and every input cell of every grid, with
 // the width its editor takes there and where the program says its save stores it: the general data's HEAD column, or
 // the table, column and row of the program's description. A box that picks rather than stores (the specimen selector,
@@ -150,11 +182,6 @@ inline QList<TypedPlace> typedPlaces(TestForm &form, const ProgramEntry &program
 {
     QList<TypedPlace> places;
     const StoredPlaces stored = program.storedPlaces ? program.storedPlaces() : StoredPlaces{};
-    QHash<QString, int> headWidths;
-    for (const HeadColumn &c : headColumns(program.layout))
-        headWidths.insert(c.name, c.width);
-    const auto *panel = form.findChild<GeneralDataPanel *>();
-    const QHash<QString, QString> general = panel ? generalColumns(*panel) : QHash<QString, QString>{};
     for (QLineEdit *box : typeableBoxes(form)) {
         if (picksRatherThanStores(box))
             continue;
@@ -166,23 +193,7 @@ inline QList<TypedPlace> typedPlaces(TestForm &form, const ProgramEntry &program
         p.box = box;
         p.width = width;
         p.counts = boxWidthCounting(box, width);
-        QWidget *named = qobject_cast<QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
-        if (panel && panel->isAncestorOf(box) && general.contains(named->objectName())) {
-            const QString column = general.value(named->objectName());
-            p.table = QStringLiteral("HEAD");
-            p.column = QStringLiteral("HEAD.") + column;
-            p.storedRow = 0;
-            p.storedWidth = headWidths.value(column);
-        } else {
-            for (const StoredBox &b : stored.boxes)
-                if (b.box == named->objectName()) {
-                    p.table = b.table;
-                    p.column = b.table + u'.' + b.column;
-                    p.storedRow = b.row;
-                    p.storedWidth = b.width;
-                    break;
-                }
-        }
+        describeBox(form, program, stored, box, p);
         places << p;
     }
     for (int e = 0; e < form.entryButtons().size(); ++e) {
@@ -273,6 +284,16 @@ inline QHash<QString, Rows> storedContents(const QString &path)
             contents.insert(n.value(0), *rows);
     }
     return contents;
+}
+
+// The text a file read by storedContents holds at the place's table, column and row; none when it lacks them.
+inline std::optional<QString> storedText(const QHash<QString, Rows> &contents, const TypedPlace &p)
+{
+    const Rows rows = contents.value(p.table);
+    const int c = rows.column(QStringView(p.column).mid(p.table.size() + 1));
+    if (c < 0 || p.storedRow < 0 || p.storedRow >= rows.size())
+        return std::nullopt;
+    return rows.values[p.storedRow].value(c);
 }
 
 // The cells whose text differs between two readings of a file.

@@ -146,6 +146,9 @@ StoredPlaces dunvierStoredPlaces()
     for (int n = 1; n <= kJointSpecimens; ++n)
         places.boxes << storedBox(QStringLiteral("txtPmax%1").arg(n), kSampleTable, QStringLiteral("result_pmax"),
                                   n - 1);
+    // A specimen's ultimate load is its Pmax as typed.
+    places.copies << StoredCopy{kSampleTable.name + QStringLiteral(".result_pmax"),
+                                kResultTable.name + QStringLiteral(".result_ultimate")};
     return places;
 }
 

@@ -144,7 +144,10 @@ StoredPlaces taviscotStoredPlaces()
 {
     // Specimen row i stands under MSHMoisture's two heading rows, the grid's columns DATA's in order (the form's
     // specimenRows).
-    return {.grids = {{QStringLiteral("MSHMoisture"), kDataTable, GridLayout{false, 2, cellRange(0, kMoistureCols)}}}};
+    // The results grid names each specimen row as the readings grid does.
+    return {.grids = {{QStringLiteral("MSHMoisture"), kDataTable, GridLayout{false, 2, cellRange(0, kMoistureCols)}}},
+            .copies = {{kDataTable.name + u'.' + kDataTable.columns[0].name,
+                        kResultTable.name + u'.' + kResultColumns[0]}}};
 }
 
 } // namespace gv
