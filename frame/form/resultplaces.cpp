@@ -60,6 +60,15 @@ QuantityBounds boundsOf(Quantity quantity)
         return {0, 100, QStringLiteral("an elongation of 0 to 100 %")};
     case Quantity::Absorption:
         return {0, 100, QStringLiteral("an absorption of 0 to 100 %")};
+    // The most porous fired or cured units take up about a third of their dry weight; half is no unit at all.
+    case Quantity::UnitAbsorption:
+        return {0, 50, QStringLiteral("an absorption of a unit of 0 to 50 %")};
+    // Sun-dried earth takes about 1 MPa before it breaks; a unit that takes less crumbles in the hand.
+    case Quantity::UnitStrengthMPa:
+        return {0.5, 200, QStringLiteral("a strength of a unit of 0.5 to 200 MPa")};
+    // Concrete splits at a tenth of its compressive strength: 150 ksc is beyond the strongest concrete made.
+    case Quantity::SplittingTensionKsc:
+        return {0, 150, QStringLiteral("a splitting tensile strength of 0 to 150 ksc")};
     case Quantity::Positive:
         return {0, inf, QStringLiteral("0 or more")};
     }

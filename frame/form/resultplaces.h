@@ -35,6 +35,9 @@ enum class Quantity {
     ModulusKsc,         // ksc, 0 to 4000000
     Elongation,         // %, 0 to 100
     Absorption,         // water taken up, % of the dry weight, 0 to 100
+    UnitAbsorption,     // water taken up by a brick, block or tile, % of its dry weight, 0 to 50
+    UnitStrengthMPa,    // a compressive strength of a brick or block, MPa, 0.5 to 200
+    SplittingTensionKsc, // a splitting tensile strength of concrete, ksc, 0 to 150
     Positive,           // a size, weight, area, volume, load, time or count: not below 0, no upper bound
 };
 

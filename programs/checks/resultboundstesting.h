@@ -86,6 +86,12 @@ inline AcceptedRange accepted(Quantity q)
         return range(0, 100, "an elongation (0 to 100 %)");
     case Quantity::Absorption:
         return range(0, 100, "an absorption (0 to 100 %)");
+    case Quantity::UnitAbsorption:
+        return range(0, 50, "an absorption of a brick, block or tile (0 to 50 %)");
+    case Quantity::UnitStrengthMPa:
+        return range(0.5, 200, "a compressive strength of a brick or block (0.5 to 200 MPa)");
+    case Quantity::SplittingTensionKsc:
+        return range(0, 150, "a splitting tensile strength of concrete (0 to 150 ksc)");
     case Quantity::Positive:
         return range(0, inf, "0 or more");
     }
