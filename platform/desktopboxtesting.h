@@ -23,7 +23,7 @@ public:
     {
         m_previous = Messages::setHandler([this, closedBy](const Messages::Box &box) {
             shown << box.text;
-            const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons);
+            const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons, box.rows);
             QMessageBox *d = dialog.get();
             QTimer::singleShot(20, d, [d] {
                 QApplication::setActiveWindow(d);

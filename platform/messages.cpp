@@ -105,7 +105,7 @@ Messages::Handler Messages::setHandler(Handler handler)
 }
 
 std::unique_ptr<QMessageBox> Messages::dialog(QWidget *owner, const QString &title, const QString &text, Icon icon,
-                                              Buttons buttons)
+                                              Buttons buttons, int rows)
 {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -122,9 +122,9 @@ std::unique_ptr<QMessageBox> Messages::dialog(QWidget *owner, const QString &tit
     // opened details. A long text wraps at half the screen's width (at most 500 pixels) less the icon's column.
     const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    const int room = free.height() - 260;
-    const int across = std::max(200, std::min(free.width() / 2, 500) - 100);
     const QFontMetrics fm(dialog->font());
+    const int room = rows > 0 ? std::min(free.height() - 260, rows * fm.lineSpacing()) : free.height() - 260;
+    const int across = std::max(200, std::min(free.width() / 2, 500) - 100);
     const auto height = [&](const QString &part) {
         return fm.boundingRect(QRect(0, 0, across, 1 << 24), Qt::TextWordWrap, part).height();
     };
@@ -157,13 +157,13 @@ Messages::Answer Messages::show(const QString &title, const QString &text, Icon 
     return show(nullptr, title, text, icon, buttons);
 }
 
-void Messages::warn(QWidget *parent, const QStringList &lines)
+void Messages::warn(QWidget *parent, const QStringList &lines, const QString &title)
 {
     // Steps that find one cause each say it: the box says it once.
     QStringList once = lines;
     once.removeDuplicates();
     if (!once.isEmpty())
-        show(parent, QStringLiteral("Warning"), once.join(u'\n'), Icon::Exclamation);
+        show(parent, Box{title, once.join(u'\n'), Icon::Exclamation, Buttons::Ok, nullptr, kWarningRows});
 }
 
 QWidget *Messages::ownerFor(QWidget *parent)
@@ -180,11 +180,17 @@ QWidget *Messages::ownerFor(QWidget *parent)
 
 Messages::Answer Messages::show(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons)
 {
-    QWidget *owner = ownerFor(parent);
+    return show(parent, Box{title, text, icon, buttons});
+}
+
+Messages::Answer Messages::show(QWidget *parent, Box box)
+{
+    box.owner = ownerFor(parent);
+    const QString title = box.title;
+    const Buttons buttons = box.buttons;
     if (endingNow)
         return wayOut(buttons);
-    Box box{title, text, icon, buttons, owner};
-    if (buttons == Buttons::Ok && !text.isEmpty()) {
+    if (buttons == Buttons::Ok && !box.text.isEmpty()) {
         auto &kept = filters();
         kept.erase(std::remove_if(kept.begin(), kept.end(), [](const auto &f) { return f.first.isNull(); }),
                    kept.end());
@@ -222,7 +228,7 @@ void Messages::watch(QObject *context, std::function<void(const Box &)> seen)
 
 Messages::Answer Messages::ask(const Box &box)
 {
-    const std::unique_ptr<QMessageBox> shown = dialog(box.owner, box.title, box.text, box.icon, box.buttons);
+    const std::unique_ptr<QMessageBox> shown = dialog(box.owner, box.title, box.text, box.icon, box.buttons, box.rows);
     shown->exec();
 
     switch (shown->standardButton(shown->clickedButton())) {

@@ -27,6 +27,7 @@ public:
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
         QWidget *owner = nullptr; // the window the box stands over
+        int rows = 0; // the rows the text may take before the rest goes behind "Show Details..."; 0: the screen's
     };
     using Handler = std::function<Answer(const Box &)>;
 
@@ -42,18 +43,23 @@ public:
     // The same over the active window.
     static Answer show(const QString &title, const QString &text, Icon icon = Icon::None,
                        Buttons buttons = Buttons::Ok);
-    // One "Warning" listing `lines`, one a line and each once; nothing when there are none.
-    static void warn(QWidget *parent, const QStringList &lines);
+    // One "Warning" (or a box of the title given) listing `lines`, one a line and each once, in at most kWarningRows
+    // rows: the lines past them behind "Show Details..."; nothing when there are none.
+    static void warn(QWidget *parent, const QStringList &lines, const QString &title = QStringLiteral("Warning"));
+    static constexpr int kWarningRows = 5;
 
     // The box show() puts on the screen, over `owner`, not yet shown. A text taller than the screen leaves room for
     // the buttons: the box shows its first lines and an "and N more lines" line, and holds the whole text, to scroll
     // through and copy, behind "Show Details...".
+    // With `rows`, the text takes at most that many rows as well.
     static std::unique_ptr<QMessageBox> dialog(QWidget *owner, const QString &title, const QString &text, Icon icon,
-                                               Buttons buttons);
+                                               Buttons buttons, int rows = 0);
 
     // Shows the box on the screen, whatever the display, and waits for its answer; a box closed without a button
     // (or ended with the program) answers the set's way out: Cancel, No or the lone OK.
     static Answer ask(const Box &box);
+    // The box shown as show() shows it, as the program asked for it.
+    static Answer show(QWidget *parent, Box box);
     // Once the program is ending at the desktop's request, every box is answered with its way out without being
     // shown or handled: nothing more is asked.
     static void setEnding(bool ending);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -71,6 +72,51 @@ TEST(MessageBoxes, ATextTallerThanTheScreenKeepsItsButtonsOnScreenAndItsWholeTex
     EXPECT_EQ(shortBox->text(), "Saved.\nTwo lines.");
     EXPECT_EQ(shortBox->detailedText(), "");
     expectOnScreen(*shortBox, "short");
+}
+
+// The rows a box's text takes as laid out on the screen.
+int labelRows(QMessageBox &box)
+{
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    QApplication::processEvents();
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const int rows = label ? (label->contentsRect().height() + label->fontMetrics().leading()) /
+                                 label->fontMetrics().lineSpacing()
+                           : -1;
+    box.hide();
+    return rows;
+}
+
+// A warning of any number of causes takes at most five rows; the causes past them stay behind "Show Details...", and
+// a warning that fits is shown whole.
+TEST(MessageBoxes, AWarningOfManyCausesTakesFiveRowsAndKeepsEveryCauseInTheDetails)
+{
+    const QString longCause = QStringLiteral("The water content of specimen 2 (3150 %) is beyond what a soil holds: "
+                                             "check the weights of the can, the wet soil and the dry soil.");
+    const struct {
+        const char *what;
+        QStringList causes;
+        bool cut;
+    } cases[] = {
+        {"three short causes", {"Check K.", "Check the area.", "Check the height."}, false},
+        {"eight short causes",
+         {"Cause 1.", "Cause 2.", "Cause 3.", "Cause 4.", "Cause 5.", "Cause 6.", "Cause 7.", "Cause 8."},
+         true},
+        {"three causes of several rows each", {longCause, longCause + u' ', longCause + QStringLiteral("  ")}, true},
+    };
+    for (const auto &c : cases) {
+        MessageCapture capture;
+        Messages::warn(nullptr, c.causes);
+        ASSERT_EQ(capture.boxes().size(), 1u) << c.what;
+        const Messages::Box box = capture.boxes().front();
+        EXPECT_EQ(box.text, c.causes.join(u'\n')) << c.what;
+        auto shown = Messages::dialog(nullptr, box.title, box.text, box.icon, box.buttons, box.rows);
+        EXPECT_LE(labelRows(*shown), 5) << c.what << ": " << shown->text().toStdString();
+        EXPECT_TRUE(shown->text().startsWith(c.causes.front().left(40))) << c.what;
+        EXPECT_EQ(shown->detailedText(), c.cut ? box.text : QString()) << c.what;
+        EXPECT_EQ(shown->text().contains(QStringLiteral("Show Details...")), c.cut) << c.what;
+    }
 }
 
 } // namespace

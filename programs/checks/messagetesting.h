@@ -16,7 +16,7 @@ namespace gv {
 // text's height in lines of its font.
 inline int shownRows(const Messages::Box &box)
 {
-    const std::unique_ptr<QMessageBox> dialog = Messages::dialog(nullptr, box.title, box.text, box.icon, box.buttons);
+    const std::unique_ptr<QMessageBox> dialog = Messages::dialog(nullptr, box.title, box.text, box.icon, box.buttons, box.rows);
     // Laid out as shown, but off the screen and without taking the focus from the form under test.
     dialog->setAttribute(Qt::WA_DontShowOnScreen);
     dialog->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -655,7 +655,7 @@ bool HydrometerForm::calibrate()
     dropStalePoints();
     refreshEditors();
     if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Calculate/Plot"), messages.join(u'\n'), Messages::Icon::Exclamation);
+        Messages::warn(this, messages, QStringLiteral("Calculate/Plot"));
     return !fitted && !messages.isEmpty();
 }
 
@@ -731,7 +731,7 @@ void HydrometerForm::workOutReadings(bool linesSaid)
             messages.clear();
     }
     if (!messages.isEmpty())
-        Messages::show(this, QStringLiteral("Calculate"), messages.join(u'\n'), Messages::Icon::Exclamation);
+        Messages::warn(this, messages, QStringLiteral("Calculate"));
 }
 
 GrainSizeInputs HydrometerForm::grainSizeInputs(const QString &a0, const QString &b0, const QString &a1,

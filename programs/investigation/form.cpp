@@ -360,7 +360,7 @@ void InvestigationForm::DrawBoringLog()
     };
     const QStringList problems = boringLogProblems(*m_log, captions(kSampleHeads), captions(kLayerHeads));
     if (!problems.isEmpty())
-        Messages::show(this, QStringLiteral("Graphic"), problems.join(u'\n'), Messages::Icon::Exclamation);
+        Messages::warn(this, problems, QStringLiteral("Graphic"));
 }
 
 void InvestigationForm::DeleteLayerRow()

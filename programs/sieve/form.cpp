@@ -495,7 +495,7 @@ void SieveForm::PlotGraph()
     m_cc->setText(m_grading.cc);
     m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
     if (!m_grading.messages.isEmpty())
-        Messages::show(this, QStringLiteral("Plot Graph"), m_grading.messages.join(u'\n'), Messages::Icon::Exclamation);
+        Messages::warn(this, m_grading.messages, QStringLiteral("Plot Graph"));
 }
 
 SieveTestData SieveForm::testData() const
