@@ -30,10 +30,11 @@ struct StoredBox {
 };
 
 // A column the save writes again into a column of another table, row for row: a results grid that names each
-// specimen as typed ("TABLE.column" each).
+// specimen as typed ("TABLE.column" each); or one row of it into every row (a name kept once for every specimen).
 struct StoredCopy {
     QString from;
     QString to;
+    int fromRow = -1; // -1: row for row
 };
 
 struct StoredPlaces {

@@ -290,6 +290,15 @@ protected:
                 add(p, placeOfBox(box));
         return keys;
     }
+    // The place a key to `to` may change: a box's, or an editable combo box's (its line takes the keys for it); an
+    // editor's cells are the account's.
+    void touch(QWidget *to)
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(to); combo && combo->isEditable())
+            m_touched << combo->objectName();
+        else if (const QLineEdit *box = boxOf(to); box && !entryOfEditor(box))
+            m_touched << placeOfBox(box);
+    }
     // Where the save stores a place of the account: its table, column and row; false when the program's description
     // does not hold it.
     bool whereStored(const ModelPlace &at, TypedPlace &p) const
@@ -524,8 +533,7 @@ protected:
             deleteRow(b, [&] { QTest::keyClick(to, k.key, k.modifiers); });
             return;
         }
-        if (const QLineEdit *box = boxOf(to); box && !entryOfEditor(box))
-            m_touched << placeOfBox(box);
+        touch(to);
         const QLineEdit *arrowed = accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
         m_keyArrives = nullptr;
@@ -627,8 +635,7 @@ protected:
             QLineEdit *box = boxOf(to);
             const QString before = box ? box->text() : QString();
             const bool selected = box && box->hasSelectedText();
-            if (box && !entryOfEditor(box))
-                m_touched << placeOfBox(box);
+            touch(to);
             clearInputNote();
             const TestForm::EntryButtons *entry = entryOfEditor(to);
             if (entry && entry->editor->editor()->isHidden())
@@ -1546,7 +1553,7 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
 }
 
 // The check of a save itself, on a file of two rows of TEST1 (data_deform, data_load) and RESULT (result_load, a
-// copy of data_load): a text followed into row 1 of data_deform must stand there; a whole token typed stands only
+// copy of data_load, and result_name, data_deform's row 1 in every row): a text followed into row 1 of data_deform must stand there; a whole token typed stands only
 // where the account puts it, in a place typed into unfollowed, or in the copy of either; a place never reached keeps
 // its text.
 TEST(RandomWalkCheck, FindsASavedTextOutOfItsPlace)
@@ -1562,11 +1569,15 @@ TEST(RandomWalkCheck, FindsASavedTextOutOfItsPlace)
     account.typed.push_back({QStringLiteral("MSHData (2, 1)"), place("TEST1.data_deform", 1), QStringLiteral("7.13571")});
     account.tokens = {QStringLiteral("7.13571"), QStringLiteral("QX2"), QStringLiteral("Kv3")};
     account.unfollowed = {QStringLiteral("TEST1.data_load row 0")};
-    account.copies = {{QStringLiteral("TEST1.data_load"), QStringLiteral("RESULT.result_load")}};
+    account.copies = {{QStringLiteral("TEST1.data_load"), QStringLiteral("RESULT.result_load")},
+                      {QStringLiteral("TEST1.data_deform"), QStringLiteral("RESULT.result_name"), 1}};
     account.unreached = {{place("TEST1.data_load", 1), QStringLiteral("50")}};
     auto file = [](QList<QStringList> test, QList<QStringList> result) {
-        return QHash<QString, Rows>{{QStringLiteral("TEST1"), {{QStringLiteral("data_deform"), QStringLiteral("data_load")}, test}},
-                                    {QStringLiteral("RESULT"), {{QStringLiteral("result_load")}, result}}};
+        for (QStringList &row : result)
+            row << (row.size() > 1 ? row.takeLast() : QStringLiteral("Pine"));
+        return QHash<QString, Rows>{
+            {QStringLiteral("TEST1"), {{QStringLiteral("data_deform"), QStringLiteral("data_load")}, test}},
+            {QStringLiteral("RESULT"), {{QStringLiteral("result_load"), QStringLiteral("result_name")}, result}}};
     };
     const struct {
         const char *what;
@@ -1586,6 +1597,8 @@ TEST(RandomWalkCheck, FindsASavedTextOutOfItsPlace)
         {"a token left in a place never reached", file({{"1", "2"}, {"7.13571", "Kv3"}}, {{"3"}, {"4"}}), true},
         {"a place never reached changed", file({{"1", "2"}, {"7.13571", "5"}}, {{"3"}, {"4"}}), true},
         {"its row gone", file({{"1", "2"}}, {{"3"}}), true},
+        {"its row copied into every row", file({{"1", "2"}, {"7.13571", "50"}}, {{"3", "7.13571"}, {"4", "7.13571"}}),
+         false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(!savedPlacesFaults(c.saved, account).isEmpty(), c.fault)

@@ -121,7 +121,7 @@ inline QStringList savedPlacesFaults(const QHash<QString, Rows> &file, const Sav
                 QStringList from{QStringLiteral("%1 row %2").arg(column).arg(r)};
                 for (const StoredCopy &copy : account.copies)
                     if (copy.to == column)
-                        from << QStringLiteral("%1 row %2").arg(copy.from).arg(r);
+                        from << QStringLiteral("%1 row %2").arg(copy.from).arg(copy.fromRow < 0 ? r : copy.fromRow);
                 if (std::any_of(from.begin(), from.end(), [&](const QString &f) {
                         return own.value(text).contains(f) || account.unfollowed.contains(f);
                     }))

@@ -171,7 +171,9 @@ StoredPlaces ospheldStoredPlaces()
     StoredPlaces places{
         .grids = {{QStringLiteral("MSHSdata"), kSampleTable, GridLayout{false, 0, cells}, kBendingSpecimens},
                   {QStringLiteral("MSHOspheld"), kReadingTable, kReadingsLayout}},
-        .boxes = {storedBox(QStringLiteral("txtNamewood"), kSampleTable, 0)}};
+        .boxes = {storedBox(QStringLiteral("txtNamewood"), kSampleTable, 0)},
+        .copies = {{kSampleTable.name + u'.' + kSampleTable.columns[0].name,
+                    kSampleTable.name + u'.' + kSampleTable.columns[0].name, 0}}};
     for (int n = 0; n < kBendingSpecimens; ++n)
         places.boxes << storedBox(QStringLiteral("cboFailure%1").arg(n), kSampleTable, 10, n);
     return places;

@@ -109,11 +109,15 @@ bool SaveSieveTestData(Database &db, const ProjectHeaderRecord &general, const S
 
 StoredPlaces sieveStoredPlaces()
 {
-    // The original sample's dry weight is kept in the header row, beside the general data.
+    // The original sample's dry weight, and its weight after prewashing where it was prewashed, are kept in the
+    // header row, beside the general data.
     StoredPlaces places{.grids = {{QStringLiteral("MSHSieve"), kSieveTable, kSieveLayout, kSieveRows}}};
-    for (const HeadColumn &c : headColumns(HeadLayout::SieveHeadLayout))
+    for (const HeadColumn &c : headColumns(HeadLayout::SieveHeadLayout)) {
         if (c.name == QLatin1String("project_wgs"))
             places.boxes << StoredBox{QStringLiteral("txtGsoil"), QStringLiteral("HEAD"), c.name, c.width};
+        if (c.name == QLatin1String("project_wap"))
+            places.boxes << StoredBox{QStringLiteral("txtDwp"), QStringLiteral("HEAD"), c.name, c.width};
+    }
     return places;
 }
 
