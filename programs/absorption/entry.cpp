@@ -24,6 +24,9 @@ ProgramEntry absorptionProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<AbsorptionForm>(f).previewPage()};
     };
+    e.checks.tables = absorptionProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Absorption Test of Bricks"), QStringLiteral("M01")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

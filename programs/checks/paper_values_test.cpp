@@ -414,6 +414,7 @@ void PaperValues::expectEveryTypedValueOnPaper(const std::function<bool(const QS
                                                bool otherMode)
 {
     const ProgramEntry &p = GetParam();
+    ASSERT_TRUE(p.checks.tables) << statesNo(p.name, "tables");
     const auto fixture = [&](const QString &name) { return this->fixture(make, name); };
     // A number the report of the fixture as made prints (a page number, a row's number, an axis step) is taken by
     // no distinct value, so a value is found on the pages only where it is printed itself.

@@ -26,6 +26,9 @@ ProgramEntry compactionProgramEntry()
         return QList<PreviewWindow::PageRoutine>{
             [form](Surface &s, const PageBrand &brand) { DrawCompactionPreviewPage(s, form->reportData(), brand); }};
     };
+    e.checks.tables = compactionProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Compaction Test"), QStringLiteral("S09")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdCal1"), QStringLiteral("cmdOMC")}, {}};
     return e;
 }
 

@@ -25,6 +25,10 @@ ProgramEntry dunvierProgramEntry()
         DunvierForm *form = &programForm<DunvierForm>(f);
         return jointPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = dunvierProjectTables;
+    e.checks.form =
+        FormFacts{QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"), QStringLiteral("M12")};
+    e.checks.handSteps = HandSteps{{}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
     return e;
 }
 

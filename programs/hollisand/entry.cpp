@@ -24,6 +24,10 @@ ProgramEntry hollisandProgramEntry()
         HollisandForm *form = &programForm<HollisandForm>(f);
         return QList<PreviewWindow::PageRoutine>{waterPreviewPage([form] { return form->reportData(); })};
     };
+    e.checks.tables = hollisandProjectTables;
+    e.checks.form =
+        FormFacts{QStringLiteral("Water Content and Unit Weight"), QStringLiteral("S01"), kInternetHelpTips, false};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

@@ -25,6 +25,11 @@ ProgramEntry hydrometerProgramEntry()
         HydrometerForm *form = &programForm<HydrometerForm>(f);
         return hydrometerPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = hydrometerProjectTables;
+    e.checks.form =
+        FormFacts{QStringLiteral("Hydrometer Analysis"), QStringLiteral("S06"), kInternetHelpShortSaveTips, false};
+    e.checks.handSteps =
+        HandSteps{{QStringLiteral("cmdcal1"), QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
     return e;
 }
 

@@ -24,6 +24,9 @@ ProgramEntry investigationProgramEntry()
         InvestigationForm *form = &programForm<InvestigationForm>(f);
         return investigationPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = investigationProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Soil Investigation"), QStringLiteral("S03"), kInternetHelpTips, false};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

@@ -25,6 +25,10 @@ ProgramEntry kelpramProgramEntry()
         KelpramForm *form = &programForm<KelpramForm>(f);
         return tensionPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = kelpramProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Tensile Test of Steel"), QStringLiteral("M05")};
+    e.checks.handSteps =
+        HandSteps{{QStringLiteral("cmdCal")}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
     return e;
 }
 

@@ -26,6 +26,9 @@ ProgramEntry marrowickProgramEntry()
         MarrowickForm *form = &programForm<MarrowickForm>(f);
         return QList<PreviewWindow::PageRoutine>{fieldDensityPreviewPage([form] { return form->reportData(); })};
     };
+    e.checks.tables = marrowickProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Field Density"), QStringLiteral("S11")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

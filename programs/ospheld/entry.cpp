@@ -25,6 +25,9 @@ ProgramEntry ospheldProgramEntry()
         OspheldForm *form = &programForm<OspheldForm>(f);
         return bendingPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = ospheldProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Static Bending Test of Wood"), QStringLiteral("M11")};
+    e.checks.handSteps = HandSteps{{}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
     return e;
 }
 

@@ -24,6 +24,9 @@ ProgramEntry pemberlinProgramEntry()
         PemberlinForm *form = &programForm<PemberlinForm>(f);
         return QList<PreviewWindow::PageRoutine>{specificPreviewPage([form] { return form->reportData(); })};
     };
+    e.checks.tables = pemberlinProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Specific Gravity"), QStringLiteral("S02"), kInternetHelpTips, false};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdGraph"), QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

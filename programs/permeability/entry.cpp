@@ -24,6 +24,9 @@ ProgramEntry permeabilityProgramEntry()
         PermeabilityForm *form = &programForm<PermeabilityForm>(f);
         return QList<PreviewWindow::PageRoutine>{permeabilityPreviewPage([form] { return form->reportData(); })};
     };
+    e.checks.tables = permeabilityProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Permeability"), QStringLiteral("S08"), kInternetHelpTips, false};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

@@ -24,6 +24,10 @@ ProgramEntry sieveProgramEntry()
         SieveForm *form = &programForm<SieveForm>(f);
         return sievePreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = sieveProjectTables;
+    e.checks.form =
+        FormFacts{QStringLiteral("Sieve Analysis"), QStringLiteral("S05"), kInternetHelpShortSaveTips, true};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
     return e;
 }
 

@@ -24,6 +24,9 @@ ProgramEntry splittingProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<SplittingForm>(f).previewPage()};
     };
+    e.checks.tables = splittingProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Tension Test of Concrete by Splitting Method"), QStringLiteral("M15")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

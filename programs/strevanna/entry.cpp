@@ -25,6 +25,9 @@ ProgramEntry strevannaProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<StrevannaForm>(f).previewPage()};
     };
+    e.checks.tables = strevannaProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Compression Test of Bricks"), QStringLiteral("M02")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

@@ -27,6 +27,10 @@ ProgramEntry tamselProgramEntry()
         TamselForm *form = &programForm<TamselForm>(f);
         return tamselPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = tamselProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("California Bearing Ratio"), QStringLiteral("S10")};
+    e.checks.handSteps =
+        HandSteps{{QStringLiteral("cmdcalculate"), QStringLiteral("cmdGraph"), QStringLiteral("Command2")}, {}};
     return e;
 }
 

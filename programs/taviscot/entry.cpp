@@ -25,6 +25,9 @@ ProgramEntry taviscotProgramEntry()
         TaviscotForm *form = &programForm<TaviscotForm>(f);
         return QList<PreviewWindow::PageRoutine>{moisturePreviewPage([form] { return form->reportData(); })};
     };
+    e.checks.tables = taviscotProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Moisture Content of Wood"), QStringLiteral("M08")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

@@ -27,6 +27,9 @@ ProgramEntry triaxialProgramEntry()
         TriaxialForm *form = &programForm<TriaxialForm>(f);
         return triaxialPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = triaxialProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Triaxial Compression Test"), QStringLiteral("S15")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdcalculate"), QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

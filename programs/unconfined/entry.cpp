@@ -27,6 +27,9 @@ ProgramEntry unconfinedProgramEntry()
         UnconfinedForm *form = &programForm<UnconfinedForm>(f);
         return unconfinedPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = unconfinedProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Unconfined Compression Test"), QStringLiteral("S14")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
     return e;
 }
 

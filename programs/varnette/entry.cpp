@@ -26,6 +26,9 @@ ProgramEntry varnetteProgramEntry()
         VarnetteForm *form = &programForm<VarnetteForm>(f);
         return consistencyPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = varnetteProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Varnette 's Limit"), QStringLiteral("S07")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
     return e;
 }
 

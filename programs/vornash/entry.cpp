@@ -25,6 +25,9 @@ ProgramEntry vornashProgramEntry()
         VornashForm *form = &programForm<VornashForm>(f);
         return shearPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = vornashProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Direct Shear Test"), QStringLiteral("S13")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
     return e;
 }
 

@@ -24,6 +24,9 @@ ProgramEntry weldsProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<WeldsForm>(f).previewPage()};
     };
+    e.checks.tables = weldsProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Test for Property of Welds"), QStringLiteral("M07")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
     return e;
 }
 

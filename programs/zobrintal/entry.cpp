@@ -24,6 +24,9 @@ ProgramEntry zobrintalProgramEntry()
         ZobrintalForm *form = &programForm<ZobrintalForm>(f);
         return probingPreviewPages([form] { return form->reportData(); });
     };
+    e.checks.tables = zobrintalProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Zobrintal Penetration Test"), QStringLiteral("S04")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdCal1")}, {}};
     return e;
 }
 
