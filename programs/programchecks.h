@@ -39,11 +39,44 @@ struct HandSteps {
     QStringList once, eachSpecimen;
 };
 
+// One table whose load ends at a blank row; `cleared`: its last shown row is cleared through the grid's editor (a
+// table of results is not typed into).
+struct EndTable {
+    QString table;
+    QStringList endColumns; // empty: every data column ends the load
+    bool cleared = true;
+};
+
+// A result a report prints that its form does not show, by the caption it prints under or beside, with the
+// quantity it is.
+struct PrintedPlace {
+    QString caption; // as the page prints it: the heading a value stands under ("a | b"), or the text left of it
+    Quantity quantity = Quantity::Unbounded;
+    double perUnit = 1; // the printed value divided by this is in the quantity's unit (kN/m^3 to g/cm3: 9.80665)
+    QString reason{};   // why no bound holds an unbounded place
+};
+
+// A place the user types into that no column keeps (its caption), so it has no width to refuse past.
+struct StoredNowhere {
+    QString place;
+    QString why;
+};
+
+// The peak of a fitted curve, at most 10 % above the largest reading it was fitted to: the box `peak` against the
+// largest of the results of the grid `grid` whose caption fits the pattern `readings` (case aside).
+struct PeakBound {
+    QString peak, grid, readings;
+};
+
 struct ProgramChecks {
     // The tables the program keeps beside HEAD, as its folder describes them.
     std::function<QList<ProjectTable>()> tables;
     std::optional<HandSteps> handSteps;
     std::optional<FormFacts> form;
+    std::optional<QList<EndTable>> savedRows; // the tables whose load ends at a blank row
+    std::optional<QList<PrintedPlace>> printedPlaces;
+    std::optional<QList<StoredNowhere>> storedNowhere;
+    std::optional<QList<PeakBound>> peakBounds;
 };
 
 // What a check says of a program that states no `line`: "Welds states no hand steps for the checks".

@@ -27,6 +27,10 @@ ProgramEntry absorptionProgramEntry()
     e.checks.tables = absorptionProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Absorption Test of Bricks"), QStringLiteral("M01")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT"), {}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

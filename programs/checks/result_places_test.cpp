@@ -119,6 +119,7 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
 {
     const ProgramEntry &p = GetParam();
     ASSERT_TRUE(p.makeLargeFixture);
+    ASSERT_TRUE(p.checks.printedPlaces) << statesNo(p.name, "printed places");
     MessageCapture boxes;
     std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Printed"));
     ASSERT_FALSE(HasFailure());
@@ -138,7 +139,7 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
                 continue;
             std::optional<PrintedPlace> place;
             for (const PrintedNumber &n : at)
-                if (!place && (place = printedPlaceOf(p.name, n.caption)))
+                if (!place && (place = printedPlaceOf(p, n.caption)))
                     used << n.caption;
             if (!place) {
                 faults << QStringLiteral("%1 prints %2 under \"%3\", which the form does not show and the list of "
@@ -153,8 +154,8 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
                               .arg(at.front().place, at.front().text, place->caption, range.what);
         }
     }
-    for (const PrintedPlace &place : printedPlaces())
-        if (place.program == p.name && !used.contains(place.caption))
+    for (const PrintedPlace &place : *p.checks.printedPlaces)
+        if (!used.contains(place.caption))
             faults << QStringLiteral("the list of printed results names \"%1\", which no page prints on the fixture")
                           .arg(place.caption);
     for (const QString &f : faults)

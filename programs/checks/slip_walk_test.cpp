@@ -87,25 +87,6 @@ bool known(const QString &program, const QString &input, const QString &check)
     return false;
 }
 
-// The peak of a fitted curve is at most 10 % above the largest reading it was fitted to: the result the form shows in
-// the box `peak` against the largest of the results of the grid `grid` whose caption fits `readings`, by program.
-struct PeakBound {
-    QString program, peak, grid;
-    QRegularExpression readings;
-};
-const std::vector<PeakBound> &peakBounds()
-{
-    const auto re = [](const char *pattern) {
-        return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption);
-    };
-    static const std::vector<PeakBound> table{
-        {QStringLiteral("Compaction"), QStringLiteral("txtDmax"), QStringLiteral("MSHDensity"), re("dry density")},
-        {QStringLiteral("Unconfined"), QStringLiteral("txtCom"), QStringLiteral("MSHUnconfined"), re("stress")},
-        {QStringLiteral("Unconfined"), QStringLiteral("txtCom1"), QStringLiteral("MSHUnconfined1"), re("stress")},
-    };
-    return table;
-}
-
 // A number written longer than 15 characters in a text (digits, a point, a sign, an exponent); none when none is.
 QString overlongNumber(const QString &text)
 {
@@ -326,6 +307,8 @@ protected:
     {
         const ProgramEntry &p = GetParam();
         ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
+        ASSERT_TRUE(p.checks.printedPlaces) << statesNo(p.name, "printed places");
+        ASSERT_TRUE(p.checks.peakBounds) << statesNo(p.name, "peak bounds");
         ProgramFolderTest::SetUp();
         // The print looks for the printer module in the build's program folder.
         ASSERT_TRUE(builtProgramFolderKnown());
@@ -436,7 +419,7 @@ protected:
             std::optional<PrintedPlace> place;
             for (const Shown *n : at)
                 if (!place)
-                    place = printedPlaceOf(program, n->caption);
+                    place = printedPlaceOf(GetParam(), n->caption);
             if (!place) {
                 fault(QStringLiteral("printed result missing from the list of printed results"), slip, {},
                       QStringLiteral("%1 \"%2\" prints %3, which the form does not show")
@@ -450,12 +433,12 @@ protected:
                       QStringLiteral("%1 \"%2\" prints %3, beyond %4, and no message names \"%5\"")
                           .arg(r.place, place->caption.left(80), r.text.left(20), range.what, caption));
         }
-        for (const PeakBound &p : peakBounds()) {
-            if (p.program != program)
-                continue;
+        // The peak of a fitted curve is at most 10 % above the largest reading it was fitted to.
+        for (const PeakBound &p : GetParam().checks.peakBounds.value_or(QList<PeakBound>{})) {
+            const QRegularExpression readings(p.readings, QRegularExpression::CaseInsensitiveOption);
             std::optional<double> largest;
             for (const Shown &r : std::as_const(m_seen))
-                if (r.place.startsWith(p.grid + QStringLiteral(" (")) && p.readings.match(r.caption).hasMatch())
+                if (r.place.startsWith(p.grid + QStringLiteral(" (")) && readings.match(r.caption).hasMatch())
                     if (const auto v = strictNumber(r.text); v && (!largest || *v > *largest))
                         largest = v;
             for (const Shown &r : std::as_const(m_seen))

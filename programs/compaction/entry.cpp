@@ -29,6 +29,11 @@ ProgramEntry compactionProgramEntry()
     e.checks.tables = compactionProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Compaction Test"), QStringLiteral("S09")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdCal1"), QStringLiteral("cmdOMC")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds =
+        QList<PeakBound>{{QStringLiteral("txtDmax"), QStringLiteral("MSHDensity"), QStringLiteral("dry density")}};
     return e;
 }
 

@@ -29,6 +29,10 @@ ProgramEntry dunvierProgramEntry()
     e.checks.form =
         FormFacts{QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"), QStringLiteral("M12")};
     e.checks.handSteps = HandSteps{{}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT1"), {QStringLiteral("result_load")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

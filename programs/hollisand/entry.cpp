@@ -28,6 +28,15 @@ ProgramEntry hollisandProgramEntry()
     e.checks.form =
         FormFacts{QStringLiteral("Water Content and Unit Weight"), QStringLiteral("S01"), kInternetHelpTips, false};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{
+        // The averages the page works out of the samples: the water content and the unit weight, each on its unit's
+        // line.
+        {QStringLiteral("(%)"), Quantity::WaterContent},
+        {QStringLiteral("(kN/m^3)"), Quantity::Density, 9.80665},
+    };
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -30,6 +30,10 @@ ProgramEntry hydrometerProgramEntry()
         FormFacts{QStringLiteral("Hydrometer Analysis"), QStringLiteral("S06"), kInternetHelpShortSaveTips, false};
     e.checks.handSteps =
         HandSteps{{QStringLiteral("cmdcal1"), QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("HYDRODATA"), {QStringLiteral("hydro_etime")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

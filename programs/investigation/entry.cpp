@@ -27,6 +27,10 @@ ProgramEntry investigationProgramEntry()
     e.checks.tables = investigationProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Soil Investigation"), QStringLiteral("S03"), kInternetHelpTips, false};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("DATA"), {}}, {QStringLiteral("DATA1"), {}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -29,6 +29,10 @@ ProgramEntry kelpramProgramEntry()
     e.checks.form = FormFacts{QStringLiteral("Tensile Test of Steel"), QStringLiteral("M05")};
     e.checks.handSteps =
         HandSteps{{QStringLiteral("cmdCal")}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("TEST"), {QStringLiteral("test_load")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

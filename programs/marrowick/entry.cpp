@@ -29,6 +29,10 @@ ProgramEntry marrowickProgramEntry()
     e.checks.tables = marrowickProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Field Density"), QStringLiteral("S11")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -28,6 +28,10 @@ ProgramEntry ospheldProgramEntry()
     e.checks.tables = ospheldProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Static Bending Test of Wood"), QStringLiteral("M11")};
     e.checks.handSteps = HandSteps{{}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT1"), {QStringLiteral("result_load")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -27,6 +27,17 @@ ProgramEntry pemberlinProgramEntry()
     e.checks.tables = pemberlinProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Specific Gravity"), QStringLiteral("S02"), kInternetHelpTips, false};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdGraph"), QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{
+        // The rows of the testing data are numbered on the page.
+        {QStringLiteral("Testing Data"), Quantity::Unbounded, 1,
+         QStringLiteral("the number of a row of the testing data")},
+    };
+    e.checks.storedNowhere = QList<StoredNowhere>{
+        {QStringLiteral("Calibration Formula"),
+         QStringLiteral("the calibration formula, plotted or typed, is stored nowhere")},
+    };
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

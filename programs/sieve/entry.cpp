@@ -28,6 +28,10 @@ ProgramEntry sieveProgramEntry()
     e.checks.form =
         FormFacts{QStringLiteral("Sieve Analysis"), QStringLiteral("S05"), kInternetHelpShortSaveTips, true};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -27,6 +27,10 @@ ProgramEntry splittingProgramEntry()
     e.checks.tables = splittingProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Tension Test of Concrete by Splitting Method"), QStringLiteral("M15")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT"), {}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

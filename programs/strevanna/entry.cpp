@@ -28,6 +28,10 @@ ProgramEntry strevannaProgramEntry()
     e.checks.tables = strevannaProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Compression Test of Bricks"), QStringLiteral("M02")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT"), {}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -31,6 +31,10 @@ ProgramEntry tamselProgramEntry()
     e.checks.form = FormFacts{QStringLiteral("California Bearing Ratio"), QStringLiteral("S10")};
     e.checks.handSteps =
         HandSteps{{QStringLiteral("cmdcalculate"), QStringLiteral("cmdGraph"), QStringLiteral("Command2")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("PENETRATE"), {QStringLiteral("penetrate_pen")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -28,6 +28,12 @@ ProgramEntry taviscotProgramEntry()
     e.checks.tables = taviscotProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Moisture Content of Wood"), QStringLiteral("M08")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("DATA"), {}},
+                                         // The results follow the cleared data.
+                                         {QStringLiteral("RESULT"), {}, false}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

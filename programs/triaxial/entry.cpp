@@ -30,6 +30,10 @@ ProgramEntry triaxialProgramEntry()
     e.checks.tables = triaxialProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Triaxial Compression Test"), QStringLiteral("S15")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdcalculate"), QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("TEST1"), {QStringLiteral("data_deform")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -30,6 +30,13 @@ ProgramEntry unconfinedProgramEntry()
     e.checks.tables = unconfinedProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Unconfined Compression Test"), QStringLiteral("S14")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{
+        {QStringLiteral("txtCom"), QStringLiteral("MSHUnconfined"), QStringLiteral("stress")},
+        {QStringLiteral("txtCom1"), QStringLiteral("MSHUnconfined1"), QStringLiteral("stress")},
+    };
     return e;
 }
 

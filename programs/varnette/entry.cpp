@@ -29,6 +29,10 @@ ProgramEntry varnetteProgramEntry()
     e.checks.tables = varnetteProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Varnette 's Limit"), QStringLiteral("S07")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

@@ -28,6 +28,10 @@ ProgramEntry vornashProgramEntry()
     e.checks.tables = vornashProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Direct Shear Test"), QStringLiteral("S13")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("PENETRATION"), {QStringLiteral("sdata_hdisp")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

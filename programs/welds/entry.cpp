@@ -27,6 +27,10 @@ ProgramEntry weldsProgramEntry()
     e.checks.tables = weldsProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Test for Property of Welds"), QStringLiteral("M07")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 

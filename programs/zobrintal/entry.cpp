@@ -27,6 +27,13 @@ ProgramEntry zobrintalProgramEntry()
     e.checks.tables = zobrintalProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Zobrintal Penetration Test"), QStringLiteral("S04")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdCal1")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{
+        {QStringLiteral("From"), QStringLiteral("the depth range of the averages has no width, being stored nowhere")},
+        {QStringLiteral("To"), QStringLiteral("the depth range of the averages has no width, being stored nowhere")},
+    };
+    e.checks.peakBounds = QList<PeakBound>{};
     return e;
 }
 
