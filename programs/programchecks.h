@@ -47,6 +47,52 @@ struct EndTable {
     bool cleared = true;
 };
 
+// Where each specimen's inputs lie: the grids holding one specimen (a sample, a mold, a test hole) a column or a row,
+// and the boxes holding one specimen's value each. Programs whose specimens each have grids of their own (Triaxial,
+// Unconfined) name only their boxes.
+struct SpecimenPlaces {
+    QStringList columnGrids{}, rowGrids{}, boxes{};
+};
+
+// What the number sweep changes and lets pass.
+struct SweepLines {
+    // Results that only "Result" fills, from a reference line the user draws on the graph: a changed reading voids
+    // them and only a new line brings them back.
+    QStringList restOnDrawnLine{};
+    // The boxes changed besides one reading of each grid: a constant or a size each step after the readings rests on.
+    QStringList boxesToChange{};
+    SpecimenPlaces specimens{};
+    // Words of the captions of inputs whose results may go negative on purpose (readings that may go either way).
+    QStringList anySign{};
+};
+
+// A stored column, "TABLE.column" ("HEAD.project_name" for the general data; "TABLE.*" a whole table), and why it is
+// listed.
+struct PaperColumn {
+    QString column;
+    QString why;
+};
+
+// A choice stored as a code, with the words the report prints for each code.
+struct PaperCode {
+    QString column;
+    QList<std::pair<QString, QString>> words; // code as stored, words as printed
+};
+
+// The columns the check of typed values on paper treats apart.
+struct PaperLines {
+    QList<PaperColumn> results{};              // worked out though the table does not mark them so: never typed
+    QList<PaperColumn> notOnPaper{};           // typed, not printed as stored, with the reason a technician accepts
+    QList<PaperColumn> typedInTheOtherMode{};  // worked out in one mode, typed in the other
+    QList<PaperColumn> otherModeOnly{};        // typed columns only the form's other mode prints
+    QList<PaperCode> codes{};                  // choices stored as codes, printed as words
+    QList<PaperColumn> picks{};                // picks from a list, kept as stored
+    QList<PaperColumn> startRow{};             // tables whose first row is the start of the test, not a reading
+    QList<PaperColumn> oneBox{};               // one box of the form saved on every row of its table
+    QList<std::pair<QString, int>> decimals{}; // a column the pages print with these decimals, not as stored
+    QList<PaperColumn> knownFaults{};          // typed values the report leaves out today, each still missing
+};
+
 // A result a report prints that its form does not show, by the caption it prints under or beside, with the
 // quantity it is.
 struct PrintedPlace {
@@ -74,6 +120,8 @@ struct ProgramChecks {
     std::optional<HandSteps> handSteps;
     std::optional<FormFacts> form;
     std::optional<QList<EndTable>> savedRows; // the tables whose load ends at a blank row
+    std::optional<SweepLines> sweep;
+    std::optional<PaperLines> paper;
     std::optional<QList<PrintedPlace>> printedPlaces;
     std::optional<QList<StoredNowhere>> storedNowhere;
     std::optional<QList<PeakBound>> peakBounds;

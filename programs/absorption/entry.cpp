@@ -31,6 +31,10 @@ ProgramEntry absorptionProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHAbsorp")}}};
+    e.checks.paper = PaperLines{
+        .picks = {{QStringLiteral("RESULT.result_specimen"), QStringLiteral("a listed brick size")}},
+    };
     return e;
 }
 

@@ -34,6 +34,8 @@ ProgramEntry compactionProgramEntry()
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds =
         QList<PeakBound>{{QStringLiteral("txtDmax"), QStringLiteral("MSHDensity"), QStringLiteral("dry density")}};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtHeight")}};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

@@ -33,6 +33,13 @@ ProgramEntry dunvierProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtPmax2")},
+                                .specimens = {.columnGrids = {QStringLiteral("MSHSdata"), QStringLiteral("MSHJoint")},
+                                              .boxes = {QStringLiteral("txtPmax1"), QStringLiteral("txtPmax3")}}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT2.*"),
+                     QStringLiteral("each specimen's results and the points of its fitted line")}},
+    };
     return e;
 }
 

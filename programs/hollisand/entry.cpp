@@ -37,6 +37,8 @@ ProgramEntry hollisandProgramEntry()
     };
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.columnGrids = {QStringLiteral("MSHWt"), QStringLiteral("MSHWt1")}}};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

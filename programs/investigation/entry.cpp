@@ -31,6 +31,12 @@ ProgramEntry investigationProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtTest")}};
+    e.checks.paper = PaperLines{
+        .picks = {{QStringLiteral("DATA.data_usc"), QStringLiteral("a soil group symbol")},
+                  {QStringLiteral("DATA1.data_usc"), QStringLiteral("a soil group symbol, drawn with its pattern")},
+                  {QStringLiteral("DATA.data_method"), QStringLiteral("a sampling method's code")}},
+    };
     return e;
 }
 

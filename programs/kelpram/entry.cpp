@@ -33,6 +33,21 @@ ProgramEntry kelpramProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{
+        .restOnDrawnLine = {QStringLiteral("txtStrengthpl"), QStringLiteral("txtYield"), QStringLiteral("txtUltimate"),
+                            QStringLiteral("txtElong"), QStringLiteral("txtReduction"), QStringLiteral("txtModulus"),
+                            QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy"),
+                            QStringLiteral("txtDef"), QStringLiteral("txtA"), QStringLiteral("txtB"),
+                            QStringLiteral("txtX1"), QStringLiteral("txtX2")},
+        .boxesToChange = {QStringLiteral("txtLoadm2")},
+        .specimens = {.columnGrids = {QStringLiteral("MSHSdata"), QStringLiteral("MSHTension")},
+                      .boxes = {QStringLiteral("txtLoady1"), QStringLiteral("txtLoady3"), QStringLiteral("txtLoadm1"),
+                                QStringLiteral("txtLoadm3")}},
+        .anySign = {QStringLiteral("Deformation")}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT.*"),
+                     QStringLiteral("each specimen's results and the points of its fitted line")}},
+    };
     return e;
 }
 

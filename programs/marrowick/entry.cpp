@@ -33,6 +33,12 @@ ProgramEntry marrowickProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep =
+        SweepLines{.boxesToChange = {QStringLiteral("txtDiameter")},
+                   .specimens = {.columnGrids = {QStringLiteral("MSHWsand"), QStringLiteral("MSHDsand"),
+                                                 QStringLiteral("MSHWsoil"), QStringLiteral("MSHVolume"),
+                                                 QStringLiteral("MSHWater"), QStringLiteral("MSHSummary")}}};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

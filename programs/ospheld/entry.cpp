@@ -32,6 +32,19 @@ ProgramEntry ospheldProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{
+        .specimens = {.columnGrids = {QStringLiteral("MSHOspheld")}, .rowGrids = {QStringLiteral("MSHSdata")}},
+        .anySign = {QStringLiteral("Def.")}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT2.*"),
+                     QStringLiteral("each beam's results and the points of its fitted line")},
+                    {QStringLiteral("RESULT.result_area"),
+                     QStringLiteral("the beam's area is its width times its depth")}},
+        .notOnPaper = {{QStringLiteral("RESULT.result_specimen"),
+                        QStringLiteral("the beams' numbers are the grid's own 1 to 3, saved but never read back")}},
+        .oneBox = {{QStringLiteral("RESULT.result_name"),
+                    QStringLiteral("the wood's name is one box, saved with every beam")}},
+    };
     return e;
 }
 

@@ -38,6 +38,8 @@ ProgramEntry pemberlinProgramEntry()
          QStringLiteral("the calibration formula, plotted or typed, is stored nowhere")},
     };
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

@@ -40,6 +40,8 @@ ProgramEntry permeabilityProgramEntry()
     };
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtDia"), QStringLiteral("txtGs")}};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

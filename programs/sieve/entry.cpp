@@ -32,6 +32,14 @@ ProgramEntry sieveProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtGsoil")}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("HEAD.project_err"),
+                     QStringLiteral("the weighing error is worked out from the sample's weights")}},
+        .codes = {{QStringLiteral("HEAD.project_ssp"),
+                   {{QStringLiteral("1"), QStringLiteral("Yes")}, {QStringLiteral("2"), QStringLiteral("No")}}}},
+        .picks = {{QStringLiteral("SIEVE.sieve_sn"), QStringLiteral("a sieve of the standard set")}},
+    };
     return e;
 }
 

@@ -32,6 +32,16 @@ ProgramEntry strevannaProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHCompress")}}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT.result_area"),
+                     QStringLiteral("a listed brick size gives its area (only an unlisted size's area is typed, and "
+                                    "every size here is listed)")}},
+        .typedInTheOtherMode = {{QStringLiteral("RESULT.result_area"),
+                                 QStringLiteral("the area of a size no list holds is typed")}},
+        .picks = {{QStringLiteral("RESULT.result_specimen"),
+                   QStringLiteral("a listed brick size, which gives the area")}},
+    };
     return e;
 }
 

@@ -35,6 +35,16 @@ ProgramEntry tamselProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep =
+        SweepLines{.boxesToChange = {QStringLiteral("txtK"), QStringLiteral("txtDenmax")},
+                   .specimens = {.columnGrids = {QStringLiteral("MSHWater"), QStringLiteral("MSHCompaction"),
+                                                 QStringLiteral("MSHSwell"), QStringLiteral("MSHPenetrate1")}},
+                   .anySign = {QStringLiteral("Swell"), QStringLiteral("Time")}};
+    e.checks.paper = PaperLines{
+        .codes = {{QStringLiteral("GENDATA.general_type"),
+                   {{QStringLiteral(" 1"), QStringLiteral("Soaked Condition")},
+                    {QStringLiteral(" 2"), QStringLiteral("Unsoaked Condition")}}}},
+    };
     return e;
 }
 

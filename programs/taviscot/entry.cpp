@@ -34,6 +34,11 @@ ProgramEntry taviscotProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHMoisture")}}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT.result_specimen"),
+                     QStringLiteral("the results' row repeats the specimen named in the readings")}},
+    };
     return e;
 }
 

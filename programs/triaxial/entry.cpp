@@ -34,6 +34,12 @@ ProgramEntry triaxialProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtRing_1"), QStringLiteral("txtSamdia_2")},
+                                .specimens = {.boxes = {QStringLiteral("txtSamdia_1"), QStringLiteral("txtCell_3")}},
+                                .anySign = {QStringLiteral("Deform"), QStringLiteral("Load Reading")}};
+    e.checks.paper = PaperLines{
+        .picks = {{QStringLiteral("DATA.data_type"), QStringLiteral("UU or CU")}},
+    };
     return e;
 }
 

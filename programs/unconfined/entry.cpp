@@ -37,6 +37,10 @@ ProgramEntry unconfinedProgramEntry()
         {QStringLiteral("txtCom"), QStringLiteral("MSHUnconfined"), QStringLiteral("stress")},
         {QStringLiteral("txtCom1"), QStringLiteral("MSHUnconfined1"), QStringLiteral("stress")},
     };
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtK1")},
+                                .specimens = {.boxes = {QStringLiteral("txtK")}},
+                                .anySign = {QStringLiteral("Dial Reading"), QStringLiteral("Proving Ring Reading")}};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

@@ -33,6 +33,9 @@ ProgramEntry varnetteProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtWn")},
+                                .anySign = {QStringLiteral("Natural Water Content"), QStringLiteral("mercury")}};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

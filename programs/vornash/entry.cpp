@@ -32,6 +32,15 @@ ProgramEntry vornashProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep =
+        SweepLines{.boxesToChange = {QStringLiteral("txtK")},
+                   .specimens = {.columnGrids = {QStringLiteral("MSHSdata"), QStringLiteral("MSHPenetration")}},
+                   .anySign = {QStringLiteral("Displacement"), QStringLiteral("Proving Ring Reading")}};
+    e.checks.paper = PaperLines{
+        .codes = {{QStringLiteral("SPECIMEN.sdata_test"),
+                   {{QStringLiteral(" 1"), QStringLiteral("UU Test")},
+                    {QStringLiteral(" 2"), QStringLiteral("CU Test")}}}},
+    };
     return e;
 }
 

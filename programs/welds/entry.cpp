@@ -31,6 +31,8 @@ ProgramEntry weldsProgramEntry()
     e.checks.printedPlaces = QList<PrintedPlace>{};
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.columnGrids = {QStringLiteral("MSHWelds")}}};
+    e.checks.paper = PaperLines{};
     return e;
 }
 

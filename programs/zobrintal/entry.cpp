@@ -34,6 +34,8 @@ ProgramEntry zobrintalProgramEntry()
         {QStringLiteral("To"), QStringLiteral("the depth range of the averages has no width, being stored nowhere")},
     };
     e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{};
+    e.checks.paper = PaperLines{};
     return e;
 }
 
