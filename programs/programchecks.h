@@ -17,6 +17,31 @@
 
 namespace gv {
 
+// A row or column of a place: any of them, or the same as the result's own (a can's weights feed its column only).
+constexpr int kAny = -1;
+constexpr int kSame = -2;
+
+// A box by its name (row and column kAny), or cells of a grid by the grid's name.
+struct At {
+    QString name;
+    int row = kAny, column = kAny;
+
+    static At box(const char *name) { return At{QString::fromLatin1(name)}; }
+    static At grid(const char *name, int row = kAny, int column = kAny)
+    {
+        return At{QString::fromLatin1(name), row, column};
+    }
+    // A box's name for each of three specimens: "txtRing_1", "txtRing_2", "txtRing_3".
+    static At numbered(const char *name, int n) { return At{QString::fromLatin1(name) + QString::number(n)}; }
+};
+
+// A result place and the input places it is worked from, as the test's physics says and a checking engineer reads
+// it; no inputs: the place shows what no input changes (a heading, a label of its row).
+struct WorkedFrom {
+    At result;
+    QList<At> from;
+};
+
 // The toolbar's tooltips by button position: help, save, print, exit.
 using ToolbarTips = std::array<const char *, 4>;
 inline constexpr ToolbarTips kUsualTips{"ตัวช่วยเหลือ", "บันทึกข้อมูล", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
@@ -117,6 +142,7 @@ struct PeakBound {
 struct ProgramChecks {
     // The tables the program keeps beside HEAD, as its folder describes them.
     std::function<QList<ProjectTable>()> tables;
+    std::optional<QList<WorkedFrom>> workedFrom;
     std::optional<HandSteps> handSteps;
     std::optional<FormFacts> form;
     std::optional<QList<EndTable>> savedRows; // the tables whose load ends at a blank row

@@ -35,6 +35,10 @@ ProgramEntry absorptionProgramEntry()
     e.checks.paper = PaperLines{
         .picks = {{QStringLiteral("RESULT.result_specimen"), QStringLiteral("a listed brick size")}},
     };
+    // Water taken up by a brick: (W2 - W1) / W1 of its row.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHAbsorp", kAny, 4), {At::grid("MSHAbsorp", kSame, 2), At::grid("MSHAbsorp", kSame, 3)}},
+    };
     return e;
 }
 

@@ -50,6 +50,7 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
 {
     const ProgramEntry &p = GetParam();
     ASSERT_TRUE(p.makeLargeFixture);
+    ASSERT_TRUE(p.checks.workedFrom) << statesNo(p.name, "results worked from");
     EXPECT_TRUE(p.resultPlaces) << p.name.toStdString() << " gives no inventory of its results";
     MessageCapture boxes;
     std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Places"));
@@ -57,7 +58,7 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
     const ResultPlaces places = p.resultPlaces ? p.resultPlaces() : ResultPlaces{};
 
     QStringList faults;
-    const QList<WorkedFrom> &sources = workedFromOf(p.name);
+    const QList<WorkedFrom> &sources = *p.checks.workedFrom;
     for (const ShownResult &r : shownResultPlaces(*form, true)) {
         // Every place says what it is worked from, in the list the slip walk holds changed results to.
         if (!workedFrom(sources, r.name, r.row, r.column, {}, kAny, kAny).listed)

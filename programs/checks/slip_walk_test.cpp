@@ -309,6 +309,7 @@ protected:
         ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
         ASSERT_TRUE(p.checks.printedPlaces) << statesNo(p.name, "printed places");
         ASSERT_TRUE(p.checks.peakBounds) << statesNo(p.name, "peak bounds");
+        ASSERT_TRUE(p.checks.workedFrom) << statesNo(p.name, "results worked from");
         ProgramFolderTest::SetUp();
         // The print looks for the printer module in the build's program folder.
         ASSERT_TRUE(builtProgramFolderKnown());
@@ -494,7 +495,7 @@ protected:
     // slipped input, or from another box the slip changed with it (a specimen's number that follows the cell typed).
     void judgeWorkedFrom(const Target &t, const QString &slip)
     {
-        const QList<WorkedFrom> &list = workedFromOf(GetParam().name);
+        const QList<WorkedFrom> &list = GetParam().checks.workedFrom.value();
         const QString input = t.entry >= 0 ? m_form->entryButtons()[t.entry].editor->grid()->objectName() : t.box;
         const int row = t.entry >= 0 ? t.row : kAny, column = t.entry >= 0 ? t.col : kAny;
         QStringList alsoChanged;

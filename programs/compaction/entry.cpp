@@ -36,6 +36,24 @@ ProgramEntry compactionProgramEntry()
         QList<PeakBound>{{QStringLiteral("txtDmax"), QStringLiteral("MSHDensity"), QStringLiteral("dry density")}};
     e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtHeight")}};
     e.checks.paper = PaperLines{};
+    // Each can's water content from its weights; each point's density from its mold and the mold's size, its water
+    // content from the cans; the curve's peak from every point.
+    e.checks.workedFrom = [] {
+        const QList<At> cans{At::grid("MSHWt")};
+        const QList<At> mold{At::grid("MSHDensity", kAny, kSame), At::box("txtHeight"), At::box("txtDia")};
+        const QList<At> all{At::grid("MSHWt"), At::grid("MSHDensity"), At::box("txtHeight"), At::box("txtDia")};
+        return QList<WorkedFrom>{
+            {At::grid("MSHWt"), {At::grid("MSHWt", kAny, kSame)}},
+            {At::grid("MSHDensity", 3), cans},
+            {At::grid("MSHDensity", 4), {At::grid("MSHDensity", kAny, kSame)}},
+            {At::grid("MSHDensity", 5), mold},
+            {At::grid("MSHDensity", 6), mold + cans},
+            {At::grid("MSHData", kAny, 0), cans},
+            {At::grid("MSHData", kAny, 1), all},
+            {At::box("txtOMC"), all},
+            {At::box("txtDmax"), all},
+        };
+    }();
     return e;
 }
 

@@ -39,6 +39,11 @@ ProgramEntry hollisandProgramEntry()
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.specimens = {.columnGrids = {QStringLiteral("MSHWt"), QStringLiteral("MSHWt1")}}};
     e.checks.paper = PaperLines{};
+    // A ring's water content from its can's weights, its densities from its own size and weights and the water.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHWt"), {At::grid("MSHWt", kAny, kSame)}},
+        {At::grid("MSHWt1"), {At::grid("MSHWt1", kAny, kSame), At::grid("MSHWt")}},
+    };
     return e;
 }
 

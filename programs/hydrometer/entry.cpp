@@ -66,6 +66,45 @@ ProgramEntry hydrometerProgramEntry()
         // Elapsed minutes from 100 on are printed whole.
         .decimals = {{QStringLiteral("HYDRODATA.hydro_etime"), 0}},
     };
+    // The calibration's depths from the bulb's lengths and the jar; each reading's results from its own reading,
+    // time and temperature, the corrections, the soil and the calibration.
+    e.checks.workedFrom = [] {
+        const QList<At> jar{At::box("txtV1"), At::box("txtV2"), At::box("txtDia")};
+        const QList<At> curves = QList<At>{At::grid("MSHCalibrate")} + jar;
+        // Rc = Cm + R + Ct - Cd; the depth H from Rc on the curve the row's time takes; D from H, K and the time.
+        const QList<At> reading{At::grid("MSHSize", kSame)};
+        const QList<At> corrected = reading + QList<At>{At::box("txtCm"), At::box("txtCt"), At::box("txtCd")};
+        const QList<At> depth = corrected + curves;
+        const QList<At> finer = corrected + QList<At>{At::box("txtGs"), At::box("txtWsoil")};
+        return QList<WorkedFrom>{
+            {At::grid("MSHCalibrate", kAny, 3), {At::grid("MSHCalibrate", kSame, 0)}},
+            {At::grid("MSHCalibrate", kAny, 4), {At::grid("MSHCalibrate", kSame)}},
+            {At::grid("MSHCalibrate", kAny, 5), QList<At>{At::grid("MSHCalibrate", kSame)} + jar},
+            // Each line's equation, shown with its intercept and slope.
+            {At::box("txtCA"), {At::grid("MSHCalibrate")}},
+            {At::box("txtplus"), {At::grid("MSHCalibrate")}},
+            {At::box("txtx0"), {At::grid("MSHCalibrate")}},
+            {At::box("txta0"), {At::grid("MSHCalibrate")}},
+            {At::box("txtb0"), {At::grid("MSHCalibrate")}},
+            {At::box("txtCB"), curves},
+            {At::box("txtplus1"), curves},
+            {At::box("txtx1"), curves},
+            {At::box("txta1"), curves},
+            {At::box("txtb1"), curves},
+            {At::box("txtsec"), {At::box("txtDia")}},
+            {At::box("txtV"), {At::box("txtV1"), At::box("txtV2")}},
+            {At::box("txtV2A"), jar},
+            // The 151H's reading r and its R = 1000 (r - 1), blank for the 152H.
+            {At::grid("MSHSize", kAny, 3), reading},
+            {At::grid("MSHSize", kAny, 4), reading},
+            {At::grid("MSHSize", kAny, 7), corrected},
+            {At::grid("MSHSize", kAny, 8), finer},
+            {At::grid("MSHSize", kAny, 9), depth},
+            {At::grid("MSHSize", kAny, 10), reading + QList<At>{At::box("txtGs")}},
+            {At::grid("MSHSize", kAny, 11), depth + QList<At>{At::box("txtGs")}},
+            {At::grid("MSHSize", kAny, 12), finer + QList<At>{At::box("txtF200")}},
+        };
+    }();
     return e;
 }
 

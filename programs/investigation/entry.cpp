@@ -37,6 +37,11 @@ ProgramEntry investigationProgramEntry()
                   {QStringLiteral("DATA1.data_usc"), QStringLiteral("a soil group symbol, drawn with its pattern")},
                   {QStringLiteral("DATA.data_method"), QStringLiteral("a sampling method's code")}},
     };
+    // The headings above the grids of readings, which no input changes.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHHead"), {}},
+        {At::grid("MSHHead1"), {}},
+    };
     return e;
 }
 

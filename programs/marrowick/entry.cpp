@@ -39,6 +39,22 @@ ProgramEntry marrowickProgramEntry()
                                                  QStringLiteral("MSHWsoil"), QStringLiteral("MSHVolume"),
                                                  QStringLiteral("MSHWater"), QStringLiteral("MSHSummary")}}};
     e.checks.paper = PaperLines{};
+    // Sand-cone density in the field: the cone's sand, the sand's density in the mold, each hole's volume and soil,
+    // its water content and the laboratory's maximum dry density for the relative compaction.
+    e.checks.workedFrom = [] {
+        const QList<At> sand{At::grid("MSHWsand"), At::grid("MSHDsand"), At::box("txtDiameter"), At::box("txtHeight")};
+        const QList<At> hole = sand + QList<At>{At::grid("MSHVolume", kAny, kSame)};
+        return QList<WorkedFrom>{
+            {At::grid("MSHWsand"), {At::grid("MSHWsand")}},
+            {At::grid("MSHDsand"), {At::grid("MSHDsand"), At::box("txtDiameter"), At::box("txtHeight")}},
+            {At::grid("MSHWsoil"), {At::grid("MSHWsoil", kAny, kSame)}},
+            {At::grid("MSHVolume"), hole},
+            {At::grid("MSHWater"), {At::grid("MSHWater", kAny, kSame)}},
+            {At::grid("MSHSummary"),
+             hole + QList<At>{At::grid("MSHWsoil", kAny, kSame), At::grid("MSHWater", kAny, kSame),
+                              At::grid("MSHSummary", kAny, kSame)}},
+        };
+    }();
     return e;
 }
 

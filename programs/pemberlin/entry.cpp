@@ -40,6 +40,13 @@ ProgramEntry pemberlinProgramEntry()
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{};
     e.checks.paper = PaperLines{};
+    // Each flask's water from the calibration curve at its temperature, its Gs from its own weights.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHSpecific"), {At::grid("MSHSpecific", kAny, kSame), At::grid("MSHCalibration")}},
+        // The average Gs of the flasks.
+        {At::grid("MSHSpecific", 10), {At::grid("MSHSpecific"), At::grid("MSHCalibration")}},
+        {At::box("txtFormula"), {At::grid("MSHCalibration")}},
+    };
     return e;
 }
 

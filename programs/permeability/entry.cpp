@@ -42,6 +42,30 @@ ProgramEntry permeabilityProgramEntry()
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtDia"), QStringLiteral("txtGs")}};
     e.checks.paper = PaperLines{};
+    // Each head's coefficient from its own row and the sample's area (and the burette's for a falling head); the
+    // viscosity ratio from its temperature; the sample's densities from its size, masses, water content and Gs.
+    e.checks.workedFrom = [] {
+        const QList<At> size{At::box("txtDia"), At::box("txtHeight")};
+        const QList<At> masses{At::box("txtIWSP"), At::box("txtFWSP")};
+        const QList<At> wet = size + masses;
+        return QList<WorkedFrom>{
+            // The headings above the grids of readings, which no input changes.
+            {At::grid("MSHFhead1"), {}},
+            {At::grid("MSHChead", kAny, 6), {At::grid("MSHChead", kSame), At::box("txtDia")}},
+            {At::grid("MSHChead", kAny, 7), {At::grid("MSHChead", kSame, 2)}},
+            {At::grid("MSHChead", kAny, 8), {At::grid("MSHChead", kSame), At::box("txtDia")}},
+            {At::grid("MSHFhead", kAny, 6), {At::grid("MSHFhead", kSame), At::box("txtDia"), At::box("txtDiaBurette")}},
+            {At::grid("MSHFhead", kAny, 7), {At::grid("MSHFhead", kSame, 2)}},
+            {At::grid("MSHFhead", kAny, 8), {At::grid("MSHFhead", kSame), At::box("txtDia"), At::box("txtDiaBurette")}},
+            {At::box("txtBurette"), {At::box("txtDiaBurette")}},
+            {At::box("txtArea"), {At::box("txtDia")}},
+            {At::box("txtVolume"), size},
+            {At::box("txtWSC"), masses},
+            {At::box("txtWU"), wet},
+            {At::box("txtDUW"), wet + QList<At>{At::box("txtWcontent")}},
+            {At::box("txte"), wet + QList<At>{At::box("txtWcontent"), At::box("txtGs")}},
+        };
+    }();
     return e;
 }
 

@@ -33,6 +33,11 @@ ProgramEntry splittingProgramEntry()
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHCompress")}}};
     e.checks.paper = PaperLines{};
+    // A cylinder's splitting strength 2P / (pi D L) from its own row.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHCompress", kAny, 5),
+         {At::grid("MSHCompress", kSame, 1), At::grid("MSHCompress", kSame, 2), At::grid("MSHCompress", kSame, 4)}},
+    };
     return e;
 }
 

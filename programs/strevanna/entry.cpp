@@ -42,6 +42,11 @@ ProgramEntry strevannaProgramEntry()
         .picks = {{QStringLiteral("RESULT.result_specimen"),
                    QStringLiteral("a listed brick size, which gives the area")}},
     };
+    // A brick's area from its size, its strength from its load over that area.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHCompress", kAny, 3), {At::grid("MSHCompress", kSame, 0), At::grid("MSHCompress", kSame, 1)}},
+        {At::grid("MSHCompress", kAny, 4), {At::grid("MSHCompress", kSame)}},
+    };
     return e;
 }
 

@@ -45,6 +45,31 @@ ProgramEntry tamselProgramEntry()
                    {{QStringLiteral(" 1"), QStringLiteral("Soaked Condition")},
                     {QStringLiteral(" 2"), QStringLiteral("Unsoaked Condition")}}}},
     };
+    // Each container's water content from its weights; each mold's densities from its own weights and volume and
+    // the water; swells from the dial readings and the sample's height; penetration loads from the dial and the
+    // ring; the summary and the design value from all of it.
+    e.checks.workedFrom = [] {
+        const QList<At> all{At::grid("MSHWater"),      At::grid("MSHCompaction"), At::grid("MSHSwell"),
+                            At::grid("MSHPenetrate1"), At::box("txtK"),           At::box("txtWeight"),
+                            At::box("txtH0"),          At::box("txtDenmax"),      At::box("txtPdenmax")};
+        return QList<WorkedFrom>{
+            // The heading above the penetration readings, which no input changes.
+            {At::grid("MSHPenetrate"), {}},
+            {At::grid("MSHWater", 5), {At::grid("MSHWater", kAny, kSame)}},
+            // The average water content of the containers before or after soaking.
+            {At::grid("MSHWater", 6), {At::grid("MSHWater")}},
+            {At::grid("MSHCompaction"), {At::grid("MSHCompaction", kAny, kSame), At::grid("MSHWater")}},
+            {At::grid("MSHSwell"), {At::grid("MSHSwell"), At::box("txtH0")}},
+            {At::grid("MSHHswell"), {}},
+            {At::grid("MSHPenetrate1"), {At::grid("MSHPenetrate1", kSame), At::box("txtK")}},
+            {At::grid("MSHSummary"), all},
+            {At::box("txtMethod"), {}},
+            {At::box("txtHammer"), {}},
+            {At::box("txtHeight"), {}},
+            {At::box("txtLayer"), {}},
+            {At::box("txtTamsel"), all},
+        };
+    }();
     return e;
 }
 

@@ -39,6 +39,14 @@ ProgramEntry taviscotProgramEntry()
         .results = {{QStringLiteral("RESULT.result_specimen"),
                      QStringLiteral("the results' row repeats the specimen named in the readings")}},
     };
+    // Each timber's shrinkages and moisture from its own sizes and weights before and after the oven.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHCalculate", kAny, 0), {At::grid("MSHMoisture", kAny, 0)}},
+        {At::grid("MSHCalculate", kAny, 1), {At::grid("MSHMoisture", kAny, 1), At::grid("MSHMoisture", kAny, 5)}},
+        {At::grid("MSHCalculate", kAny, 2), {At::grid("MSHMoisture", kAny, 2), At::grid("MSHMoisture", kAny, 6)}},
+        {At::grid("MSHCalculate", kAny, 3), {At::grid("MSHMoisture", kAny, 3), At::grid("MSHMoisture", kAny, 7)}},
+        {At::grid("MSHCalculate", kAny, 4), {At::grid("MSHMoisture", kAny, 4), At::grid("MSHMoisture", kAny, 8)}},
+    };
     return e;
 }
 

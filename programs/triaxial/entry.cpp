@@ -40,6 +40,34 @@ ProgramEntry triaxialProgramEntry()
     e.checks.paper = PaperLines{
         .picks = {{QStringLiteral("DATA.data_type"), QStringLiteral("UU or CU")}},
     };
+    // Each specimen's readings from its own row, ring, size and pressures; its peak from its readings; the envelope
+    // from the three specimens' peaks.
+    e.checks.workedFrom = [] {
+        QList<At> everySpecimen;
+        QList<WorkedFrom> triaxial;
+        for (int n = 1; n <= 3; ++n) {
+            const QString data = QStringLiteral("MSHData%1").arg(n);
+            const QList<At> specimen{At{data, kSame},
+                                     At::numbered("txtRing_", n),
+                                     At::numbered("txtCell_", n),
+                                     At::numbered("txtSamdia_", n),
+                                     At::numbered("txtSamhei_", n),
+                                     At::numbered("txtInvol_", n)};
+            const QList<At> peak{At{data},
+                                 At::numbered("txtRing_", n),
+                                 At::numbered("txtCell_", n),
+                                 At::numbered("txtSamdia_", n),
+                                 At::numbered("txtSamhei_", n),
+                                 At::numbered("txtInvol_", n)};
+            everySpecimen += peak;
+            triaxial << WorkedFrom{At{data}, specimen}
+                     << WorkedFrom{At::numbered("txtE", n), {At::numbered("txtCell_", n)}}
+                     << WorkedFrom{At::numbered("txtM", n), peak} << WorkedFrom{At::numbered("txtS", n), peak};
+        }
+        for (const char *envelope : {"txta", "txtAffa", "txtc", "txtFee"})
+            triaxial << WorkedFrom{At::box(envelope), everySpecimen};
+        return triaxial;
+    }();
     return e;
 }
 

@@ -33,6 +33,10 @@ ProgramEntry weldsProgramEntry()
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.specimens = {.columnGrids = {QStringLiteral("MSHWelds")}}};
     e.checks.paper = PaperLines{};
+    // A weld's reduced section from its sizes, its strength from its load over that section.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHWelds"), {At::grid("MSHWelds", kAny, kSame)}},
+    };
     return e;
 }
 

@@ -36,6 +36,17 @@ ProgramEntry zobrintalProgramEntry()
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{};
     e.checks.paper = PaperLines{};
+    // The depths of the log from the row; each layer's counts and bearing from the blows; the averages from all.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        // The headings above the grid of readings, which no input changes.
+        {At::grid("MSHHead"), {}},
+        {At::grid("MSHHead1"), {}},
+        {At::grid("MSHDataZobrintal", kAny, 0), {}},
+        {At::grid("MSHDataZobrintal", kAny, 1), {}},
+        {At::grid("MSHResult"), {At::grid("MSHDataZobrintal")}},
+        {At::box("txtSand"), {At::grid("MSHDataZobrintal")}},
+        {At::box("txtClay"), {At::grid("MSHDataZobrintal")}},
+    };
     return e;
 }
 
