@@ -139,18 +139,36 @@ struct PeakBound {
     QString peak, grid, readings;
 };
 
+// A value at the legitimate extremes of what the test takes (a water content of 450 %), typed into the input whose
+// description (its grid's cell or box and its caption) fits the pattern `input`; `knownMessage`: a message the
+// program gives today though it should not, and why.
+struct Extreme {
+    QString input;
+    QString typed;
+    QString knownMessage{};
+};
+
+// Each line is the program's to state: a list stated empty says it has none, one not stated fails the checks that
+// read it.
 struct ProgramChecks {
     // The tables the program keeps beside HEAD, as its folder describes them.
     std::function<QList<ProjectTable>()> tables;
+    // Each result place and the inputs it is worked from.
     std::optional<QList<WorkedFrom>> workedFrom;
     std::optional<HandSteps> handSteps;
     std::optional<FormFacts> form;
-    std::optional<QList<EndTable>> savedRows; // the tables whose load ends at a blank row
+    // The tables whose load ends at a blank row.
+    std::optional<QList<EndTable>> savedRows;
     std::optional<SweepLines> sweep;
     std::optional<PaperLines> paper;
+    // The results its report prints that its form does not show.
     std::optional<QList<PrintedPlace>> printedPlaces;
+    // The places typed into that no column keeps, besides every program's specimen number.
     std::optional<QList<StoredNowhere>> storedNowhere;
     std::optional<QList<PeakBound>> peakBounds;
+    std::optional<QList<Extreme>> extremes;
+    // The box whose clearing makes working the test out warn before the preview; empty: none.
+    std::optional<QString> previewWarningBox;
 };
 
 // What a check says of a program that states no `line`: "Welds states no hand steps for the checks".

@@ -24,6 +24,7 @@ ProgramEntry absorptionProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<AbsorptionForm>(f).previewPage()};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = absorptionProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Absorption Test of Bricks"), QStringLiteral("M01")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -39,6 +40,8 @@ ProgramEntry absorptionProgramEntry()
     e.checks.workedFrom = QList<WorkedFrom>{
         {At::grid("MSHAbsorp", kAny, 4), {At::grid("MSHAbsorp", kSame, 2), At::grid("MSHAbsorp", kSame, 3)}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Each program's tables as its folder describes them, by program name, for the checks that walk every program's
-// stored columns. For tests.
+// Each program's tables as its entry states them, by program name, for the checks that walk every program's stored
+// columns. For tests.
 #include "frame/project/projecttables.h"
 #include "programs/registry.h"
 

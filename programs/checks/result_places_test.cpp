@@ -2,8 +2,8 @@
 // of the program's own inventory of results, and lies within the bounds a checking engineer accepts for the quantity
 // the inventory names (the table `accepted` below, held here and not taken from the programs). A place of the inventory
 // that the form does not have is named too, so the inventory follows the form; and every place has its entry in the
-// list of the inputs results are worked from (workedfrom.cpp). Every number the report prints is a value the form
-// shows or a printed result of the list printedplaces.h.
+// list of the inputs results are worked from (the program's entry states it). Every number the report prints is a value
+// the form shows or a printed result of the program's list of printed places.
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "platform/builtfoldertesting.h"

@@ -14,9 +14,9 @@
 // falls under (the table `bounds` below), or a message names the slipped input; every message takes at most 5 rows
 // in its box, names the slipped input by its caption and holds no number longer than 15 characters, and no warning
 // comes twice while the inputs stand as they are (the walk's presses, pages and tabs change none). Every result of
-// the form that differs from the form before the input's slips is one the list of workedfrom.cpp says is worked from
-// the slipped input. Values at the legitimate extremes of soils are taken without a message. Each failure names the program,
-// the slip, the page or tab and what is wrong.
+// the form that differs from the form before the input's slips is one the program's list of what results are worked
+// from says is worked from the slipped input. Values at the legitimate extremes of soils are taken without a message.
+// Each failure names the program, the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
 #include "frame/pages/reportprint.h"
@@ -829,38 +829,17 @@ void SlipWalk::walkEverySlip()
 }
 
 // Values at the legitimate extremes of soils, each typed into the input of the program that takes it (found by its
-// caption as the user sees it): a water content of 450 %, a liquid limit of 170, a specific gravity of 3.05, a
-// permeability of 1e-11, a bearing ratio of 105 and water at 4 degC. Each is taken as typed and worked out, previewed
-// and printed without a message beyond those the form gives unslipped.
-struct Extreme {
-    const char *program;
-    const char *input; // a pattern of the input as named: its grid's cell or box and its caption
-    const char *typed;
-    const char *knownMessage = nullptr; // a message the program gives today though it should not, and why
-};
-const std::vector<Extreme> kExtremes = {
-    {"Investigation", R"x("Water Content \(%\)")x", "450"},
-    {"Investigation", R"x("Varnette Limit\(%\) L\.L\.")x", "170"},
-    {"Permeability", R"x("Water Content")x", "450"},
-    {"Permeability", R"x("Specific Gravity, Gs")x", "3.05"},
-    {"Permeability", R"x(MSHChead .*"Temp\. \(celsius\)")x", "4"},
-    {"Permeability", R"x(MSHFhead .*"Temp\. \(celsius\)")x", "4"},
-    // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
-    {"Permeability", R"x(MSHFhead .*"Time \(sec\)")x", "5.2e9"},
-    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05"},
-    {"Pemberlin", R"x("1\. Temperature \(Degree Celsius\)")x", "4"},
-    {"Unconfined", R"x("Water Content ,%")x", "450"},
-    // A proving ring constant that makes the design bearing ratio about 105.
-    {"Tamsel", R"x("Prov\. Ring Constant, K")x", "10.7"},
-};
-
+// caption as the user sees it), as each program's entry states them (Extreme): a water content of 450 %, a liquid
+// limit of 170, a specific gravity of 3.05, a permeability of 1e-11, a bearing ratio of 105 and water at 4 degC. Each
+// is taken as typed and worked out, previewed and printed without a message beyond those the form gives unslipped.
 TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
 {
     const QString program = GetParam().name;
     const WalkShard shard = walkShard();
-    int extremes = 0; // of this program, in the table's order
-    for (const Extreme &e : kExtremes) {
-        if (program != QLatin1String(e.program) || !shard.takes(extremes++))
+    int extremes = 0; // in the order the program states them
+    ASSERT_TRUE(GetParam().checks.extremes) << statesNo(program, "extremes");
+    for (const Extreme &e : *GetParam().checks.extremes) {
+        if (!shard.takes(extremes++))
             continue;
         reopen();
         if (HasFatalFailure())
@@ -870,18 +849,17 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         QStringList unslipped;
         for (const Messages::Box &b : m_boxes.boxes())
             unslipped << b.text.trimmed();
-        const QRegularExpression input(QString::fromLatin1(e.input), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression input(e.input, QRegularExpression::CaseInsensitiveOption);
         const QList<Target> targets = targetsOf(*m_form);
         const auto t = std::find_if(targets.begin(), targets.end(),
                                     [&](const Target &k) { return input.match(k.describe(*m_form)).hasMatch(); });
-        ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \"" << e.input
-                                    << "\"";
-        const std::string where = QStringLiteral("%1, %2 typed as %3")
-                                      .arg(program, t->describe(*m_form), QLatin1String(e.typed))
-                                      .toStdString();
+        ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \""
+                                    << e.input.toStdString() << "\"";
+        const std::string where =
+            QStringLiteral("%1, %2 typed as %3").arg(program, t->describe(*m_form), e.typed).toStdString();
         m_boxes.clear();
         clearInputNote();
-        EXPECT_EQ(type(*t, QLatin1String(e.typed)), QString()) << where << " is refused: " << inputNote().toStdString();
+        EXPECT_EQ(type(*t, e.typed), QString()) << where << " is refused: " << inputNote().toStdString();
         walk(QString::fromStdString(where));
         // A value beyond a fixed chart's scale is named once as drawn at its edge: that note is the one message
         // an extreme may give.
@@ -889,8 +867,8 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         for (const Messages::Box &b : m_boxes.boxes()) {
             if (unslipped.contains(b.text.trimmed()) || atTheEdge.match(b.text).hasMatch())
                 continue;
-            if (e.knownMessage && b.text.contains(QLatin1String(e.knownMessage)))
-                std::cout << "Known failure, listed in kExtremes: " << where
+            if (!e.knownMessage.isEmpty() && b.text.contains(e.knownMessage))
+                std::cout << "Known failure, listed in the program's extremes: " << where
                           << " gives the message: " << b.text.toStdString() << std::endl;
             else
                 ADD_FAILURE() << where << " gives the message: " << b.text.toStdString();

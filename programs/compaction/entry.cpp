@@ -26,6 +26,7 @@ ProgramEntry compactionProgramEntry()
         return QList<PreviewWindow::PageRoutine>{
             [form](Surface &s, const PageBrand &brand) { DrawCompactionPreviewPage(s, form->reportData(), brand); }};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = compactionProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Compaction Test"), QStringLiteral("S09")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdCal1"), QStringLiteral("cmdOMC")}, {}};
@@ -54,6 +55,8 @@ ProgramEntry compactionProgramEntry()
             {At::box("txtDmax"), all},
         };
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

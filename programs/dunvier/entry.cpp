@@ -25,6 +25,7 @@ ProgramEntry dunvierProgramEntry()
         DunvierForm *form = &programForm<DunvierForm>(f);
         return jointPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = dunvierProjectTables;
     e.checks.form =
         FormFacts{QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"), QStringLiteral("M12")};
@@ -64,6 +65,8 @@ ProgramEntry dunvierProgramEntry()
             {At::box("txtX2"), graph},
         };
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -24,6 +24,7 @@ ProgramEntry hollisandProgramEntry()
         HollisandForm *form = &programForm<HollisandForm>(f);
         return QList<PreviewWindow::PageRoutine>{waterPreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = hollisandProjectTables;
     e.checks.form =
         FormFacts{QStringLiteral("Water Content and Unit Weight"), QStringLiteral("S01"), kInternetHelpTips, false};
@@ -44,6 +45,8 @@ ProgramEntry hollisandProgramEntry()
         {At::grid("MSHWt"), {At::grid("MSHWt", kAny, kSame)}},
         {At::grid("MSHWt1"), {At::grid("MSHWt1", kAny, kSame), At::grid("MSHWt")}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -25,6 +25,7 @@ ProgramEntry hydrometerProgramEntry()
         HydrometerForm *form = &programForm<HydrometerForm>(f);
         return hydrometerPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = hydrometerProjectTables;
     e.checks.form =
         FormFacts{QStringLiteral("Hydrometer Analysis"), QStringLiteral("S06"), kInternetHelpShortSaveTips, false};
@@ -105,6 +106,11 @@ ProgramEntry hydrometerProgramEntry()
             {At::grid("MSHSize", kAny, 12), finer + QList<At>{At::box("txtF200")}},
         };
     }();
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("Specific Gravity of Soil")x"), QStringLiteral("3.05")},
+    };
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

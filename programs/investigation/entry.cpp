@@ -24,6 +24,7 @@ ProgramEntry investigationProgramEntry()
         InvestigationForm *form = &programForm<InvestigationForm>(f);
         return investigationPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = investigationProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Soil Investigation"), QStringLiteral("S03"), kInternetHelpTips, false};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -42,6 +43,12 @@ ProgramEntry investigationProgramEntry()
         {At::grid("MSHHead"), {}},
         {At::grid("MSHHead1"), {}},
     };
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("Water Content \(%\)")x"), QStringLiteral("450")},
+        {QStringLiteral(R"x("Varnette Limit\(%\) L\.L\.")x"), QStringLiteral("170")},
+    };
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

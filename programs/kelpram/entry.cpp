@@ -25,6 +25,7 @@ ProgramEntry kelpramProgramEntry()
         KelpramForm *form = &programForm<KelpramForm>(f);
         return tensionPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = kelpramProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Tensile Test of Steel"), QStringLiteral("M05")};
     e.checks.handSteps =
@@ -87,6 +88,8 @@ ProgramEntry kelpramProgramEntry()
         }
         return kelpram;
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -26,6 +26,7 @@ ProgramEntry marrowickProgramEntry()
         MarrowickForm *form = &programForm<MarrowickForm>(f);
         return QList<PreviewWindow::PageRoutine>{fieldDensityPreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = marrowickProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Field Density"), QStringLiteral("S11")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -55,6 +56,8 @@ ProgramEntry marrowickProgramEntry()
                               At::grid("MSHSummary", kAny, kSame)}},
         };
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

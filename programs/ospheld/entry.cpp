@@ -25,6 +25,7 @@ ProgramEntry ospheldProgramEntry()
         OspheldForm *form = &programForm<OspheldForm>(f);
         return bendingPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = ospheldProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Static Bending Test of Wood"), QStringLiteral("M11")};
     e.checks.handSteps = HandSteps{{}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
@@ -80,6 +81,8 @@ ProgramEntry ospheldProgramEntry()
             {At::box("txtX2"), graph},
         };
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

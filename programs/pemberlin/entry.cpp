@@ -24,6 +24,7 @@ ProgramEntry pemberlinProgramEntry()
         PemberlinForm *form = &programForm<PemberlinForm>(f);
         return QList<PreviewWindow::PageRoutine>{specificPreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = pemberlinProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Specific Gravity"), QStringLiteral("S02"), kInternetHelpTips, false};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdGraph"), QStringLiteral("cmdCal")}, {}};
@@ -47,6 +48,11 @@ ProgramEntry pemberlinProgramEntry()
         {At::grid("MSHSpecific", 10), {At::grid("MSHSpecific"), At::grid("MSHCalibration")}},
         {At::box("txtFormula"), {At::grid("MSHCalibration")}},
     };
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("1\. Temperature \(Degree Celsius\)")x"), QStringLiteral("4")},
+    };
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -24,6 +24,7 @@ ProgramEntry permeabilityProgramEntry()
         PermeabilityForm *form = &programForm<PermeabilityForm>(f);
         return QList<PreviewWindow::PageRoutine>{permeabilityPreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = permeabilityProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Permeability"), QStringLiteral("S08"), kInternetHelpTips, false};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -66,6 +67,16 @@ ProgramEntry permeabilityProgramEntry()
             {At::box("txte"), wet + QList<At>{At::box("txtWcontent"), At::box("txtGs")}},
         };
     }();
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("Water Content")x"), QStringLiteral("450")},
+        {QStringLiteral(R"x("Specific Gravity, Gs")x"), QStringLiteral("3.05")},
+        {QStringLiteral(R"x(MSHChead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},
+        {QStringLiteral(R"x(MSHFhead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},
+        // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
+        {QStringLiteral(R"x(MSHFhead .*"Time \(sec\)")x"), QStringLiteral("5.2e9")},
+    };
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -24,6 +24,7 @@ ProgramEntry sieveProgramEntry()
         SieveForm *form = &programForm<SieveForm>(f);
         return sievePreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = sieveProjectTables;
     e.checks.form =
         FormFacts{QStringLiteral("Sieve Analysis"), QStringLiteral("S05"), kInternetHelpShortSaveTips, true};
@@ -62,6 +63,8 @@ ProgramEntry sieveProgramEntry()
             {At::box("txtWl"), {At::box("txtGsoil"), At::box("txtDwp")}},
         };
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

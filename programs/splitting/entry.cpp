@@ -24,6 +24,7 @@ ProgramEntry splittingProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<SplittingForm>(f).previewPage()};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = splittingProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Tension Test of Concrete by Splitting Method"), QStringLiteral("M15")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -38,6 +39,8 @@ ProgramEntry splittingProgramEntry()
         {At::grid("MSHCompress", kAny, 5),
          {At::grid("MSHCompress", kSame, 1), At::grid("MSHCompress", kSame, 2), At::grid("MSHCompress", kSame, 4)}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -25,6 +25,7 @@ ProgramEntry strevannaProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<StrevannaForm>(f).previewPage()};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = strevannaProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Compression Test of Bricks"), QStringLiteral("M02")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -47,6 +48,8 @@ ProgramEntry strevannaProgramEntry()
         {At::grid("MSHCompress", kAny, 3), {At::grid("MSHCompress", kSame, 0), At::grid("MSHCompress", kSame, 1)}},
         {At::grid("MSHCompress", kAny, 4), {At::grid("MSHCompress", kSame)}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

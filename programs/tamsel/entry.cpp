@@ -27,6 +27,7 @@ ProgramEntry tamselProgramEntry()
         TamselForm *form = &programForm<TamselForm>(f);
         return tamselPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = tamselProjectTables;
     e.checks.form = FormFacts{QStringLiteral("California Bearing Ratio"), QStringLiteral("S10")};
     e.checks.handSteps =
@@ -70,6 +71,12 @@ ProgramEntry tamselProgramEntry()
             {At::box("txtTamsel"), all},
         };
     }();
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        // A proving ring constant that makes the design bearing ratio about 105.
+        {QStringLiteral(R"x("Prov\. Ring Constant, K")x"), QStringLiteral("10.7")},
+    };
+    e.checks.previewWarningBox = QStringLiteral("txtK");
     return e;
 }
 

@@ -25,6 +25,7 @@ ProgramEntry taviscotProgramEntry()
         TaviscotForm *form = &programForm<TaviscotForm>(f);
         return QList<PreviewWindow::PageRoutine>{moisturePreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = taviscotProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Moisture Content of Wood"), QStringLiteral("M08")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -47,6 +48,8 @@ ProgramEntry taviscotProgramEntry()
         {At::grid("MSHCalculate", kAny, 3), {At::grid("MSHMoisture", kAny, 3), At::grid("MSHMoisture", kAny, 7)}},
         {At::grid("MSHCalculate", kAny, 4), {At::grid("MSHMoisture", kAny, 4), At::grid("MSHMoisture", kAny, 8)}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

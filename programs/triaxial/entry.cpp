@@ -27,6 +27,7 @@ ProgramEntry triaxialProgramEntry()
         TriaxialForm *form = &programForm<TriaxialForm>(f);
         return triaxialPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = triaxialProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Triaxial Compression Test"), QStringLiteral("S15")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdcalculate"), QStringLiteral("cmdCal")}, {}};
@@ -68,6 +69,8 @@ ProgramEntry triaxialProgramEntry()
             triaxial << WorkedFrom{At::box(envelope), everySpecimen};
         return triaxial;
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

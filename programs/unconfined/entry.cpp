@@ -27,6 +27,7 @@ ProgramEntry unconfinedProgramEntry()
         UnconfinedForm *form = &programForm<UnconfinedForm>(f);
         return unconfinedPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = unconfinedProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Unconfined Compression Test"), QStringLiteral("S14")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
@@ -68,6 +69,11 @@ ProgramEntry unconfinedProgramEntry()
         unconfined << WorkedFrom{At::box("txtSen"), both};
         return unconfined;
     }();
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("Water Content ,%")x"), QStringLiteral("450")},
+    };
+    e.checks.previewWarningBox = QStringLiteral("txtK");
     return e;
 }
 

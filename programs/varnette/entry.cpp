@@ -26,6 +26,7 @@ ProgramEntry varnetteProgramEntry()
         VarnetteForm *form = &programForm<VarnetteForm>(f);
         return consistencyPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = varnetteProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Varnette 's Limit"), QStringLiteral("S07")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
@@ -52,6 +53,8 @@ ProgramEntry varnetteProgramEntry()
         {At::box("txtTI"), {At::grid("MSHLL"), At::grid("MSHPL")}},
         {At::box("txtLI"), {At::grid("MSHLL"), At::grid("MSHPL"), At::box("txtWn")}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -25,6 +25,7 @@ ProgramEntry vornashProgramEntry()
         VornashForm *form = &programForm<VornashForm>(f);
         return shearPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = vornashProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Direct Shear Test"), QStringLiteral("S13")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
@@ -65,6 +66,8 @@ ProgramEntry vornashProgramEntry()
             {At::grid("MSHSdata", 9, 5), {At::grid("MSHSdata")}},
         };
     }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

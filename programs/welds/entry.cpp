@@ -24,6 +24,7 @@ ProgramEntry weldsProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<WeldsForm>(f).previewPage()};
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = weldsProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Test for Property of Welds"), QStringLiteral("M07")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
@@ -37,6 +38,8 @@ ProgramEntry weldsProgramEntry()
     e.checks.workedFrom = QList<WorkedFrom>{
         {At::grid("MSHWelds"), {At::grid("MSHWelds", kAny, kSame)}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -24,6 +24,7 @@ ProgramEntry zobrintalProgramEntry()
         ZobrintalForm *form = &programForm<ZobrintalForm>(f);
         return probingPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
     e.checks.tables = zobrintalProjectTables;
     e.checks.form = FormFacts{QStringLiteral("Zobrintal Penetration Test"), QStringLiteral("S04")};
     e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdCal1")}, {}};
@@ -47,6 +48,8 @@ ProgramEntry zobrintalProgramEntry()
         {At::box("txtSand"), {At::grid("MSHDataZobrintal")}},
         {At::box("txtClay"), {At::grid("MSHDataZobrintal")}},
     };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 
