@@ -82,9 +82,12 @@ struct SpecimenPlaces {
 // What the number sweep changes and lets pass.
 struct SweepLines {
     // Results that only "Result" fills, from a reference line the user draws on the graph: a changed reading voids
-    // them and only a new line brings them back.
+    // them (the line was drawn on the old curve) and only a new line brings them back, which the sweep cannot draw.
+    // Once every number is typed back, each of them is as it was or blank, never another value.
     QStringList restOnDrawnLine{};
-    // The boxes changed besides one reading of each grid: a constant or a size each step after the readings rests on.
+    // The boxes changed besides one reading of each grid: a constant or a size each step after the readings rests on
+    // (a ring constant, a specimen's size after the envelope, a yield load after the graphs, a mold's size after the
+    // curve, a water table after the log).
     QStringList boxesToChange{};
     SpecimenPlaces specimens{};
     // Words of the captions of inputs whose results may go negative on purpose (readings that may go either way).
