@@ -5,7 +5,7 @@ namespace gv {
 namespace {
 
 // Every program of the suite by its executable name, with the routine in its folder that gives the rest of its
-// entry. A new program adds its line here.
+// entry. A new program adds its line here, and states its lines for the checks in that entry (programchecks.h).
 const struct {
     const char *name;
     ProgramEntry (*entry)();

@@ -1,12 +1,14 @@
 #pragma once
 // Every test program of the suite as one list. The smoke test, the caption-fit check, the page lint and the
-// start-up benchmark walk it, so a new program is checked once its line is in the list of registry.cpp.
+// start-up benchmark walk it, so a new program is checked once its line is in the list of registry.cpp; the checks
+// read the lines its entry states for them (`checks`).
 #include "frame/pages/pageframe.h"
 #include "frame/pages/preview.h"
 #include "frame/project/projectheader.h"
 #include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/surface.h"
+#include "programs/programchecks.h"
 #include "programs/storedplaces.h"
 
 #include <QList>
@@ -47,6 +49,8 @@ struct ProgramEntry {
     std::function<ResultPlaces()> resultPlaces;
     // Where the save stores each grid cell and box the user types into outside the general data.
     std::function<StoredPlaces()> storedPlaces;
+    // The program's lines for the checks that walk every program (programchecks.h).
+    ProgramChecks checks;
 };
 
 // The form an entry made, as the program's own form type.

@@ -1658,18 +1658,16 @@ TEST_P(ProgramWalk, AGrowingGridStopsAtItsRowLimitAndSaysSo)
         GTEST_SKIP() << "no grid appends rows";
 }
 
-// Where a warning comes before the preview: the box whose clearing makes working the test out warn.
-const std::map<QString, QString> kWarningBoxes{{QStringLiteral("Unconfined"), QStringLiteral("txtK")},
-                                               {QStringLiteral("Tamsel"), QStringLiteral("txtK")}};
-
-// A warning raised by working the test out before the preview is answered with OK, and the preview opens.
+// A warning raised by working the test out before the preview (set up by clearing the box the program's entry names)
+// is answered with OK, and the preview opens.
 TEST_P(ProgramWalk, APreviewOpensAfterTheWarningBeforeIt)
 {
-    const auto clear = kWarningBoxes.find(GetParam().name);
-    if (clear == kWarningBoxes.end())
+    const std::optional<QString> &clear = GetParam().checks.previewWarningBox;
+    ASSERT_TRUE(clear) << statesNo(GetParam().name, "preview warning box");
+    if (clear->isEmpty())
         GTEST_SKIP() << "no warning set up before the preview";
     const std::string where = GetParam().name.toStdString();
-    auto *box = m_form->findChild<QLineEdit *>(clear->second);
+    auto *box = m_form->findChild<QLineEdit *>(*clear);
     ASSERT_TRUE(box) << where;
     showPageOf(box);
     handClick(box);

@@ -77,19 +77,12 @@ struct Input {
     }
 };
 
-// Results that only "Result" fills, from a reference line the user draws on the graph: a changed reading voids them
-// (the line was drawn on the old curve) and only a new line brings them back, which the sweep cannot draw. Once
-// every number is typed back, each of them is as it was or blank, never another value.
-const QMap<QString, QStringList> &restOnDrawnLine()
+// The program's lines for the sweep (SweepLines: the results that rest on a drawn line, the boxes changed besides the
+// readings, where each specimen's inputs lie, the inputs that may take either sign).
+const SweepLines &sweepLines(const ProgramEntry &p)
 {
-    static const QMap<QString, QStringList> boxes{
-        {QStringLiteral("Kelpram"),
-         {QStringLiteral("txtStrengthpl"), QStringLiteral("txtYield"), QStringLiteral("txtUltimate"),
-          QStringLiteral("txtElong"), QStringLiteral("txtReduction"), QStringLiteral("txtModulus"),
-          QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy"),
-          QStringLiteral("txtDef"), QStringLiteral("txtA"), QStringLiteral("txtB"), QStringLiteral("txtX1"),
-          QStringLiteral("txtX2")}}};
-    return boxes;
+    static const SweepLines none;
+    return p.checks.sweep ? *p.checks.sweep : none;
 }
 
 class NumberSweep : public ProgramFolderTest {
@@ -97,6 +90,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
+        ASSERT_TRUE(GetParam().checks.sweep) << statesNo(GetParam().name, "number sweep lines");
         m_path = dataFile(QStringLiteral("Sweep.mdb"));
         ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
         m_form = load();
@@ -165,7 +159,7 @@ TEST_P(NumberSweep, AMissingOrUnreadableNumberIsNeverCountedSilently)
     TestForm &form = *m_form;
     compute(form);
     const QMap<QString, QString> before = results(form);
-    const QStringList drawn = restOnDrawnLine().value(GetParam().name);
+    const QStringList drawn = sweepLines(GetParam()).restOnDrawnLine;
     for (const QString &name : drawn)
         ASSERT_TRUE(before.contains(name))
             << name.toStdString() << " is no result of " << GetParam().name.toStdString();
@@ -313,69 +307,6 @@ QString nudged(const QString &held)
     return typed;
 }
 
-// The boxes changed besides one reading of each grid, by program: a constant or a size each step after the readings
-// rests on (a ring constant, a specimen's size after the envelope, a yield load after the graphs, a mold's size after
-// the curve, a water table after the log).
-const QMap<QString, QStringList> &boxesToChange()
-{
-    static const QMap<QString, QStringList> boxes{
-        {QStringLiteral("Triaxial"), {QStringLiteral("txtRing_1"), QStringLiteral("txtSamdia_2")}},
-        {QStringLiteral("Vornash"), {QStringLiteral("txtK")}},
-        {QStringLiteral("Compaction"), {QStringLiteral("txtHeight")}},
-        {QStringLiteral("Permeability"), {QStringLiteral("txtDia"), QStringLiteral("txtGs")}},
-        {QStringLiteral("Varnette"), {QStringLiteral("txtWn")}},
-        {QStringLiteral("Kelpram"), {QStringLiteral("txtLoadm2")}},
-        {QStringLiteral("Tamsel"), {QStringLiteral("txtK"), QStringLiteral("txtDenmax")}},
-        {QStringLiteral("Dunvier"), {QStringLiteral("txtPmax2")}},
-        {QStringLiteral("Unconfined"), {QStringLiteral("txtK1")}},
-        {QStringLiteral("Marrowick"), {QStringLiteral("txtDiameter")}},
-        {QStringLiteral("Investigation"), {QStringLiteral("txtTest")}},
-        {QStringLiteral("Sieve"), {QStringLiteral("txtGsoil")}},
-        {QStringLiteral("Hydrometer"), {QStringLiteral("txtGs"), QStringLiteral("txtDia")}}};
-    return boxes;
-}
-
-// Where each specimen's inputs lie, by program: the grids holding one specimen (a sample, a mold, a test hole) a
-// column or a row, and the boxes holding one specimen's value each. Programs whose specimens each have grids of
-// their own (Triaxial, Unconfined) name only their boxes.
-struct SpecimenInputs {
-    QStringList columnGrids, rowGrids, boxes;
-};
-const QMap<QString, SpecimenInputs> &specimenInputs()
-{
-    static const QMap<QString, SpecimenInputs> inputs{
-        {QStringLiteral("Triaxial"), {{}, {}, {QStringLiteral("txtSamdia_1"), QStringLiteral("txtCell_3")}}},
-        {QStringLiteral("Vornash"), {{QStringLiteral("MSHSdata"), QStringLiteral("MSHPenetration")}, {}, {}}},
-        {QStringLiteral("Hollisand"), {{QStringLiteral("MSHWt"), QStringLiteral("MSHWt1")}, {}, {}}},
-        {QStringLiteral("Kelpram"),
-         {{QStringLiteral("MSHSdata"), QStringLiteral("MSHTension")},
-          {},
-          {QStringLiteral("txtLoady1"), QStringLiteral("txtLoady3"), QStringLiteral("txtLoadm1"),
-           QStringLiteral("txtLoadm3")}}},
-        {QStringLiteral("Tamsel"),
-         {{QStringLiteral("MSHWater"), QStringLiteral("MSHCompaction"), QStringLiteral("MSHSwell"),
-           QStringLiteral("MSHPenetrate1")},
-          {},
-          {}}},
-        {QStringLiteral("Dunvier"),
-         {{QStringLiteral("MSHSdata"), QStringLiteral("MSHJoint")},
-          {},
-          {QStringLiteral("txtPmax1"), QStringLiteral("txtPmax3")}}},
-        {QStringLiteral("Unconfined"), {{}, {}, {QStringLiteral("txtK")}}},
-        {QStringLiteral("Ospheld"), {{QStringLiteral("MSHOspheld")}, {QStringLiteral("MSHSdata")}, {}}},
-        {QStringLiteral("Marrowick"),
-         {{QStringLiteral("MSHWsand"), QStringLiteral("MSHDsand"), QStringLiteral("MSHWsoil"),
-           QStringLiteral("MSHVolume"), QStringLiteral("MSHWater"), QStringLiteral("MSHSummary")},
-          {},
-          {}}},
-        {QStringLiteral("Taviscot"), {{}, {QStringLiteral("MSHMoisture")}, {}}},
-        {QStringLiteral("Strevanna"), {{}, {QStringLiteral("MSHCompress")}, {}}},
-        {QStringLiteral("Absorption"), {{}, {QStringLiteral("MSHAbsorp")}, {}}},
-        {QStringLiteral("Splitting"), {{}, {QStringLiteral("MSHCompress")}, {}}},
-        {QStringLiteral("Welds"), {{QStringLiteral("MSHWelds")}, {}, {}}}};
-    return inputs;
-}
-
 // One number changed as the user changes it: a cell of an entry grid through its editor, or a box.
 struct Change {
     int entry = -1; // the grid's place in entryButtons(); -1 for a box
@@ -433,7 +364,7 @@ protected:
                     break;
                 }
         }
-        for (const QString &name : boxesToChange().value(GetParam().name)) {
+        for (const QString &name : sweepLines(GetParam()).boxesToChange) {
             auto *box = form.findChild<QLineEdit *>(name);
             EXPECT_TRUE(box && strictNumber(box->text())) << name.toStdString() << " holds no number";
             if (box && strictNumber(box->text()))
@@ -446,7 +377,7 @@ protected:
     // specimen a row, each row's last typed number; and each specimen's own boxes.
     QList<Change> specimenChanges(TestForm &form, const QList<Change> &made)
     {
-        const SpecimenInputs specimens = specimenInputs().value(GetParam().name);
+        const SpecimenPlaces specimens = sweepLines(GetParam()).specimens;
         QList<Change> found;
         auto add = [&](int entry, int row, int col, const QString &held) {
             for (const Change &c : made + found)
@@ -474,7 +405,7 @@ protected:
         for (const QString &name : specimens.boxes) {
             auto *box = form.findChild<QLineEdit *>(name);
             EXPECT_TRUE(box && strictNumber(box->text())) << name.toStdString() << " holds no number";
-            if (box && strictNumber(box->text()) && !boxesToChange().value(GetParam().name).contains(name))
+            if (box && strictNumber(box->text()) && !sweepLines(GetParam()).boxesToChange.contains(name))
                 found << Change{-1, 0, 0, name, box->text(), nudged(box->text()), true};
         }
         return found;
@@ -549,7 +480,7 @@ TEST_P(TypedChange, SaveLeavePreviewAndPrintGiveWhatTheSavedInputsGiveAFreshForm
     // gives that opens the saved inputs and is worked out by hand with its own buttons, each specimen stepped to in
     // turn. A change to each further specimen, one the form does not show included, is compared on the toolbar's save.
     const std::string program = GetParam().name.toStdString();
-    const QStringList drawn = restOnDrawnLine().value(GetParam().name);
+    const QStringList drawn = sweepLines(GetParam()).restOnDrawnLine;
     const QList<Change> typed = changes(*m_form);
     ASSERT_FALSE(typed.isEmpty());
     const bool previews = previewButton(*m_form) != nullptr;
@@ -834,22 +765,12 @@ INSTANTIATE_TEST_SUITE_P(Programs, TypedChange, ::testing::ValuesIn(programEntri
                              return info.param.name.toStdString();
                          });
 
-// Inputs whose results may go negative on purpose, by program and a word of the caption: dial, gauge and proving
-// ring readings that may go either way, swell, a liquidity index below 0 (a natural water content under the plastic
-// limit), a shrinkage limit from mercury volumes, and a percent finer typed from another test.
-bool takesAnySign(const QString &program, const QString &caption)
+// Inputs whose results may go negative on purpose, by a word of the caption the program states: dial, gauge and
+// proving ring readings that may go either way, swell, a liquidity index below 0 (a natural water content under the
+// plastic limit), a shrinkage limit from mercury volumes, and a percent finer typed from another test.
+bool takesAnySign(const ProgramEntry &p, const QString &caption)
 {
-    static const QMap<QString, QStringList> words{
-        {QStringLiteral("Triaxial"), {QStringLiteral("Deform"), QStringLiteral("Load Reading")}},
-        {QStringLiteral("Vornash"), {QStringLiteral("Displacement"), QStringLiteral("Proving Ring Reading")}},
-        {QStringLiteral("Varnette"), {QStringLiteral("Natural Water Content"), QStringLiteral("mercury")}},
-        {QStringLiteral("Kelpram"), {QStringLiteral("Deformation")}},
-        {QStringLiteral("Tamsel"), {QStringLiteral("Swell"), QStringLiteral("Time")}},
-        {QStringLiteral("Unconfined"), {QStringLiteral("Dial Reading"), QStringLiteral("Proving Ring Reading")}},
-        {QStringLiteral("Ospheld"), {QStringLiteral("Def.")}},
-        {QStringLiteral("Hydrometer"),
-         {QStringLiteral("Hydrometer Reading"), QStringLiteral("152H R"), QStringLiteral("Percent Finer")}}};
-    for (const QString &word : words.value(program))
+    for (const QString &word : sweepLines(p).anySign)
         if (caption.contains(word, Qt::CaseInsensitive))
             return true;
     return false;
@@ -874,7 +795,7 @@ TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
             if (was && *was > 0 && now && (*now < 0 || (zeroIsWrong && *now == 0)))
                 wrong << it.key() + QStringLiteral(" = ") + it.value();
         }
-        if (!wrong.isEmpty() && !names(messages(), in.caption(form)) && !takesAnySign(program, in.caption(form)) &&
+        if (!wrong.isEmpty() && !names(messages(), in.caption(form)) && !takesAnySign(GetParam(), in.caption(form)) &&
             ++faults <= 16)
             ADD_FAILURE() << program.toStdString() << " " << in.describe().toStdString() << " (\""
                           << in.caption(form).toStdString() << "\") " << what.toStdString() << ": "

@@ -25,129 +25,42 @@ namespace gv {
 
 namespace {
 
-// A stored column of one program, "TABLE.column" ("HEAD.project_name" for the general data), with a line on it.
-struct PaperColumn {
-    const char *program;
-    const char *column;
-    const char *why;
+// Typed columns every program's report leaves as stored, each with the reason a technician would accept; each
+// program's entry states its own lists of the columns the check treats apart (PaperLines).
+const QList<PaperColumn> kNotOnPaperAnywhere = {
+    {QStringLiteral("HEAD.project_ID"),
+     QStringLiteral("the project's identifier is the sample and boring joined, and the sheet prints both")},
+    {QStringLiteral("HEAD.project_LabName"),
+     QStringLiteral("the test's name is the sheet's title, printed in the program's own words")},
+    {QStringLiteral("HEAD.project_brand"),
+     QStringLiteral("the chosen brand is printed as the laboratory's logo and name, not its file name")},
 };
 
-// Columns the program works out that its table does not mark as worked out: results, never typed.
-const QList<PaperColumn> kResults = {
-    {"Kelpram", "RESULT.*", "each specimen's results and the points of its fitted line"},
-    {"Dunvier", "RESULT2.*", "each specimen's results and the points of its fitted line"},
-    {"Ospheld", "RESULT2.*", "each beam's results and the points of its fitted line"},
-    {"Ospheld", "RESULT.result_area", "the beam's area is its width times its depth"},
-    {"Taviscot", "RESULT.result_specimen", "the results' row repeats the specimen named in the readings"},
-    {"Sieve", "HEAD.project_err", "the weighing error is worked out from the sample's weights"},
-    {"Hydrometer", "HYDRO.hydro_sec", "the jar's cross section is worked out from its diameter"},
-    {"Hydrometer", "HYDRO.hydro_v", "the hydrometer's volume is V2 less V1"},
-    {"Hydrometer", "HYDRO.hydro_v2a", "V/(2A) is worked out from the volume and the cross section"},
-    {"Hydrometer", "HYDROGRAPH.hydro_rc", "R = 1000(r-1) is worked out from the reading"},
-    {"Hydrometer", "HYDRODATA.hydro_r151", "a 151H reading's R = 1000(r-1) is worked out from its r"},
-    {"Hydrometer", "HYDROGRAPH.hydro_A", "the calibration curves are worked out from the lengths"},
-    {"Hydrometer", "HYDROGRAPH.hydro_B", "the calibration curves are worked out from the lengths"},
-    {"Hydrometer", "HYDRODATA.hydro_rc", "each reading's results"},
-    {"Hydrometer", "HYDRODATA.hydro_pf", "each reading's results"},
-    {"Hydrometer", "HYDRODATA.hydro_h", "each reading's results"},
-    {"Hydrometer", "HYDRODATA.hydro_k", "each reading's results"},
-    {"Hydrometer", "HYDRODATA.hydro_d", "each reading's results"},
-    {"Hydrometer", "HYDRODATA.hydro_pfh", "each reading's results"},
-    {"Strevanna", "RESULT.result_area",
-     "a listed brick size gives its area (only an unlisted size's area is typed, and every size here is listed)"},
-};
-
-// Typed columns the report does not print as stored, each with the reason a technician would accept.
-const QList<PaperColumn> kNotOnPaper = {
-    {"*", "HEAD.project_ID", "the project's identifier is the sample and boring joined, and the sheet prints both"},
-    {"*", "HEAD.project_LabName", "the test's name is the sheet's title, printed in the program's own words"},
-    {"*", "HEAD.project_brand", "the chosen brand is printed as the laboratory's logo and name, not its file name"},
-    {"Ospheld", "RESULT.result_specimen", "the beams' numbers are the grid's own 1 to 3, saved but never read back"},
-};
-
-// Columns the program works out in one mode and takes as typed in its other mode, checked on the other mode's fixture.
-const QList<PaperColumn> kTypedInTheOtherMode = {
-    {"Strevanna", "RESULT.result_area", "the area of a size no list holds is typed"},
-};
-
-// Typed columns only the form's other mode prints, checked on the program's fixture of that mode alone.
-const QList<PaperColumn> kOtherModeOnly = {
-    {"Hydrometer", "HYDRO.hydro_ct", "a 152H takes no temperature correction: only a 151H's report prints it"},
-};
-
-// Choices stored as codes, each with the words the report prints for it: a code is found on paper as its words.
-struct PaperCode {
-    const char *program;
-    const char *column;
-    QList<std::pair<const char *, const char *>> words; // code as stored, words as printed
-};
-const QList<PaperCode> kCodes = {
-    {"Vornash", "SPECIMEN.sdata_test", {{" 1", "UU Test"}, {" 2", "CU Test"}}},
-    {"Tamsel", "GENDATA.general_type", {{" 1", "Soaked Condition"}, {" 2", "Unsoaked Condition"}}},
-    {"Sieve", "HEAD.project_ssp", {{"1", "Yes"}, {"2", "No"}}},
-    {"Hydrometer", "HYDRO.hydro_type", {{"1", "151H"}, {"2", "152H"}}},
-};
-
-bool storedAsCode(const QString &program, const QString &column)
+const PaperLines &paperLines(const ProgramEntry &p)
 {
-    return std::any_of(kCodes.begin(), kCodes.end(), [&](const PaperCode &c) {
-        return QLatin1String(c.program) == program && QLatin1String(c.column) == column;
-    });
+    static const PaperLines none;
+    return p.checks.paper ? *p.checks.paper : none;
 }
 
-// Picks from a list, kept as stored rather than made distinct: another value would be no pick the program knows.
-const QList<PaperColumn> kPicks = {
-    {"Triaxial", "DATA.data_type", "UU or CU"},
-    {"Strevanna", "RESULT.result_specimen", "a listed brick size, which gives the area"},
-    {"Absorption", "RESULT.result_specimen", "a listed brick size"},
-    {"Investigation", "DATA.data_usc", "a soil group symbol"},
-    {"Investigation", "DATA1.data_usc", "a soil group symbol, drawn with its pattern"},
-    {"Investigation", "DATA.data_method", "a sampling method's code"},
-    {"Sieve", "SIEVE.sieve_sn", "a sieve of the standard set"},
-};
-
-// Tables whose first row is the start of the test, not a reading: it keeps its stored zeros and is not looked for.
-const QList<PaperColumn> kStartRow = {
-    {"Hydrometer", "HYDRODATA.*", "the first row is the start of the test, printed as 0 in every column"},
-};
-
-// One box of the form saved on every row of its table: one distinct value, the same on every row.
-const QList<PaperColumn> kOneBox = {
-    {"Ospheld", "RESULT.result_name", "the wood's name is one box, saved with every beam"},
-};
-
-// The decimals a page prints a column's values with, where it does not print them as stored; the distinct values
-// are chosen with these decimals, so each is printed whole.
-struct PrintedDecimals {
-    const char *program;
-    const char *column;
-    int decimals;
-};
-const QList<PrintedDecimals> kDecimals = {
-    {"Hydrometer", "HYDRODATA.hydro_etime", 0}, // elapsed minutes from 100 on are printed whole
-};
-
-// KNOWN FAULTS: typed values a technician expects on the sheet that the report leaves out today, by program, column
-// and why. Each must still be missing from the pages (a mended one is taken off this list); every other typed value
-// must be printed. None today: Triaxial's first reading of each specimen is mended in its own folder, not listed.
-const QList<PaperColumn> kKnownFaults = {};
-
-// Whether `column` ("TABLE.column") of `program` is on the list; "TABLE.*" takes a whole table, program "*" every one.
-bool listed(const QList<PaperColumn> &list, const QString &program, const QString &column)
+// Whether `column` ("TABLE.column") is on the list; "TABLE.*" takes a whole table.
+bool listed(const QList<PaperColumn> &list, const QString &column)
 {
     return std::any_of(list.begin(), list.end(), [&](const PaperColumn &c) {
-        const QString listedColumn = QLatin1String(c.column);
-        return (QLatin1String(c.program) == program || QLatin1String(c.program) == QLatin1String("*")) &&
-               (listedColumn == column ||
-                (listedColumn.endsWith(QLatin1String(".*")) && column.startsWith(listedColumn.chopped(1))));
+        return c.column == column || (c.column.endsWith(QLatin1String(".*")) && column.startsWith(c.column.chopped(1)));
     });
 }
 
-std::optional<int> printedDecimals(const QString &program, const QString &column)
+bool storedAsCode(const ProgramEntry &p, const QString &column)
 {
-    for (const PrintedDecimals &d : kDecimals)
-        if (QLatin1String(d.program) == program && QLatin1String(d.column) == column)
-            return d.decimals;
+    const QList<PaperCode> &codes = paperLines(p).codes;
+    return std::any_of(codes.begin(), codes.end(), [&](const PaperCode &c) { return c.column == column; });
+}
+
+std::optional<int> printedDecimals(const ProgramEntry &p, const QString &column)
+{
+    for (const auto &[listedColumn, decimals] : paperLines(p).decimals)
+        if (listedColumn == column)
+            return decimals;
     return std::nullopt;
 }
 
@@ -233,6 +146,7 @@ private:
 std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString &path, const QSet<QString> &avoid,
                                             bool otherMode)
 {
+    const PaperLines &lines = paperLines(p);
     std::vector<StoredValue> values;
     Database db;
     EXPECT_TRUE(db.open(path));
@@ -245,29 +159,30 @@ std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString
             return;
         for (const TableColumn &c : columns) {
             const QString column = table + u'.' + c.name;
-            const bool result = listed(kResults, p.name, column) &&
-                                !(otherMode && listed(kTypedInTheOtherMode, p.name, column));
-            if (c.name == key || c.computed || result || listed(kNotOnPaper, p.name, column) ||
-                storedAsCode(p.name, column) || (!otherMode && listed(kOtherModeOnly, p.name, column)))
+            const bool result =
+                listed(lines.results, column) && !(otherMode && listed(lines.typedInTheOtherMode, column));
+            if (c.name == key || c.computed || result || listed(kNotOnPaperAnywhere, column) ||
+                listed(lines.notOnPaper, column) || storedAsCode(p, column) ||
+                (!otherMode && listed(lines.otherModeOnly, column)))
                 continue;
             const int at = rows->column(c.name);
             EXPECT_GE(at, 0) << column.toStdString();
             if (at < 0)
                 continue;
             // A column's numbers take the decimals its page prints, else the most its stored values have.
-            std::optional<int> decimals = printedDecimals(p.name, column);
+            std::optional<int> decimals = printedDecimals(p, column);
             if (!decimals)
                 for (const QStringList &r : rows->values)
                     if (strictNumber(r.value(at)))
                         decimals = std::max(decimals.value_or(0), decimalsOf(r.value(at)));
-            const bool oneBox = listed(kOneBox, p.name, column);
+            const bool oneBox = listed(lines.oneBox, column);
             QString boxText;
             for (int r = 0; r < rows->size(); ++r) {
                 const QString stored = rows->values[r].value(at);
-                if (stored.trimmed().isEmpty() || (r == 0 && listed(kStartRow, p.name, column)))
+                if (stored.trimmed().isEmpty() || (r == 0 && listed(lines.startRow, column)))
                     continue;
                 QString text = stored;
-                if (!listed(kPicks, p.name, column)) {
+                if (!listed(lines.picks, column)) {
                     if (!oneBox || boxText.isEmpty())
                         boxText = distinct.make(stored, c.width, decimals);
                     text = boxText;
@@ -384,28 +299,27 @@ TEST_P(PaperValues, EveryTypedValueOfTheOtherModeIsOnThePrintedReport)
 TEST_P(PaperValues, EveryStoredCodeIsPrintedAsItsWords)
 {
     const ProgramEntry &p = GetParam();
-    for (const PaperCode &code : kCodes) {
-        if (QLatin1String(code.program) != p.name)
-            continue;
-        const QString table = QString::fromLatin1(code.column).section(u'.', 0, 0);
-        const QString column = QString::fromLatin1(code.column).section(u'.', 1);
+    ASSERT_TRUE(p.checks.paper) << statesNo(p.name, "paper lines");
+    for (const PaperCode &code : p.checks.paper->codes) {
+        const QString table = code.column.section(u'.', 0, 0);
+        const QString column = code.column.section(u'.', 1);
+        const std::string where = p.name.toStdString() + ": " + code.column.toStdString();
         for (const auto &[stored, words] : code.words) {
-            const QString project = fixture(p.makeFixture, QStringLiteral("Code%1").arg(QString::fromLatin1(stored).trimmed()));
+            const QString project = fixture(p.makeFixture, QStringLiteral("Code%1").arg(stored.trimmed()));
             {
                 Database db;
                 ASSERT_TRUE(db.open(project));
-                ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?").arg(table, column),
-                                    {QString::fromLatin1(stored)}));
+                ASSERT_TRUE(db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?").arg(table, column), {stored}));
             }
             const std::optional<PrintedTexts> pages = printedReport(p, project);
             ASSERT_TRUE(pages);
-            EXPECT_TRUE(pages->shows(QString::fromLatin1(words)))
-                << p.name.toStdString() << ": " << code.column << " \"" << stored << "\" does not print \"" << words << "\"";
+            EXPECT_TRUE(pages->shows(words))
+                << where << " \"" << stored.toStdString() << "\" does not print \"" << words.toStdString() << "\"";
             for (const auto &[other, otherWords] : code.words)
-                if (qstrcmp(other, stored) != 0)
-                    EXPECT_FALSE(pages->shows(QString::fromLatin1(otherWords)))
-                        << p.name.toStdString() << ": " << code.column << " \"" << stored << "\" prints \"" << otherWords
-                        << "\" too";
+                if (other != stored) {
+                    EXPECT_FALSE(pages->shows(otherWords)) << where << " \"" << stored.toStdString() << "\" prints \""
+                                                           << otherWords.toStdString() << "\" too";
+                }
         }
     }
 }
@@ -414,6 +328,8 @@ void PaperValues::expectEveryTypedValueOnPaper(const std::function<bool(const QS
                                                bool otherMode)
 {
     const ProgramEntry &p = GetParam();
+    ASSERT_TRUE(p.checks.tables) << statesNo(p.name, "tables");
+    ASSERT_TRUE(p.checks.paper) << statesNo(p.name, "paper lines");
     const auto fixture = [&](const QString &name) { return this->fixture(make, name); };
     // A number the report of the fixture as made prints (a page number, a row's number, an axis step) is taken by
     // no distinct value, so a value is found on the pages only where it is printed itself.
@@ -448,7 +364,7 @@ void PaperValues::expectEveryTypedValueOnPaper(const std::function<bool(const QS
     }
     for (const QString &column : columns) {
         const QStringList &left = missing.value(column);
-        if (listed(kKnownFaults, p.name, column))
+        if (listed(paperLines(p).knownFaults, column))
             EXPECT_FALSE(left.isEmpty()) << p.name.toStdString() << ": " << column.toStdString()
                                          << " is printed now: take it off the known faults";
         else
@@ -461,32 +377,33 @@ void PaperValues::expectEveryTypedValueOnPaper(const std::function<bool(const QS
 // Every column the lists name is a stored column of its program, so no declaration outlives a renamed column.
 TEST(PaperValuesLists, NameStoredColumns)
 {
-    const auto stored = [](const QString &program, const QString &column) {
-        for (const ProgramEntry &p : programEntries()) {
-            if (program != QLatin1String("*") && p.name != program)
-                continue;
-            QStringList columns;
-            for (const HeadColumn &c : headColumns(p.layout))
-                columns << QStringLiteral("HEAD.") + c.name;
-            for (const ProjectTable &t : programTables(p.name)) {
-                columns << t.name + QStringLiteral(".*");
-                for (const TableColumn &c : t.columns)
-                    columns << t.name + u'.' + c.name;
-            }
-            if (columns.contains(column))
-                return true;
+    const auto columnsOf = [](const ProgramEntry &p) {
+        QStringList columns;
+        for (const HeadColumn &c : headColumns(p.layout))
+            columns << QStringLiteral("HEAD.") + c.name;
+        for (const ProjectTable &t : programTables(p.name)) {
+            columns << t.name + QStringLiteral(".*");
+            for (const TableColumn &c : t.columns)
+                columns << t.name + u'.' + c.name;
         }
-        return false;
+        return columns;
     };
-    for (const QList<PaperColumn> *list :
-         {&kResults, &kTypedInTheOtherMode, &kNotOnPaper, &kOtherModeOnly, &kPicks, &kStartRow, &kOneBox,
-          &kKnownFaults})
-        for (const PaperColumn &c : *list)
-            EXPECT_TRUE(stored(QLatin1String(c.program), QLatin1String(c.column))) << c.program << " " << c.column;
-    for (const PrintedDecimals &d : kDecimals)
-        EXPECT_TRUE(stored(QLatin1String(d.program), QLatin1String(d.column))) << d.program << " " << d.column;
-    for (const PaperCode &c : kCodes)
-        EXPECT_TRUE(stored(QLatin1String(c.program), QLatin1String(c.column))) << c.program << " " << c.column;
+    QStringList anyProgram;
+    for (const ProgramEntry &p : programEntries()) {
+        const QStringList stored = columnsOf(p);
+        anyProgram << stored;
+        const PaperLines &l = paperLines(p);
+        for (const QList<PaperColumn> *list : {&l.results, &l.typedInTheOtherMode, &l.notOnPaper, &l.otherModeOnly,
+                                               &l.picks, &l.startRow, &l.oneBox, &l.knownFaults})
+            for (const PaperColumn &c : *list)
+                EXPECT_TRUE(stored.contains(c.column)) << p.name.toStdString() << " " << c.column.toStdString();
+        for (const auto &[column, decimals] : l.decimals)
+            EXPECT_TRUE(stored.contains(column)) << p.name.toStdString() << " " << column.toStdString();
+        for (const PaperCode &c : l.codes)
+            EXPECT_TRUE(stored.contains(c.column)) << p.name.toStdString() << " " << c.column.toStdString();
+    }
+    for (const PaperColumn &c : kNotOnPaperAnywhere)
+        EXPECT_TRUE(anyProgram.contains(c.column)) << "* " << c.column.toStdString();
 }
 
 // The check itself: a value is found as its page prints it (a number by its value, whole or as a word of a longer

@@ -30,55 +30,6 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace gv {
 namespace {
 
-// The toolbar's tooltips by button position: help, save, print, exit.
-using ToolbarTips = std::array<const char *, 4>;
-constexpr ToolbarTips kUsualTips{"ตัวช่วยเหลือ", "บันทึกข้อมูล", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
-constexpr ToolbarTips kInternetHelpTips{"ติดต่ออินเทอร์เน็ต", "บันทึกข้อมูล", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
-constexpr ToolbarTips kInternetHelpShortSaveTips{"ติดต่ออินเทอร์เน็ต", "บันทึก", "พิมพ์รายงาน", "ออกจากโปรแกรม"};
-
-// Each program's window title, the code of its help page, its toolbar's tooltips, and whether the toolbar's print
-// button shows the help window (elsewhere it does nothing: printing is the form's own button).
-struct FormFacts {
-    const char *program;
-    const char *title;
-    const char *help;
-    const ToolbarTips &tips;
-    bool printShowsHelp;
-};
-
-const FormFacts kFacts[] = {
-    {"Triaxial", "Triaxial Compression Test", "S15", kUsualTips, false},
-    {"Vornash", "Direct Shear Test", "S13", kUsualTips, false},
-    {"Hollisand", "Water Content and Unit Weight", "S01", kInternetHelpTips, false},
-    {"Compaction", "Compaction Test", "S09", kUsualTips, false},
-    {"Permeability", "Permeability", "S08", kInternetHelpTips, false},
-    {"Varnette", "Varnette 's Limit", "S07", kUsualTips, false},
-    {"Pemberlin", "Specific Gravity", "S02", kInternetHelpTips, false},
-    {"Kelpram", "Tensile Test of Steel", "M05", kUsualTips, false},
-    {"Tamsel", "California Bearing Ratio", "S10", kUsualTips, false},
-    {"Dunvier", "Test of Timber Bolted Joint Perpendicular to Grain", "M12", kUsualTips, false},
-    {"Unconfined", "Unconfined Compression Test", "S14", kUsualTips, false},
-    {"Ospheld", "Static Bending Test of Wood", "M11", kUsualTips, false},
-    {"Marrowick", "Field Density", "S11", kUsualTips, false},
-    {"Taviscot", "Moisture Content of Wood", "M08", kUsualTips, false},
-    {"Investigation", "Soil Investigation", "S03", kInternetHelpTips, false},
-    {"Sieve", "Sieve Analysis", "S05", kInternetHelpShortSaveTips, true},
-    {"Zobrintal", "Zobrintal Penetration Test", "S04", kUsualTips, false},
-    {"Hydrometer", "Hydrometer Analysis", "S06", kInternetHelpShortSaveTips, false},
-    {"Strevanna", "Compression Test of Bricks", "M02", kUsualTips, false},
-    {"Absorption", "Absorption Test of Bricks", "M01", kUsualTips, false},
-    {"Splitting", "Tension Test of Concrete by Splitting Method", "M15", kUsualTips, false},
-    {"Welds", "Test for Property of Welds", "M07", kUsualTips, false},
-};
-
-const FormFacts *factsOf(const QString &program)
-{
-    for (const FormFacts &f : kFacts)
-        if (program == QLatin1String(f.program))
-            return &f;
-    return nullptr;
-}
-
 // Every table of a project, each row's values in rowid order: what a save must leave as it found.
 QMap<QString, QList<QStringList>> contents(const QString &path)
 {
@@ -138,16 +89,15 @@ QList<QWidget *> shownWindows()
 
 TEST_P(ProgramForms, TitleToolbarTipsAndHelpButton)
 {
-    const FormFacts *facts = factsOf(GetParam().program.name);
-    ASSERT_TRUE(facts) << GetParam().program.name.toStdString() << " is not in the table";
-    EXPECT_EQ(m_form->windowTitle().toStdString(), facts->title);
+    const std::optional<FormFacts> &facts = GetParam().program.checks.form;
+    ASSERT_TRUE(facts) << statesNo(GetParam().program.name, "form facts");
+    EXPECT_EQ(m_form->windowTitle(), facts->title);
     for (int i = 0; i < 4; ++i) {
         auto *button = m_form->findChild<QToolButton *>(QStringLiteral("tblMenuButton%1").arg(i + 1));
         ASSERT_TRUE(button) << "button " << i + 1;
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(facts->tips[i])) << "button " << i + 1;
     }
-    const QString page =
-        QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(QString::fromLatin1(facts->help));
+    const QString page = QStringLiteral("TextEdition/%1HelpText/%1HelpTextInput.htm").arg(facts->help);
 
     // The print button: the help page where the program shows it there, else nothing at all.
     const QList<QWidget *> before = shownWindows();

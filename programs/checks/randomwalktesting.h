@@ -7,6 +7,7 @@
 #include "programs/checks/handtesting.h"
 #include "programs/checks/typedplacestesting.h"
 #include "programs/checks/typingtesting.h"
+#include "programs/registry.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -224,43 +225,16 @@ inline std::string firstDifference(const QStringList &got, const QStringList &wa
         .toStdString();
 }
 
-// The buttons a user presses to work a test out, by program, in the order pressed (by object name: two buttons may
-// share a caption): those pressed once, then those pressed for each specimen in turn, stepped to with the specimen
-// number's up arrow, the first specimen stepped back to at the end.
-struct HandSteps {
-    QStringList once, eachSpecimen;
-};
+// The buttons a user presses to work a test out, by program, as each program's entry states them.
 inline const QMap<QString, HandSteps> &handSteps()
 {
-    auto names = [](std::initializer_list<const char *> list) {
-        QStringList out;
-        for (const char *n : list)
-            out << QString::fromLatin1(n);
-        return out;
-    };
-    static const QMap<QString, HandSteps> steps{
-        {QStringLiteral("Triaxial"), {names({"cmdcalculate", "cmdCal"}), {}}},
-        {QStringLiteral("Vornash"), {names({"cmdCal", "cmdGraph"}), {}}},
-        {QStringLiteral("Hollisand"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Compaction"), {names({"cmdCal", "cmdCal1", "cmdOMC"}), {}}},
-        {QStringLiteral("Permeability"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Varnette"), {names({"cmdCal", "cmdPlot"}), {}}},
-        {QStringLiteral("Pemberlin"), {names({"cmdGraph", "cmdCal"}), {}}},
-        {QStringLiteral("Kelpram"), {names({"cmdCal"}), names({"cmdPlot", "cmdResult"})}},
-        {QStringLiteral("Tamsel"), {names({"cmdcalculate", "cmdGraph", "Command2"}), {}}},
-        {QStringLiteral("Dunvier"), {{}, names({"cmdPlot", "cmdResult"})}},
-        {QStringLiteral("Unconfined"), {names({"cmdCal", "cmdPlot"}), {}}},
-        {QStringLiteral("Ospheld"), {{}, names({"cmdPlot", "cmdResult"})}},
-        {QStringLiteral("Marrowick"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Taviscot"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Investigation"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Sieve"), {names({"cmdCal", "cmdGraph"}), {}}},
-        {QStringLiteral("Zobrintal"), {names({"cmdCal", "cmdCal1"}), {}}},
-        {QStringLiteral("Hydrometer"), {names({"cmdcal1", "cmdCal", "cmdGraph"}), {}}},
-        {QStringLiteral("Strevanna"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Absorption"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Splitting"), {names({"cmdCal"}), {}}},
-        {QStringLiteral("Welds"), {names({"cmdCal"}), {}}}};
+    static const QMap<QString, HandSteps> steps = [] {
+        QMap<QString, HandSteps> stated;
+        for (const ProgramEntry &p : programEntries())
+            if (p.checks.handSteps)
+                stated.insert(p.name, *p.checks.handSteps);
+        return stated;
+    }();
     return steps;
 }
 
@@ -271,7 +245,7 @@ inline const QMap<QString, HandSteps> &handSteps()
 inline void workTestByHand(TestForm &form, const QString &program, bool refusedInputs = false)
 {
     const std::string name = program.toStdString();
-    ASSERT_TRUE(handSteps().contains(program)) << name << " has no steps to press by hand";
+    ASSERT_TRUE(handSteps().contains(program)) << statesNo(program, "hand steps");
     const HandSteps steps = handSteps().value(program);
     auto press = [&](const QString &button) {
         auto *b = form.findChild<QAbstractButton *>(button);

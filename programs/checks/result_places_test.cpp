@@ -2,8 +2,8 @@
 // of the program's own inventory of results, and lies within the bounds a checking engineer accepts for the quantity
 // the inventory names (the table `accepted` below, held here and not taken from the programs). A place of the inventory
 // that the form does not have is named too, so the inventory follows the form; and every place has its entry in the
-// list of the inputs results are worked from (workedfrom.cpp). Every number the report prints is a value the form
-// shows or a printed result of the list printedplaces.h.
+// list of the inputs results are worked from (the program's entry states it). Every number the report prints is a value
+// the form shows or a printed result of the program's list of printed places.
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "platform/builtfoldertesting.h"
@@ -50,6 +50,7 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
 {
     const ProgramEntry &p = GetParam();
     ASSERT_TRUE(p.makeLargeFixture);
+    ASSERT_TRUE(p.checks.workedFrom) << statesNo(p.name, "results worked from");
     EXPECT_TRUE(p.resultPlaces) << p.name.toStdString() << " gives no inventory of its results";
     MessageCapture boxes;
     std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Places"));
@@ -57,7 +58,7 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
     const ResultPlaces places = p.resultPlaces ? p.resultPlaces() : ResultPlaces{};
 
     QStringList faults;
-    const QList<WorkedFrom> &sources = workedFromOf(p.name);
+    const QList<WorkedFrom> &sources = *p.checks.workedFrom;
     for (const ShownResult &r : shownResultPlaces(*form, true)) {
         // Every place says what it is worked from, in the list the slip walk holds changed results to.
         if (!workedFrom(sources, r.name, r.row, r.column, {}, kAny, kAny).listed)
@@ -119,6 +120,7 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
 {
     const ProgramEntry &p = GetParam();
     ASSERT_TRUE(p.makeLargeFixture);
+    ASSERT_TRUE(p.checks.printedPlaces) << statesNo(p.name, "printed places");
     MessageCapture boxes;
     std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Printed"));
     ASSERT_FALSE(HasFailure());
@@ -138,7 +140,7 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
                 continue;
             std::optional<PrintedPlace> place;
             for (const PrintedNumber &n : at)
-                if (!place && (place = printedPlaceOf(p.name, n.caption)))
+                if (!place && (place = printedPlaceOf(p, n.caption)))
                     used << n.caption;
             if (!place) {
                 faults << QStringLiteral("%1 prints %2 under \"%3\", which the form does not show and the list of "
@@ -153,8 +155,8 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
                               .arg(at.front().place, at.front().text, place->caption, range.what);
         }
     }
-    for (const PrintedPlace &place : printedPlaces())
-        if (place.program == p.name && !used.contains(place.caption))
+    for (const PrintedPlace &place : *p.checks.printedPlaces)
+        if (!used.contains(place.caption))
             faults << QStringLiteral("the list of printed results names \"%1\", which no page prints on the fixture")
                           .arg(place.caption);
     for (const QString &f : faults)

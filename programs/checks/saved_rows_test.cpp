@@ -16,49 +16,6 @@
 namespace gv {
 namespace {
 
-// One table whose load ends at a blank row; `cleared`: its last shown row is cleared through the grid's editor (a
-// table of results is not typed into).
-struct EndTable {
-    const char *table;
-    QStringList endColumns; // empty: every data column ends the load
-    bool cleared = true;
-};
-
-struct ProgramTables {
-    const char *program;
-    QList<EndTable> tables;
-};
-
-const QStringList kAll{};
-
-const ProgramTables kCases[] = {
-    {"Triaxial", {{"TEST1", {"data_deform"}}}},
-    {"Vornash", {{"PENETRATION", {"sdata_hdisp"}}}},
-    {"Kelpram", {{"TEST", {"test_load"}}}},
-    {"Tamsel", {{"PENETRATE", {"penetrate_pen"}}}},
-    {"Dunvier", {{"RESULT1", {"result_load"}}}},
-    {"Ospheld", {{"RESULT1", {"result_load"}}}},
-    {"Taviscot", {{"DATA", kAll}, {"RESULT", kAll, false}}}, // results follow the cleared data
-    {"Investigation", {{"DATA", kAll}, {"DATA1", kAll}}},
-    {"Hydrometer", {{"HYDRODATA", {"hydro_etime"}}}},
-    {"Strevanna", {{"RESULT", kAll}}},
-    {"Absorption", {{"RESULT", kAll}}},
-    {"Splitting", {{"RESULT", kAll}}},
-};
-
-void PrintTo(const ProgramTables &c, std::ostream *out)
-{
-    *out << c.program;
-}
-
-const ProgramEntry *entryNamed(const QString &name)
-{
-    for (const ProgramEntry &e : programEntries())
-        if (e.name == name)
-            return &e;
-    return nullptr;
-}
-
 // Indexes of the end columns in a stored row (key first).
 QList<int> endIndexes(const Rows &rows, const QStringList &endColumns)
 {
@@ -90,7 +47,7 @@ struct Planted {
 // Leaves the row after the fixture's last shown one blank and fills the one after it with the first row's values.
 Planted plantHiddenRow(Database &db, const EndTable &t)
 {
-    Planted p{.table = QString::fromLatin1(t.table)};
+    Planted p{.table = t.table};
     const auto rows = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(p.table));
     EXPECT_TRUE(rows && rows->size() > 1) << p.table.toStdString();
     if (!rows || rows->size() < 2)
@@ -191,13 +148,16 @@ ShownRow findShownRow(TestForm &form, const QStringList &values, const QStringLi
     return {};
 }
 
-class SavedRows : public ::testing::TestWithParam<ProgramTables> {};
+class SavedRows : public ::testing::TestWithParam<ProgramEntry> {};
 
 TEST_P(SavedRows, ASaveKeepsTheRowsAfterABlankOneAndResetsAClearedOne)
 {
-    const ProgramTables &c = GetParam();
-    const ProgramEntry *entry = entryNamed(QString::fromLatin1(c.program));
-    ASSERT_TRUE(entry) << c.program;
+    const ProgramEntry *entry = &GetParam();
+    ASSERT_TRUE(entry->checks.savedRows) << statesNo(entry->name, "saved rows");
+    const QList<EndTable> &tables = *entry->checks.savedRows;
+    if (tables.isEmpty())
+        GTEST_SKIP() << entry->name.toStdString() << " has no table whose load ends at a blank row";
+    const std::string program = entry->name.toStdString();
     QTemporaryDir folder, data;
     setProgramFolder(folder.path());
     const QString path = QDir(data.path()).filePath(entry->prefix + QStringLiteral("Hidden.mdb"));
@@ -206,7 +166,7 @@ TEST_P(SavedRows, ASaveKeepsTheRowsAfterABlankOneAndResetsAClearedOne)
     {
         Database db;
         ASSERT_TRUE(db.open(path));
-        for (const EndTable &t : c.tables)
+        for (const EndTable &t : tables)
             planted << plantHiddenRow(db, t);
     }
 
@@ -219,13 +179,13 @@ TEST_P(SavedRows, ASaveKeepsTheRowsAfterABlankOneAndResetsAClearedOne)
     QList<Planted> cleared;
     for (int i = 0; i < planted.size(); ++i) {
         const Planted &p = planted[i];
-        if (!c.tables[i].cleared || p.shown < 2)
+        if (!tables[i].cleared || p.shown < 2)
             continue;
         const ShownRow at = findShownRow(*form, p.last, p.beforeLast, p.ends);
-        ASSERT_GE(at.entry, 0) << c.program << " " << p.table.toStdString() << ": no grid shows row " << p.shown;
+        ASSERT_GE(at.entry, 0) << program << " " << p.table.toStdString() << ": no grid shows row " << p.shown;
         for (int col : at.cols)
             ASSERT_EQ(clearCell(*form, form->entryButtons()[at.entry], at.row, col), QString())
-                << c.program << " " << p.table.toStdString() << " row " << at.row << " column " << col;
+                << program << " " << p.table.toStdString() << " row " << at.row << " column " << col;
         cleared << p;
     }
     boxes.clear();
@@ -237,7 +197,7 @@ TEST_P(SavedRows, ASaveKeepsTheRowsAfterABlankOneAndResetsAClearedOne)
     Database db;
     ASSERT_TRUE(db.open(path));
     for (const Planted &p : planted) {
-        const std::string where = std::string(c.program) + " " + p.table.toStdString();
+        const std::string where = program + " " + p.table.toStdString();
         EXPECT_EQ(storedRow(db, p.table, p.hidden), p.values) << where << ": the row after a blank one was changed";
         for (const QString &cell : storedRow(db, p.table, p.hidden - 1))
             EXPECT_EQ(cell.trimmed(), QString()) << where << ": the blank row was filled";
@@ -246,12 +206,12 @@ TEST_P(SavedRows, ASaveKeepsTheRowsAfterABlankOneAndResetsAClearedOne)
         const QStringList row = QStringList{QString()} << storedRow(db, p.table, p.shown);
         for (int e : p.ends)
             EXPECT_EQ(row.value(e).trimmed(), QString())
-                << c.program << " " << p.table.toStdString() << ": the cleared row " << p.shown << " was kept";
+                << program << " " << p.table.toStdString() << ": the cleared row " << p.shown << " was kept";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProgramWhoseLoadEndsAtABlankRow, SavedRows, ::testing::ValuesIn(kCases),
-                         [](const auto &info) { return std::string(info.param.program); });
+INSTANTIATE_TEST_SUITE_P(EveryProgramWhoseLoadEndsAtABlankRow, SavedRows, ::testing::ValuesIn(programEntries()),
+                         [](const auto &info) { return info.param.name.toStdString(); });
 
 } // namespace
 } // namespace gv

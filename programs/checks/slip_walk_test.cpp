@@ -14,9 +14,9 @@
 // falls under (the table `bounds` below), or a message names the slipped input; every message takes at most 5 rows
 // in its box, names the slipped input by its caption and holds no number longer than 15 characters, and no warning
 // comes twice while the inputs stand as they are (the walk's presses, pages and tabs change none). Every result of
-// the form that differs from the form before the input's slips is one the list of workedfrom.cpp says is worked from
-// the slipped input. Values at the legitimate extremes of soils are taken without a message. Each failure names the program,
-// the slip, the page or tab and what is wrong.
+// the form that differs from the form before the input's slips is one the program's list of what results are worked
+// from says is worked from the slipped input. Values at the legitimate extremes of soils are taken without a message.
+// Each failure names the program, the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
 #include "frame/pages/reportprint.h"
@@ -85,25 +85,6 @@ bool known(const QString &program, const QString &input, const QString &check)
             (input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*")))
             return true;
     return false;
-}
-
-// The peak of a fitted curve is at most 10 % above the largest reading it was fitted to: the result the form shows in
-// the box `peak` against the largest of the results of the grid `grid` whose caption fits `readings`, by program.
-struct PeakBound {
-    QString program, peak, grid;
-    QRegularExpression readings;
-};
-const std::vector<PeakBound> &peakBounds()
-{
-    const auto re = [](const char *pattern) {
-        return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption);
-    };
-    static const std::vector<PeakBound> table{
-        {QStringLiteral("Compaction"), QStringLiteral("txtDmax"), QStringLiteral("MSHDensity"), re("dry density")},
-        {QStringLiteral("Unconfined"), QStringLiteral("txtCom"), QStringLiteral("MSHUnconfined"), re("stress")},
-        {QStringLiteral("Unconfined"), QStringLiteral("txtCom1"), QStringLiteral("MSHUnconfined1"), re("stress")},
-    };
-    return table;
 }
 
 // A number written longer than 15 characters in a text (digits, a point, a sign, an exponent); none when none is.
@@ -326,6 +307,9 @@ protected:
     {
         const ProgramEntry &p = GetParam();
         ASSERT_TRUE(p.makeLargeFixture) << p.name.toStdString() << " has no large fixture";
+        ASSERT_TRUE(p.checks.printedPlaces) << statesNo(p.name, "printed places");
+        ASSERT_TRUE(p.checks.peakBounds) << statesNo(p.name, "peak bounds");
+        ASSERT_TRUE(p.checks.workedFrom) << statesNo(p.name, "results worked from");
         ProgramFolderTest::SetUp();
         // The print looks for the printer module in the build's program folder.
         ASSERT_TRUE(builtProgramFolderKnown());
@@ -436,7 +420,7 @@ protected:
             std::optional<PrintedPlace> place;
             for (const Shown *n : at)
                 if (!place)
-                    place = printedPlaceOf(program, n->caption);
+                    place = printedPlaceOf(GetParam(), n->caption);
             if (!place) {
                 fault(QStringLiteral("printed result missing from the list of printed results"), slip, {},
                       QStringLiteral("%1 \"%2\" prints %3, which the form does not show")
@@ -450,12 +434,12 @@ protected:
                       QStringLiteral("%1 \"%2\" prints %3, beyond %4, and no message names \"%5\"")
                           .arg(r.place, place->caption.left(80), r.text.left(20), range.what, caption));
         }
-        for (const PeakBound &p : peakBounds()) {
-            if (p.program != program)
-                continue;
+        // The peak of a fitted curve is at most 10 % above the largest reading it was fitted to.
+        for (const PeakBound &p : GetParam().checks.peakBounds.value_or(QList<PeakBound>{})) {
+            const QRegularExpression readings(p.readings, QRegularExpression::CaseInsensitiveOption);
             std::optional<double> largest;
             for (const Shown &r : std::as_const(m_seen))
-                if (r.place.startsWith(p.grid + QStringLiteral(" (")) && p.readings.match(r.caption).hasMatch())
+                if (r.place.startsWith(p.grid + QStringLiteral(" (")) && readings.match(r.caption).hasMatch())
                     if (const auto v = strictNumber(r.text); v && (!largest || *v > *largest))
                         largest = v;
             for (const Shown &r : std::as_const(m_seen))
@@ -511,7 +495,7 @@ protected:
     // slipped input, or from another box the slip changed with it (a specimen's number that follows the cell typed).
     void judgeWorkedFrom(const Target &t, const QString &slip)
     {
-        const QList<WorkedFrom> &list = workedFromOf(GetParam().name);
+        const QList<WorkedFrom> &list = GetParam().checks.workedFrom.value();
         const QString input = t.entry >= 0 ? m_form->entryButtons()[t.entry].editor->grid()->objectName() : t.box;
         const int row = t.entry >= 0 ? t.row : kAny, column = t.entry >= 0 ? t.col : kAny;
         QStringList alsoChanged;
@@ -845,38 +829,17 @@ void SlipWalk::walkEverySlip()
 }
 
 // Values at the legitimate extremes of soils, each typed into the input of the program that takes it (found by its
-// caption as the user sees it): a water content of 450 %, a liquid limit of 170, a specific gravity of 3.05, a
-// permeability of 1e-11, a bearing ratio of 105 and water at 4 degC. Each is taken as typed and worked out, previewed
-// and printed without a message beyond those the form gives unslipped.
-struct Extreme {
-    const char *program;
-    const char *input; // a pattern of the input as named: its grid's cell or box and its caption
-    const char *typed;
-    const char *knownMessage = nullptr; // a message the program gives today though it should not, and why
-};
-const std::vector<Extreme> kExtremes = {
-    {"Investigation", R"x("Water Content \(%\)")x", "450"},
-    {"Investigation", R"x("Varnette Limit\(%\) L\.L\.")x", "170"},
-    {"Permeability", R"x("Water Content")x", "450"},
-    {"Permeability", R"x("Specific Gravity, Gs")x", "3.05"},
-    {"Permeability", R"x(MSHChead .*"Temp\. \(celsius\)")x", "4"},
-    {"Permeability", R"x(MSHFhead .*"Temp\. \(celsius\)")x", "4"},
-    // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
-    {"Permeability", R"x(MSHFhead .*"Time \(sec\)")x", "5.2e9"},
-    {"Hydrometer", R"x("Specific Gravity of Soil")x", "3.05"},
-    {"Pemberlin", R"x("1\. Temperature \(Degree Celsius\)")x", "4"},
-    {"Unconfined", R"x("Water Content ,%")x", "450"},
-    // A proving ring constant that makes the design bearing ratio about 105.
-    {"Tamsel", R"x("Prov\. Ring Constant, K")x", "10.7"},
-};
-
+// caption as the user sees it), as each program's entry states them (Extreme): a water content of 450 %, a liquid
+// limit of 170, a specific gravity of 3.05, a permeability of 1e-11, a bearing ratio of 105 and water at 4 degC. Each
+// is taken as typed and worked out, previewed and printed without a message beyond those the form gives unslipped.
 TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
 {
     const QString program = GetParam().name;
     const WalkShard shard = walkShard();
-    int extremes = 0; // of this program, in the table's order
-    for (const Extreme &e : kExtremes) {
-        if (program != QLatin1String(e.program) || !shard.takes(extremes++))
+    int extremes = 0; // in the order the program states them
+    ASSERT_TRUE(GetParam().checks.extremes) << statesNo(program, "extremes");
+    for (const Extreme &e : *GetParam().checks.extremes) {
+        if (!shard.takes(extremes++))
             continue;
         reopen();
         if (HasFatalFailure())
@@ -886,18 +849,17 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         QStringList unslipped;
         for (const Messages::Box &b : m_boxes.boxes())
             unslipped << b.text.trimmed();
-        const QRegularExpression input(QString::fromLatin1(e.input), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression input(e.input, QRegularExpression::CaseInsensitiveOption);
         const QList<Target> targets = targetsOf(*m_form);
         const auto t = std::find_if(targets.begin(), targets.end(),
                                     [&](const Target &k) { return input.match(k.describe(*m_form)).hasMatch(); });
-        ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \"" << e.input
-                                    << "\"";
-        const std::string where = QStringLiteral("%1, %2 typed as %3")
-                                      .arg(program, t->describe(*m_form), QLatin1String(e.typed))
-                                      .toStdString();
+        ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \""
+                                    << e.input.toStdString() << "\"";
+        const std::string where =
+            QStringLiteral("%1, %2 typed as %3").arg(program, t->describe(*m_form), e.typed).toStdString();
         m_boxes.clear();
         clearInputNote();
-        EXPECT_EQ(type(*t, QLatin1String(e.typed)), QString()) << where << " is refused: " << inputNote().toStdString();
+        EXPECT_EQ(type(*t, e.typed), QString()) << where << " is refused: " << inputNote().toStdString();
         walk(QString::fromStdString(where));
         // A value beyond a fixed chart's scale is named once as drawn at its edge: that note is the one message
         // an extreme may give.
@@ -905,8 +867,8 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         for (const Messages::Box &b : m_boxes.boxes()) {
             if (unslipped.contains(b.text.trimmed()) || atTheEdge.match(b.text).hasMatch())
                 continue;
-            if (e.knownMessage && b.text.contains(QLatin1String(e.knownMessage)))
-                std::cout << "Known failure, listed in kExtremes: " << where
+            if (!e.knownMessage.isEmpty() && b.text.contains(e.knownMessage))
+                std::cout << "Known failure, listed in the program's extremes: " << where
                           << " gives the message: " << b.text.toStdString() << std::endl;
             else
                 ADD_FAILURE() << where << " gives the message: " << b.text.toStdString();

@@ -17,27 +17,16 @@
 namespace gv {
 namespace {
 
-// Places stored nowhere, by program ("*": every one), place (its caption) and why: no column keeps them, so they have
-// no width to refuse past. The specimen selector takes the specimen numbers through a digit validator of its own;
-// Zobrintal's "From" and "To" only choose the depths its averages are worked over.
-struct StoredNowhere {
-    const char *program;
-    const char *place;
-    const char *why;
-};
-const QList<StoredNowhere> kStoredNowhere = {
-    {"*", "Specimen number", "the specimen selector has no width: it is stored nowhere"},
-    {"Zobrintal", "From", "the depth range of the averages has no width, being stored nowhere"},
-    {"Zobrintal", "To", "the depth range of the averages has no width, being stored nowhere"},
-    {"Pemberlin", "Calibration Formula", "the calibration formula, plotted or typed, is stored nowhere"},
-};
+// Places stored nowhere, by caption and why: no column keeps them, so they have no width to refuse past. The
+// specimen selector of every program takes the specimen numbers through a digit validator of its own; each program's
+// entry states its others (Zobrintal's "From" and "To" only choose the depths its averages are worked over).
+const QString kSpecimenNumber = QStringLiteral("Specimen number");
 
-bool storedNowhere(const QString &program, const QString &caption)
+bool storedNowhere(const ProgramEntry &p, const QString &caption)
 {
-    return std::any_of(kStoredNowhere.begin(), kStoredNowhere.end(), [&](const StoredNowhere &f) {
-        return (QLatin1String(f.program) == program || QLatin1String(f.program) == QLatin1String("*")) &&
-               QLatin1String(f.place) == caption;
-    });
+    const QList<StoredNowhere> places = p.checks.storedNowhere.value_or(QList<StoredNowhere>{});
+    return caption == kSpecimenNumber ||
+           std::any_of(places.begin(), places.end(), [&](const StoredNowhere &f) { return f.place == caption; });
 }
 
 // The refusal note on the screen: the top-level label the form shows at a box; none when it is not shown.
@@ -116,6 +105,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
+        ASSERT_TRUE(GetParam().checks.storedNowhere) << statesNo(GetParam().name, "places stored nowhere");
         openFixture(GetParam().makeFixture, QStringLiteral("Places.mdb"));
     }
     // A new form opened as the program opens it on a project `make` writes.
@@ -215,14 +205,14 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
         if (picksRatherThanStores(box)) {
             // Its own validator holds it to a digit; it is bound to no column, so it reports no width (a place listed
             // as stored nowhere is left unchecked).
-            if (!storedNowhere(program, boxCaption(box))) {
+            if (!storedNowhere(GetParam(), boxCaption(box))) {
                 EXPECT_EQ(boxLengthLimit(box), 0) << program.toStdString() << ": the specimen selector reports a width";
             }
             continue;
         }
         const auto it = std::find_if(places.begin(), places.end(), [&](const TypedPlace &p) { return p.box == box; });
         const QString caption = boxCaption(box);
-        if (storedNowhere(program, caption))
+        if (storedNowhere(GetParam(), caption))
             continue;
         EXPECT_TRUE(it != places.end() && it->width > 0)
             << program.toStdString() << ": box " << box->objectName().toStdString() << " (\"" << caption.toStdString()
@@ -248,7 +238,7 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
                 return p.entry == e && p.row == at.first && p.col == at.second;
             });
             const QString caption = b.editor->cellCaption(at.first, at.second);
-            if (!storedNowhere(program, caption)) {
+            if (!storedNowhere(GetParam(), caption)) {
                 EXPECT_TRUE(it != places.end() && it->width > 0 && boxLengthLimit(editor) == it->width)
                     << program.toStdString() << ": " << grid->objectName().toStdString() << " cell (" << at.first
                     << ", " << at.second << ") \"" << caption.toStdString() << "\" takes typing "
@@ -267,7 +257,7 @@ TEST_P(TypedPlaces, EveryPlaceTypedIntoIsInTheInventoryWithItsWidth)
 
     // Each place has one table, column and row in the program's description, its column as wide as the place.
     for (const TypedPlace &p : places) {
-        if (storedNowhere(program, p.caption))
+        if (storedNowhere(GetParam(), p.caption))
             continue;
         const QString fault = inventoryFault(p);
         EXPECT_TRUE(fault.isEmpty()) << program.toStdString() << ": " << p.name(*m_form).toStdString() << " (\""
@@ -364,7 +354,7 @@ void TypedPlaces::expectEveryPlaceRefusesPastItsWidthAloud()
             }
         }
         closeOthers(m_form.get());
-        const bool known = storedNowhere(program, p.caption);
+        const bool known = storedNowhere(GetParam(), p.caption);
         if (known && fault.isEmpty())
             faults << where + QStringLiteral(": refuses past a width, so it is stored somewhere; take it off the list");
         else if (!known && !fault.isEmpty())

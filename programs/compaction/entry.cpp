@@ -26,6 +26,37 @@ ProgramEntry compactionProgramEntry()
         return QList<PreviewWindow::PageRoutine>{
             [form](Surface &s, const PageBrand &brand) { DrawCompactionPreviewPage(s, form->reportData(), brand); }};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = compactionProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Compaction Test"), QStringLiteral("S09")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdCal1"), QStringLiteral("cmdOMC")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds =
+        QList<PeakBound>{{QStringLiteral("txtDmax"), QStringLiteral("MSHDensity"), QStringLiteral("dry density")}};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtHeight")}};
+    e.checks.paper = PaperLines{};
+    // Each can's water content from its weights; each point's density from its mold and the mold's size, its water
+    // content from the cans; the curve's peak from every point.
+    e.checks.workedFrom = [] {
+        const QList<At> cans{At::grid("MSHWt")};
+        const QList<At> mold{At::grid("MSHDensity", kAny, kSame), At::box("txtHeight"), At::box("txtDia")};
+        const QList<At> all{At::grid("MSHWt"), At::grid("MSHDensity"), At::box("txtHeight"), At::box("txtDia")};
+        return QList<WorkedFrom>{
+            {At::grid("MSHWt"), {At::grid("MSHWt", kAny, kSame)}},
+            {At::grid("MSHDensity", 3), cans},
+            {At::grid("MSHDensity", 4), {At::grid("MSHDensity", kAny, kSame)}},
+            {At::grid("MSHDensity", 5), mold},
+            {At::grid("MSHDensity", 6), mold + cans},
+            {At::grid("MSHData", kAny, 0), cans},
+            {At::grid("MSHData", kAny, 1), all},
+            {At::box("txtOMC"), all},
+            {At::box("txtDmax"), all},
+        };
+    }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

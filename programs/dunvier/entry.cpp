@@ -25,6 +25,48 @@ ProgramEntry dunvierProgramEntry()
         DunvierForm *form = &programForm<DunvierForm>(f);
         return jointPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = dunvierProjectTables;
+    e.checks.form =
+        FormFacts{QStringLiteral("Test of Timber Bolted Joint Perpendicular to Grain"), QStringLiteral("M12")};
+    e.checks.handSteps = HandSteps{{}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT1"), {QStringLiteral("result_load")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtPmax2")},
+                                .specimens = {.columnGrids = {QStringLiteral("MSHSdata"), QStringLiteral("MSHJoint")},
+                                              .boxes = {QStringLiteral("txtPmax1"), QStringLiteral("txtPmax3")}}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT2.*"),
+                     QStringLiteral("each specimen's results and the points of its fitted line")}},
+    };
+    // The materials forms show one specimen's results in their boxes (the one the specimen number picks) and hold
+    // the others'; each specimen's from its own column of sizes, its readings and its loads, a pick and its line from
+    // the readings of its graph.
+    e.checks.workedFrom = [] {
+        const QList<At> graph{At::grid("MSHJoint", kAny, 0), At::grid("MSHJoint", kAny, 1), At::box("txtNo")};
+        const QList<At> bearing{At::grid("MSHSdata", 2, 1), At::grid("MSHSdata", 6, 1), At::grid("MSHJoint", kAny, 0),
+                                At::grid("MSHJoint", kAny, 1), At::box("txtNo")};
+        return QList<WorkedFrom>{
+            // The heading above the grid of readings, which no input changes.
+            {At::grid("MSHHead1"), {}},
+            {At::grid("heldResults"),
+             {At::grid("MSHSdata"), At::grid("MSHJoint"), At::box("txtPmax1"), At::box("txtPmax2"),
+              At::box("txtPmax3")}},
+            {At::box("txtBearingPL"), bearing},
+            {At::box("txtMaxload"), graph},
+            {At::box("txtPL"), graph},
+            {At::box("txtDef"), graph},
+            {At::box("txtUltimate"), {At::box("txtPmax1"), At::box("txtNo")}},
+            {At::box("txtA"), graph},
+            {At::box("txtB"), graph},
+            {At::box("txtX1"), graph},
+            {At::box("txtX2"), graph},
+        };
+    }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

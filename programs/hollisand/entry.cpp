@@ -24,6 +24,29 @@ ProgramEntry hollisandProgramEntry()
         HollisandForm *form = &programForm<HollisandForm>(f);
         return QList<PreviewWindow::PageRoutine>{waterPreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = hollisandProjectTables;
+    e.checks.form =
+        FormFacts{QStringLiteral("Water Content and Unit Weight"), QStringLiteral("S01"), kInternetHelpTips, false};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{
+        // The averages the page works out of the samples: the water content and the unit weight, each on its unit's
+        // line.
+        {QStringLiteral("(%)"), Quantity::WaterContent},
+        {QStringLiteral("(kN/m^3)"), Quantity::Density, 9.80665},
+    };
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.columnGrids = {QStringLiteral("MSHWt"), QStringLiteral("MSHWt1")}}};
+    e.checks.paper = PaperLines{};
+    // A ring's water content from its can's weights, its densities from its own size and weights and the water.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHWt"), {At::grid("MSHWt", kAny, kSame)}},
+        {At::grid("MSHWt1"), {At::grid("MSHWt1", kAny, kSame), At::grid("MSHWt")}},
+    };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

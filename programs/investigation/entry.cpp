@@ -24,6 +24,31 @@ ProgramEntry investigationProgramEntry()
         InvestigationForm *form = &programForm<InvestigationForm>(f);
         return investigationPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = investigationProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Soil Investigation"), QStringLiteral("S03"), kInternetHelpTips, false};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("DATA"), {}}, {QStringLiteral("DATA1"), {}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtTest")}};
+    e.checks.paper = PaperLines{
+        .picks = {{QStringLiteral("DATA.data_usc"), QStringLiteral("a soil group symbol")},
+                  {QStringLiteral("DATA1.data_usc"), QStringLiteral("a soil group symbol, drawn with its pattern")},
+                  {QStringLiteral("DATA.data_method"), QStringLiteral("a sampling method's code")}},
+    };
+    // The headings above the grids of readings, which no input changes.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHHead"), {}},
+        {At::grid("MSHHead1"), {}},
+    };
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("Water Content \(%\)")x"), QStringLiteral("450")},
+        {QStringLiteral(R"x("Varnette Limit\(%\) L\.L\.")x"), QStringLiteral("170")},
+    };
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -25,6 +25,71 @@ ProgramEntry kelpramProgramEntry()
         KelpramForm *form = &programForm<KelpramForm>(f);
         return tensionPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = kelpramProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Tensile Test of Steel"), QStringLiteral("M05")};
+    e.checks.handSteps =
+        HandSteps{{QStringLiteral("cmdCal")}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("TEST"), {QStringLiteral("test_load")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{
+        .restOnDrawnLine = {QStringLiteral("txtStrengthpl"), QStringLiteral("txtYield"), QStringLiteral("txtUltimate"),
+                            QStringLiteral("txtElong"), QStringLiteral("txtReduction"), QStringLiteral("txtModulus"),
+                            QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy"),
+                            QStringLiteral("txtDef"), QStringLiteral("txtA"), QStringLiteral("txtB"),
+                            QStringLiteral("txtX1"), QStringLiteral("txtX2")},
+        .boxesToChange = {QStringLiteral("txtLoadm2")},
+        .specimens = {.columnGrids = {QStringLiteral("MSHSdata"), QStringLiteral("MSHTension")},
+                      .boxes = {QStringLiteral("txtLoady1"), QStringLiteral("txtLoady3"), QStringLiteral("txtLoadm1"),
+                                QStringLiteral("txtLoadm3")}},
+        .anySign = {QStringLiteral("Deformation")}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT.*"),
+                     QStringLiteral("each specimen's results and the points of its fitted line")}},
+    };
+    // The materials forms show one specimen's results in their boxes (the one the specimen number picks) and hold
+    // the others'; each specimen's from its own column of sizes, its readings and its loads, a pick and its line from
+    // the readings of its graph.
+    e.checks.workedFrom = [] {
+        const At area = At::grid("MSHSdata", 3, 1), areaAfter = At::grid("MSHSdata", 4, 1),
+                 gauge = At::grid("MSHSdata", 5, 1), elongation = At::grid("MSHSdata", 6, 1), no = At::box("txtNo");
+        const QList<At> graph{At::grid("MSHTension", kAny, 0), At::grid("MSHTension", kAny, 1), no};
+        const QList<At> curve = graph + QList<At>{area, gauge};
+        QList<WorkedFrom> kelpram{
+            // The heading above the grid of readings, which no input changes.
+            {At::grid("MSHHead1"), {}},
+            {At::grid("heldResults"),
+             {At::grid("MSHSdata"), At::grid("MSHTension"), At::box("txtLoady1"), At::box("txtLoady2"),
+              At::box("txtLoady3"), At::box("txtLoadm1"), At::box("txtLoadm2"), At::box("txtLoadm3")}},
+            {At::box("txtStrengthpl"), curve},
+            {At::box("txtYield"), {At::box("txtLoady1"), area, no}},
+            {At::box("txtUltimate"), {At::box("txtLoadm1"), area, no}},
+            {At::box("txtElong"), {gauge, elongation, no}},
+            {At::box("txtReduction"), {area, areaAfter, no}},
+            {At::box("txtModulus"), curve},
+            {At::box("txtResilience"), curve},
+            // The load at the proportional limit is picked on the stress-strain curve.
+            {At::box("txtPL"), curve},
+            {At::box("txtStrengthy"), {At::box("txtLoady1"), no}},
+            {At::box("txtDef"), curve},
+            {At::box("txtA"), curve},
+            {At::box("txtB"), curve},
+            {At::box("txtX1"), curve},
+            {At::box("txtX2"), curve},
+        };
+        // Stress and strain of each reading, a pair of columns for each specimen.
+        for (int n = 1; n <= 3; ++n) {
+            const QList<At> specimen{At::grid("MSHTension", kSame, 0), At::grid("MSHTension", kSame, n),
+                                     At::grid("MSHSdata", 3, n), At::grid("MSHSdata", 5, n)};
+            kelpram << WorkedFrom{At::grid("MSHTension", kAny, 2 + 2 * n), specimen}
+                    << WorkedFrom{At::grid("MSHTension", kAny, 3 + 2 * n), specimen};
+        }
+        return kelpram;
+    }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -26,6 +26,38 @@ ProgramEntry marrowickProgramEntry()
         MarrowickForm *form = &programForm<MarrowickForm>(f);
         return QList<PreviewWindow::PageRoutine>{fieldDensityPreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = marrowickProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Field Density"), QStringLiteral("S11")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep =
+        SweepLines{.boxesToChange = {QStringLiteral("txtDiameter")},
+                   .specimens = {.columnGrids = {QStringLiteral("MSHWsand"), QStringLiteral("MSHDsand"),
+                                                 QStringLiteral("MSHWsoil"), QStringLiteral("MSHVolume"),
+                                                 QStringLiteral("MSHWater"), QStringLiteral("MSHSummary")}}};
+    e.checks.paper = PaperLines{};
+    // Sand-cone density in the field: the cone's sand, the sand's density in the mold, each hole's volume and soil,
+    // its water content and the laboratory's maximum dry density for the relative compaction.
+    e.checks.workedFrom = [] {
+        const QList<At> sand{At::grid("MSHWsand"), At::grid("MSHDsand"), At::box("txtDiameter"), At::box("txtHeight")};
+        const QList<At> hole = sand + QList<At>{At::grid("MSHVolume", kAny, kSame)};
+        return QList<WorkedFrom>{
+            {At::grid("MSHWsand"), {At::grid("MSHWsand")}},
+            {At::grid("MSHDsand"), {At::grid("MSHDsand"), At::box("txtDiameter"), At::box("txtHeight")}},
+            {At::grid("MSHWsoil"), {At::grid("MSHWsoil", kAny, kSame)}},
+            {At::grid("MSHVolume"), hole},
+            {At::grid("MSHWater"), {At::grid("MSHWater", kAny, kSame)}},
+            {At::grid("MSHSummary"),
+             hole + QList<At>{At::grid("MSHWsoil", kAny, kSame), At::grid("MSHWater", kAny, kSame),
+                              At::grid("MSHSummary", kAny, kSame)}},
+        };
+    }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

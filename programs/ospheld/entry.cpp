@@ -25,6 +25,64 @@ ProgramEntry ospheldProgramEntry()
         OspheldForm *form = &programForm<OspheldForm>(f);
         return bendingPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = ospheldProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Static Bending Test of Wood"), QStringLiteral("M11")};
+    e.checks.handSteps = HandSteps{{}, {QStringLiteral("cmdPlot"), QStringLiteral("cmdResult")}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT1"), {QStringLiteral("result_load")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{
+        .specimens = {.columnGrids = {QStringLiteral("MSHOspheld")}, .rowGrids = {QStringLiteral("MSHSdata")}},
+        .anySign = {QStringLiteral("Def.")}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT2.*"),
+                     QStringLiteral("each beam's results and the points of its fitted line")},
+                    {QStringLiteral("RESULT.result_area"),
+                     QStringLiteral("the beam's area is its width times its depth")}},
+        .notOnPaper = {{QStringLiteral("RESULT.result_specimen"),
+                        QStringLiteral("the beams' numbers are the grid's own 1 to 3, saved but never read back")}},
+        .oneBox = {{QStringLiteral("RESULT.result_name"),
+                    QStringLiteral("the wood's name is one box, saved with every beam")}},
+    };
+    // A specimen a row of sizes: width, depth, length, weights before and after, the maximum load; a pick and its
+    // line from the readings of its graph.
+    e.checks.workedFrom = [] {
+        const At width = At::grid("MSHSdata", 0, 1), depth = At::grid("MSHSdata", 0, 2),
+                 length = At::grid("MSHSdata", 0, 3), before = At::grid("MSHSdata", 0, 5),
+                 after = At::grid("MSHSdata", 0, 6), load = At::grid("MSHSdata", 0, 7), no = At::box("txtNo");
+        const QList<At> graph{At::grid("MSHOspheld", kAny, 0), At::grid("MSHOspheld", kAny, 1), no};
+        const QList<At> beam{width, depth, length, no};
+        const QList<At> atPL = graph + beam;
+        return QList<WorkedFrom>{
+            // The headings above the grids, which no input changes.
+            {At::grid("MSHHead"), {}},
+            {At::grid("MSHHead1"), {}},
+            {At::grid("MSHSdata", kAny, 0), {}},
+            {At::grid("MSHSdata", kAny, 4), {At::grid("MSHSdata", kSame, 1), At::grid("MSHSdata", kSame, 2)}},
+            // Spare columns of the readings, never filled.
+            {At::grid("MSHOspheld", kAny, 4), {}},
+            {At::grid("MSHOspheld", kAny, 5), {}},
+            {At::grid("MSHOspheld", kAny, 6), {}},
+            {At::grid("heldResults"), {At::grid("MSHSdata"), At::grid("MSHOspheld")}},
+            {At::box("txtStressPL"), atPL},
+            {At::box("txtRupture"), beam + QList<At>{load}},
+            {At::box("txtEs"), atPL},
+            {At::box("txtResilience"), atPL},
+            {At::box("txtShearing"), {width, depth, load, no}},
+            {At::box("txtAverage"), {At::grid("MSHSdata"), At::grid("MSHOspheld")}},
+            {At::box("txtMoisture"), {before, after, no}},
+            {At::box("txtPL"), graph},
+            {At::box("txtDef"), graph},
+            {At::box("txtA"), graph},
+            {At::box("txtB"), graph},
+            {At::box("txtX1"), graph},
+            {At::box("txtX2"), graph},
+        };
+    }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

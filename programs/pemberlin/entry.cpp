@@ -24,6 +24,35 @@ ProgramEntry pemberlinProgramEntry()
         PemberlinForm *form = &programForm<PemberlinForm>(f);
         return QList<PreviewWindow::PageRoutine>{specificPreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = pemberlinProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Specific Gravity"), QStringLiteral("S02"), kInternetHelpTips, false};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdGraph"), QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{
+        // The rows of the testing data are numbered on the page.
+        {QStringLiteral("Testing Data"), Quantity::Unbounded, 1,
+         QStringLiteral("the number of a row of the testing data")},
+    };
+    e.checks.storedNowhere = QList<StoredNowhere>{
+        {QStringLiteral("Calibration Formula"),
+         QStringLiteral("the calibration formula, plotted or typed, is stored nowhere")},
+    };
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{};
+    e.checks.paper = PaperLines{};
+    // Each flask's water from the calibration curve at its temperature, its Gs from its own weights.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHSpecific"), {At::grid("MSHSpecific", kAny, kSame), At::grid("MSHCalibration")}},
+        // The average Gs of the flasks.
+        {At::grid("MSHSpecific", 10), {At::grid("MSHSpecific"), At::grid("MSHCalibration")}},
+        {At::box("txtFormula"), {At::grid("MSHCalibration")}},
+    };
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("1\. Temperature \(Degree Celsius\)")x"), QStringLiteral("4")},
+    };
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

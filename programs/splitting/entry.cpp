@@ -24,6 +24,23 @@ ProgramEntry splittingProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<SplittingForm>(f).previewPage()};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = splittingProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Tension Test of Concrete by Splitting Method"), QStringLiteral("M15")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT"), {}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHCompress")}}};
+    e.checks.paper = PaperLines{};
+    // A cylinder's splitting strength 2P / (pi D L) from its own row.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHCompress", kAny, 5),
+         {At::grid("MSHCompress", kSame, 1), At::grid("MSHCompress", kSame, 2), At::grid("MSHCompress", kSame, 4)}},
+    };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -25,6 +25,31 @@ ProgramEntry strevannaProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<StrevannaForm>(f).previewPage()};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = strevannaProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Compression Test of Bricks"), QStringLiteral("M02")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("RESULT"), {}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHCompress")}}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT.result_area"),
+                     QStringLiteral("a listed brick size gives its area (only an unlisted size's area is typed, and "
+                                    "every size here is listed)")}},
+        .typedInTheOtherMode = {{QStringLiteral("RESULT.result_area"),
+                                 QStringLiteral("the area of a size no list holds is typed")}},
+        .picks = {{QStringLiteral("RESULT.result_specimen"),
+                   QStringLiteral("a listed brick size, which gives the area")}},
+    };
+    // A brick's area from its size, its strength from its load over that area.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHCompress", kAny, 3), {At::grid("MSHCompress", kSame, 0), At::grid("MSHCompress", kSame, 1)}},
+        {At::grid("MSHCompress", kAny, 4), {At::grid("MSHCompress", kSame)}},
+    };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -27,6 +27,56 @@ ProgramEntry tamselProgramEntry()
         TamselForm *form = &programForm<TamselForm>(f);
         return tamselPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = tamselProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("California Bearing Ratio"), QStringLiteral("S10")};
+    e.checks.handSteps =
+        HandSteps{{QStringLiteral("cmdcalculate"), QStringLiteral("cmdGraph"), QStringLiteral("Command2")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("PENETRATE"), {QStringLiteral("penetrate_pen")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep =
+        SweepLines{.boxesToChange = {QStringLiteral("txtK"), QStringLiteral("txtDenmax")},
+                   .specimens = {.columnGrids = {QStringLiteral("MSHWater"), QStringLiteral("MSHCompaction"),
+                                                 QStringLiteral("MSHSwell"), QStringLiteral("MSHPenetrate1")}},
+                   .anySign = {QStringLiteral("Swell"), QStringLiteral("Time")}};
+    e.checks.paper = PaperLines{
+        .codes = {{QStringLiteral("GENDATA.general_type"),
+                   {{QStringLiteral(" 1"), QStringLiteral("Soaked Condition")},
+                    {QStringLiteral(" 2"), QStringLiteral("Unsoaked Condition")}}}},
+    };
+    // Each container's water content from its weights; each mold's densities from its own weights and volume and
+    // the water; swells from the dial readings and the sample's height; penetration loads from the dial and the
+    // ring; the summary and the design value from all of it.
+    e.checks.workedFrom = [] {
+        const QList<At> all{At::grid("MSHWater"),      At::grid("MSHCompaction"), At::grid("MSHSwell"),
+                            At::grid("MSHPenetrate1"), At::box("txtK"),           At::box("txtWeight"),
+                            At::box("txtH0"),          At::box("txtDenmax"),      At::box("txtPdenmax")};
+        return QList<WorkedFrom>{
+            // The heading above the penetration readings, which no input changes.
+            {At::grid("MSHPenetrate"), {}},
+            {At::grid("MSHWater", 5), {At::grid("MSHWater", kAny, kSame)}},
+            // The average water content of the containers before or after soaking.
+            {At::grid("MSHWater", 6), {At::grid("MSHWater")}},
+            {At::grid("MSHCompaction"), {At::grid("MSHCompaction", kAny, kSame), At::grid("MSHWater")}},
+            {At::grid("MSHSwell"), {At::grid("MSHSwell"), At::box("txtH0")}},
+            {At::grid("MSHHswell"), {}},
+            {At::grid("MSHPenetrate1"), {At::grid("MSHPenetrate1", kSame), At::box("txtK")}},
+            {At::grid("MSHSummary"), all},
+            {At::box("txtMethod"), {}},
+            {At::box("txtHammer"), {}},
+            {At::box("txtHeight"), {}},
+            {At::box("txtLayer"), {}},
+            {At::box("txtTamsel"), all},
+        };
+    }();
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        // A proving ring constant that makes the design bearing ratio about 105.
+        {QStringLiteral(R"x("Prov\. Ring Constant, K")x"), QStringLiteral("10.7")},
+    };
+    e.checks.previewWarningBox = QStringLiteral("txtK");
     return e;
 }
 

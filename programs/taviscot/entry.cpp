@@ -25,6 +25,31 @@ ProgramEntry taviscotProgramEntry()
         TaviscotForm *form = &programForm<TaviscotForm>(f);
         return QList<PreviewWindow::PageRoutine>{moisturePreviewPage([form] { return form->reportData(); })};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = taviscotProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Moisture Content of Wood"), QStringLiteral("M08")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("DATA"), {}},
+                                         // The results follow the cleared data.
+                                         {QStringLiteral("RESULT"), {}, false}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHMoisture")}}};
+    e.checks.paper = PaperLines{
+        .results = {{QStringLiteral("RESULT.result_specimen"),
+                     QStringLiteral("the results' row repeats the specimen named in the readings")}},
+    };
+    // Each timber's shrinkages and moisture from its own sizes and weights before and after the oven.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHCalculate", kAny, 0), {At::grid("MSHMoisture", kAny, 0)}},
+        {At::grid("MSHCalculate", kAny, 1), {At::grid("MSHMoisture", kAny, 1), At::grid("MSHMoisture", kAny, 5)}},
+        {At::grid("MSHCalculate", kAny, 2), {At::grid("MSHMoisture", kAny, 2), At::grid("MSHMoisture", kAny, 6)}},
+        {At::grid("MSHCalculate", kAny, 3), {At::grid("MSHMoisture", kAny, 3), At::grid("MSHMoisture", kAny, 7)}},
+        {At::grid("MSHCalculate", kAny, 4), {At::grid("MSHMoisture", kAny, 4), At::grid("MSHMoisture", kAny, 8)}},
+    };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

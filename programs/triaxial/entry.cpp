@@ -27,6 +27,50 @@ ProgramEntry triaxialProgramEntry()
         TriaxialForm *form = &programForm<TriaxialForm>(f);
         return triaxialPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = triaxialProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Triaxial Compression Test"), QStringLiteral("S15")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdcalculate"), QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("TEST1"), {QStringLiteral("data_deform")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtRing_1"), QStringLiteral("txtSamdia_2")},
+                                .specimens = {.boxes = {QStringLiteral("txtSamdia_1"), QStringLiteral("txtCell_3")}},
+                                .anySign = {QStringLiteral("Deform"), QStringLiteral("Load Reading")}};
+    e.checks.paper = PaperLines{
+        .picks = {{QStringLiteral("DATA.data_type"), QStringLiteral("UU or CU")}},
+    };
+    // Each specimen's readings from its own row, ring, size and pressures; its peak from its readings; the envelope
+    // from the three specimens' peaks.
+    e.checks.workedFrom = [] {
+        QList<At> everySpecimen;
+        QList<WorkedFrom> triaxial;
+        for (int n = 1; n <= 3; ++n) {
+            const QString data = QStringLiteral("MSHData%1").arg(n);
+            const QList<At> specimen{At{data, kSame},
+                                     At::numbered("txtRing_", n),
+                                     At::numbered("txtCell_", n),
+                                     At::numbered("txtSamdia_", n),
+                                     At::numbered("txtSamhei_", n),
+                                     At::numbered("txtInvol_", n)};
+            const QList<At> peak{At{data},
+                                 At::numbered("txtRing_", n),
+                                 At::numbered("txtCell_", n),
+                                 At::numbered("txtSamdia_", n),
+                                 At::numbered("txtSamhei_", n),
+                                 At::numbered("txtInvol_", n)};
+            everySpecimen += peak;
+            triaxial << WorkedFrom{At{data}, specimen}
+                     << WorkedFrom{At::numbered("txtE", n), {At::numbered("txtCell_", n)}}
+                     << WorkedFrom{At::numbered("txtM", n), peak} << WorkedFrom{At::numbered("txtS", n), peak};
+        }
+        for (const char *envelope : {"txta", "txtAffa", "txtc", "txtFee"})
+            triaxial << WorkedFrom{At::box(envelope), everySpecimen};
+        return triaxial;
+    }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

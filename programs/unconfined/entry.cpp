@@ -27,6 +27,53 @@ ProgramEntry unconfinedProgramEntry()
         UnconfinedForm *form = &programForm<UnconfinedForm>(f);
         return unconfinedPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = unconfinedProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Unconfined Compression Test"), QStringLiteral("S14")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{
+        {QStringLiteral("txtCom"), QStringLiteral("MSHUnconfined"), QStringLiteral("stress")},
+        {QStringLiteral("txtCom1"), QStringLiteral("MSHUnconfined1"), QStringLiteral("stress")},
+    };
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtK1")},
+                                .specimens = {.boxes = {QStringLiteral("txtK")}},
+                                .anySign = {QStringLiteral("Dial Reading"), QStringLiteral("Proving Ring Reading")}};
+    e.checks.paper = PaperLines{};
+    // Each sample's area and unit weights from its size, weight and water content; each reading's strain, area and
+    // stress from its dial readings, the sample's size and the ring; the strength from the readings; the
+    // sensitivity from both samples.
+    e.checks.workedFrom = [] {
+        QList<WorkedFrom> unconfined;
+        QList<At> both;
+        for (const QString &n : {QString(), QStringLiteral("1")}) {
+            const QString sample = QStringLiteral("MSHSdata") + n, readings = QStringLiteral("MSHUnconfined") + n;
+            const At ring{QStringLiteral("txtK") + n};
+            const QList<At> size{At{sample, 0, 1}, At{sample, 1, 1}};
+            const QList<At> strength{At{sample}, At{readings}, ring};
+            both += strength;
+            unconfined << WorkedFrom{At{sample, kAny, 0}, {}} << WorkedFrom{At{sample, kAny, 2}, {}}
+                       << WorkedFrom{At{sample, 2, 1}, size} << WorkedFrom{At{sample, 3, 1}, size}
+                       << WorkedFrom{At{sample, 2, 3}, {At{sample}}} << WorkedFrom{At{sample, 3, 3}, {At{sample}}}
+                       << WorkedFrom{At{readings, kAny, 2}, {At{readings, kSame, 0}}}
+                       << WorkedFrom{At{readings, kAny, 3}, {At{readings, kSame, 0}, At{sample, 1, 1}}}
+                       << WorkedFrom{At{readings, kAny, 4}, QList<At>{At{readings, kSame, 0}} + size}
+                       << WorkedFrom{At{readings, kAny, 5}, {At{readings, kSame, 1}, ring}}
+                       << WorkedFrom{At{readings, kAny, 6}, QList<At>{At{readings, kSame}, ring} + size}
+                       << WorkedFrom{At{QStringLiteral("txtCom") + n}, strength}
+                       << WorkedFrom{At{QStringLiteral("txtSu") + n}, strength}
+                       << WorkedFrom{At{QStringLiteral("txtFailure") + n}, strength};
+        }
+        unconfined << WorkedFrom{At::box("txtSen"), both};
+        return unconfined;
+    }();
+    // Values at the legitimate extremes of the test, taken without a message.
+    e.checks.extremes = QList<Extreme>{
+        {QStringLiteral(R"x("Water Content ,%")x"), QStringLiteral("450")},
+    };
+    e.checks.previewWarningBox = QStringLiteral("txtK");
     return e;
 }
 

@@ -26,6 +26,35 @@ ProgramEntry varnetteProgramEntry()
         VarnetteForm *form = &programForm<VarnetteForm>(f);
         return consistencyPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = varnetteProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Varnette 's Limit"), QStringLiteral("S07")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdPlot")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtWn")},
+                                .anySign = {QStringLiteral("Natural Water Content"), QStringLiteral("mercury")}};
+    e.checks.paper = PaperLines{};
+    // Each can's water and water content from its weights; the limits from their cans (the liquid limit from the
+    // flow curve over the blows); the indices from the limits and the natural water content; the shrinkage dish's
+    // results from its own weights.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHShrinkage"), {At::grid("MSHShrinkage", kAny, kSame)}},
+        // The average of the dishes.
+        {At::grid("MSHShrinkage", 15), {At::grid("MSHShrinkage")}},
+        {At::grid("MSHLL"), {At::grid("MSHLL", kAny, kSame)}},
+        {At::grid("MSHPL"), {At::grid("MSHPL")}},
+        {At::box("txtLL"), {At::grid("MSHLL")}},
+        {At::box("txtPL"), {At::grid("MSHPL")}},
+        {At::box("txtPI"), {At::grid("MSHLL"), At::grid("MSHPL")}},
+        {At::box("txtFI"), {At::grid("MSHLL")}},
+        {At::box("txtTI"), {At::grid("MSHLL"), At::grid("MSHPL")}},
+        {At::box("txtLI"), {At::grid("MSHLL"), At::grid("MSHPL"), At::box("txtWn")}},
+    };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

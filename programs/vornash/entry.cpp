@@ -25,6 +25,49 @@ ProgramEntry vornashProgramEntry()
         VornashForm *form = &programForm<VornashForm>(f);
         return shearPreviewPages([form] { return form->reportData(); });
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = vornashProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Direct Shear Test"), QStringLiteral("S13")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal"), QStringLiteral("cmdGraph")}, {}};
+    e.checks.savedRows = QList<EndTable>{{QStringLiteral("PENETRATION"), {QStringLiteral("sdata_hdisp")}}};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep =
+        SweepLines{.boxesToChange = {QStringLiteral("txtK")},
+                   .specimens = {.columnGrids = {QStringLiteral("MSHSdata"), QStringLiteral("MSHPenetration")}},
+                   .anySign = {QStringLiteral("Displacement"), QStringLiteral("Proving Ring Reading")}};
+    e.checks.paper = PaperLines{
+        .codes = {{QStringLiteral("SPECIMEN.sdata_test"),
+                   {{QStringLiteral(" 1"), QStringLiteral("UU Test")},
+                    {QStringLiteral(" 2"), QStringLiteral("CU Test")}}}},
+    };
+    // Each reading's shear force from its ring reading and the ring's constant, its stress over the box's area;
+    // the box's densities from its size and weights and the water; each container's water content from its weights
+    // and each normal stress from its load over the area.
+    e.checks.workedFrom = [] {
+        const At area = At::grid("MSHSdata", 0, 1);
+        return QList<WorkedFrom>{
+            {At::grid("MSHPenetration", kAny, 7), {At::grid("MSHPenetration", kSame, 4), At::box("txtK")}},
+            {At::grid("MSHPenetration", kAny, 8), {At::grid("MSHPenetration", kSame, 5), At::box("txtK")}},
+            {At::grid("MSHPenetration", kAny, 9), {At::grid("MSHPenetration", kSame, 6), At::box("txtK")}},
+            {At::grid("MSHPenetration", kAny, 10), {At::grid("MSHPenetration", kSame, 4), At::box("txtK"), area}},
+            {At::grid("MSHPenetration", kAny, 11), {At::grid("MSHPenetration", kSame, 5), At::box("txtK"), area}},
+            {At::grid("MSHPenetration", kAny, 12), {At::grid("MSHPenetration", kSame, 6), At::box("txtK"), area}},
+            {At::grid("MSHSdata", kAny, 0), {}},
+            {At::grid("MSHSdata", kAny, 2), {}},
+            {At::grid("MSHSdata", kAny, 1), {At::grid("MSHSdata")}},
+            {At::grid("MSHSdata", kAny, 3), {At::grid("MSHSdata", kAny, kSame), area}},
+            {At::grid("MSHSdata", kAny, 4), {At::grid("MSHSdata", kAny, kSame), area}},
+            {At::grid("MSHSdata", kAny, 5), {At::grid("MSHSdata", kAny, kSame), area}},
+            // The average water content of the containers, shown under each.
+            {At::grid("MSHSdata", 9, 3), {At::grid("MSHSdata")}},
+            {At::grid("MSHSdata", 9, 4), {At::grid("MSHSdata")}},
+            {At::grid("MSHSdata", 9, 5), {At::grid("MSHSdata")}},
+        };
+    }();
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 

@@ -24,6 +24,22 @@ ProgramEntry weldsProgramEntry()
     e.previewPages = [](TestForm &f) {
         return QList<PreviewWindow::PageRoutine>{programForm<WeldsForm>(f).previewPage()};
     };
+    // Its lines for the checks that walk every program.
+    e.checks.tables = weldsProjectTables;
+    e.checks.form = FormFacts{QStringLiteral("Test for Property of Welds"), QStringLiteral("M07")};
+    e.checks.handSteps = HandSteps{{QStringLiteral("cmdCal")}, {}};
+    e.checks.savedRows = QList<EndTable>{};
+    e.checks.printedPlaces = QList<PrintedPlace>{};
+    e.checks.storedNowhere = QList<StoredNowhere>{};
+    e.checks.peakBounds = QList<PeakBound>{};
+    e.checks.sweep = SweepLines{.specimens = {.columnGrids = {QStringLiteral("MSHWelds")}}};
+    e.checks.paper = PaperLines{};
+    // A weld's reduced section from its sizes, its strength from its load over that section.
+    e.checks.workedFrom = QList<WorkedFrom>{
+        {At::grid("MSHWelds"), {At::grid("MSHWelds", kAny, kSame)}},
+    };
+    e.checks.extremes = QList<Extreme>{};
+    e.checks.previewWarningBox = QString();
     return e;
 }
 
