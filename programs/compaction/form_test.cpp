@@ -934,6 +934,8 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
 #include "platform/printing.h"
 #include "programs/checks/typingtesting.h"
 
+#include "programs/checks/datetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -1130,14 +1132,7 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
 
     // Entering, 6: the day of the Date of Test clicked and typed.
     auto *date = form.findChild<QDateEdit *>();
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto typeDay = [&](const char *day) {
-        handClickShown(dateText);
-        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
-        QTest::keyClicks(date, QString::fromLatin1(day));
-        handClick(box("txtLocation"));
-    };
-    typeDay("14");
+    typeDay(date, "14", box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2026, 3, 14));
 
     // 9 and Save: the disk button stores a value typed and not yet stored (can 6's number), and writes everything.
@@ -1166,21 +1161,15 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
     if (!hasDefaultPrinter()) {
         const QString pdf = reportPdfFile(path, QStringLiteral("Compaction"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"11.64", "10.16", "2.5 kg", "B6", "15.39", "1.84", "1.841"})
-            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+        expectPdfPageShows(pdf, 1, {"11.64", "10.16", "2.5 kg", "B6", "15.39", "1.84", "1.841"});
     }
     preview->close();
     showWindow(&form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.
-    typeDay("15");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    typeDay(date, "15", box("txtLocation"));
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

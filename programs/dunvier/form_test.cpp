@@ -598,12 +598,6 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHJoint");
-    const auto said = [&](const QString &part) {
-        for (const Messages::Box &b : boxes.boxes())
-            if (b.text.contains(part))
-                return true;
-        return false;
-    };
 
     // Specimens and readings, 1: the box floats over the first cell; Enter stores without the outer blanks, Down
     // moves, a bolt diameter as a fraction, a value not stored with Enter dropped when the box moves, Right at
@@ -678,7 +672,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     clickGraphTab();
     pressShown("cmdPlot");
-    EXPECT_TRUE(said(QStringLiteral("Load (kg), reading 3 is -200: it must be 0 or more.")))
+    EXPECT_TRUE(anySays(QStringLiteral("Load (kg), reading 3 is -200: it must be 0 or more.")))
         << (boxes.count() ? boxes.last().text.toStdString() : "none");
     typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("2000"));
     pressShown("cmdStop1");
@@ -725,7 +719,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     clickGraphTab();
     pressShown("cmdResult");
     EXPECT_EQ(box("txtBearingPL")->text().trimmed(), "");
-    EXPECT_TRUE(said(QStringLiteral("Thickness of Specimen (inch)"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(anySays(QStringLiteral("Thickness of Specimen (inch)"))) << boxes.last().text.toStdString();
     // 7: typed right again it clears, and one message names the cell and its new value; the pick stands again once
     // made: 2283.26 / (2 x 2.54 x 0.75 x 2.54) = 235.94 ksc.
     boxes.clear();
@@ -749,11 +743,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtPmax1", QStringLiteral("5300"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -467,6 +467,8 @@ TEST_F(HollisandFormTest, APressOnABoxBesideAnOpenEditorLetsTypingReplaceItsText
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 
+#include "programs/checks/datetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -687,29 +689,16 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // (Tab from a day of one digit carries that digit into the month, which then refuses "45": a click is used.)
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    // A click in the middle of part `part` (0 the day, 1 the month, 2 the year) of the date shown.
-    const auto clickPart = [&](int part) {
-        const QStringList parts = dateText->text().split(u' ');
-        const QFontMetrics metrics(dateText->font());
-        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
-        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
-                      metrics.horizontalAdvance(parts[part]) / 2;
-        handClick(dateText, QPoint(x, dateText->height() / 2));
-    };
     const struct {
         int part;
         const char *typed;
     } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
-    for (const auto &d : dateParts) {
-        clickPart(d.part);
-        QTest::keyClicks(date, QString::fromLatin1(d.typed));
-    }
+    for (const auto &d : dateParts)
+        typeDatePart(date, d.part, d.typed);
     handClick(box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     // A day May has not is refused with the page's note, and the date keeps what it had.
-    clickPart(0);
-    QTest::keyClicks(date, QStringLiteral("45"));
+    typeDatePart(date, 0, "45");
     handClick(box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
@@ -743,23 +732,16 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     if (!hasDefaultPrinter()) {
         const QString pdf = reportPdfFile(path, QStringLiteral("Hollisand"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"28.333", "16.530", "35.00", "15.60", "C3"})
-            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+        expectPdfPageShows(pdf, 1, {"28.333", "16.530", "35.00", "15.60", "C3"});
     }
     preview->close();
     showWindow(&form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed: a date typed counts; Cancel stays.
-    clickPart(0);
-    QTest::keyClicks(date, QStringLiteral("5"));
+    typeDatePart(date, 0, "5");
     handClick(box("txtLocation"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -405,9 +405,6 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     auto *tabs = form.findChild<QTabWidget *>();
     ReadingsGrid *cal = grid("MSHCalibrate");
     ReadingsGrid *g = grid("MSHSize");
-    const auto lastSays = [&](const char *part) {
-        return boxes.count() > 0 && boxes.last().text.contains(QString::fromLatin1(part));
-    };
 
     // Data Monitor, 1: the type chosen shows its correction boxes on "Hydrometer Calibration".
     const struct {
@@ -687,11 +684,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNo", QStringLiteral("H-2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 // A calibration reading is stored as typed, outer blanks aside, whatever way it comes to the save: typed and worked

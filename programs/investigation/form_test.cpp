@@ -10,6 +10,7 @@
 #include "frame/pages/reportprint.h"
 #include "platform/printing.h"
 #include "programs/investigation/report.h"
+#include "programs/checks/datetesting.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
@@ -515,27 +516,15 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // The Date of Test typed part by part; a day May has not is refused with the page's note.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto clickPart = [&](int part) {
-        const QStringList parts = dateText->text().split(u' ');
-        const QFontMetrics metrics(dateText->font());
-        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
-        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
-                      metrics.horizontalAdvance(parts[part]) / 2;
-        handClick(dateText, QPoint(x, dateText->height() / 2));
-    };
     const struct {
         int part;
         const char *typed;
     } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
-    for (const auto &d : dateParts) {
-        clickPart(d.part);
-        QTest::keyClicks(date, QString::fromLatin1(d.typed));
-    }
+    for (const auto &d : dateParts)
+        typeDatePart(date, d.part, d.typed);
     handClick(box("txtSample"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
-    clickPart(0);
-    QTest::keyClicks(date, QStringLiteral("45"));
+    typeDatePart(date, 0, "45");
     handClick(box("txtSample"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
@@ -673,9 +662,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
         clickToolbarKey(preview, QStringLiteral("mn2"));
         const QString pdf = reportPdfFile(path, QStringLiteral("Investigation"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *shown : {"J-7", "1.20", "SS-1", "SS-2", "0.4"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(shown))) << shown << ": " << page1.toStdString();
+        expectPdfPageShows(pdf, 1, {"J-7", "1.20", "SS-1", "SS-2", "0.4"});
         const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
         EXPECT_TRUE(page2.contains(QStringLiteral("Clay, soft Sand, loose"))) << page2.toStdString();
         const QString page3 = reporttest::pdfPageText(pdf, 3).simplified();
@@ -687,11 +674,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtSample", QStringLiteral("J-8"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -617,6 +617,8 @@ TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCo
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 
+#include "programs/checks/datetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -773,14 +775,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     // Entering, 6: the day of the Date of Test clicked and typed.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto typeDay = [&](const char *day) {
-        handClickShown(dateText);
-        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
-        QTest::keyClicks(date, QString::fromLatin1(day));
-        handClick(box("txtLocation"));
-    };
-    typeDay("14");
+    typeDay(date, "14", box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2026, 3, 14));
 
     // Saving: the general data, the mold and the six grids at once, worked out first.
@@ -805,21 +800,15 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     if (!hasDefaultPrinter()) {
         const QString pdf = reportPdfFile(path, QStringLiteral("Marrowick"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"10.16", "943.69", "1645.00", "1244.97", "74.44"})
-            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+        expectPdfPageShows(pdf, 1, {"10.16", "943.69", "1645.00", "1244.97", "74.44"});
     }
     preview->close();
     showWindow(&form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.
-    typeDay("15");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    typeDay(date, "15", box("txtLocation"));
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -654,9 +654,6 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
     QLineEdit *se = box("txtData1");
     QLineEdit *formula = box("txtFormula");
     auto *calculate = find<QPushButton>("cmdCal");
-    const auto lastSays = [&](const QString &part) {
-        return boxes.count() > 0 && boxes.last().text.contains(part);
-    };
 
     // Flask calibration: Input Data floats the box over the first cell; Enter stores, Right at the temperature goes on
     // to the next point; a row left wholly blank is passed by.
@@ -880,20 +877,14 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
         ASSERT_TRUE(preview);
         const QString pdf = reportPdfFile(path, QStringLiteral("Specific"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString page = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"660.00", "654.98", "0.9957", "2.65", "2.59", "2.62"})
-            EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
+        expectPdfPageShows(pdf, 1, {"660.00", "654.98", "0.9957", "2.65", "2.59", "2.62"});
         preview->close();
         showWindow(&form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtProject", QStringLiteral("Help 2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -1159,20 +1159,14 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
         clickToolbarKey(preview, QStringLiteral("mn2"));
         const QString pdf = reportPdfFile(path, QStringLiteral("Sieve"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"88.46", "9.62", "510.00"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
+        expectPdfPageShows(pdf, 1, {"88.46", "9.62", "510.00"});
         preview->close();
         showWindow(&form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtGsoil", QStringLiteral("521"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

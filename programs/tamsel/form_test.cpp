@@ -1251,6 +1251,8 @@ TEST_F(TamselFormTest, VisitsOfTheGraphAndSummaryPagesRepeatNoWarning)
 #include "platform/printing.h"
 #include "programs/checks/printtesting.h"
 
+#include "programs/checks/datetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -1457,14 +1459,7 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     // Entering: the day of the Date of Test clicked and typed.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto typeDay = [&](const char *day) {
-        handClickShown(dateText);
-        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
-        QTest::keyClicks(date, QString::fromLatin1(day));
-        handClick(box("txtLocation"));
-    };
-    typeDay("14");
+    typeDay(date, "14", box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2026, 3, 14));
 
     // Saving: the general data, the test data and every grid at once, worked out first.
@@ -1505,12 +1500,8 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.
-    typeDay("15");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    typeDay(date, "15", box("txtLocation"));
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -459,12 +459,6 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
     ReadingsGrid *g = grid("MSHMoisture"), *r = grid("MSHCalculate");
-    const auto said = [&](const QString &part) {
-        for (const Messages::Box &b : boxes.boxes())
-            if (b.text.contains(part))
-                return true;
-        return false;
-    };
 
     // 1: the box over the first specimen row; an arrow moves without storing; Enter stores.
     handPress("cmdInput");
@@ -538,7 +532,8 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
         boxes.clear();
         handPress("cmdCal");
         EXPECT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(said(QString::fromLatin1(f.named))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+        EXPECT_TRUE(anySays(QString::fromLatin1(f.named)))
+            << (boxes.count() ? boxes.last().text.toStdString() : "none");
         EXPECT_EQ(r->textMatrix(f.row - 1, f.blankCol), "");
         const int kept = f.blankCol == 1 ? 4 : 1;
         EXPECT_EQ(r->textMatrix(f.row - 1, kept), (f.row == 2 ? first : second)[kept]);
@@ -564,11 +559,7 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     clickTab(tabs, 0);
     typeInto("cmdInput", "txtData", 0, 4, QStringLiteral("121"));
     handPress("cmdStop");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -816,8 +816,6 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
     const auto focused = [] { return QApplication::focusWidget(); };
-    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
-    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
     const auto number = [](const QString &text) { return Val(text); };
 
     // Entering a specimen, 1 to 3, on each specimen's tab: the proving ring (its blanks give way to the first
@@ -950,7 +948,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClicks(e, QStringLiteral("200"));
     boxes.clear();
     handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     handPress("cmdStop1");
     // Calculate: each reading's deformation, strain, corrected area, load and stress, by hand above.
     const double worked[2][5] = {{2, 2, 20.03, 24, 1.2}, {4, 4, 20.45, 49, 2.4}};
@@ -962,7 +960,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     // Plot Graph: qu, Su and the strain at failure of each specimen, and the sensitivity.
     clickTab(tabs, 2);
     handPress("cmdPlot");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     const struct {
         const char *box;
         double value;
@@ -1011,7 +1009,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.wrong);
         boxes.clear();
         handPress("cmdCal");
-        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << said();
+        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << lastSaid();
         EXPECT_EQ(g->textMatrix(f.row, f.blankCol).trimmed(), QString());
         EXPECT_NE(g->textMatrix(f.row, f.keptCol).trimmed(), QString());
         if (f.blankResult)
@@ -1019,11 +1017,11 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.right);
         boxes.clear();
         handPress("cmdCal");
-        EXPECT_EQ(boxes.count(), 0) << said();
+        EXPECT_EQ(boxes.count(), 0) << lastSaid();
     }
 
     // Saving: the general data, both specimens and the results at once.
-    ASSERT_TRUE(saveByHand()) << said();
+    ASSERT_TRUE(saveByHand()) << lastSaid();
     form.Form_Load();
     EXPECT_EQ(grid("MSHUnconfined1")->textMatrix(3, 1), QStringLiteral("49"));
     EXPECT_NEAR(number(box("txtSen")->text()), 2.00, 0.006);
@@ -1031,11 +1029,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNo", QStringLiteral("PR-8"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

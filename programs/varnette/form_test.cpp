@@ -7,6 +7,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "programs/checks/datetesting.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/fixture.h"
@@ -920,12 +921,8 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
         clickToolbarKey(preview, QStringLiteral("mn2"));
         const QString pdf = reportPdfFile(path, QStringLiteral("Varnette"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
-        for (const char *v : {"50.00", "24.44", "24.72"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
-        for (const char *v : {"216.48", "16.67", "42.04", "17.32"})
-            EXPECT_TRUE(page2.contains(QString::fromLatin1(v))) << v << ": " << page2.toStdString();
+        expectPdfPageShows(pdf, 1, {"50.00", "24.44", "24.72"});
+        expectPdfPageShows(pdf, 2, {"216.48", "16.67", "42.04", "17.32"});
         preview->close();
         showWindow(&form);
     }
@@ -933,35 +930,20 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     // 5: the Date of Test typed part by part; 45 is no day of May, the date keeps what it had; a date typed is a
     // change, so leaving asks.
     auto *date = find<QDateEdit>("DTPDate");
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto pressPart = [&](int part) {
-        const QStringList parts = dateText->text().split(u' ');
-        const QFontMetrics metrics(dateText->font());
-        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
-        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
-                      metrics.horizontalAdvance(parts[part]) / 2;
-        handClick(dateText, QPoint(x, dateText->height() / 2));
-    };
     const struct {
         int part;
         const char *typed;
         QDate gives;
     } dateSteps[] = {{0, "4", QDate(2026, 3, 4)}, {1, "5", QDate(2026, 5, 4)}, {2, "2024", QDate(2024, 5, 4)}};
     for (const auto &d : dateSteps) {
-        pressPart(d.part);
-        QTest::keyClicks(date, QString::fromLatin1(d.typed));
+        typeDatePart(date, d.part, d.typed);
         EXPECT_EQ(date->date(), d.gives) << d.typed;
     }
-    pressPart(0);
-    QTest::keyClicks(date, QStringLiteral("45"));
+    typeDatePart(date, 0, "45");
     QTest::qWait(50);
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

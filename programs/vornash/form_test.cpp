@@ -660,8 +660,6 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
     const auto focused = [] { return QApplication::focusWidget(); };
-    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
-    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
     ReadingsGrid *s = grid("MSHSdata");
     ReadingsGrid *p = grid("MSHPenetration");
 
@@ -782,7 +780,7 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     // 9: "Calculate" fills the shaded cells: the sample, each specimen and each reading, by hand above.
     boxes.clear();
     click("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     click("cmdStop3");
     const struct {
         int row, col;
@@ -805,7 +803,7 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
 
     // Graphs and results: "Plot Graph" fits the envelope through the three peaks.
     click("cmdGraph");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     EXPECT_EQ(find<QLabel>("lblC")->text(), "= 0.350   ksc");
     EXPECT_EQ(find<QLabel>("lblFee")->text(), "= 26.565   degree");
 
@@ -852,7 +850,7 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.wrong);
         boxes.clear();
         click("cmdCal");
-        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << said();
+        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << lastSaid();
         ReadingsGrid *g = f.reading ? p : s;
         if (f.blankCol >= 0)
             EXPECT_EQ(g->textMatrix(f.blankRow, f.blankCol).trimmed(), QString());
@@ -860,20 +858,16 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.right);
         boxes.clear();
         click("cmdCal");
-        EXPECT_EQ(boxes.count(), 0) << said();
+        EXPECT_EQ(boxes.count(), 0) << lastSaid();
     }
 
     // 11: the disk button saves everything at once.
-    ASSERT_TRUE(saveByHand()) << said();
+    ASSERT_TRUE(saveByHand()) << lastSaid();
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT prov_no || '|' || prov_k FROM SPECIMEN LIMIT 1")), "PR-1|0.36");
 
     // 12: leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNo", QStringLiteral("PR-2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -667,10 +667,10 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         ASSERT_TRUE(preview);
         const QString pdf = reportPdfFile(path, QStringLiteral("Welds"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
-        for (const char *word : {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
-                                 "Out of Weld", "200.00", "1.23", "25.00", "81.30"})
-            EXPECT_TRUE(page.contains(QString::fromLatin1(word))) << word << ": " << page.toStdString();
+        expectPdfPageShows(pdf, 1,
+                           {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
+                            "Out of Weld", "200.00", "1.23", "25.00", "81.30"},
+                           true);
         preview->close();
         showWindow(&form);
     }

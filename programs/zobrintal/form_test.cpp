@@ -505,9 +505,7 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
         clickToolbarKey(preview, QStringLiteral("mn2"));
         const QString pdf = reportPdfFile(path, QStringLiteral("Zobrintal"));
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"34.47", "21.49", "8.41", "4.24"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
+        expectPdfPageShows(pdf, 1, {"34.47", "21.49", "8.41", "4.24"});
         EXPECT_TRUE(reporttest::pdfPageText(pdf, 2).contains(QStringLiteral("Loose sand")));
         preview->close();
         showWindow(&form);
@@ -515,11 +513,7 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtProject", QStringLiteral("Help 2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace
