@@ -982,8 +982,7 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
     ASSERT_FALSE(e->isHidden());
     EXPECT_EQ(cellOf(w), QPoint(1, 1));
     QTest::keyClicks(e, QStringLiteral("CAN-12"));
-    EXPECT_EQ(e->text(), "CAN-1");
-    EXPECT_EQ(inputNote().toStdString(), "Moisture can No.: at most 5 characters");
+    expectKeptWithNote(e, "CAN-1", "Moisture can No.: at most 5 characters");
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     const QString skip;
     typeCells(e, {"A1", "A2", "A3", "A4", "A5", "A6", skip, skip, skip, skip, skip, skip});

@@ -651,8 +651,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     typeInto("cmdInput", "txtData", kBoltRow - 1, 0, QStringLiteral("3/4"));
     key(e, Qt::Key_End);
     QTest::keyClicks(e, QStringLiteral("00000000"));
-    EXPECT_EQ(e->text(), "3/40000000");
-    EXPECT_EQ(inputNote().toStdString(), "Diameter of Bolt (inch): at most 10 characters");
+    expectKeptWithNote(e, "3/40000000", "Diameter of Bolt (inch): at most 10 characters");
     key(e, Qt::Key_Escape);
     pressShown("cmdStop");
     EXPECT_EQ(s->textMatrix(kBoltRow, 1), "3/4");

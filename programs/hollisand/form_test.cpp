@@ -504,8 +504,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // 7: a can number takes 5 characters; the sixth is refused with a note and the text is kept whole.
     QTest::keyClick(e, Qt::Key_Right);
     QTest::keyClicks(e, QStringLiteral("CAN-12"));
-    EXPECT_EQ(e->text(), "CAN-1");
-    EXPECT_EQ(inputNote().toStdString(), "Moisture Can no.: at most 5 characters");
+    expectKeptWithNote(e, "CAN-1", "Moisture Can no.: at most 5 characters");
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     enter(e, QStringLiteral("C2"));
     QTest::keyClick(e, Qt::Key_Right);

@@ -499,8 +499,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     retype("txtWsoil", "50");
     handPress("cmdInput");
     QTest::keyClicks(ed, QStringLiteral("1.0000001"));
-    EXPECT_EQ(ed->text(), "1.000000");
-    EXPECT_EQ(inputNote().toStdString(), "Hydrometer Reading r for 151H R for 152H: at most 8 characters");
+    expectKeptWithNote(ed, "1.000000", "Hydrometer Reading r for 151H R for 152H: at most 8 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     handPress("cmdStop");
     EXPECT_EQ(cal->textMatrix(1, CalReading), "0");
@@ -547,9 +546,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(cellOf(g), QPoint(3, SizeTemp));
     QTest::keyClicks(e, QStringLiteral("21"));
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(3, SizeTemp), "21");
     const struct {
         int row;
@@ -582,9 +579,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Backspace);
     QTest::keyClick(e, Qt::Key_Return);
     handPress("cmdStop1");
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(1, SizeTemp), "");
     EXPECT_EQ(g->textMatrix(1, SizeDiameter), "0");
 
@@ -623,9 +618,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(g->textMatrix(f.row, f.blankCol), "");
         EXPECT_NE(g->textMatrix(f.row, f.keptCol), "");
         type(f.right);
-        boxes.clear();
-        handPress("cmdCal");
-        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        expectCalculateSays(nullptr);
     }
     // 7: "Plot Graph" draws the two readings with a diameter.
     handPress("cmdGraph");

@@ -489,8 +489,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // A character past the 10 the project keeps is refused with a note naming the cell; the text stays whole.
     clearInputNote();
     QTest::keyClicks(ed, QStringLiteral("SS-12345678901"));
-    EXPECT_EQ(ed->text(), "SS-1234567");
-    EXPECT_EQ(inputNote().toStdString(), "Sample: at most 10 characters");
+    expectKeptWithNote(ed, "SS-1234567", "Sample: at most 10 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     EXPECT_EQ(s->textMatrix(0, 0), "SS-1");
     QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
@@ -548,8 +547,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     clearInputNote();
     QTest::keyClick(ed1, Qt::Key_Left);
     QTest::keyClicks(ed1, QStringLiteral("SC-GC-SM-ML"));
-    EXPECT_EQ(ed1->text(), "SC-GC-SM-M");
-    EXPECT_EQ(inputNote().toStdString(), "USC: at most 10 characters");
+    expectKeptWithNote(ed1, "SC-GC-SM-M", "USC: at most 10 characters");
     QTest::keyClick(ed1, Qt::Key_Escape);
     EXPECT_EQ(l->textMatrix(2, 2), "SC");
     // The disk button stores a value typed and not yet stored with Enter, then saves everything at once.

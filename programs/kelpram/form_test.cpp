@@ -968,8 +968,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     typeInto("cmdInput", "txtData", kGaugeRow - 1, 0, QStringLiteral("50"));
     key(e, Qt::Key_End);
     QTest::keyClicks(e, QStringLiteral(".000000000"));
-    EXPECT_EQ(e->text(), "50.0000000");
-    EXPECT_EQ(inputNote().toStdString(), "Gauge Length (mm): at most 10 characters");
+    expectKeptWithNote(e, "50.0000000", "Gauge Length (mm): at most 10 characters");
     key(e, Qt::Key_Escape);
     pressShown("cmdStop");
     EXPECT_EQ(s->textMatrix(kGaugeRow, 1), "50");

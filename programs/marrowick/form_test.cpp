@@ -642,8 +642,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     handClick(diameter);
     QTest::keyClick(diameter, Qt::Key_End);
     QTest::keyClicks(diameter, QStringLiteral("0000000"));
-    EXPECT_EQ(diameter->text(), "10.1600000");
-    EXPECT_EQ(inputNote().toStdString(), "Diameter (cm): at most 10 characters");
+    expectKeptWithNote(diameter, "10.1600000", "Diameter (cm): at most 10 characters");
     typeIntoBox("txtDiameter", QStringLiteral("10.16"));
     typeIntoBox("txtHeight", QStringLiteral("11.64"));
 

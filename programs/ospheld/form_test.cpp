@@ -874,8 +874,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     handClick(wood);
     QTest::keyClick(wood, Qt::Key_End);
     QTest::keyClicks(wood, QStringLiteral("-0123456789"));
-    EXPECT_EQ(wood->text(), "Teak-01234");
-    EXPECT_EQ(inputNote().toStdString(), "Name of Wood: at most 10 characters");
+    expectKeptWithNote(wood, "Teak-01234", "Name of Wood: at most 10 characters");
     typeIntoBox("txtNamewood", QStringLiteral("Teak"));
     auto *failure = find<QComboBox>("cboFailure0");
     handClickShown(failure->lineEdit());

@@ -684,8 +684,7 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
     clearInputNote();
     QTest::keyClick(ce, Qt::Key_End);
     QTest::keyClicks(ce, QStringLiteral("00000"));
-    EXPECT_EQ(ce->text(), "650.000000");
-    EXPECT_EQ(inputNote().toStdString(), "Flask + Water (g): at most 10 characters");
+    expectKeptWithNote(ce, "650.000000", "Flask + Water (g): at most 10 characters");
     // Esc gives the cell its stored text back; Esc again ends the entry, and Tab then Space reach the plot.
     QTest::keyClick(ce, Qt::Key_Escape);
     EXPECT_EQ(ce->text(), "650.00");

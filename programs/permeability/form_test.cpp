@@ -815,27 +815,12 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     // the whole value.
     QTest::keyClick(ce, Qt::Key_Home, Qt::ControlModifier);
     key(ce, Qt::Key_Right);
-    key(ce, Qt::Key_Home);
-    QTest::keyClicks(ce, QStringLiteral("1"));
-    EXPECT_EQ(ce->text(), QStringLiteral("125"));
-    key(ce, Qt::Key_Escape);
-    EXPECT_EQ(ce->text(), QStringLiteral("25"));
-    QTest::mouseDClick(ce, Qt::LeftButton, {}, QPoint(ce->width() - 4, ce->height() / 2));
-    EXPECT_EQ(ce->selectedText(), QStringLiteral("25"));
+    expectHomeEscapeAndDoubleClick(ce, QStringLiteral("25"));
     // 6: the cells take 10 characters too, refused in the same way.
-    key(ce, Qt::Key_End);
-    QTest::keyClicks(ce, QStringLiteral(".0000000000"));
-    EXPECT_EQ(ce->text(), QStringLiteral("25.0000000"));
+    expectTenCharactersKept(ce, QStringLiteral("25.0000000"));
     EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most 10 characters"))) << inputNote().toStdString();
     // 3: Esc again ends the entry; the focus goes on to a button and Tab reaches "Calculate".
-    key(ce, Qt::Key_Escape);
-    key(ce, Qt::Key_Escape);
-    EXPECT_TRUE(ce->isHidden());
-    EXPECT_EQ(c->textMatrix(1, kColTemp), QStringLiteral("25"));
-    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
-    for (int i = 0; i < 8 && focused() != find<QWidget>("cmdCal"); ++i)
-        key(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+    expectEscapesThenTabToCalculate(ce, c, 1, kColTemp, QStringLiteral("25"), 8);
 
     // 8: the burette's diameter under the falling-head grid; two readings.
     clickTab(tabs, 2);

@@ -1069,9 +1069,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     typeIntoBox("txtGsoil", QStringLiteral("500"));
 
     // 8: Calculate works every row out; the percents passing against the 500 g.
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     const char *const worked[5][4] = {{"50.00", "50.00", "10.20", "88.00"},
                                       {"100.00", "150.00", "30.61", "68.00"},
                                       {"150.00", "300.00", "61.22", "38.00"},
@@ -1128,9 +1126,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(box("txtDwp"), Qt::Key_Return);
     settle();
     EXPECT_EQ(box("txtWl")->text(), "20");
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     const char *const washed[5][3] = {{"50.00", "9.80", "88.46"},
                                       {"150.00", "29.41", "69.23"},
                                       {"300.00", "58.82", "40.38"},

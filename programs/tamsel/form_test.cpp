@@ -1339,8 +1339,7 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     QLineEdit *ce = box("txtData1");
     handClickShown(find<QPushButton>("cmdInput1"));
     QTest::keyClicks(ce, QStringLiteral("MOLD-1"));
-    EXPECT_EQ(ce->text(), "MOLD-");
-    EXPECT_EQ(inputNote().toStdString(), "Mold No.: at most 5 characters");
+    expectKeptWithNote(ce, "MOLD-", "Mold No.: at most 5 characters");
     QTest::keyClick(ce, Qt::Key_A, Qt::ControlModifier);
     typeRows(ce, {{"A1", "A2", "A3", "A1", "A2", "A3"},
                   {"56/5", "56/5", "56/5", "56/5", "56/5", "56/5"},

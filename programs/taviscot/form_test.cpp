@@ -471,8 +471,7 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     key(e, Qt::Key_Left);
     // 6: a character past the 10 a cell keeps is refused with a note naming the column; the text stays whole.
     QTest::keyClicks(e, QStringLiteral("S1-0123456789"));
-    EXPECT_EQ(e->text(), "S1-0123456");
-    EXPECT_EQ(inputNote().toStdString(), "Specimen: at most 10 characters");
+    expectKeptWithNote(e, "S1-0123456", "Specimen: at most 10 characters");
     key(e, Qt::Key_Escape);
     // 7: S1's name and readings, Right after each; Right at the last cell of the last row adds P2's row.
     const QStringList s1{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};

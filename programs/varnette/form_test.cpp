@@ -763,8 +763,7 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(ll), QPoint(1, 1));
     // 6: a cell takes as many characters as the project keeps: 3 for the blows, 10 for a mass; the text stays whole.
     QTest::keyClicks(ed, QStringLiteral("1000"));
-    EXPECT_EQ(ed->text(), "100");
-    EXPECT_EQ(inputNote().toStdString(), "Number of Blows: at most 3 characters");
+    expectKeptWithNote(ed, "100", "Number of Blows: at most 3 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     EXPECT_EQ(ll->textMatrix(1, 1), "10");
     for (int i = 0; i < 3; ++i)
@@ -772,8 +771,7 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     enter(ed, QStringLiteral("10.00"));
     QTest::keyClick(ed, Qt::Key_Right);
     QTest::keyClicks(ed, QStringLiteral("10.000000000"));
-    EXPECT_EQ(ed->text(), "10.0000000");
-    EXPECT_EQ(inputNote().toStdString(), "Wt. of can (g): at most 10 characters");
+    expectKeptWithNote(ed, "10.0000000", "Wt. of can (g): at most 10 characters");
     // 7: "Stop" drops what was typed without Enter; "Calculate" stores it first.
     handPress("cmdStop");
     EXPECT_EQ(ll->textMatrix(kLiquidCanRow, 2).trimmed(), "");

@@ -659,7 +659,6 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
-    const auto focused = [] { return QApplication::focusWidget(); };
     ReadingsGrid *s = grid("MSHSdata");
     ReadingsGrid *p = grid("MSHPenetration");
 
@@ -722,29 +721,14 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(s), QPoint(2, 3));
     // 4: Home puts the cursor inside the text, Esc gives the cell its stored text back; a double-click selects the
     // whole value.
-    key(e, Qt::Key_Home);
-    QTest::keyClicks(e, QStringLiteral("1"));
-    EXPECT_EQ(e->text(), QStringLiteral("168"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), QStringLiteral("68"));
-    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
-    EXPECT_EQ(e->selectedText(), QStringLiteral("68"));
+    expectHomeEscapeAndDoubleClick(e, QStringLiteral("68"));
     // 8: a character past the 10 a cell keeps is refused with a note naming it; the text already there stays whole.
     key(e, Qt::Key_Left);
     EXPECT_EQ(cellOf(s), QPoint(2, 1));
-    key(e, Qt::Key_End);
-    QTest::keyClicks(e, QStringLiteral(".0000000000"));
-    EXPECT_EQ(e->text(), QStringLiteral("2.00000000"));
+    expectTenCharactersKept(e, QStringLiteral("2.00000000"));
     EXPECT_EQ(inputNote().toStdString(), "Height: at most 10 characters");
     // 4: Esc again ends the entry and the focus goes on to a button; Tab reaches "Calculate".
-    key(e, Qt::Key_Escape);
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
-    EXPECT_EQ(s->textMatrix(2, 1), QStringLiteral("2"));
-    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
-    for (int i = 0; i < 6 && focused() != find<QWidget>("cmdCal"); ++i)
-        key(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+    expectEscapesThenTabToCalculate(e, s, 2, 1, QStringLiteral("2"), 6);
 
     // 3: on "Penetration" one row per displacement, a displacement of 0 a reading; Right at the last typed cell of
     // the last row adds a row.

@@ -413,8 +413,7 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
     // 6: a count takes 10 characters; one more is refused with a note naming the cell's column.
     QTest::keyClick(ed, Qt::Key_End);
     QTest::keyClicks(ed, QStringLiteral(".0000000000"));
-    EXPECT_EQ(ed->text(), "3.00000000");
-    EXPECT_EQ(inputNote().toStdString(), "Blows per 20 cm: at most 10 characters");
+    expectKeptWithNote(ed, "3.00000000", "Blows per 20 cm: at most 10 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     QTest::keyClick(ed, Qt::Key_Escape);
     EXPECT_TRUE(ed->isHidden());
