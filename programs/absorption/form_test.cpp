@@ -9,6 +9,7 @@
 #include "programs/absorption/calculation.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 
@@ -296,8 +297,7 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Absorption"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Absorption", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
         const qsizetype first = page.indexOf(QStringLiteral("140x65x40")), third = page.indexOf(QStringLiteral("Kiln B")),
                         second = page.indexOf(QStringLiteral("190x90x65"));

@@ -278,6 +278,16 @@ protected:
         EXPECT_EQ(e->text(), kept);
         EXPECT_EQ(inputNote().toStdString(), note);
     }
+    // A click into box `name`, End, and `more` typed at the end of its text: the box keeps `kept` and the note says
+    // `note`.
+    void expectBoxEndKeeps(const char *name, const char *more, const char *kept, const char *note)
+    {
+        QLineEdit *b = box(name);
+        handClick(b);
+        key(b, Qt::Key_End);
+        QTest::keyClicks(b, QString::fromLatin1(more));
+        expectKeptWithNote(b, kept, note);
+    }
     // Home puts the cursor before the text: "1" typed there stands in front of `stored`; Esc gives the cell `stored`
     // back, and a double-click near the editor's right end selects the whole value.
     void expectHomeEscapeAndDoubleClick(QLineEdit *e, const QString &stored)

@@ -934,7 +934,7 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
 #include "platform/printing.h"
 #include "programs/checks/typingtesting.h"
 
-#include "programs/checks/datetesting.h"
+#include "programs/checks/helppagetesting.h"
 
 #include <QDateEdit>
 
@@ -1153,13 +1153,10 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
 
     // Report: "Print Preview" shows the page, "Page" shows it again, "Print" without a printer writes the PDF with the
     // mold data, the tables and the results.
-    handClickShown(find<QPushButton>("cmdPreprint"));
-    PreviewWindow *preview = form.previewWindow();
+    PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
     ASSERT_TRUE(preview);
-    clickToolbarKey(preview, QStringLiteral("mn1"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Compaction"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Compaction", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"11.64", "10.16", "2.5 kg", "B6", "15.39", "1.84", "1.841"});
     }
     preview->close();

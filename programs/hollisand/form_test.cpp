@@ -467,7 +467,7 @@ TEST_F(HollisandFormTest, APressOnABoxBesideAnOpenEditorLetsTypingReplaceItsText
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 
-#include "programs/checks/datetesting.h"
+#include "programs/checks/helppagetesting.h"
 
 #include <QDateEdit>
 
@@ -688,12 +688,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // (Tab from a day of one digit carries that digit into the month, which then refuses "45": a click is used.)
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    const struct {
-        int part;
-        const char *typed;
-    } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
-    for (const auto &d : dateParts)
-        typeDatePart(date, d.part, d.typed);
+    typeDateParts(date, {{0, "4"}, {1, "5"}, {2, "2024"}});
     handClick(box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     // A day May has not is refused with the page's note, and the date keeps what it had.
@@ -724,13 +719,10 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
 
     // Print Preview: both tables and the averages, water content (35 + 25 + 25) / 3 = 28.333 and unit weight
     // 16.530; "Page" draws it again; "Print" without a printer writes the PDF beside the project.
-    handClickShown(find<QPushButton>("cmdPreprint"));
-    PreviewWindow *preview = form.previewWindow();
+    PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
     ASSERT_TRUE(preview);
-    clickToolbarKey(preview, QStringLiteral("mn1"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Hollisand"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Hollisand", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"28.333", "16.530", "35.00", "15.60", "C3"});
     }
     preview->close();

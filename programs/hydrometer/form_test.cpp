@@ -10,6 +10,7 @@
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
@@ -491,11 +492,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cal->textMatrix(4, CalBulb), "14");
     // 7: a character past what the project keeps is refused with a note naming the box or cell and its limit; the
     // text already there stays whole.
-    handClick(box("txtWsoil"));
-    QTest::keyClick(box("txtWsoil"), Qt::Key_End);
-    QTest::keyClicks(box("txtWsoil"), QStringLiteral(".000000000"));
-    EXPECT_EQ(box("txtWsoil")->text(), "50.0000000");
-    EXPECT_EQ(inputNote().toStdString(), "Dry Weight of Sample, grams: at most 10 characters");
+    expectBoxEndKeeps("txtWsoil", ".000000000", "50.0000000", "Dry Weight of Sample, grams: at most 10 characters");
     retype("txtWsoil", "50");
     handPress("cmdInput");
     QTest::keyClicks(ed, QStringLiteral("1.0000001"));
@@ -659,12 +656,9 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     // the start of the test and row 3 the corrected reading.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdView"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdView", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Hydrometer"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Hydrometer");
         const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
         // The page reads its dates and times first, then the numbers row by row: row 1's nine zeros before row 2.
         EXPECT_TRUE(page2.contains(QStringLiteral("14/12/2026 08:00 14/12/2026 14/12/2026 08:10")))

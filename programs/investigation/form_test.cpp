@@ -10,7 +10,7 @@
 #include "frame/pages/reportprint.h"
 #include "platform/printing.h"
 #include "programs/investigation/report.h"
-#include "programs/checks/datetesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
@@ -515,12 +515,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // The Date of Test typed part by part; a day May has not is refused with the page's note.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    const struct {
-        int part;
-        const char *typed;
-    } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
-    for (const auto &d : dateParts)
-        typeDatePart(date, d.part, d.typed);
+    typeDateParts(date, {{0, "4"}, {1, "5"}, {2, "2024"}});
     handClick(box("txtSample"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     typeDatePart(date, 0, "45");
@@ -654,12 +649,9 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // table and the general data on page 1, the layer table on page 2, the log of 4 m in one slice on page 3.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdPreprint"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Investigation"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Investigation");
         expectPdfPageShows(pdf, 1, {"J-7", "1.20", "SS-1", "SS-2", "0.4"});
         const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
         EXPECT_TRUE(page2.contains(QStringLiteral("Clay, soft Sand, loose"))) << page2.toStdString();

@@ -617,7 +617,7 @@ TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCo
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 
-#include "programs/checks/datetesting.h"
+#include "programs/checks/helppagetesting.h"
 
 #include <QDateEdit>
 
@@ -638,11 +638,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
 
     // The mold in Data of Mold; a character past the box's 10 is refused with a note, the text kept whole.
     typeIntoBox("txtDiameter", QStringLiteral("10.16"));
-    QLineEdit *diameter = box("txtDiameter");
-    handClick(diameter);
-    QTest::keyClick(diameter, Qt::Key_End);
-    QTest::keyClicks(diameter, QStringLiteral("0000000"));
-    expectKeptWithNote(diameter, "10.1600000", "Diameter (cm): at most 10 characters");
+    expectBoxEndKeeps("txtDiameter", "0000000", "10.1600000", "Diameter (cm): at most 10 characters");
     typeIntoBox("txtDiameter", QStringLiteral("10.16"));
     typeIntoBox("txtHeight", QStringLiteral("11.64"));
 
@@ -701,7 +697,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e1, Qt::Key_Escape);
     QTest::keyClick(e1, Qt::Key_Escape);
     EXPECT_TRUE(e1->isHidden());
-    EXPECT_EQ(focused(), diameter);
+    EXPECT_EQ(focused(), box("txtDiameter"));
     for (int i = 0; i < 20 && focused() != find<QPushButton>("cmdCal"); ++i)
         QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focused(), find<QPushButton>("cmdCal"));
@@ -792,13 +788,10 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(firstValue(path, QString::fromLatin1(s.query)).trimmed(), s.stored) << s.query;
 
     // Print Preview: "Page" draws it again, "Print" without a printer writes the PDF with the mold and the tables.
-    handClickShown(find<QPushButton>("cmdPreprint"));
-    PreviewWindow *preview = form.previewWindow();
+    PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
     ASSERT_TRUE(preview);
-    clickToolbarKey(preview, QStringLiteral("mn1"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Marrowick"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Marrowick", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"10.16", "943.69", "1645.00", "1244.97", "74.44"});
     }
     preview->close();

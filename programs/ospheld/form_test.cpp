@@ -870,11 +870,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     // 1 and 8: the name of wood, a character past its 10 refused with a note, the text kept whole; the pattern of
     // failure of beam 1 typed into its list.
     typeIntoBox("txtNamewood", QStringLiteral("Teak"));
-    QLineEdit *wood = box("txtNamewood");
-    handClick(wood);
-    QTest::keyClick(wood, Qt::Key_End);
-    QTest::keyClicks(wood, QStringLiteral("-0123456789"));
-    expectKeptWithNote(wood, "Teak-01234", "Name of Wood: at most 10 characters");
+    expectBoxEndKeeps("txtNamewood", "-0123456789", "Teak-01234", "Name of Wood: at most 10 characters");
     typeIntoBox("txtNamewood", QStringLiteral("Teak"));
     auto *failure = find<QComboBox>("cboFailure0");
     handClickShown(failure->lineEdit());

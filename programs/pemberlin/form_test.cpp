@@ -13,6 +13,7 @@
 #include "platform/printing.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
@@ -874,8 +875,7 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
         handClickShown(find<QPushButton>("cmdPreprint"));
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Specific"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Specific", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"660.00", "654.98", "0.9957", "2.65", "2.59", "2.62"});
         preview->close();
         showWindow(&form);

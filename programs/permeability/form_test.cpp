@@ -767,11 +767,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(box("txte")->text(), QStringLiteral("0.457"));
     }
     // 6: a character past the 10 a box keeps is refused with a note naming it; the text already there stays whole.
-    handClick(box("txtDia"));
-    key(box("txtDia"), Qt::Key_End);
-    QTest::keyClicks(box("txtDia"), QStringLiteral(".0000000000"));
-    EXPECT_EQ(box("txtDia")->text(), QStringLiteral("10.0000000"));
-    EXPECT_EQ(inputNote().toStdString(), "Diameter: at most 10 characters");
+    expectBoxEndKeeps("txtDia", ".0000000000", "10.0000000", "Diameter: at most 10 characters");
     typeIntoBox("txtDia", QStringLiteral("10"));
 
     // Readings, 1: "Input Data" floats the box over the current cell; Enter stores, Right moves over the five input

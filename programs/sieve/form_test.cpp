@@ -12,6 +12,7 @@
 #include "frame/form/testtoolbar.h"
 #include "frame/form/formbuild.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
@@ -1061,11 +1062,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
 
     // 6 and 7: the dry weight of the original sample; a character past its 10 is refused with a note, the text whole.
     typeIntoBox("txtGsoil", QStringLiteral("500"));
-    handClick(box("txtGsoil"));
-    QTest::keyClick(box("txtGsoil"), Qt::Key_End);
-    QTest::keyClicks(box("txtGsoil"), QStringLiteral(".000000000"));
-    EXPECT_EQ(box("txtGsoil")->text(), "500.000000");
-    EXPECT_EQ(inputNote().toStdString(), "Dry Wt. of Original Sample, (g): at most 10 characters");
+    expectBoxEndKeeps("txtGsoil", ".000000000", "500.000000", "Dry Wt. of Original Sample, (g): at most 10 characters");
     typeIntoBox("txtGsoil", QStringLiteral("500"));
 
     // 8: Calculate works every row out; the percents passing against the 500 g.
@@ -1149,12 +1146,9 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     // Print Preview, "Page 2" and "Print": without a printer the data sheet and the chart go to the PDF.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdView"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdView", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Sieve"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Sieve");
         expectPdfPageShows(pdf, 1, {"88.46", "9.62", "510.00"});
         preview->close();
         showWindow(&form);

@@ -8,6 +8,7 @@
 #include "platform/printing.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/splitting/calculation.h"
@@ -351,8 +352,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Splitting"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Splitting", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
         qsizetype at = 0;
         for (const char *word : {"Specimen", "Diameter", "Length", "Weight", "Pmax", "fs", "12.5", "5000", "7.07",

@@ -9,6 +9,7 @@
 #include "platform/grid.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/strevanna/calculation.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/checks/printtesting.h"
@@ -636,8 +637,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Strevanna"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Strevanna", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
         const qsizetype first = page.indexOf(QStringLiteral("140x65x40")),
                         third = page.indexOf(QStringLiteral("200x100x60")),

@@ -1251,7 +1251,7 @@ TEST_F(TamselFormTest, VisitsOfTheGraphAndSummaryPagesRepeatNoWarning)
 #include "platform/printing.h"
 #include "programs/checks/printtesting.h"
 
-#include "programs/checks/datetesting.h"
+#include "programs/checks/helppagetesting.h"
 
 #include <QDateEdit>
 
@@ -1482,8 +1482,7 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     chooseToolbarEntry(preview, QStringLiteral("mnPage2"));
     clickToolbarKey(preview, QStringLiteral("mn2"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Tamsel"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Tamsel");
         const struct {
             int page;
             const char *text;

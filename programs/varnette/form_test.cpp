@@ -7,7 +7,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
-#include "programs/checks/datetesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/fixture.h"
@@ -913,12 +913,9 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     // Print Preview, "Page2" and "Print": without a printer both pages go to the PDF beside the project.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdPreprint"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Varnette"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Varnette");
         expectPdfPageShows(pdf, 1, {"50.00", "24.44", "24.72"});
         expectPdfPageShows(pdf, 2, {"216.48", "16.67", "42.04", "17.32"});
         preview->close();

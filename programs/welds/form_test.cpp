@@ -5,6 +5,7 @@
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
@@ -650,8 +651,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Welds"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Welds", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1,
                            {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
                             "Out of Weld", "200.00", "1.23", "25.00", "81.30"},

@@ -12,6 +12,7 @@
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
@@ -498,12 +499,9 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
     // Print Preview, "Page 2" and "Print": without a printer the results and the log go to the PDF.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdPreprint"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Zobrintal"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Zobrintal");
         expectPdfPageShows(pdf, 1, {"34.47", "21.49", "8.41", "4.24"});
         EXPECT_TRUE(reporttest::pdfPageText(pdf, 2).contains(QStringLiteral("Loose sand")));
         preview->close();
