@@ -304,8 +304,7 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_TRUE(first >= 0 && first < third && third < second) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("12.88"))) << page.toStdString();
         EXPECT_EQ(page.count(QStringLiteral("10.00")), 2) << page.toStdString();
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 }
 

@@ -76,4 +76,11 @@ inline QString printedPdf(PreviewWindow *preview, const QString &folder, const M
     return pdf;
 }
 
+// The preview closed and the form shown again, active, as the user comes back to it.
+inline void closePreview(PreviewWindow *preview, QWidget *form)
+{
+    preview->close();
+    showWindow(form);
+}
+
 } // namespace gv

@@ -1159,8 +1159,7 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Compaction", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"11.64", "10.16", "2.5 kg", "B6", "15.39", "1.84", "1.841"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.

@@ -725,8 +725,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Hollisand", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"28.333", "16.530", "35.00", "15.60", "C3"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed: a date typed counts; Cancel stays.

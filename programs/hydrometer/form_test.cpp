@@ -665,8 +665,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
             << page2.toStdString();
         EXPECT_TRUE(page2.contains(QStringLiteral("0 0 0 0 0 0 0 0 0 2 30 20.4 28.50"))) << page2.toStdString();
         EXPECT_TRUE(page2.contains(QStringLiteral("22.50"))) << page2.toStdString();
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.

@@ -658,8 +658,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
         const QString page3 = reporttest::pdfPageText(pdf, 3).simplified();
         EXPECT_TRUE(page3.contains(QStringLiteral("End of Boring"))) << page3.toStdString();
         EXPECT_EQ(reporttest::pdfPageText(pdf, 4).simplified(), "");
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.

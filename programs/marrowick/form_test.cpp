@@ -794,8 +794,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Marrowick", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"10.16", "943.69", "1645.00", "1244.97", "74.44"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.

@@ -877,8 +877,7 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
         ASSERT_TRUE(preview);
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Specific", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1, {"660.00", "654.98", "0.9957", "2.65", "2.59", "2.62"});
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.

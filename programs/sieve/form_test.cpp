@@ -1150,8 +1150,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
         ASSERT_TRUE(preview);
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Sieve");
         expectPdfPageShows(pdf, 1, {"88.46", "9.62", "510.00"});
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.

@@ -360,8 +360,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
             at = page.indexOf(QString::fromLatin1(word), at);
             EXPECT_GE(at, 0) << word << ": " << page.toStdString();
         }
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 }
 

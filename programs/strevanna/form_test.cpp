@@ -645,8 +645,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_TRUE(first >= 0 && first < third && third < second) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("18.49"))) << page.toStdString();
         EXPECT_EQ(page.count(QStringLiteral("29.24")), 2) << page.toStdString();
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 }
 

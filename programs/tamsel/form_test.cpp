@@ -1483,18 +1483,11 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     clickToolbarKey(preview, QStringLiteral("mn2"));
     if (!hasDefaultPrinter()) {
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Tamsel");
-        const struct {
-            int page;
-            const char *text;
-        } printed[] = {{1, "1.83"}, {2, "9.12"}, {2, "6.67"}, {3, "66.67"}};
-        for (const auto &p : printed) {
-            const QString text = reporttest::pdfPageText(pdf, p.page).simplified();
-            EXPECT_TRUE(text.contains(QString::fromLatin1(p.text))) << p.page << " " << p.text << ": "
-                                                                    << text.toStdString();
-        }
+        expectPdfPageShows(pdf, 1, {"1.83"});
+        expectPdfPageShows(pdf, 2, {"9.12", "6.67"});
+        expectPdfPageShows(pdf, 3, {"66.67"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.

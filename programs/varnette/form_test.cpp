@@ -918,8 +918,7 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Varnette");
         expectPdfPageShows(pdf, 1, {"50.00", "24.44", "24.72"});
         expectPdfPageShows(pdf, 2, {"216.48", "16.67", "42.04", "17.32"});
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // 5: the Date of Test typed part by part; 45 is no day of May, the date keeps what it had; a date typed is a

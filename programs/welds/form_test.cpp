@@ -656,8 +656,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
                            {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
                             "Out of Weld", "200.00", "1.23", "25.00", "81.30"},
                            true);
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 }
 

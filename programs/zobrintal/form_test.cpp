@@ -504,8 +504,7 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Zobrintal");
         expectPdfPageShows(pdf, 1, {"34.47", "21.49", "8.41", "4.24"});
         EXPECT_TRUE(reporttest::pdfPageText(pdf, 2).contains(QStringLiteral("Loose sand")));
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
