@@ -289,16 +289,31 @@ protected:
         expectKeptWithNote(b, kept, note);
     }
     // Home puts the cursor before the text: "1" typed there stands in front of `stored`; Esc gives the cell `stored`
-    // back, and a double-click near the editor's right end selects the whole value.
-    void expectHomeEscapeAndDoubleClick(QLineEdit *e, const QString &stored)
+    // back.
+    void expectHomeThenEscape(QLineEdit *e, const QString &stored)
     {
         key(e, Qt::Key_Home);
         QTest::keyClicks(e, QStringLiteral("1"));
         EXPECT_EQ(e->text(), QStringLiteral("1") + stored);
         key(e, Qt::Key_Escape);
         EXPECT_EQ(e->text(), stored);
+    }
+    // The same, then a double-click near the editor's right end selects the whole value.
+    void expectHomeEscapeAndDoubleClick(QLineEdit *e, const QString &stored)
+    {
+        expectHomeThenEscape(e, stored);
         QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
         EXPECT_EQ(e->selectedText(), stored);
+    }
+    // `more` typed after the text the editor holds; Esc gives the cell its stored text `stored` back, and Esc again
+    // ends the entry.
+    void expectEscapeThenEscapeEnds(QLineEdit *e, const QString &more, const QString &stored)
+    {
+        QTest::keyClicks(e, more);
+        key(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), stored);
+        key(e, Qt::Key_Escape);
+        EXPECT_TRUE(e->isHidden());
     }
     // End, then ten zeros after a point typed at the end of the text: the editor keeps only its first 10 characters,
     // `kept`.

@@ -1,6 +1,7 @@
 #pragma once
 // Steps the help pages of several programs share: the Date of Test typed as a hand types it (a click on the part of the
 // date to change, then its number), and the report's preview opened by hand and printed with no printer reachable.
+#include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
 #include "frame/pages/preview.h"
 #include "frame/pages/reportprint.h"
@@ -43,6 +44,19 @@ inline void typeDateParts(QDateEdit *date, std::initializer_list<std::pair<int, 
 {
     for (const auto &[part, typed] : parts)
         typeDatePart(date, part, typed);
+}
+
+// The date typed part by part as 4, 5 and 2024 and left by a click on `away`: 4 May 2024; then 45 typed over the
+// day, no day of May, is refused with the note and the date keeps what it had.
+inline void expectDateByPartsAndDay45Refused(QDateEdit *date, QWidget *away)
+{
+    typeDateParts(date, {{0, "4"}, {1, "5"}, {2, "2024"}});
+    handClick(away);
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    typeDatePart(date, 0, "45");
+    handClick(away);
+    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
+    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
 }
 
 // The day of the date clicked as a hand reaches it and `day` typed; a click on `away` then leaves the box.

@@ -632,11 +632,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(s->textMatrix(kThicknessRow, 2), "3");
     EXPECT_EQ(cellOf(s), QPoint(kThicknessRow, 1));
-    QTest::keyClicks(e, QStringLiteral("99"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "2");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
+    expectEscapeThenEscapeEnds(e, QStringLiteral("99"), QStringLiteral("2"));
     EXPECT_EQ(s->textMatrix(kThicknessRow, 1), "2");
     for (int i = 0; i < 20 && QApplication::focusWidget() != find<QWidget>("cmdInput1"); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

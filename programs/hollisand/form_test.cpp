@@ -545,11 +545,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // Home puts the cursor inside the text; Esc gives the cell its stored text back.
     QTest::keyClick(e, Qt::Key_Up);
     QTest::keyClick(e, Qt::Key_Left);
-    QTest::keyClick(e, Qt::Key_Home);
-    QTest::keyClicks(e, QStringLiteral("1"));
-    EXPECT_EQ(e->text(), "130");
-    QTest::keyClick(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "30");
+    expectHomeThenEscape(e, QStringLiteral("30"));
     // 5: Ctrl+End stores what was typed and goes to the last cell to fill, Ctrl+Home to the first.
     QTest::keyClicks(e, QStringLiteral("31"));
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
@@ -688,14 +684,8 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // (Tab from a day of one digit carries that digit into the month, which then refuses "45": a click is used.)
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    typeDateParts(date, {{0, "4"}, {1, "5"}, {2, "2024"}});
-    handClick(box("txtLocation"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     // A day May has not is refused with the page's note, and the date keeps what it had.
-    typeDatePart(date, 0, "45");
-    handClick(box("txtLocation"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
-    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
+    expectDateByPartsAndDay45Refused(date, box("txtLocation"));
 
     // 12: the disk button stores the value typed and not stored with Enter (sample 3's can mass, 5), then saves the
     // general data and both grids at once.

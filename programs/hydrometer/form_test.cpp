@@ -484,11 +484,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cal->textMatrix(4, CalLength), "17.5");
     EXPECT_EQ(cellOf(cal), QPoint(4, CalBulb));
     enter(ed, QStringLiteral("14"));
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "14");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("14"));
     EXPECT_EQ(cal->textMatrix(4, CalBulb), "14");
     // 7: a character past what the project keeps is refused with a note naming the box or cell and its limit; the
     // text already there stays whole.

@@ -495,11 +495,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(cellOf(s), QPoint(1, 11));
     // 3: Esc gives the cell its stored text back; Esc again ends the entry, and Tab then Space reach "Graphic".
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "0.4");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("0.4"));
     EXPECT_EQ(s->textMatrix(1, 11), "0.4");
     QWidget *graphic = find<QWidget>("cmdCal");
     for (int i = 0; i < 40 && QApplication::focusWidget() != graphic; ++i)
@@ -515,13 +511,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // The Date of Test typed part by part; a day May has not is refused with the page's note.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    typeDateParts(date, {{0, "4"}, {1, "5"}, {2, "2024"}});
-    handClick(box("txtSample"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
-    typeDatePart(date, 0, "45");
-    handClick(box("txtSample"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
-    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
+    expectDateByPartsAndDay45Refused(date, box("txtSample"));
 
     // Soil Data: one row per layer; a lone "/" and Enter copies the description of the row above.
     clickTab(tabs, 1);

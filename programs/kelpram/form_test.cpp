@@ -948,11 +948,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(s->textMatrix(kWidthRow + 1, 2), "8");
     EXPECT_EQ(cellOf(s), QPoint(kWidthRow + 1, 1));
-    QTest::keyClicks(e, QStringLiteral("99"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "7.5");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
+    expectEscapeThenEscapeEnds(e, QStringLiteral("99"), QStringLiteral("7.5"));
     EXPECT_EQ(s->textMatrix(kWidthRow + 1, 1), "7.5");
     // Tab then reaches "Calculate", and Space presses it.
     for (int i = 0; i < 20 && QApplication::focusWidget() != find<QWidget>("cmdCal"); ++i) {

@@ -667,11 +667,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Tab);
     EXPECT_EQ(cellOf(wsand), QPoint(2, 2));
     // Home puts the cursor inside; Esc gives the cell its stored text back.
-    QTest::keyClick(e, Qt::Key_Home);
-    QTest::keyClicks(e, QStringLiteral("1"));
-    EXPECT_EQ(e->text(), "12370");
-    QTest::keyClick(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "2370");
+    expectHomeThenEscape(e, QStringLiteral("2370"));
     // A double-click selects the whole value; typed over, determination 2 ends at 2360.
     QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(6, e->height() / 2));
     EXPECT_EQ(e->selectedText(), "2370");

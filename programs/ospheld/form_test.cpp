@@ -911,11 +911,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClicks(e, QStringLiteral("400"));
     key(e, Qt::Key_Tab);
     enter(e, QStringLiteral("2"));
-    QTest::keyClicks(e, QStringLiteral("99"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "2");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
+    expectEscapeThenEscapeEnds(e, QStringLiteral("99"), QStringLiteral("2"));
     EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "400");
     EXPECT_EQ(s->textMatrix(0, kMaxDefCol), "2");
 

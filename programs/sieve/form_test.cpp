@@ -1053,11 +1053,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(ed, Qt::Key_Up);
     EXPECT_EQ(g->textMatrix(6, SieveWeight).trimmed(), "");
     // 4: Esc gives the cell its stored text back; Esc again ends the entry as "Stop" does.
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "100.00");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("100.00"));
     EXPECT_EQ(g->textMatrix(5, SieveWeight), "100.00");
 
     // 6 and 7: the dry weight of the original sample; a character past its 10 is refused with a note, the text whole.

@@ -1321,11 +1321,7 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(water->textMatrix(1, 2), "2");
     // Home puts the cursor inside; Esc gives the stored text back; a double-click selects the whole value.
     QTest::keyClick(we, Qt::Key_Down);
-    QTest::keyClick(we, Qt::Key_Home);
-    QTest::keyClicks(we, QStringLiteral("1"));
-    EXPECT_EQ(we->text(), "1152");
-    QTest::keyClick(we, Qt::Key_Escape);
-    EXPECT_EQ(we->text(), "152");
+    expectHomeThenEscape(we, QStringLiteral("152"));
     QTest::mouseDClick(we, Qt::LeftButton, {}, QPoint(6, we->height() / 2));
     EXPECT_EQ(we->selectedText(), "152");
     // Esc again ends the entry and the focus goes on to the next button.

@@ -734,11 +734,7 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(ll->textMatrix(2, 1), "40.00");
     // 3: Esc gives the cell its stored text back; Esc again ends the entry and the focus goes on to a button.
     enter(ed, QStringLiteral("30.00"));
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "30.00");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("30.00"));
     EXPECT_EQ(ll->textMatrix(3, 1), "30.00");
     EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
     // 2 and 3: a cell reached again has its whole text selected; Home puts the cursor inside it, a double-click
