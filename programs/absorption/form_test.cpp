@@ -9,6 +9,7 @@
 #include "programs/absorption/calculation.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 
@@ -190,36 +191,16 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     ReadingsGrid *g = grid("MSHAbsorp");
     QLineEdit *e = box("txtData");
-    const auto shownRow = [&](int row) {
-        QStringList cells;
-        for (int c = 0; c < kAbsorptionCols; ++c)
-            cells << g->textMatrix(row, c);
-        return cells.join(u'|').toStdString();
-    };
-    const auto pickItems = [&] {
-        QStringList items;
-        for (int i = 0; i < pick()->count(); ++i)
-            items << pick()->item(i)->text();
-        return items;
-    };
 
     // 1: "Input Data" floats the box over row 1, "Brick Type"; Enter stores, an arrow moves without storing.
-    handPress("cmdInput");
-    ASSERT_TRUE(e->isVisible());
-    EXPECT_EQ(cellOf(g), QPoint(1, kAbsorbTypeCol));
-    EXPECT_EQ(g->textMatrix(0, kAbsorbTypeCol), "Brick Type");
-    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, kAbsorbTypeCol)));
-    QTest::keyClicks(e, QStringLiteral("2"));
-    key(e, Qt::Key_Right);
-    EXPECT_EQ(g->textMatrix(1, kAbsorbTypeCol), "");
-    key(e, Qt::Key_Left);
+    ASSERT_NO_FATAL_FAILURE(expectInputFloatsOverFirstRow(e, g, kAbsorbTypeCol, "Brick Type", "2"));
     enter(e, QStringLiteral("1"));
     settle();
     EXPECT_EQ(g->textMatrix(1, kAbsorbTypeCol), "1");
     // 7: the "Specimen" column offers the sizes of the type; a click on one stores it as Enter would.
     key(e, Qt::Key_Right);
     ASSERT_TRUE(pick()->isVisible());
-    EXPECT_EQ(pickItems(), QStringList({"140x65x40", "160x65x40", "190x65x40"}));
+    EXPECT_EQ(itemsOf(pick()), QStringList({"140x65x40", "160x65x40", "190x65x40"}));
     QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, pick()->visualItemRect(pick()->item(0)).center());
     settle();
     EXPECT_EQ(g->textMatrix(1, kAbsorbSizeCol), "140x65x40");
@@ -238,13 +219,13 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(g->textMatrix(2, kAbsorbTypeCol), "2");
     EXPECT_EQ(cellOf(g), QPoint(2, kAbsorbSizeCol));
     ASSERT_TRUE(pick()->isVisible());
-    EXPECT_EQ(pickItems(), QStringList({"190x90x65", "190x90x90"}));
+    EXPECT_EQ(itemsOf(pick()), QStringList({"190x90x65", "190x90x90"}));
     for (const char *v : {"190x90x65", "1800", "2000", "1", "Kiln B", "1000", "1200"}) {
         QTest::keyClicks(e, QString::fromLatin1(v));
         key(e, Qt::Key_Tab);
     }
-    EXPECT_EQ(shownRow(2), "2|190x90x65|1800|2000|");
-    EXPECT_EQ(shownRow(3), "1|Kiln B|1000|1200|");
+    EXPECT_EQ(rowText(g, 2, kAbsorptionCols), "2|190x90x65|1800|2000|");
+    EXPECT_EQ(rowText(g, 3, kAbsorptionCols), "1|Kiln B|1000|1200|");
     EXPECT_EQ(cellOf(g), QPoint(4, kAbsorbTypeCol));
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
     // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
@@ -255,18 +236,13 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
     settle();
     ASSERT_EQ(cellOf(g), QPoint(2, kW2Col));
     QTest::keyClicks(e, QStringLiteral("2000.0000001"));
-    EXPECT_EQ(e->text(), "2000.00000");
-    EXPECT_EQ(inputNote().toStdString(), "W2 (gm): at most 10 characters");
+    expectKeptWithNote(e, "2000.00000", "W2 (gm): at most 10 characters");
     // 9: "Stop" drops a value typed and not stored; "Calculate" stores it first.
     handPress("cmdStop");
     EXPECT_EQ(g->textMatrix(2, kW2Col), "2000");
     handPress("cmdInput");
-    handPressCell(g, 3, kW1Col);
-    settle();
-    QTest::keyClicks(e, QStringLiteral("900"));
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    typeAtCell(e, g, 3, kW1Col, "900");
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(3, kW1Col), "900");
     EXPECT_EQ(g->textMatrix(3, kAbsorptionCol), "25.00"); // 300 / 1200 x 100
     typeInto("cmdInput", "txtData", 2, kW1Col, QStringLiteral("1000"));
@@ -274,9 +250,9 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
     // 8 and the formula: every absorption with two decimals.
     handPress("cmdCal");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(shownRow(1), "1|140x65x40|500|550|9.09");
-    EXPECT_EQ(shownRow(2), "2|190x90x65|1800|2000|10.00");
-    EXPECT_EQ(shownRow(3), "1|Kiln B|1000|1200|16.67");
+    EXPECT_EQ(rowText(g, 1, kAbsorptionCols), "1|140x65x40|500|550|9.09");
+    EXPECT_EQ(rowText(g, 2, kAbsorptionCols), "2|190x90x65|1800|2000|10.00");
+    EXPECT_EQ(rowText(g, 3, kAbsorptionCols), "1|Kiln B|1000|1200|16.67");
 
     // A weight blank, not a number as a whole or one no brick can have is named once by its heading and row; that
     // specimen gets no absorption and the others are computed. Equal weights give 0.00 %.
@@ -321,16 +297,14 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Absorption"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Absorption", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
         const qsizetype first = page.indexOf(QStringLiteral("140x65x40")), third = page.indexOf(QStringLiteral("Kiln B")),
                         second = page.indexOf(QStringLiteral("190x90x65"));
         EXPECT_TRUE(first >= 0 && first < third && third < second) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("12.88"))) << page.toStdString();
         EXPECT_EQ(page.count(QStringLiteral("10.00")), 2) << page.toStdString();
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 }
 

@@ -3,13 +3,18 @@
 // captured, the form shown and active; projects of the program made with their header row and opened as the
 // program opens them.
 #include "frame/project/connections.h"
+#include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "programs/checks/programtesting.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -17,6 +22,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 namespace gv {
 
@@ -243,6 +250,142 @@ protected:
         EXPECT_TRUE(e->isHidden());
         EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
         EXPECT_EQ(g->textMatrix(cell.x(), cell.y()), stored);
+    }
+    // "Input Data" floats the editor over row 1's cell in column `col`, headed `heading`; a value typed there and
+    // left with Right is not stored, and Left brings the editor back.
+    void expectInputFloatsOverFirstRow(QLineEdit *e, ReadingsGrid *g, int col, const char *heading, const char *typed)
+    {
+        handPress("cmdInput");
+        ASSERT_TRUE(e->isVisible());
+        EXPECT_EQ(cellOf(g), QPoint(1, col));
+        EXPECT_EQ(g->textMatrix(0, col), heading);
+        EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, col)));
+        QTest::keyClicks(e, QString::fromLatin1(typed));
+        key(e, Qt::Key_Right);
+        EXPECT_EQ(g->textMatrix(1, col), "");
+        key(e, Qt::Key_Left);
+    }
+    // A hand's press on a cell of the grid in entry, the editor moving there, then `typed` typed without Enter.
+    void typeAtCell(QLineEdit *e, ReadingsGrid *g, int row, int col, const char *typed)
+    {
+        handPressCell(g, row, col);
+        settle();
+        QTest::keyClicks(e, QString::fromLatin1(typed));
+    }
+    // The editor keeps `kept` of what was typed and the note says why.
+    static void expectKeptWithNote(const QLineEdit *e, const char *kept, const char *note)
+    {
+        EXPECT_EQ(e->text(), kept);
+        EXPECT_EQ(inputNote().toStdString(), note);
+    }
+    // A click into box `name`, End, and `more` typed at the end of its text: the box keeps `kept` and the note says
+    // `note`.
+    void expectBoxEndKeeps(const char *name, const char *more, const char *kept, const char *note)
+    {
+        QLineEdit *b = box(name);
+        handClick(b);
+        key(b, Qt::Key_End);
+        QTest::keyClicks(b, QString::fromLatin1(more));
+        expectKeptWithNote(b, kept, note);
+    }
+    // Home puts the cursor before the text: "1" typed there stands in front of `stored`; Esc gives the cell `stored`
+    // back.
+    void expectHomeThenEscape(QLineEdit *e, const QString &stored)
+    {
+        key(e, Qt::Key_Home);
+        QTest::keyClicks(e, QStringLiteral("1"));
+        EXPECT_EQ(e->text(), QStringLiteral("1") + stored);
+        key(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), stored);
+    }
+    // The same, then a double-click near the editor's right end selects the whole value.
+    void expectHomeEscapeAndDoubleClick(QLineEdit *e, const QString &stored)
+    {
+        expectHomeThenEscape(e, stored);
+        QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
+        EXPECT_EQ(e->selectedText(), stored);
+    }
+    // `more` typed after the text the editor holds; Esc gives the cell its stored text `stored` back, and Esc again
+    // ends the entry.
+    void expectEscapeThenEscapeEnds(QLineEdit *e, const QString &more, const QString &stored)
+    {
+        QTest::keyClicks(e, more);
+        key(e, Qt::Key_Escape);
+        EXPECT_EQ(e->text(), stored);
+        key(e, Qt::Key_Escape);
+        EXPECT_TRUE(e->isHidden());
+    }
+    // End, then ten zeros after a point typed at the end of the text: the editor keeps only its first 10 characters,
+    // `kept`.
+    void expectTenCharactersKept(QLineEdit *e, const QString &kept)
+    {
+        key(e, Qt::Key_End);
+        QTest::keyClicks(e, QStringLiteral(".0000000000"));
+        EXPECT_EQ(e->text(), kept);
+    }
+    // Esc twice ends the entry with the cell (`row`, `col`) still `stored`; the focus goes on to a button, and Tab, at
+    // most `tabs` times, reaches "Calculate".
+    void expectEscapesThenTabToCalculate(QLineEdit *e, const ReadingsGrid *g, int row, int col, const QString &stored,
+                                         int tabs)
+    {
+        key(e, Qt::Key_Escape);
+        key(e, Qt::Key_Escape);
+        EXPECT_TRUE(e->isHidden());
+        EXPECT_EQ(g->textMatrix(row, col), stored);
+        QWidget *focused = QApplication::focusWidget();
+        EXPECT_TRUE(qobject_cast<QPushButton *>(focused)) << (focused ? focused->objectName().toStdString() : "");
+        for (int i = 0; i < tabs && QApplication::focusWidget() != find<QWidget>("cmdCal"); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("cmdCal"));
+    }
+    // The toolbar's exit pressed with a change unsaved: the box asks to save, naming the project file, and Cancel keeps
+    // the form open.
+    void expectLeavingAsksAndCancelStays(const QString &path)
+    {
+        boxes.queue(Messages::Answer::Cancel);
+        clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
+        EXPECT_TRUE(form.isVisible());
+    }
+    // Whether any box so far says `part`.
+    bool anySays(const QString &part) const
+    {
+        return std::any_of(boxes.boxes().begin(), boxes.boxes().end(),
+                           [&](const Messages::Box &b) { return b.text.contains(part); });
+    }
+    // Whether the last box says `part`; false with no box.
+    bool lastSays(const QString &part) const { return boxes.count() > 0 && boxes.last().text.contains(part); }
+    // The last box's text, for a failure's message.
+    std::string lastSaid() const
+    {
+        return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said");
+    }
+    // The texts of row `row`'s first `cols` cells, joined by "|".
+    static std::string rowText(const ReadingsGrid *g, int row, int cols)
+    {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells << g->textMatrix(row, c);
+        return cells.join(u'|').toStdString();
+    }
+    // The items a pick list offers, in its order.
+    static QStringList itemsOf(const QListWidget *list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+    // Page `page` of a PDF shows every one of `shown`; `layout`: its words read in the order its layout reads.
+    static void expectPdfPageShows(const QString &pdf, int page, std::initializer_list<const char *> shown,
+                                   bool layout = false)
+    {
+        const QString text = reporttest::pdfPageText(pdf, page, layout).simplified();
+        for (const char *v : shown)
+            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
     }
     static QPoint cellOf(const ReadingsGrid *g) { return {g->row(), g->col()}; }
     // Types the value over what the editor holds and stores it with Enter; Thai goes in as an input method puts

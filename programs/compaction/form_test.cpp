@@ -934,6 +934,8 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
 #include "platform/printing.h"
 #include "programs/checks/typingtesting.h"
 
+#include "programs/checks/helppagetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -980,8 +982,7 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
     ASSERT_FALSE(e->isHidden());
     EXPECT_EQ(cellOf(w), QPoint(1, 1));
     QTest::keyClicks(e, QStringLiteral("CAN-12"));
-    EXPECT_EQ(e->text(), "CAN-1");
-    EXPECT_EQ(inputNote().toStdString(), "Moisture can No.: at most 5 characters");
+    expectKeptWithNote(e, "CAN-1", "Moisture can No.: at most 5 characters");
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     const QString skip;
     typeCells(e, {"A1", "A2", "A3", "A4", "A5", "A6", skip, skip, skip, skip, skip, skip});
@@ -1130,14 +1131,7 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
 
     // Entering, 6: the day of the Date of Test clicked and typed.
     auto *date = form.findChild<QDateEdit *>();
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto typeDay = [&](const char *day) {
-        handClickShown(dateText);
-        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
-        QTest::keyClicks(date, QString::fromLatin1(day));
-        handClick(box("txtLocation"));
-    };
-    typeDay("14");
+    typeDay(date, "14", box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2026, 3, 14));
 
     // 9 and Save: the disk button stores a value typed and not yet stored (can 6's number), and writes everything.
@@ -1159,28 +1153,18 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
 
     // Report: "Print Preview" shows the page, "Page" shows it again, "Print" without a printer writes the PDF with the
     // mold data, the tables and the results.
-    handClickShown(find<QPushButton>("cmdPreprint"));
-    PreviewWindow *preview = form.previewWindow();
+    PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
     ASSERT_TRUE(preview);
-    clickToolbarKey(preview, QStringLiteral("mn1"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Compaction"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"11.64", "10.16", "2.5 kg", "B6", "15.39", "1.84", "1.841"})
-            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Compaction", QStringLiteral("mn2"));
+        expectPdfPageShows(pdf, 1, {"11.64", "10.16", "2.5 kg", "B6", "15.39", "1.84", "1.841"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.
-    typeDay("15");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    typeDay(date, "15", box("txtLocation"));
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

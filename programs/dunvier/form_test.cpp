@@ -598,12 +598,6 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHJoint");
-    const auto said = [&](const QString &part) {
-        for (const Messages::Box &b : boxes.boxes())
-            if (b.text.contains(part))
-                return true;
-        return false;
-    };
 
     // Specimens and readings, 1: the box floats over the first cell; Enter stores without the outer blanks, Down
     // moves, a bolt diameter as a fraction, a value not stored with Enter dropped when the box moves, Right at
@@ -638,11 +632,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(s->textMatrix(kThicknessRow, 2), "3");
     EXPECT_EQ(cellOf(s), QPoint(kThicknessRow, 1));
-    QTest::keyClicks(e, QStringLiteral("99"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "2");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
+    expectEscapeThenEscapeEnds(e, QStringLiteral("99"), QStringLiteral("2"));
     EXPECT_EQ(s->textMatrix(kThicknessRow, 1), "2");
     for (int i = 0; i < 20 && QApplication::focusWidget() != find<QWidget>("cmdInput1"); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -657,8 +647,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     typeInto("cmdInput", "txtData", kBoltRow - 1, 0, QStringLiteral("3/4"));
     key(e, Qt::Key_End);
     QTest::keyClicks(e, QStringLiteral("00000000"));
-    EXPECT_EQ(e->text(), "3/40000000");
-    EXPECT_EQ(inputNote().toStdString(), "Diameter of Bolt (inch): at most 10 characters");
+    expectKeptWithNote(e, "3/40000000", "Diameter of Bolt (inch): at most 10 characters");
     key(e, Qt::Key_Escape);
     pressShown("cmdStop");
     EXPECT_EQ(s->textMatrix(kBoltRow, 1), "3/4");
@@ -678,7 +667,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     clickGraphTab();
     pressShown("cmdPlot");
-    EXPECT_TRUE(said(QStringLiteral("Load (kg), reading 3 is -200: it must be 0 or more.")))
+    EXPECT_TRUE(anySays(QStringLiteral("Load (kg), reading 3 is -200: it must be 0 or more.")))
         << (boxes.count() ? boxes.last().text.toStdString() : "none");
     typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("2000"));
     pressShown("cmdStop1");
@@ -725,7 +714,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     clickGraphTab();
     pressShown("cmdResult");
     EXPECT_EQ(box("txtBearingPL")->text().trimmed(), "");
-    EXPECT_TRUE(said(QStringLiteral("Thickness of Specimen (inch)"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(anySays(QStringLiteral("Thickness of Specimen (inch)"))) << boxes.last().text.toStdString();
     // 7: typed right again it clears, and one message names the cell and its new value; the pick stands again once
     // made: 2283.26 / (2 x 2.54 x 0.75 x 2.54) = 235.94 ksc.
     boxes.clear();
@@ -749,11 +738,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtPmax1", QStringLiteral("5300"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -467,6 +467,8 @@ TEST_F(HollisandFormTest, APressOnABoxBesideAnOpenEditorLetsTypingReplaceItsText
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 
+#include "programs/checks/helppagetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -502,8 +504,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // 7: a can number takes 5 characters; the sixth is refused with a note and the text is kept whole.
     QTest::keyClick(e, Qt::Key_Right);
     QTest::keyClicks(e, QStringLiteral("CAN-12"));
-    EXPECT_EQ(e->text(), "CAN-1");
-    EXPECT_EQ(inputNote().toStdString(), "Moisture Can no.: at most 5 characters");
+    expectKeptWithNote(e, "CAN-1", "Moisture Can no.: at most 5 characters");
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     enter(e, QStringLiteral("C2"));
     QTest::keyClick(e, Qt::Key_Right);
@@ -544,11 +545,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // Home puts the cursor inside the text; Esc gives the cell its stored text back.
     QTest::keyClick(e, Qt::Key_Up);
     QTest::keyClick(e, Qt::Key_Left);
-    QTest::keyClick(e, Qt::Key_Home);
-    QTest::keyClicks(e, QStringLiteral("1"));
-    EXPECT_EQ(e->text(), "130");
-    QTest::keyClick(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "30");
+    expectHomeThenEscape(e, QStringLiteral("30"));
     // 5: Ctrl+End stores what was typed and goes to the last cell to fill, Ctrl+Home to the first.
     QTest::keyClicks(e, QStringLiteral("31"));
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
@@ -687,32 +684,8 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // (Tab from a day of one digit carries that digit into the month, which then refuses "45": a click is used.)
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    // A click in the middle of part `part` (0 the day, 1 the month, 2 the year) of the date shown.
-    const auto clickPart = [&](int part) {
-        const QStringList parts = dateText->text().split(u' ');
-        const QFontMetrics metrics(dateText->font());
-        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
-        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
-                      metrics.horizontalAdvance(parts[part]) / 2;
-        handClick(dateText, QPoint(x, dateText->height() / 2));
-    };
-    const struct {
-        int part;
-        const char *typed;
-    } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
-    for (const auto &d : dateParts) {
-        clickPart(d.part);
-        QTest::keyClicks(date, QString::fromLatin1(d.typed));
-    }
-    handClick(box("txtLocation"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     // A day May has not is refused with the page's note, and the date keeps what it had.
-    clickPart(0);
-    QTest::keyClicks(date, QStringLiteral("45"));
-    handClick(box("txtLocation"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
-    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
+    expectDateByPartsAndDay45Refused(date, box("txtLocation"));
 
     // 12: the disk button stores the value typed and not stored with Enter (sample 3's can mass, 5), then saves the
     // general data and both grids at once.
@@ -736,30 +709,19 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
 
     // Print Preview: both tables and the averages, water content (35 + 25 + 25) / 3 = 28.333 and unit weight
     // 16.530; "Page" draws it again; "Print" without a printer writes the PDF beside the project.
-    handClickShown(find<QPushButton>("cmdPreprint"));
-    PreviewWindow *preview = form.previewWindow();
+    PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
     ASSERT_TRUE(preview);
-    clickToolbarKey(preview, QStringLiteral("mn1"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Hollisand"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"28.333", "16.530", "35.00", "15.60", "C3"})
-            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Hollisand", QStringLiteral("mn2"));
+        expectPdfPageShows(pdf, 1, {"28.333", "16.530", "35.00", "15.60", "C3"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed: a date typed counts; Cancel stays.
-    clickPart(0);
-    QTest::keyClicks(date, QStringLiteral("5"));
+    typeDatePart(date, 0, "5");
     handClick(box("txtLocation"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
@@ -405,9 +406,6 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     auto *tabs = form.findChild<QTabWidget *>();
     ReadingsGrid *cal = grid("MSHCalibrate");
     ReadingsGrid *g = grid("MSHSize");
-    const auto lastSays = [&](const char *part) {
-        return boxes.count() > 0 && boxes.last().text.contains(QString::fromLatin1(part));
-    };
 
     // Data Monitor, 1: the type chosen shows its correction boxes on "Hydrometer Calibration".
     const struct {
@@ -486,24 +484,15 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cal->textMatrix(4, CalLength), "17.5");
     EXPECT_EQ(cellOf(cal), QPoint(4, CalBulb));
     enter(ed, QStringLiteral("14"));
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "14");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("14"));
     EXPECT_EQ(cal->textMatrix(4, CalBulb), "14");
     // 7: a character past what the project keeps is refused with a note naming the box or cell and its limit; the
     // text already there stays whole.
-    handClick(box("txtWsoil"));
-    QTest::keyClick(box("txtWsoil"), Qt::Key_End);
-    QTest::keyClicks(box("txtWsoil"), QStringLiteral(".000000000"));
-    EXPECT_EQ(box("txtWsoil")->text(), "50.0000000");
-    EXPECT_EQ(inputNote().toStdString(), "Dry Weight of Sample, grams: at most 10 characters");
+    expectBoxEndKeeps("txtWsoil", ".000000000", "50.0000000", "Dry Weight of Sample, grams: at most 10 characters");
     retype("txtWsoil", "50");
     handPress("cmdInput");
     QTest::keyClicks(ed, QStringLiteral("1.0000001"));
-    EXPECT_EQ(ed->text(), "1.000000");
-    EXPECT_EQ(inputNote().toStdString(), "Hydrometer Reading r for 151H R for 152H: at most 8 characters");
+    expectKeptWithNote(ed, "1.000000", "Hydrometer Reading r for 151H R for 152H: at most 8 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     handPress("cmdStop");
     EXPECT_EQ(cal->textMatrix(1, CalReading), "0");
@@ -550,9 +539,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(cellOf(g), QPoint(3, SizeTemp));
     QTest::keyClicks(e, QStringLiteral("21"));
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(3, SizeTemp), "21");
     const struct {
         int row;
@@ -585,9 +572,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Backspace);
     QTest::keyClick(e, Qt::Key_Return);
     handPress("cmdStop1");
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(1, SizeTemp), "");
     EXPECT_EQ(g->textMatrix(1, SizeDiameter), "0");
 
@@ -626,9 +611,7 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(g->textMatrix(f.row, f.blankCol), "");
         EXPECT_NE(g->textMatrix(f.row, f.keptCol), "");
         type(f.right);
-        boxes.clear();
-        handPress("cmdCal");
-        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        expectCalculateSays(nullptr);
     }
     // 7: "Plot Graph" draws the two readings with a diameter.
     handPress("cmdGraph");
@@ -669,29 +652,21 @@ TEST_F(HydrometerFormTest, TheHelpPageFollowedAsWritten)
     // the start of the test and row 3 the corrected reading.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdView"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdView", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Hydrometer"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Hydrometer");
         const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
         // The page reads its dates and times first, then the numbers row by row: row 1's nine zeros before row 2.
         EXPECT_TRUE(page2.contains(QStringLiteral("14/12/2026 08:00 14/12/2026 14/12/2026 08:10")))
             << page2.toStdString();
         EXPECT_TRUE(page2.contains(QStringLiteral("0 0 0 0 0 0 0 0 0 2 30 20.4 28.50"))) << page2.toStdString();
         EXPECT_TRUE(page2.contains(QStringLiteral("22.50"))) << page2.toStdString();
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNo", QStringLiteral("H-2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 // A calibration reading is stored as typed, outer blanks aside, whatever way it comes to the save: typed and worked

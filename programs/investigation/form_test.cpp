@@ -10,6 +10,7 @@
 #include "frame/pages/reportprint.h"
 #include "platform/printing.h"
 #include "programs/investigation/report.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
@@ -488,18 +489,13 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // A character past the 10 the project keeps is refused with a note naming the cell; the text stays whole.
     clearInputNote();
     QTest::keyClicks(ed, QStringLiteral("SS-12345678901"));
-    EXPECT_EQ(ed->text(), "SS-1234567");
-    EXPECT_EQ(inputNote().toStdString(), "Sample: at most 10 characters");
+    expectKeptWithNote(ed, "SS-1234567", "Sample: at most 10 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     EXPECT_EQ(s->textMatrix(0, 0), "SS-1");
     QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(cellOf(s), QPoint(1, 11));
     // 3: Esc gives the cell its stored text back; Esc again ends the entry, and Tab then Space reach "Graphic".
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "0.4");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("0.4"));
     EXPECT_EQ(s->textMatrix(1, 11), "0.4");
     QWidget *graphic = find<QWidget>("cmdCal");
     for (int i = 0; i < 40 && QApplication::focusWidget() != graphic; ++i)
@@ -515,30 +511,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // The Date of Test typed part by part; a day May has not is refused with the page's note.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto clickPart = [&](int part) {
-        const QStringList parts = dateText->text().split(u' ');
-        const QFontMetrics metrics(dateText->font());
-        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
-        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
-                      metrics.horizontalAdvance(parts[part]) / 2;
-        handClick(dateText, QPoint(x, dateText->height() / 2));
-    };
-    const struct {
-        int part;
-        const char *typed;
-    } dateParts[] = {{0, "4"}, {1, "5"}, {2, "2024"}};
-    for (const auto &d : dateParts) {
-        clickPart(d.part);
-        QTest::keyClicks(date, QString::fromLatin1(d.typed));
-    }
-    handClick(box("txtSample"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
-    clickPart(0);
-    QTest::keyClicks(date, QStringLiteral("45"));
-    handClick(box("txtSample"));
-    EXPECT_EQ(date->date(), QDate(2024, 5, 4));
-    EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
+    expectDateByPartsAndDay45Refused(date, box("txtSample"));
 
     // Soil Data: one row per layer; a lone "/" and Enter copies the description of the row above.
     clickTab(tabs, 1);
@@ -559,8 +532,7 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     clearInputNote();
     QTest::keyClick(ed1, Qt::Key_Left);
     QTest::keyClicks(ed1, QStringLiteral("SC-GC-SM-ML"));
-    EXPECT_EQ(ed1->text(), "SC-GC-SM-M");
-    EXPECT_EQ(inputNote().toStdString(), "USC: at most 10 characters");
+    expectKeptWithNote(ed1, "SC-GC-SM-M", "USC: at most 10 characters");
     QTest::keyClick(ed1, Qt::Key_Escape);
     EXPECT_EQ(l->textMatrix(2, 2), "SC");
     // The disk button stores a value typed and not yet stored with Enter, then saves everything at once.
@@ -667,31 +639,21 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     // table and the general data on page 1, the layer table on page 2, the log of 4 m in one slice on page 3.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdPreprint"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Investigation"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *shown : {"J-7", "1.20", "SS-1", "SS-2", "0.4"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(shown))) << shown << ": " << page1.toStdString();
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Investigation");
+        expectPdfPageShows(pdf, 1, {"J-7", "1.20", "SS-1", "SS-2", "0.4"});
         const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
         EXPECT_TRUE(page2.contains(QStringLiteral("Clay, soft Sand, loose"))) << page2.toStdString();
         const QString page3 = reporttest::pdfPageText(pdf, 3).simplified();
         EXPECT_TRUE(page3.contains(QStringLiteral("End of Boring"))) << page3.toStdString();
         EXPECT_EQ(reporttest::pdfPageText(pdf, 4).simplified(), "");
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtSample", QStringLiteral("J-8"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -914,12 +914,6 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHTension");
-    const auto said = [&](const QString &part) {
-        for (const Messages::Box &b : boxes.boxes())
-            if (b.text.contains(part))
-                return true;
-        return false;
-    };
 
     // Specimens and readings, 1: the box floats over the first cell; Enter stores without the outer blanks, Down
     // moves, a value not stored with Enter is dropped when the box moves, Right at No.3 goes to No.1 of the next row.
@@ -954,11 +948,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(s->textMatrix(kWidthRow + 1, 2), "8");
     EXPECT_EQ(cellOf(s), QPoint(kWidthRow + 1, 1));
-    QTest::keyClicks(e, QStringLiteral("99"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "7.5");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
+    expectEscapeThenEscapeEnds(e, QStringLiteral("99"), QStringLiteral("7.5"));
     EXPECT_EQ(s->textMatrix(kWidthRow + 1, 1), "7.5");
     // Tab then reaches "Calculate", and Space presses it.
     for (int i = 0; i < 20 && QApplication::focusWidget() != find<QWidget>("cmdCal"); ++i) {
@@ -969,13 +959,12 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     settle();
-    EXPECT_TRUE(said(QStringLiteral("Specimen No.2"))) << boxes.count();
+    EXPECT_TRUE(anySays(QStringLiteral("Specimen No.2"))) << boxes.count();
     // 8: a character past the 10 a cell keeps is refused with a note naming the cell; the text already there stays.
     typeInto("cmdInput", "txtData", kGaugeRow - 1, 0, QStringLiteral("50"));
     key(e, Qt::Key_End);
     QTest::keyClicks(e, QStringLiteral(".000000000"));
-    EXPECT_EQ(e->text(), "50.0000000");
-    EXPECT_EQ(inputNote().toStdString(), "Gauge Length (mm): at most 10 characters");
+    expectKeptWithNote(e, "50.0000000", "Gauge Length (mm): at most 10 characters");
     key(e, Qt::Key_Escape);
     pressShown("cmdStop");
     EXPECT_EQ(s->textMatrix(kGaugeRow, 1), "50");
@@ -1032,7 +1021,8 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
         type(f.wrong);
         boxes.clear();
         handPress("cmdCal");
-        EXPECT_TRUE(said(QString::fromLatin1(f.named))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+        EXPECT_TRUE(anySays(QString::fromLatin1(f.named)))
+            << (boxes.count() ? boxes.last().text.toStdString() : "none");
         for (int row = 0; row < 4; ++row) {
             const bool blank = f.blankRow < 0 || row == f.blankRow;
             EXPECT_EQ(t->textMatrix(row, stressColumn(1)).isEmpty(), blank) << row;
@@ -1086,7 +1076,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     typeInto("cmdInput", "txtData", kGaugeRow - 1, 0, QStringLiteral("40"));
     pressShown("cmdStop");
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(said(QStringLiteral("40"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(anySays(QStringLiteral("40"))) << boxes.last().text.toStdString();
     for (const char *cleared : {"txtElong", "txtModulus", "txtStrengthpl"})
         EXPECT_EQ(box(cleared)->text().trimmed(), "") << cleared;
     EXPECT_EQ(box("txtYield")->text(), "2400.00");
@@ -1105,11 +1095,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtLoadm1", QStringLiteral("5500"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

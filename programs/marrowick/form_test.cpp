@@ -617,6 +617,8 @@ TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCo
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 
+#include "programs/checks/helppagetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -636,12 +638,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
 
     // The mold in Data of Mold; a character past the box's 10 is refused with a note, the text kept whole.
     typeIntoBox("txtDiameter", QStringLiteral("10.16"));
-    QLineEdit *diameter = box("txtDiameter");
-    handClick(diameter);
-    QTest::keyClick(diameter, Qt::Key_End);
-    QTest::keyClicks(diameter, QStringLiteral("0000000"));
-    EXPECT_EQ(diameter->text(), "10.1600000");
-    EXPECT_EQ(inputNote().toStdString(), "Diameter (cm): at most 10 characters");
+    expectBoxEndKeeps("txtDiameter", "0000000", "10.1600000", "Diameter (cm): at most 10 characters");
     typeIntoBox("txtDiameter", QStringLiteral("10.16"));
     typeIntoBox("txtHeight", QStringLiteral("11.64"));
 
@@ -670,11 +667,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Tab);
     EXPECT_EQ(cellOf(wsand), QPoint(2, 2));
     // Home puts the cursor inside; Esc gives the cell its stored text back.
-    QTest::keyClick(e, Qt::Key_Home);
-    QTest::keyClicks(e, QStringLiteral("1"));
-    EXPECT_EQ(e->text(), "12370");
-    QTest::keyClick(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "2370");
+    expectHomeThenEscape(e, QStringLiteral("2370"));
     // A double-click selects the whole value; typed over, determination 2 ends at 2360.
     QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(6, e->height() / 2));
     EXPECT_EQ(e->selectedText(), "2370");
@@ -700,7 +693,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e1, Qt::Key_Escape);
     QTest::keyClick(e1, Qt::Key_Escape);
     EXPECT_TRUE(e1->isHidden());
-    EXPECT_EQ(focused(), diameter);
+    EXPECT_EQ(focused(), box("txtDiameter"));
     for (int i = 0; i < 20 && focused() != find<QPushButton>("cmdCal"); ++i)
         QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focused(), find<QPushButton>("cmdCal"));
@@ -773,14 +766,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     // Entering, 6: the day of the Date of Test clicked and typed.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto typeDay = [&](const char *day) {
-        handClickShown(dateText);
-        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
-        QTest::keyClicks(date, QString::fromLatin1(day));
-        handClick(box("txtLocation"));
-    };
-    typeDay("14");
+    typeDay(date, "14", box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2026, 3, 14));
 
     // Saving: the general data, the mold and the six grids at once, worked out first.
@@ -798,28 +784,18 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(firstValue(path, QString::fromLatin1(s.query)).trimmed(), s.stored) << s.query;
 
     // Print Preview: "Page" draws it again, "Print" without a printer writes the PDF with the mold and the tables.
-    handClickShown(find<QPushButton>("cmdPreprint"));
-    PreviewWindow *preview = form.previewWindow();
+    PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
     ASSERT_TRUE(preview);
-    clickToolbarKey(preview, QStringLiteral("mn1"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Marrowick"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString text = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"10.16", "943.69", "1645.00", "1244.97", "74.44"})
-            EXPECT_TRUE(text.contains(QString::fromLatin1(v))) << v << ": " << text.toStdString();
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Marrowick", QStringLiteral("mn2"));
+        expectPdfPageShows(pdf, 1, {"10.16", "943.69", "1645.00", "1244.97", "74.44"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.
-    typeDay("15");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    typeDay(date, "15", box("txtLocation"));
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

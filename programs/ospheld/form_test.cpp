@@ -866,22 +866,11 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHOspheld");
-    const auto said = [&](const QString &part) {
-        for (const Messages::Box &b : boxes.boxes())
-            if (b.text.contains(part))
-                return true;
-        return false;
-    };
 
     // 1 and 8: the name of wood, a character past its 10 refused with a note, the text kept whole; the pattern of
     // failure of beam 1 typed into its list.
     typeIntoBox("txtNamewood", QStringLiteral("Teak"));
-    QLineEdit *wood = box("txtNamewood");
-    handClick(wood);
-    QTest::keyClick(wood, Qt::Key_End);
-    QTest::keyClicks(wood, QStringLiteral("-0123456789"));
-    EXPECT_EQ(wood->text(), "Teak-01234");
-    EXPECT_EQ(inputNote().toStdString(), "Name of Wood: at most 10 characters");
+    expectBoxEndKeeps("txtNamewood", "-0123456789", "Teak-01234", "Name of Wood: at most 10 characters");
     typeIntoBox("txtNamewood", QStringLiteral("Teak"));
     auto *failure = find<QComboBox>("cboFailure0");
     handClickShown(failure->lineEdit());
@@ -922,11 +911,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClicks(e, QStringLiteral("400"));
     key(e, Qt::Key_Tab);
     enter(e, QStringLiteral("2"));
-    QTest::keyClicks(e, QStringLiteral("99"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), "2");
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
+    expectEscapeThenEscapeEnds(e, QStringLiteral("99"), QStringLiteral("2"));
     EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "400");
     EXPECT_EQ(s->textMatrix(0, kMaxDefCol), "2");
 
@@ -942,7 +927,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     clickGraphTab();
     pressShown("cmdPlot");
-    EXPECT_TRUE(said(QStringLiteral("-200"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    EXPECT_TRUE(anySays(QStringLiteral("-200"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
     typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("400"));
     pressShown("cmdStop1");
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("-10"));
@@ -950,8 +935,9 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     clickGraphTab();
     pressShown("cmdResult");
-    EXPECT_TRUE(said(QStringLiteral("Width(cm), specimen 1 is -10: it must be above 0: \"Area (cm^2)\", \"Modulus of "
-                                    "Rupture\" and \"Maximum Shearing Stress\" are left blank.")))
+    EXPECT_TRUE(
+        anySays(QStringLiteral("Width(cm), specimen 1 is -10: it must be above 0: \"Area (cm^2)\", \"Modulus of "
+                               "Rupture\" and \"Maximum Shearing Stress\" are left blank.")))
         << (boxes.count() ? boxes.last().text.toStdString() : "none");
     EXPECT_EQ(s->textMatrix(0, kAreaCol).trimmed(), "");
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("10"));
@@ -994,7 +980,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
     pressShown("cmdStop");
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(said(QStringLiteral("96"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(anySays(QStringLiteral("96"))) << boxes.last().text.toStdString();
     EXPECT_EQ(box("txtMoisture")->text().trimmed(), "");
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(path, 1).moisture, "25.00");
@@ -1016,11 +1002,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNamewood", QStringLiteral("Oak"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/printing.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
@@ -654,9 +655,6 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
     QLineEdit *se = box("txtData1");
     QLineEdit *formula = box("txtFormula");
     auto *calculate = find<QPushButton>("cmdCal");
-    const auto lastSays = [&](const QString &part) {
-        return boxes.count() > 0 && boxes.last().text.contains(part);
-    };
 
     // Flask calibration: Input Data floats the box over the first cell; Enter stores, Right at the temperature goes on
     // to the next point; a row left wholly blank is passed by.
@@ -687,8 +685,7 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
     clearInputNote();
     QTest::keyClick(ce, Qt::Key_End);
     QTest::keyClicks(ce, QStringLiteral("00000"));
-    EXPECT_EQ(ce->text(), "650.000000");
-    EXPECT_EQ(inputNote().toStdString(), "Flask + Water (g): at most 10 characters");
+    expectKeptWithNote(ce, "650.000000", "Flask + Water (g): at most 10 characters");
     // Esc gives the cell its stored text back; Esc again ends the entry, and Tab then Space reach the plot.
     QTest::keyClick(ce, Qt::Key_Escape);
     EXPECT_EQ(ce->text(), "650.00");
@@ -878,22 +875,14 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
         handClickShown(find<QPushButton>("cmdPreprint"));
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Specific"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString page = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"660.00", "654.98", "0.9957", "2.65", "2.59", "2.62"})
-            EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
-        preview->close();
-        showWindow(&form);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Specific", QStringLiteral("mn2"));
+        expectPdfPageShows(pdf, 1, {"660.00", "654.98", "0.9957", "2.65", "2.59", "2.62"});
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtProject", QStringLiteral("Help 2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -724,8 +724,6 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
     const auto focused = [] { return QApplication::focusWidget(); };
-    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
-    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
     const auto key = [](QWidget *w, Qt::Key k) { QTest::keyClick(w, k); };
 
     // Soil sample data, 1 and 2: the caret starts in Diameter; Enter goes on through the six white boxes and back,
@@ -748,7 +746,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
         for (const auto &[name, value] : w.filled)
             EXPECT_EQ(box(name)->text(), QString::fromLatin1(value)) << name;
     }
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     // 3 and 5: a box out of its range, or a density no soil has, is named; what needs it is left empty.
     const struct {
         const char *box, *wrong, *right, *named;
@@ -761,7 +759,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
         boxes.clear();
         typeIntoBox(r.box, QString::fromLatin1(r.wrong));
         handPress("cmdCal");
-        EXPECT_TRUE(lastSays(QString::fromLatin1(r.named))) << said();
+        EXPECT_TRUE(lastSays(QString::fromLatin1(r.named))) << lastSaid();
         for (const char *name : r.emptied)
             EXPECT_EQ(box(name)->text(), QString()) << name;
         EXPECT_EQ(box("txtArea")->text(), QStringLiteral("78.500"));
@@ -769,11 +767,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(box("txte")->text(), QStringLiteral("0.457"));
     }
     // 6: a character past the 10 a box keeps is refused with a note naming it; the text already there stays whole.
-    handClick(box("txtDia"));
-    key(box("txtDia"), Qt::Key_End);
-    QTest::keyClicks(box("txtDia"), QStringLiteral(".0000000000"));
-    EXPECT_EQ(box("txtDia")->text(), QStringLiteral("10.0000000"));
-    EXPECT_EQ(inputNote().toStdString(), "Diameter: at most 10 characters");
+    expectBoxEndKeeps("txtDia", ".0000000000", "10.0000000", "Diameter: at most 10 characters");
     typeIntoBox("txtDia", QStringLiteral("10"));
 
     // Readings, 1: "Input Data" floats the box over the current cell; Enter stores, Right moves over the five input
@@ -817,27 +811,12 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     // the whole value.
     QTest::keyClick(ce, Qt::Key_Home, Qt::ControlModifier);
     key(ce, Qt::Key_Right);
-    key(ce, Qt::Key_Home);
-    QTest::keyClicks(ce, QStringLiteral("1"));
-    EXPECT_EQ(ce->text(), QStringLiteral("125"));
-    key(ce, Qt::Key_Escape);
-    EXPECT_EQ(ce->text(), QStringLiteral("25"));
-    QTest::mouseDClick(ce, Qt::LeftButton, {}, QPoint(ce->width() - 4, ce->height() / 2));
-    EXPECT_EQ(ce->selectedText(), QStringLiteral("25"));
+    expectHomeEscapeAndDoubleClick(ce, QStringLiteral("25"));
     // 6: the cells take 10 characters too, refused in the same way.
-    key(ce, Qt::Key_End);
-    QTest::keyClicks(ce, QStringLiteral(".0000000000"));
-    EXPECT_EQ(ce->text(), QStringLiteral("25.0000000"));
+    expectTenCharactersKept(ce, QStringLiteral("25.0000000"));
     EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most 10 characters"))) << inputNote().toStdString();
     // 3: Esc again ends the entry; the focus goes on to a button and Tab reaches "Calculate".
-    key(ce, Qt::Key_Escape);
-    key(ce, Qt::Key_Escape);
-    EXPECT_TRUE(ce->isHidden());
-    EXPECT_EQ(c->textMatrix(1, kColTemp), QStringLiteral("25"));
-    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
-    for (int i = 0; i < 8 && focused() != find<QWidget>("cmdCal"); ++i)
-        key(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+    expectEscapesThenTabToCalculate(ce, c, 1, kColTemp, QStringLiteral("25"), 8);
 
     // 8: the burette's diameter under the falling-head grid; two readings.
     clickTab(tabs, 2);
@@ -867,7 +846,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     // 9 and 10: "Calculate" works every reading out, the coefficients with at least three significant figures.
     boxes.clear();
     press("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     press("cmdStop1");
     EXPECT_EQ(f->textMatrix(1, kColTime), QStringLiteral("600"));
     const struct {
@@ -902,8 +881,8 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(lastSays(QStringLiteral("reading 5"))) << said();
-    EXPECT_FALSE(lastSays(QStringLiteral("reading 4"))) << said();
+    EXPECT_TRUE(lastSays(QStringLiteral("reading 5"))) << lastSaid();
+    EXPECT_FALSE(lastSays(QStringLiteral("reading 4"))) << lastSaid();
     EXPECT_EQ(c->textMatrix(5, kColKt), QStringLiteral("0.00E+00"));
     EXPECT_EQ(c->textMatrix(4, kColKt).trimmed(), QString());
     EXPECT_EQ(label("lblKt"), QStringLiteral("0.00566"));
@@ -933,7 +912,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
         typeIt(x.wrong);
         boxes.clear();
         press("cmdCal");
-        EXPECT_TRUE(lastSays(QString::fromLatin1(x.named))) << said();
+        EXPECT_TRUE(lastSays(QString::fromLatin1(x.named))) << lastSaid();
         EXPECT_EQ(x.grid->textMatrix(x.row, kColKt).trimmed(), QString());
         EXPECT_NE(x.grid->textMatrix(first, kColKt).trimmed(), QString());
         typeIt(x.right);
@@ -942,7 +921,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     }
 
     // Saving and printing: the disk button saves the sample data and both tests at once.
-    ASSERT_TRUE(saveByHand()) << said();
+    ASSERT_TRUE(saveByHand()) << lastSaid();
     open(path);
     EXPECT_EQ(box("txte")->text(), QStringLiteral("0.457"));
     EXPECT_EQ(grid("MSHChead")->textMatrix(3, kColDischarge), QStringLiteral("200"));
@@ -951,11 +930,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtGs", QStringLiteral("2.68"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "frame/form/testtoolbar.h"
 #include "frame/form/formbuild.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
@@ -1052,26 +1053,16 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(ed, Qt::Key_Up);
     EXPECT_EQ(g->textMatrix(6, SieveWeight).trimmed(), "");
     // 4: Esc gives the cell its stored text back; Esc again ends the entry as "Stop" does.
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "100.00");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("100.00"));
     EXPECT_EQ(g->textMatrix(5, SieveWeight), "100.00");
 
     // 6 and 7: the dry weight of the original sample; a character past its 10 is refused with a note, the text whole.
     typeIntoBox("txtGsoil", QStringLiteral("500"));
-    handClick(box("txtGsoil"));
-    QTest::keyClick(box("txtGsoil"), Qt::Key_End);
-    QTest::keyClicks(box("txtGsoil"), QStringLiteral(".000000000"));
-    EXPECT_EQ(box("txtGsoil")->text(), "500.000000");
-    EXPECT_EQ(inputNote().toStdString(), "Dry Wt. of Original Sample, (g): at most 10 characters");
+    expectBoxEndKeeps("txtGsoil", ".000000000", "500.000000", "Dry Wt. of Original Sample, (g): at most 10 characters");
     typeIntoBox("txtGsoil", QStringLiteral("500"));
 
     // 8: Calculate works every row out; the percents passing against the 500 g.
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     const char *const worked[5][4] = {{"50.00", "50.00", "10.20", "88.00"},
                                       {"100.00", "150.00", "30.61", "68.00"},
                                       {"150.00", "300.00", "61.22", "38.00"},
@@ -1128,9 +1119,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(box("txtDwp"), Qt::Key_Return);
     settle();
     EXPECT_EQ(box("txtWl")->text(), "20");
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     const char *const washed[5][3] = {{"50.00", "9.80", "88.46"},
                                       {"150.00", "29.41", "69.23"},
                                       {"300.00", "58.82", "40.38"},
@@ -1153,26 +1142,16 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     // Print Preview, "Page 2" and "Print": without a printer the data sheet and the chart go to the PDF.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdView"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdView", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Sieve"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"88.46", "9.62", "510.00"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
-        preview->close();
-        showWindow(&form);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Sieve");
+        expectPdfPageShows(pdf, 1, {"88.46", "9.62", "510.00"});
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtGsoil", QStringLiteral("521"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/printing.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/splitting/calculation.h"
@@ -244,23 +245,9 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     ReadingsGrid *g = grid("MSHCompress");
     QLineEdit *e = box("txtData");
-    const auto shownRow = [&](int row) {
-        QStringList cells;
-        for (int c = 0; c < kSplittingCols; ++c)
-            cells << g->textMatrix(row, c);
-        return cells.join(u'|').toStdString();
-    };
 
     // 1: "Input Data" floats the box over row 1, "Specimen"; Enter stores, an arrow moves without storing.
-    handPress("cmdInput");
-    ASSERT_TRUE(e->isVisible());
-    EXPECT_EQ(cellOf(g), QPoint(1, kSpecimenCol));
-    EXPECT_EQ(g->textMatrix(0, kSpecimenCol), "Specimen");
-    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, kSpecimenCol)));
-    QTest::keyClicks(e, QStringLiteral("9"));
-    key(e, Qt::Key_Right);
-    EXPECT_EQ(g->textMatrix(1, kSpecimenCol), "");
-    key(e, Qt::Key_Left);
+    ASSERT_NO_FATAL_FAILURE(expectInputFloatsOverFirstRow(e, g, kSpecimenCol, "Specimen", "9"));
     // 7 and 1: the five inputs of a cylinder; Right past "Pmax" of the last row adds a row.
     for (const char *v : {"1", "15", "30", "12.5", "5000"}) {
         enter(e, QString::fromLatin1(v));
@@ -274,8 +261,8 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         QTest::keyClicks(e, QString::fromLatin1(v));
         key(e, Qt::Key_Tab);
     }
-    EXPECT_EQ(shownRow(2), "2|10|20|3.7|3000|");
-    EXPECT_EQ(shownRow(3), "A12|15|30.5|12.6|0|");
+    EXPECT_EQ(rowText(g, 2, kSplittingCols), "2|10|20|3.7|3000|");
+    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|0|");
     EXPECT_EQ(cellOf(g), QPoint(4, kSpecimenCol));
     // 1: Right past "Pmax" of a row above the last goes to the next row's specimen number.
     handPressCell(g, 1, kPmaxCol);
@@ -294,36 +281,27 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
                   {kDiaCol, "15.000000001", "15.0000000", "Diameter (cm): at most 10 characters"}};
     handPress("cmdInput");
     for (const auto &l : limits) {
-        handPressCell(g, 3, l.col);
-        settle();
-        QTest::keyClicks(e, QString::fromLatin1(l.typed));
-        EXPECT_EQ(e->text(), l.kept);
-        EXPECT_EQ(inputNote().toStdString(), l.note);
+        typeAtCell(e, g, 3, l.col, l.typed);
+        expectKeptWithNote(e, l.kept, l.note);
         key(e, Qt::Key_Escape);
     }
     // 9: "Stop" drops a value typed and not stored; "Calculate" stores it first.
-    handPressCell(g, 2, kPmaxCol);
-    settle();
-    QTest::keyClicks(e, QStringLiteral("6000"));
+    typeAtCell(e, g, 2, kPmaxCol, "6000");
     handPress("cmdStop");
     EXPECT_EQ(g->textMatrix(2, kPmaxCol), "3000");
     EXPECT_EQ(g->textMatrix(3, kSpecimenCol), "A12");
     handPress("cmdInput");
-    handPressCell(g, 2, kPmaxCol);
-    settle();
-    QTest::keyClicks(e, QStringLiteral("6000"));
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    typeAtCell(e, g, 2, kPmaxCol, "6000");
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(2, kFsCol), "19.10"); // 12000 / 628.319 = 19.099
     typeInto("cmdInput", "txtData", 1, kPmaxCol, QStringLiteral("3000"));
     handPress("cmdStop");
     // 8 and the formula: every fs with two decimals; the weight takes no part.
     handPress("cmdCal");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(shownRow(1), "1|15|30|12.5|5000|7.07");
-    EXPECT_EQ(shownRow(2), "2|10|20|3.7|3000|9.55");
-    EXPECT_EQ(shownRow(3), "A12|15|30.5|12.6|0|0.00");
+    EXPECT_EQ(rowText(g, 1, kSplittingCols), "1|15|30|12.5|5000|7.07");
+    EXPECT_EQ(rowText(g, 2, kSplittingCols), "2|10|20|3.7|3000|9.55");
+    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|0|0.00");
 
     // A size or load blank, not a number as a whole or one no cylinder can have is named once by its heading and row;
     // that specimen gets no fs and the rows below are still calculated. The weight is not checked. On D 15, L 30 and
@@ -374,8 +352,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Splitting"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Splitting", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
         qsizetype at = 0;
         for (const char *word : {"Specimen", "Diameter", "Length", "Weight", "Pmax", "fs", "12.5", "5000", "7.07",
@@ -383,8 +360,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
             at = page.indexOf(QString::fromLatin1(word), at);
             EXPECT_GE(at, 0) << word << ": " << page.toStdString();
         }
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 }
 

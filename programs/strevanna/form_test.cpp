@@ -9,6 +9,7 @@
 #include "platform/grid.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/strevanna/calculation.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/checks/printtesting.h"
@@ -31,13 +32,7 @@ protected:
     {
     }
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
-    QStringList pickItems()
-    {
-        QStringList items;
-        for (int i = 0; i < pick()->count(); ++i)
-            items << pick()->item(i)->text();
-        return items;
-    }
+    QStringList pickItems() { return itemsOf(pick()); }
     // Writes rows straight into the grid (type, size, load, area, compression).
     void fill(const QList<QStringList> &rows)
     {
@@ -522,23 +517,9 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     ReadingsGrid *g = grid("MSHCompress");
     QLineEdit *e = box("txtData");
-    const auto shownRow = [&](int row) {
-        QStringList cells;
-        for (int c = 0; c < kCompressionCols; ++c)
-            cells << g->textMatrix(row, c);
-        return cells.join(u'|').toStdString();
-    };
 
     // 1: "Input Data" floats the box over row 1, "Brick Type"; Enter stores, an arrow moves without storing.
-    handPress("cmdInput");
-    ASSERT_TRUE(e->isVisible());
-    EXPECT_EQ(cellOf(g), QPoint(1, kTypeCol));
-    EXPECT_EQ(g->textMatrix(0, kTypeCol), "Brick Type");
-    EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, kTypeCol)));
-    QTest::keyClicks(e, QStringLiteral("2"));
-    key(e, Qt::Key_Right);
-    EXPECT_EQ(g->textMatrix(1, kTypeCol), "");
-    key(e, Qt::Key_Left);
+    ASSERT_NO_FATAL_FAILURE(expectInputFloatsOverFirstRow(e, g, kTypeCol, "Brick Type", "2"));
     enter(e, QStringLiteral("1"));
     settle();
     EXPECT_EQ(g->textMatrix(1, kTypeCol), "1");
@@ -575,7 +556,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         settle();
         key(e, Qt::Key_Right);
     }
-    EXPECT_EQ(shownRow(3), "1|200x100x60|0.3|0.02|");
+    EXPECT_EQ(rowText(g, 3, kCompressionCols), "1|200x100x60|0.3|0.02|");
     EXPECT_EQ(cellOf(g), QPoint(4, kTypeCol));
     EXPECT_EQ(g->rows(), 5);
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
@@ -591,18 +572,13 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(g), QPoint(2, kLoadCol));
     // 6: a character past the 10 a cell keeps is refused with a note; the text there stays whole.
     QTest::keyClicks(e, QStringLiteral("0.50000000001"));
-    EXPECT_EQ(e->text(), "0.50000000");
-    EXPECT_EQ(inputNote().toStdString(), "Max. Load (MN): at most 10 characters");
+    expectKeptWithNote(e, "0.50000000", "Max. Load (MN): at most 10 characters");
     // 10: "Stop" drops a value typed and not stored; "Calculate" stores it first.
     handPress("cmdStop");
     EXPECT_EQ(g->textMatrix(2, kLoadCol), "0.5");
     handPress("cmdInput");
-    handPressCell(g, 3, kLoadCol);
-    settle();
-    QTest::keyClicks(e, QStringLiteral("0.4"));
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    typeAtCell(e, g, 3, kLoadCol, "0.4");
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(3, kLoadCol), "0.4");
     EXPECT_EQ(g->textMatrix(3, kCompressionCol), "20.00"); // 0.4 / 0.02
     typeInto("cmdInput", "txtData", 2, kLoadCol, QStringLiteral("0.3"));
@@ -610,9 +586,9 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     // 9 and the formula: every compression with two decimals, the listed areas written in.
     handPress("cmdCal");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(shownRow(1), "1|140x65x40|0.2|0.0091|21.98");
-    EXPECT_EQ(shownRow(2), "2|190x90x65|0.5|0.0171|29.24");
-    EXPECT_EQ(shownRow(3), "1|200x100x60|0.3|0.02|15.00");
+    EXPECT_EQ(rowText(g, 1, kCompressionCols), "1|140x65x40|0.2|0.0091|21.98");
+    EXPECT_EQ(rowText(g, 2, kCompressionCols), "2|190x90x65|0.5|0.0171|29.24");
+    EXPECT_EQ(rowText(g, 3, kCompressionCols), "1|200x100x60|0.3|0.02|15.00");
 
     // A value no brick can have, or not a number as a whole, is named once by its heading and row; that specimen gets
     // no compression and the others are computed. A load of 0 is a reading. On 0.0091 m^2: 3 / 0.0091 = 329.67 MPa,
@@ -661,8 +637,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Strevanna"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Strevanna", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
         const qsizetype first = page.indexOf(QStringLiteral("140x65x40")),
                         third = page.indexOf(QStringLiteral("200x100x60")),
@@ -670,8 +645,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_TRUE(first >= 0 && first < third && third < second) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("18.49"))) << page.toStdString();
         EXPECT_EQ(page.count(QStringLiteral("29.24")), 2) << page.toStdString();
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 }
 

@@ -1251,6 +1251,8 @@ TEST_F(TamselFormTest, VisitsOfTheGraphAndSummaryPagesRepeatNoWarning)
 #include "platform/printing.h"
 #include "programs/checks/printtesting.h"
 
+#include "programs/checks/helppagetesting.h"
+
 #include <QDateEdit>
 
 namespace gv {
@@ -1319,11 +1321,7 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(water->textMatrix(1, 2), "2");
     // Home puts the cursor inside; Esc gives the stored text back; a double-click selects the whole value.
     QTest::keyClick(we, Qt::Key_Down);
-    QTest::keyClick(we, Qt::Key_Home);
-    QTest::keyClicks(we, QStringLiteral("1"));
-    EXPECT_EQ(we->text(), "1152");
-    QTest::keyClick(we, Qt::Key_Escape);
-    EXPECT_EQ(we->text(), "152");
+    expectHomeThenEscape(we, QStringLiteral("152"));
     QTest::mouseDClick(we, Qt::LeftButton, {}, QPoint(6, we->height() / 2));
     EXPECT_EQ(we->selectedText(), "152");
     // Esc again ends the entry and the focus goes on to the next button.
@@ -1337,8 +1335,7 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     QLineEdit *ce = box("txtData1");
     handClickShown(find<QPushButton>("cmdInput1"));
     QTest::keyClicks(ce, QStringLiteral("MOLD-1"));
-    EXPECT_EQ(ce->text(), "MOLD-");
-    EXPECT_EQ(inputNote().toStdString(), "Mold No.: at most 5 characters");
+    expectKeptWithNote(ce, "MOLD-", "Mold No.: at most 5 characters");
     QTest::keyClick(ce, Qt::Key_A, Qt::ControlModifier);
     typeRows(ce, {{"A1", "A2", "A3", "A1", "A2", "A3"},
                   {"56/5", "56/5", "56/5", "56/5", "56/5", "56/5"},
@@ -1457,14 +1454,7 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     // Entering: the day of the Date of Test clicked and typed.
     auto *date = form.findChild<QDateEdit *>();
     ASSERT_TRUE(date);
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto typeDay = [&](const char *day) {
-        handClickShown(dateText);
-        handClick(dateText, QPoint(dateText->textMargins().left() + 4, dateText->height() / 2));
-        QTest::keyClicks(date, QString::fromLatin1(day));
-        handClick(box("txtLocation"));
-    };
-    typeDay("14");
+    typeDay(date, "14", box("txtLocation"));
     EXPECT_EQ(date->date(), QDate(2026, 3, 14));
 
     // Saving: the general data, the test data and every grid at once, worked out first.
@@ -1488,29 +1478,17 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     chooseToolbarEntry(preview, QStringLiteral("mnPage2"));
     clickToolbarKey(preview, QStringLiteral("mn2"));
     if (!hasDefaultPrinter()) {
-        const QString pdf = reportPdfFile(path, QStringLiteral("Tamsel"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const struct {
-            int page;
-            const char *text;
-        } printed[] = {{1, "1.83"}, {2, "9.12"}, {2, "6.67"}, {3, "66.67"}};
-        for (const auto &p : printed) {
-            const QString text = reporttest::pdfPageText(pdf, p.page).simplified();
-            EXPECT_TRUE(text.contains(QString::fromLatin1(p.text))) << p.page << " " << p.text << ": "
-                                                                    << text.toStdString();
-        }
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Tamsel");
+        expectPdfPageShows(pdf, 1, {"1.83"});
+        expectPdfPageShows(pdf, 2, {"9.12", "6.67"});
+        expectPdfPageShows(pdf, 3, {"66.67"});
     }
-    preview->close();
-    showWindow(&form);
+    closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving asks when anything was typed (a date counts); Cancel stays.
-    typeDay("15");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    typeDay(date, "15", box("txtLocation"));
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -459,12 +459,6 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
     ReadingsGrid *g = grid("MSHMoisture"), *r = grid("MSHCalculate");
-    const auto said = [&](const QString &part) {
-        for (const Messages::Box &b : boxes.boxes())
-            if (b.text.contains(part))
-                return true;
-        return false;
-    };
 
     // 1: the box over the first specimen row; an arrow moves without storing; Enter stores.
     handPress("cmdInput");
@@ -477,8 +471,7 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     key(e, Qt::Key_Left);
     // 6: a character past the 10 a cell keeps is refused with a note naming the column; the text stays whole.
     QTest::keyClicks(e, QStringLiteral("S1-0123456789"));
-    EXPECT_EQ(e->text(), "S1-0123456");
-    EXPECT_EQ(inputNote().toStdString(), "Specimen: at most 10 characters");
+    expectKeptWithNote(e, "S1-0123456", "Specimen: at most 10 characters");
     key(e, Qt::Key_Escape);
     // 7: S1's name and readings, Right after each; Right at the last cell of the last row adds P2's row.
     const QStringList s1{"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", "100"};
@@ -538,7 +531,8 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
         boxes.clear();
         handPress("cmdCal");
         EXPECT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(said(QString::fromLatin1(f.named))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+        EXPECT_TRUE(anySays(QString::fromLatin1(f.named)))
+            << (boxes.count() ? boxes.last().text.toStdString() : "none");
         EXPECT_EQ(r->textMatrix(f.row - 1, f.blankCol), "");
         const int kept = f.blankCol == 1 ? 4 : 1;
         EXPECT_EQ(r->textMatrix(f.row - 1, kept), (f.row == 2 ? first : second)[kept]);
@@ -564,11 +558,7 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     clickTab(tabs, 0);
     typeInto("cmdInput", "txtData", 0, 4, QStringLiteral("121"));
     handPress("cmdStop");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -1031,7 +1031,6 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     const auto focused = [] { return QApplication::focusWidget(); };
-    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
     const auto number = [](const QString &text) { return gv::Val(text); };
 
     // Entering a test, 1: on each page Enter moves through the nine boxes in the page's order and back to the first;
@@ -1286,11 +1285,7 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
 
     // 12: leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtStrain_1", QStringLiteral("0.6"));
-    boxes.queue(gv::Messages::Answer::Cancel);
-    gv::clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -691,9 +691,7 @@ TEST_F(UnconfinedFormTest, ADiameterOfNearlyNothingIsNamedOnce)
               "results are left blank.");
     EXPECT_LE(shownRows(boxes.last()), 5);
     // "Calculate" on the same inputs says nothing more: the diameter, and all that follows from it, is said.
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    expectCalculateSays(nullptr);
     ReadingsGrid *g = grid("MSHUnconfined");
     EXPECT_EQ(g->textMatrix(80, ColStrain), "14.06"); // 1975 div: 19.75 mm / 140.50 mm x 100
     EXPECT_EQ(g->textMatrix(80, ColArea), "");
@@ -815,9 +813,6 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
-    const auto focused = [] { return QApplication::focusWidget(); };
-    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
-    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
     const auto number = [](const QString &text) { return Val(text); };
 
     // Entering a specimen, 1 to 3, on each specimen's tab: the proving ring (its blanks give way to the first
@@ -907,34 +902,17 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     // 4 and 5: Home puts the cursor inside the text, Esc gives the cell its stored text back; a double-click selects
     // the whole value.
     key(e, Qt::Key_Down);
-    key(e, Qt::Key_Home);
-    QTest::keyClicks(e, QStringLiteral("1"));
-    EXPECT_EQ(e->text(), QStringLiteral("148"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), QStringLiteral("48"));
-    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
-    EXPECT_EQ(e->selectedText(), QStringLiteral("48"));
+    expectHomeEscapeAndDoubleClick(e, QStringLiteral("48"));
     // 8: a character past the 10 a cell keeps is refused with a note naming it; the text already there stays whole.
-    key(e, Qt::Key_End);
-    QTest::keyClicks(e, QStringLiteral(".0000000000"));
-    EXPECT_EQ(e->text(), QStringLiteral("48.0000000"));
+    expectTenCharactersKept(e, QStringLiteral("48.0000000"));
     EXPECT_EQ(inputNote().toStdString(), "Load Proving Ring Reading (div): at most 10 characters");
     // 5: Esc again ends the entry; the focus goes on to a button and Tab reaches "Calculate".
-    key(e, Qt::Key_Escape);
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
-    EXPECT_EQ(g->textMatrix(2, 1), QStringLiteral("48"));
-    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
-    for (int i = 0; i < 8 && focused() != find<QWidget>("cmdCal"); ++i)
-        QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+    expectEscapesThenTabToCalculate(e, g, 2, 1, QStringLiteral("48"), 8);
     // 8: the sample's cells take 10 characters too, the note naming the cell.
     handPress("cmdInput");
     QLineEdit *se = box("txtData");
     key(se, Qt::Key_Down);
-    key(se, Qt::Key_End);
-    QTest::keyClicks(se, QStringLiteral(".0000000000"));
-    EXPECT_EQ(se->text(), QStringLiteral("100.000000"));
+    expectTenCharactersKept(se, QStringLiteral("100.000000"));
     EXPECT_EQ(inputNote().toStdString(), "Sample Height ,mm: at most 10 characters");
     key(se, Qt::Key_Escape);
     handPress("cmdStop");
@@ -950,7 +928,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClicks(e, QStringLiteral("200"));
     boxes.clear();
     handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     handPress("cmdStop1");
     // Calculate: each reading's deformation, strain, corrected area, load and stress, by hand above.
     const double worked[2][5] = {{2, 2, 20.03, 24, 1.2}, {4, 4, 20.45, 49, 2.4}};
@@ -962,7 +940,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     // Plot Graph: qu, Su and the strain at failure of each specimen, and the sensitivity.
     clickTab(tabs, 2);
     handPress("cmdPlot");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     const struct {
         const char *box;
         double value;
@@ -1011,7 +989,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.wrong);
         boxes.clear();
         handPress("cmdCal");
-        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << said();
+        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << lastSaid();
         EXPECT_EQ(g->textMatrix(f.row, f.blankCol).trimmed(), QString());
         EXPECT_NE(g->textMatrix(f.row, f.keptCol).trimmed(), QString());
         if (f.blankResult)
@@ -1019,11 +997,11 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.right);
         boxes.clear();
         handPress("cmdCal");
-        EXPECT_EQ(boxes.count(), 0) << said();
+        EXPECT_EQ(boxes.count(), 0) << lastSaid();
     }
 
     // Saving: the general data, both specimens and the results at once.
-    ASSERT_TRUE(saveByHand()) << said();
+    ASSERT_TRUE(saveByHand()) << lastSaid();
     form.Form_Load();
     EXPECT_EQ(grid("MSHUnconfined1")->textMatrix(3, 1), QStringLiteral("49"));
     EXPECT_NEAR(number(box("txtSen")->text()), 2.00, 0.006);
@@ -1031,11 +1009,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNo", QStringLiteral("PR-8"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

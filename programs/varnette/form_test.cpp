@@ -7,6 +7,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/fixture.h"
@@ -733,11 +734,7 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(ll->textMatrix(2, 1), "40.00");
     // 3: Esc gives the cell its stored text back; Esc again ends the entry and the focus goes on to a button.
     enter(ed, QStringLiteral("30.00"));
-    QTest::keyClicks(ed, QStringLiteral("99"));
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_EQ(ed->text(), "30.00");
-    QTest::keyClick(ed, Qt::Key_Escape);
-    EXPECT_TRUE(ed->isHidden());
+    expectEscapeThenEscapeEnds(ed, QStringLiteral("99"), QStringLiteral("30.00"));
     EXPECT_EQ(ll->textMatrix(3, 1), "30.00");
     EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
     // 2 and 3: a cell reached again has its whole text selected; Home puts the cursor inside it, a double-click
@@ -762,8 +759,7 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(ll), QPoint(1, 1));
     // 6: a cell takes as many characters as the project keeps: 3 for the blows, 10 for a mass; the text stays whole.
     QTest::keyClicks(ed, QStringLiteral("1000"));
-    EXPECT_EQ(ed->text(), "100");
-    EXPECT_EQ(inputNote().toStdString(), "Number of Blows: at most 3 characters");
+    expectKeptWithNote(ed, "100", "Number of Blows: at most 3 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     EXPECT_EQ(ll->textMatrix(1, 1), "10");
     for (int i = 0; i < 3; ++i)
@@ -771,8 +767,7 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     enter(ed, QStringLiteral("10.00"));
     QTest::keyClick(ed, Qt::Key_Right);
     QTest::keyClicks(ed, QStringLiteral("10.000000000"));
-    EXPECT_EQ(ed->text(), "10.0000000");
-    EXPECT_EQ(inputNote().toStdString(), "Wt. of can (g): at most 10 characters");
+    expectKeptWithNote(ed, "10.0000000", "Wt. of can (g): at most 10 characters");
     // 7: "Stop" drops what was typed without Enter; "Calculate" stores it first.
     handPress("cmdStop");
     EXPECT_EQ(ll->textMatrix(kLiquidCanRow, 2).trimmed(), "");
@@ -914,54 +909,31 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     // Print Preview, "Page2" and "Print": without a printer both pages go to the PDF beside the project.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdPreprint"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Varnette"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        const QString page2 = reporttest::pdfPageText(pdf, 2).simplified();
-        for (const char *v : {"50.00", "24.44", "24.72"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
-        for (const char *v : {"216.48", "16.67", "42.04", "17.32"})
-            EXPECT_TRUE(page2.contains(QString::fromLatin1(v))) << v << ": " << page2.toStdString();
-        preview->close();
-        showWindow(&form);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Varnette");
+        expectPdfPageShows(pdf, 1, {"50.00", "24.44", "24.72"});
+        expectPdfPageShows(pdf, 2, {"216.48", "16.67", "42.04", "17.32"});
+        closePreview(preview, &form);
     }
 
     // 5: the Date of Test typed part by part; 45 is no day of May, the date keeps what it had; a date typed is a
     // change, so leaving asks.
     auto *date = find<QDateEdit>("DTPDate");
-    QLineEdit *dateText = date->findChild<QLineEdit *>();
-    const auto pressPart = [&](int part) {
-        const QStringList parts = dateText->text().split(u' ');
-        const QFontMetrics metrics(dateText->font());
-        const QString before = parts.mid(0, part).join(u' ') + (part ? QStringLiteral(" ") : QString());
-        const int x = dateText->textMargins().left() + 2 + metrics.horizontalAdvance(before) +
-                      metrics.horizontalAdvance(parts[part]) / 2;
-        handClick(dateText, QPoint(x, dateText->height() / 2));
-    };
     const struct {
         int part;
         const char *typed;
         QDate gives;
     } dateSteps[] = {{0, "4", QDate(2026, 3, 4)}, {1, "5", QDate(2026, 5, 4)}, {2, "2024", QDate(2024, 5, 4)}};
     for (const auto &d : dateSteps) {
-        pressPart(d.part);
-        QTest::keyClicks(date, QString::fromLatin1(d.typed));
+        typeDatePart(date, d.part, d.typed);
         EXPECT_EQ(date->date(), d.gives) << d.typed;
     }
-    pressPart(0);
-    QTest::keyClicks(date, QStringLiteral("45"));
+    typeDatePart(date, 0, "45");
     QTest::qWait(50);
     EXPECT_EQ(date->date(), QDate(2024, 5, 4));
     EXPECT_EQ(inputNote().toStdString(), "Date of Test: 45 is not a day of May 2024: the day stays 4.");
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

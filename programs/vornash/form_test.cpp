@@ -659,9 +659,6 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
     open(path);
     auto *tabs = find<QTabWidget>("SSTData");
-    const auto focused = [] { return QApplication::focusWidget(); };
-    const auto lastSays = [&](const QString &part) { return boxes.count() > 0 && boxes.last().text.contains(part); };
-    const auto said = [&] { return boxes.count() ? boxes.last().text.toStdString() : std::string("nothing said"); };
     ReadingsGrid *s = grid("MSHSdata");
     ReadingsGrid *p = grid("MSHPenetration");
 
@@ -724,29 +721,14 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(s), QPoint(2, 3));
     // 4: Home puts the cursor inside the text, Esc gives the cell its stored text back; a double-click selects the
     // whole value.
-    key(e, Qt::Key_Home);
-    QTest::keyClicks(e, QStringLiteral("1"));
-    EXPECT_EQ(e->text(), QStringLiteral("168"));
-    key(e, Qt::Key_Escape);
-    EXPECT_EQ(e->text(), QStringLiteral("68"));
-    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(e->width() - 4, e->height() / 2));
-    EXPECT_EQ(e->selectedText(), QStringLiteral("68"));
+    expectHomeEscapeAndDoubleClick(e, QStringLiteral("68"));
     // 8: a character past the 10 a cell keeps is refused with a note naming it; the text already there stays whole.
     key(e, Qt::Key_Left);
     EXPECT_EQ(cellOf(s), QPoint(2, 1));
-    key(e, Qt::Key_End);
-    QTest::keyClicks(e, QStringLiteral(".0000000000"));
-    EXPECT_EQ(e->text(), QStringLiteral("2.00000000"));
+    expectTenCharactersKept(e, QStringLiteral("2.00000000"));
     EXPECT_EQ(inputNote().toStdString(), "Height: at most 10 characters");
     // 4: Esc again ends the entry and the focus goes on to a button; Tab reaches "Calculate".
-    key(e, Qt::Key_Escape);
-    key(e, Qt::Key_Escape);
-    EXPECT_TRUE(e->isHidden());
-    EXPECT_EQ(s->textMatrix(2, 1), QStringLiteral("2"));
-    EXPECT_TRUE(qobject_cast<QPushButton *>(focused())) << (focused() ? focused()->objectName().toStdString() : "");
-    for (int i = 0; i < 6 && focused() != find<QWidget>("cmdCal"); ++i)
-        key(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), find<QWidget>("cmdCal"));
+    expectEscapesThenTabToCalculate(e, s, 2, 1, QStringLiteral("2"), 6);
 
     // 3: on "Penetration" one row per displacement, a displacement of 0 a reading; Right at the last typed cell of
     // the last row adds a row.
@@ -782,7 +764,7 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     // 9: "Calculate" fills the shaded cells: the sample, each specimen and each reading, by hand above.
     boxes.clear();
     click("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     click("cmdStop3");
     const struct {
         int row, col;
@@ -805,7 +787,7 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
 
     // Graphs and results: "Plot Graph" fits the envelope through the three peaks.
     click("cmdGraph");
-    EXPECT_EQ(boxes.count(), 0) << said();
+    EXPECT_EQ(boxes.count(), 0) << lastSaid();
     EXPECT_EQ(find<QLabel>("lblC")->text(), "= 0.350   ksc");
     EXPECT_EQ(find<QLabel>("lblFee")->text(), "= 26.565   degree");
 
@@ -852,7 +834,7 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.wrong);
         boxes.clear();
         click("cmdCal");
-        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << said();
+        EXPECT_TRUE(lastSays(QString::fromLatin1(f.named))) << lastSaid();
         ReadingsGrid *g = f.reading ? p : s;
         if (f.blankCol >= 0)
             EXPECT_EQ(g->textMatrix(f.blankRow, f.blankCol).trimmed(), QString());
@@ -860,20 +842,16 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
         typeIt(f.right);
         boxes.clear();
         click("cmdCal");
-        EXPECT_EQ(boxes.count(), 0) << said();
+        EXPECT_EQ(boxes.count(), 0) << lastSaid();
     }
 
     // 11: the disk button saves everything at once.
-    ASSERT_TRUE(saveByHand()) << said();
+    ASSERT_TRUE(saveByHand()) << lastSaid();
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT prov_no || '|' || prov_k FROM SPECIMEN LIMIT 1")), "PR-1|0.36");
 
     // 12: leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNo", QStringLiteral("PR-2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
@@ -482,12 +483,6 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
             cells << g->textMatrix(r, s).trimmed();
         return cells.join(u'|').toStdString();
     };
-    const auto pickItems = [&] {
-        QStringList items;
-        for (int i = 0; i < pick()->count(); ++i)
-            items << pick()->item(i)->text();
-        return items;
-    };
 
     // 1: "Input Data" floats the box over "Material" of "Specimen No.1"; an arrow moves without storing, Enter
     // stores, Right past "Specimen No.3" goes on to the next row.
@@ -517,7 +512,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     key(e, Qt::Key_Down);
     for (int s : {1, 2}) {
         ASSERT_TRUE(pick()->isVisible()) << s;
-        EXPECT_EQ(pickItems(), QStringList({"Butt Weld", "Fillet Weld"}));
+        EXPECT_EQ(itemsOf(pick()), QStringList({"Butt Weld", "Fillet Weld"}));
         QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {},
                           pick()->visualItemRect(pick()->item(s - 1)).center());
         settle();
@@ -539,7 +534,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     key(e, Qt::Key_Up);
     key(e, Qt::Key_Down);
     ASSERT_TRUE(pick()->isVisible());
-    EXPECT_EQ(pickItems(), QStringList({"Between Weld", "Out of Weld"}));
+    EXPECT_EQ(itemsOf(pick()), QStringList({"Between Weld", "Out of Weld"}));
     QTest::keyClicks(e, QStringLiteral("Between Weld"));
     key(e, Qt::Key_Tab);
     QTest::keyClicks(e, QStringLiteral("Out of Weld"));
@@ -573,27 +568,18 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     };
     handPress("cmdInput");
     for (const auto &l : limits) {
-        handPressCell(g, l.row, 3);
-        settle();
-        QTest::keyClicks(e, QString::fromLatin1(l.typed));
-        EXPECT_EQ(e->text(), l.kept);
-        EXPECT_EQ(inputNote().toStdString(), l.note);
+        typeAtCell(e, g, l.row, 3, l.typed);
+        expectKeptWithNote(e, l.kept, l.note);
         key(e, Qt::Key_Escape);
     }
     // 9: "Stop" drops a value typed and not stored; "Calculate" stores it first.
-    handPressCell(g, kMaxLoadRow, 1);
-    settle();
-    QTest::keyClicks(e, QStringLiteral("6000"));
+    typeAtCell(e, g, kMaxLoadRow, 1, "6000");
     handPress("cmdStop");
     EXPECT_EQ(g->textMatrix(kMaxLoadRow, 1), "5000");
     EXPECT_EQ(column(3), "|||||||");
     handPress("cmdInput");
-    handPressCell(g, kMaxLoadRow, 1);
-    settle();
-    QTest::keyClicks(e, QStringLiteral("6000"));
-    boxes.clear();
-    handPress("cmdCal");
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    typeAtCell(e, g, kMaxLoadRow, 1, "6000");
+    expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(kTensileRow, 1), "30.00"); // 6000 / 200
     typeInto("cmdInput", "txtData", kMaxLoadRow - 1, 0, QStringLiteral("5000"));
     handPress("cmdStop");
@@ -665,14 +651,12 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         handPress("cmdPreprint");
         PreviewWindow *preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = reportPdfFile(path, QStringLiteral("Welds"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
-        for (const char *word : {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
-                                 "Out of Weld", "200.00", "1.23", "25.00", "81.30"})
-            EXPECT_TRUE(page.contains(QString::fromLatin1(word))) << word << ": " << page.toStdString();
-        preview->close();
-        showWindow(&form);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Welds", QStringLiteral("mn2"));
+        expectPdfPageShows(pdf, 1,
+                           {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
+                            "Out of Weld", "200.00", "1.23", "25.00", "81.30"},
+                           true);
+        closePreview(preview, &form);
     }
 }
 

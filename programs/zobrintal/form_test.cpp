@@ -12,6 +12,7 @@
 #include "platform/recorder.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
+#include "programs/checks/helppagetesting.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
@@ -413,8 +414,7 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
     // 6: a count takes 10 characters; one more is refused with a note naming the cell's column.
     QTest::keyClick(ed, Qt::Key_End);
     QTest::keyClicks(ed, QStringLiteral(".0000000000"));
-    EXPECT_EQ(ed->text(), "3.00000000");
-    EXPECT_EQ(inputNote().toStdString(), "Blows per 20 cm: at most 10 characters");
+    expectKeptWithNote(ed, "3.00000000", "Blows per 20 cm: at most 10 characters");
     QTest::keyClick(ed, Qt::Key_Escape);
     QTest::keyClick(ed, Qt::Key_Escape);
     EXPECT_TRUE(ed->isHidden());
@@ -499,27 +499,17 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
     // Print Preview, "Page 2" and "Print": without a printer the results and the log go to the PDF.
     if (!hasDefaultPrinter()) {
         boxes.clear();
-        handClickShown(find<QPushButton>("cmdPreprint"));
-        PreviewWindow *preview = form.previewWindow();
+        PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn2");
         ASSERT_TRUE(preview);
-        clickToolbarKey(preview, QStringLiteral("mn2"));
-        const QString pdf = reportPdfFile(path, QStringLiteral("Zobrintal"));
-        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
-        const QString page1 = reporttest::pdfPageText(pdf, 1).simplified();
-        for (const char *v : {"34.47", "21.49", "8.41", "4.24"})
-            EXPECT_TRUE(page1.contains(QString::fromLatin1(v))) << v << ": " << page1.toStdString();
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Zobrintal");
+        expectPdfPageShows(pdf, 1, {"34.47", "21.49", "8.41", "4.24"});
         EXPECT_TRUE(reporttest::pdfPageText(pdf, 2).contains(QStringLiteral("Loose sand")));
-        preview->close();
-        showWindow(&form);
+        closePreview(preview, &form);
     }
 
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtProject", QStringLiteral("Help 2"));
-    boxes.queue(Messages::Answer::Cancel);
-    clickToolbarKey(&form, QStringLiteral("tblMenuButton4"));
-    ASSERT_GE(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("Save the changes to %1?").arg(QFileInfo(path).fileName()));
-    EXPECT_TRUE(form.isVisible());
+    expectLeavingAsksAndCancelStays(path);
 }
 
 } // namespace
