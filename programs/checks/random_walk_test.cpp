@@ -132,26 +132,6 @@ const QList<KnownFailure> &knownFailures()
     return list;
 }
 
-// Boxes a program works its results from without keeping them in the project: the saved file holds nothing of them.
-bool notKept(const QString &program, const QString &box)
-{
-    static const QList<std::pair<QString, QString>> boxes{
-        {QStringLiteral("Zobrintal"), QStringLiteral("txtStart")},
-        {QStringLiteral("Zobrintal"), QStringLiteral("txtEnd")},
-        {QStringLiteral("Zobrintal"), QStringLiteral("txtSand")},
-        {QStringLiteral("Zobrintal"), QStringLiteral("txtClay")},
-        {QStringLiteral("Pemberlin"), QStringLiteral("txtFormula")},
-    };
-    return boxes.contains(std::pair(program, box));
-}
-
-// Boxes the user types into that a step of the program also writes: Pemberlin's formula box, which a plot (its button or
-// the chain a show runs) fills with the fitted formula unless one was typed since the last plot.
-bool writtenByTheProgram(const QString &program, const QString &box)
-{
-    return program == QLatin1String("Pemberlin") && box == QLatin1String("txtFormula");
-}
-
 bool knownToFail(const QString &program, const char *key)
 {
     return std::any_of(knownFailures().begin(), knownFailures().end(), [&](const KnownFailure &k) {
@@ -247,6 +227,15 @@ protected:
         return form;
     }
     bool onFilePanel(const QWidget *w) const { return m_files && (m_files == w || m_files->isAncestorOf(w)); }
+    // A box the user types into that a step of the program also writes, as the program's entry says a result is
+    // worked into it: Pemberlin's formula box, which a plot fills with the fitted formula unless one was typed since.
+    bool writtenByTheProgram(const QString &place) const
+    {
+        const auto *box = m_form->findChild<QLineEdit *>(place);
+        const std::optional<QList<WorkedFrom>> &worked = GetParam().checks.workedFrom;
+        return box && !box->isReadOnly() && worked &&
+               std::any_of(worked->begin(), worked->end(), [&](const WorkedFrom &w) { return w.result.name == place; });
+    }
     // The place of a box in the walk's account: its own name, or its combo box's or spin box's.
     static QString placeOfBox(const QLineEdit *box)
     {
@@ -1200,7 +1189,7 @@ protected:
                 continue;
             }
             if (shown.trimmed() == p.value.trimmed() || knownToFail(GetParam().name, qPrintable(place)) ||
-                writtenByTheProgram(GetParam().name, place))
+                writtenByTheProgram(place))
                 continue;
             ++reported;
             fault(QStringLiteral("%1 shows \"%2\" where the walk left \"%3\"").arg(it.key(), shown, p.value));
@@ -1259,8 +1248,7 @@ protected:
         for (auto it = account.cbegin(); it != account.cend(); ++it) {
             const ModelPlace &place = it.value();
             TypedPlace p;
-            if (!place.value.trimmed().isEmpty() && !(place.box && notKept(GetParam().name, boxPlace(place.box))) &&
-                !knownToFail(GetParam().name, qPrintable(it.key())) && whereStored(place, p))
+            if (!place.value.trimmed().isEmpty() && !knownToFail(GetParam().name, qPrintable(it.key())) && whereStored(place, p))
                 saved.typed.push_back({it.key(), p, place.value});
         }
         const QHash<QString, QString> places = storedPlaceKeys();
@@ -1270,7 +1258,7 @@ protected:
         for (auto it = m_openedPlaces.cbegin(); it != m_openedPlaces.cend(); ++it) {
             const QString &key = it.key();
             if (!m_touched.contains(key) && !knownToFail(GetParam().name, qPrintable(key)) &&
-                !writtenByTheProgram(GetParam().name, key) && !notKept(GetParam().name, key) &&
+                !writtenByTheProgram(key) &&
                 std::none_of(m_movedGrids.begin(), m_movedGrids.end(),
                              [&](const QString &g) { return key.startsWith(g + u' '); }))
                 saved.unreached.push_back({it.value(), m_openedTexts.value(key)});
@@ -1314,7 +1302,7 @@ protected:
             // out gives (a formula typed since the last plot) is kept nowhere: the fresh form cannot give its results.
             for (QLineEdit *box : m_boxes)
                 if (const auto *own = fresh->findChild<QLineEdit *>(box->objectName());
-                    own && writtenByTheProgram(GetParam().name, boxPlace(box)) && own->text() != box->text())
+                    own && writtenByTheProgram(boxPlace(box)) && own->text() != box->text())
                     typedUnkept = true;
             clickToolbarKey(fresh.get(), QStringLiteral("tblMenuButton2"));
             settleTyping();
@@ -1352,7 +1340,7 @@ protected:
             const bool back = !stepped && !before.contains(it.key()) && m_resting.contains(it.key());
             const QString was = back ? m_resting.take(it.key()) : before.value(it.key());
             if (m_typed.value(it.key()).contains(value) || knownToFail(GetParam().name, qPrintable(it.key())) ||
-                writtenByTheProgram(GetParam().name, it.key()))
+                writtenByTheProgram(it.key()))
                 continue;
             if (!m_rowsMoved.isEmpty() && it.key().startsWith(m_rowsMoved + u' '))
                 continue; // rows moved up: the account answers for them
