@@ -26,9 +26,9 @@ QStringList CalculateBrickAbsorption(TextTable &rows)
                                 QStringLiteral("the absorption"),
                                 QStringLiteral("These absorptions could not be calculated and are left blank:"),
                                 {kW1Col, kW2Col}};
-    // A brick, block or tile takes up at most about a third of its dry weight: an absorption beyond the bounds of a
-    // unit's comes of a slip in W1 or W2 (a decimal point lost or a digit too many), and is kept off the page and out
-    // of its type's average. The rows are named in one line, so that any number of them keep the message short.
+    // The most porous fired brick takes up about a third of its weight, so no checker passes a unit beyond half.
+    // An absorption beyond that comes of a slip in W1 or W2 (a decimal point lost or a digit too many) and is kept off
+    // the page and out of its type's average; the rows are named in one line, so any number of them keep it short.
     QList<int> beyondRows;
     QStringList beyondValues, beyondFrom;
     QStringList message = CalculateSpecimenColumn(
