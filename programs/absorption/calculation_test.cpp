@@ -88,5 +88,50 @@ TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
 }
 
+// An absorption no brick, block or tile gives (above 50 % of its weight) comes of a slipped weight: the row keeps no
+// absorption, so the page neither lists nor averages it, and the message names it with its W1 and W2. A porous unit
+// and the bound itself are readings. By hand: (2000 - 18) / 2000 x 100 = 99.10; (1e300 - 1800) / 1e300 and
+// (2000 - 1e-300) / 2000 are 100.00 to two places; (2000 - 1300) / 2000 = 35.00; (2000 - 1000) / 2000 = 50.00.
+TEST(BrickAbsorption, AnAbsorptionNoUnitGivesIsNamedAndLeftBlank)
+{
+    struct Case {
+        const char *w1, *w2, *absorption;
+    };
+    const auto calculate = [](std::initializer_list<Case> cases, QStringList &shown) {
+        TextTable rows(int(cases.size()), kAbsorptionCols);
+        int r = 0;
+        for (const Case &c : cases) {
+            rows.setCell(r, kAbsorbTypeCol, QStringLiteral("1"));
+            rows.setCell(r, kW1Col, QString::fromLatin1(c.w1));
+            rows.setCell(r, kW2Col, QString::fromLatin1(c.w2));
+            rows.setCell(r, kAbsorptionCol, QStringLiteral("old"));
+            ++r;
+        }
+        const QStringList message = CalculateBrickAbsorption(rows);
+        r = 0;
+        for (const Case &c : cases)
+            EXPECT_EQ(rows.cell(r++, kAbsorptionCol).toStdString(), c.absorption) << c.w1 << " " << c.w2;
+        shown = message;
+    };
+    QStringList message;
+    calculate({{"1800", "2000", "10.00"}, {"18.00", "2000", ""}, {"1300", "2000", "35.00"}}, message);
+    EXPECT_EQ(message.join(u'\n').toStdString(),
+              "These absorptions could not be calculated and are left blank:\n"
+              "row 2: the absorption 99.10 % from W1 (gm) 18.00 and W2 (gm) 2000 is beyond an absorption of a unit of "
+              "0 to 50 %");
+    // Three rows slipped at once, beside one left blank for another cause: the three share one line.
+    calculate({{"18.00", "2000", ""},
+               {"1000", "2000", "50.00"},
+               {"1800", "1e300", ""},
+               {"1e-300", "2000", ""},
+               {"", "2000", ""}},
+              message);
+    EXPECT_EQ(message.join(u'\n').toStdString(),
+              "These absorptions could not be calculated and are left blank:\n"
+              "row 5: W1 (gm) is blank.\n"
+              "rows 1, 3-4: the absorptions 99.10, 100.00 and 100.00 % from their W1 (gm) and W2 (gm) are beyond an "
+              "absorption of a unit of 0 to 50 %");
+}
+
 } // namespace
 } // namespace gv

@@ -44,7 +44,7 @@ AbsorptionForm::AbsorptionForm(QWidget *parent) : BrickSpecimenForm(absorptionFo
 
 ResultPlaces absorptionResultPlaces()
 {
-    return {{QStringLiteral("MSHAbsorp"), -1, kAbsorptionCol, Quantity::Absorption, {}}};
+    return {{QStringLiteral("MSHAbsorp"), -1, kAbsorptionCol, Quantity::UnitAbsorption, {}}};
 }
 
 } // namespace gv

@@ -10,6 +10,7 @@
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/helppagetesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 
@@ -39,6 +40,57 @@ protected:
                 g->setTextMatrix(r + 1, c, rows[r].value(c));
     }
 };
+
+// Weights slipped in three rows at once, typed by hand: W1 1800 -> 18.00 gives (2000 - 18) / 2000 = 99.10 %, W2 2000
+// -> 1e300 and W1 1800 -> 1e-300 give 100.00 %, none of which a brick takes up. "Calculate" names the three in one
+// box of at most 5 rows with their weights, leaves them blank, and the page prints and averages only the sound rows:
+// type 1 holds 1800/2000 alone, 200 / 2000 = 10.00 %; type 2 holds 1000/1125, 125 / 1125 = 11.11 %.
+TEST_F(AbsorptionFormTest, SlippedWeightsAreNamedAndKeptOutOfThePageAndItsAverages)
+{
+    const QString path = makeProject(QStringLiteral("S1"), QStringLiteral("Slip"));
+    open(path);
+    const QList<QStringList> typed{{"1", "140x65x40", "1800", "2000"},
+                                   {"1", "140x65x40", "18.00", "2000"},
+                                   {"2", "190x90x65", "1000", "1125"},
+                                   {"2", "190x90x65", "1800", "1e300"},
+                                   {"1", "160x65x40", "1e-300", "2000"}};
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (int r = 0; r < typed.size(); ++r)
+        for (int c = 0; c < typed[r].size(); ++c) {
+            enter(e, typed[r][c]);
+            settle();
+            if (r + 1 < typed.size() || c + 1 < typed[r].size())
+                key(e, Qt::Key_Right);
+        }
+    handPress("cmdStop");
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("rows 2, 4-5: the absorptions 99.10, 100.00 and 100.00 % from their W1 "
+                                             "(gm) and W2 (gm) are beyond an absorption of a unit of 0 to 50 %")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("row 1"))) << said.toStdString();
+    EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
+    ReadingsGrid *g = grid("MSHAbsorp");
+    QStringList shown;
+    for (int r = 1; r <= 5; ++r)
+        shown << g->textMatrix(r, kAbsorptionCol);
+    EXPECT_EQ(shown.join(u'|').toStdString(), "10.00||11.11||");
+
+    handPress("cmdPreprint");
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    const QString pdf = reportPdfFile(path, QStringLiteral("Absorption"));
+    printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+    const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
+    // Each sound absorption twice: its row and its type's average.
+    EXPECT_EQ(page.count(QStringLiteral("10.00")), 2) << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("11.11")), 2) << page.toStdString();
+    for (const char *slipped : {"99.10", "100.00"})
+        EXPECT_FALSE(page.contains(QString::fromLatin1(slipped))) << slipped << ": " << page.toStdString();
+    preview->close();
+}
 
 TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
 {

@@ -178,8 +178,11 @@ OspheldForm::OspheldForm(QWidget *parent)
          .onLine = onGraph,
          .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},
          .inputs = QStringLiteral("the readings"),
-         .again = QStringLiteral("Press \"Result\" again."),
-         .againPick = QStringLiteral("Draw the line, pick the load at P.L. and press \"Result\" again.")});
+         // "Result", the preview and the save (the one the end asks for too) work the results out unpressed; those at
+         // P.L. wait for the line and the pick.
+         .again = QStringLiteral("\"Result\", \"Print Preview\" and the save each compute the new results."),
+         .againPick = QStringLiteral("Draw the line and pick the load at P.L. again: \"Result\", \"Print Preview\" "
+                                     "and the save then compute the new results.")});
 
     new FormActivateRule(this, [this] { Form_Activate(); });
 }

@@ -96,6 +96,50 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
 // Places of a results row, in RESULT2's column order.
 enum BeamPlace { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, LoadPl, DefPl, LineA, LineB, LineX1, LineX2 };
 
+// A reading's load cleared by hand between loads typed: the save is refused, and the refusal names the column as the
+// grid's heading names it, in one pair of quotes.
+TEST_F(OspheldFormTest, TheRefusalOfAReadingWithoutItsLoadQuotesTheColumnOnce)
+{
+    openFixture(QStringLiteral("GAP"));
+    const QString path = form.projectPath();
+    handPress("cmdInput1");
+    QLineEdit *e = box("txtData1");
+    key(e, Qt::Key_Down);
+    key(e, Qt::Key_Delete);
+    enter(e, QString());
+    handPress("cmdStop1");
+    ASSERT_EQ(grid("MSHOspheld")->textMatrix(1, 0), "");
+    boxes.clear();
+    EXPECT_FALSE(saveByHand());
+    ASSERT_EQ(refusals(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral(" \"Load (kg)\" "))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("\"\""))) << said.toStdString();
+    EXPECT_NE(firstValue(path, QStringLiteral("SELECT trim(result_load) FROM RESULT1 WHERE rowid = 2")), "");
+}
+
+// A new Max. Load clears beam 1's rupture modulus, shear and work, and the message says what works them out again:
+// "Result", the preview or the save, without a press of "Result". The save stores them worked out anew: by hand for
+// the fixture's 5 x 5 cm beam on a 70 cm span, 3 x 1200 x 70 / (2 x 5 x 5^2) = 1008.00 ksc of rupture and
+// 3 x 1200 / (4 x 5 x 5) = 36.00 ksc of shear.
+TEST_F(OspheldFormTest, TheClearingSaysThatTheSaveWorksTheResultsOutAgain)
+{
+    openFixture(QStringLiteral("AGAIN"));
+    const QString path = form.projectPath();
+    boxes.clear();
+    typeChange({"maximum load of beam 1", "txtData", 0, 5, "1200", {1}});
+    ASSERT_EQ(boxes.count(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.endsWith(QStringLiteral("were cleared. \"Result\", \"Print Preview\" and the save each "
+                                             "compute the new results.")))
+        << said.toStdString();
+    EXPECT_TRUE(box("txtRupture")->text().trimmed().isEmpty());
+    ASSERT_TRUE(saveByHand());
+    const BendingResults saved = stored(path, 1);
+    EXPECT_EQ(saved.rupture, "1008.00");
+    EXPECT_EQ(saved.shear, "36.00");
+}
+
 // Each input clears only the results worked out from it, and the one message names those and the input with its new
 // value. By the physics of a beam loaded at mid-span: the stress at P.L. 3 P L / (2 b h^2) and the modulus of
 // elasticity P L^3 / (48 d I) rest on the pick and the sizes, the resilience on both; rupture 3 Pmax L / (2 b h^2),
@@ -123,11 +167,13 @@ TEST_F(OspheldFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
          {"modul", "pick", "line"}},
         {{"maximum load of beam 1", "txtData", 0, 5, "1100", {1}},
          {Rupture, Shear, Work},
-         {"the rupture modulus, shearing stress and work to ult. load", "Press \"Result\" again."},
+         {"the rupture modulus, shearing stress and work to ult. load",
+          "\"Result\", \"Print Preview\" and the save each compute the new results."},
          {"P.L.", "elastic", "line", "Draw"}},
         {{"maximum deflection of beam 3", "txtData", 2, 6, "9", {3}},
          {Work},
-         {"the work to ult. load of specimen No.3 was cleared", "Press \"Result\" again."},
+         {"the work to ult. load of specimen No.3 was cleared",
+          "\"Result\", \"Print Preview\" and the save each compute the new results."},
          {"P.L.", "elastic", "resilience", "rupture", "shearing", "moisture", "line", "pick"}},
         {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}}, onGraph, {"of specimens No.1, No.2 and No.3"}, {"rupture"}},
         {{"deflection of beam 2 at reading 2", "txtData1", 1, 2, "0.5", {2}},

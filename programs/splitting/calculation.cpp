@@ -34,6 +34,7 @@ double SplittingStrength(double p, double d, double l)
 
 QStringList CalculateSplittingStrength(TextTable &rows)
 {
+    const QStringList &captions = splittingColumnCaptions();
     const SpecimenColumn column{kSpecimenCol,
                                 kPmaxCol,
                                 kFsCol,
@@ -41,9 +42,13 @@ QStringList CalculateSplittingStrength(TextTable &rows)
                                 QStringLiteral("fs"),
                                 QStringLiteral("These fs values could not be calculated and are left blank:"),
                                 {kDiaCol, kLengthCol, kPmaxCol}};
-    return CalculateSpecimenColumn(
-        rows, column, splittingColumnCaptions(),
-        [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
+    // Concrete splits at about a tenth of its compressive strength: an fs beyond a splitting tension's bounds comes
+    // of a slip in an input, and is named with the inputs and left blank. The rows are named in one line, so that any
+    // number of them keep the message short.
+    QList<int> beyondRows;
+    QStringList beyondValues, beyondFrom;
+    QStringList message = CalculateSpecimenColumn(
+        rows, column, captions, [&](SpecimenRow &row, QStringList &) -> std::optional<double> {
             // The weight is kept and printed only, so it is not read here.
             const std::optional<double> d = row.read(rows, kDiaCol, Allowed::AboveZero);
             const std::optional<double> l = row.read(rows, kLengthCol, Allowed::AboveZero);
@@ -51,19 +56,31 @@ QStringList CalculateSplittingStrength(TextTable &rows)
             if (!d || !l || !p)
                 return std::nullopt;
             const double fs = SplittingStrength(*p, *d, *l);
-            // A strength no concrete reaches comes of a slip in an input: named with the inputs, and left blank.
-            if (std::isfinite(fs) && !withinBounds(Quantity::MaterialStressKsc, fs)) {
-                const QStringList &captions = splittingColumnCaptions();
+            if (std::isfinite(fs) && !withinBounds(Quantity::SplittingTensionKsc, fs)) {
                 QStringList from;
                 for (int c : {kDiaCol, kLengthCol, kPmaxCol})
                     from << captions[c] + u' ' + readableText(rows.cell(row.index, c).trimmed());
-                problems << QStringLiteral("%1: fs %2 ksc from %3 is beyond %4, so it is left blank")
-                                .arg(row.label, readableNumber(fs, u"#0.00"), listed(from),
-                                     boundsOf(Quantity::MaterialStressKsc).what);
+                beyondRows << row.index + 1;
+                beyondValues << readableNumber(fs, u"#0.00");
+                beyondFrom << listed(from);
                 return std::nullopt;
             }
             return fs;
         });
+    if (beyondRows.isEmpty())
+        return message;
+    if (message.isEmpty())
+        message << column.heading;
+    const QString bounds = boundsOf(Quantity::SplittingTensionKsc).what;
+    if (beyondRows.size() == 1)
+        message << QStringLiteral("row %1: fs %2 ksc from %3 is beyond %4")
+                       .arg(beyondRows[0])
+                       .arg(beyondValues[0], beyondFrom[0], bounds);
+    else
+        message << QStringLiteral("%1: fs %2 ksc from their %3 are beyond %4")
+                       .arg(namedRuns(beyondRows, QStringLiteral("row"), QStringLiteral("rows")), listed(beyondValues),
+                            listed({captions[kDiaCol], captions[kLengthCol], captions[kPmaxCol]}), bounds);
+    return message;
 }
 
 } // namespace gv

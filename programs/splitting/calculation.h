@@ -22,10 +22,10 @@ const QStringList &splittingGridCaptions();
 const QStringList &splittingColumnCaptions();
 
 // "Calculate" over the data rows: column 5 becomes fs with "#0.00"; the weight takes no part. A row whose D, L or
-// Pmax is blank or not a number, whose D or L is not above 0, whose Pmax is below 0 or whose fs is too wide for its
-// column gets a blank fs; the returned message lines name each such row with every input it lacks, by column
-// caption. An empty row stays blank
-// without a word, and no row stops the rows below it.
+// Pmax is blank or not a number, whose D or L is not above 0, whose Pmax is below 0, whose fs is beyond a splitting
+// tension's (0 to 150 ksc) or too wide for its column gets a blank fs; the returned message lines name each such row
+// with every input it lacks, by column caption, and the rows beyond a splitting tension together in one line. An
+// empty row stays blank without a word, and no row stops the rows below it.
 QStringList CalculateSplittingStrength(TextTable &rows);
 
 } // namespace gv

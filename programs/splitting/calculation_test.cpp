@@ -25,9 +25,8 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         {"5", "", "30", "", "5000", "", "Diameter (cm) is blank"},
         {"6", "15", "0", "", "5000", "", "Length (cm)"}, // L of 0
         {"7", "15", "30", "", " ", "", "Pmax (kg) is blank"},
-        // far too wide for text(10): the inputs that gave it are named with their values
-        {"8", "0.001", "0.001", "", "9999999999", "",
-         "from Diameter (cm) 0.001, Length (cm) 0.001 and Pmax (kg) 9999999999 is beyond a stress of 0 to 2000 ksc"},
+        // 2 x 9999999999 / (pi x 1E-6) = 6.366E+15, beyond any splitting tension: named with rows 17 and 18 below
+        {"8", "0.001", "0.001", "", "9999999999", "", nullptr},
         {"9", "15.24", "30.48", "", "20000", "27.41", nullptr}, // 40000 / (464.5152 x 3.14159) = 27.410
         {"10", "1,5", "30", "", "5000", "", "Diameter (cm) \"1,5\" is not a number"},
         {"11", "15", "30cm", "", "5000", "", "Length (cm) \"30cm\" is not a number"},
@@ -36,10 +35,10 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         {"14", "", "30", "", "", "", "Diameter (cm) is blank|Pmax (kg) is blank"},
         {"15", "15", "30", "abc", "5000", "7.07", nullptr},                        // the weight takes no part
         {"16", "1e-10", "1e-10", "", "1e300", "", "Pmax (kg) 1e300 is too large"}, // 2e300 / (pi 1e-20): no double
-        // Pmax typed a hundredfold: 4000000 / (15 x 30 x 3.14159) = 2829.42 ksc, no concrete's: named, left blank
-        {"17", "15", "30", "", "2000000", "",
-         "fs 2829.42 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 2000000"},
-        {"18", "15", "30", "", "1400000", "1980.59", nullptr}, // 2800000 / 1413.71669 = 1980.595: within, quiet
+        // Pmax typed a hundredfold: 4000000 / (15 x 30 x 3.14159) = 2829.42 ksc, no concrete's: named, left blank;
+        // so is 2800000 / 1413.71669 = 1980.59, some 194 MPa, a compression's strength and no splitting tension
+        {"17", "15", "30", "", "2000000", "", nullptr},
+        {"18", "15", "30", "", "1400000", "", nullptr},
     };
     const int n = int(std::size(cases));
     TextTable rows(n + 1, kSplittingCols);
@@ -58,8 +57,30 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         lines += expectRowLines(message, r + 1, c.says);
     }
     EXPECT_EQ(rows.cell(n, kFsCol), QString());
-    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+    ASSERT_EQ(message.size(), lines + 2) << message.join(u'\n').toStdString();
     EXPECT_EQ(message.first(), QStringLiteral("These fs values could not be calculated and are left blank:"));
+    EXPECT_EQ(message.last().toStdString(),
+              "rows 8, 17-18: fs 6.366197722E+15, 2829.42 and 1980.59 ksc from their Diameter (cm), Length (cm) and "
+              "Pmax (kg) are beyond a splitting tensile strength of 0 to 150 ksc");
+}
+
+// A splitting tension no concrete gives (above 150 ksc, beyond the strongest concrete's tenth) is named alone with
+// the inputs of its row and left blank; a high-strength concrete's stays. By hand: 2 x 500000 / (15 x 30 x
+// 3.141592654) = 1000000 / 1413.71669 = 707.36 ksc, Pmax typed a hundredfold; 2 x 100000 / 1413.71669 = 141.47 ksc.
+TEST(SplittingStrength, AnFsBeyondASplittingTensionIsNamedAndLeftBlank)
+{
+    TextTable rows(2, kSplittingCols);
+    const char *typed[2][kSplittingCols - 1] = {{"1", "15", "30", "12.5", "500000"}, {"2", "15", "30", "", "100000"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < kSplittingCols - 1; ++c)
+            rows.setCell(r, c, QString::fromLatin1(typed[r][c]));
+    const QStringList message = CalculateSplittingStrength(rows);
+    EXPECT_EQ(rows.cell(0, kFsCol), QString());
+    EXPECT_EQ(rows.cell(1, kFsCol), QStringLiteral("141.47"));
+    EXPECT_EQ(message.join(u'\n').toStdString(),
+              "These fs values could not be calculated and are left blank:\n"
+              "row 1: fs 707.36 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 500000 is beyond a splitting "
+              "tensile strength of 0 to 150 ksc");
 }
 
 // A diameter or length is above 0 and Pmax 0 or more: a row with any outside its range is named with the value

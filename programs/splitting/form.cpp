@@ -49,7 +49,7 @@ SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormP
 
 ResultPlaces splittingResultPlaces()
 {
-    return {{QStringLiteral("MSHCompress"), -1, kFsCol, Quantity::MaterialStressKsc, {}}};
+    return {{QStringLiteral("MSHCompress"), -1, kFsCol, Quantity::SplittingTensionKsc, {}}};
 }
 
 } // namespace gv

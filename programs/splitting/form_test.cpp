@@ -9,6 +9,7 @@
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/helppagetesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/splitting/calculation.h"
@@ -37,6 +38,67 @@ protected:
                 g->setTextMatrix(r + 1, c, rows[r].value(c));
     }
 };
+
+// Pmax typed a hundredfold by hand: 2 x 500000 / (15 x 30 x 3.141592654) = 707.36 ksc, some 69 MPa of splitting
+// tension, which no concrete gives. "Calculate" names it with its inputs in a box of at most 5 rows and leaves it blank,
+// the page prints no such fs, and the row below keeps its own: 6000 / (10 x 20 x 3.141592654) = 9.55 ksc.
+TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
+{
+    const QString path = makeProject(QStringLiteral("S1"), QStringLiteral("Slip"));
+    open(path);
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"1", "15", "30", "12.5", "500000", "2", "10", "20", "3.7", "3000"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    handPress("cmdStop");
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("row 1: fs 707.36 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) "
+                                             "500000 is beyond a splitting tensile strength of 0 to 150 ksc")))
+        << said.toStdString();
+    EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->textMatrix(1, kFsCol), "");
+    EXPECT_EQ(g->textMatrix(2, kFsCol), "9.55");
+
+    handPress("cmdPreprint");
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    const QString pdf = reportPdfFile(path, QStringLiteral("Splitting"));
+    printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+    const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("9.55"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("707.36"))) << page.toStdString();
+    preview->close();
+}
+
+// A row cleared by hand between filled ones refuses the save, and the refusal asks for what the user types: the
+// computed fs is no input to fill in.
+TEST_F(SplittingFormTest, TheRefusalOfAnEmptyRowAsksOnlyForInputs)
+{
+    const QString path = makeProject(QStringLiteral("E1"), QStringLiteral("Gap"));
+    open(path);
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"1", "15", "30", "12.5", "5000", "2", "10", "20", "3.7", "3000", "3", "15", "30", "12.6",
+                          "5000"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    handPress("cmdStop");
+    for (int c = kSpecimenCol; c <= kPmaxCol; ++c)
+        retypeCell(e, 1, c, "");
+    boxes.clear();
+    EXPECT_FALSE(saveByHand());
+    ASSERT_EQ(refusals(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("\"Pmax (kg)\""))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("fs (ksc)"))) << said.toStdString();
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT trim(result_specimen) FROM RESULT WHERE rowid = 1")), "");
+}
 
 TEST_F(SplittingFormTest, NewProjectAndEditorKeys)
 {
@@ -318,7 +380,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         {kPmaxCol, "-1", "row 1: Pmax (kg) is -1: it must be 0 or more.", ""},
         {kDiaCol, "1E-300",
          "row 1: fs 1.06103295E+302 ksc from Diameter (cm) 1E-300, Length (cm) 30 and Pmax (kg) 5000 is beyond a "
-         "stress of 0 to 2000 ksc",
+         "splitting tensile strength of 0 to 150 ksc",
          ""},
         {kWeightCol, "12a", nullptr, "7.07"},
     };

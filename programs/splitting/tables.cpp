@@ -23,12 +23,13 @@ QList<TableColumn> columns()
 
 const ProjectTable &splittingTable()
 {
-    // The load ends at the first row whose cells are all blank, not at a specimen number reading 0.
+    // The load ends at the first row whose typed cells are all blank, not at a specimen number reading 0; fs is
+    // worked out from them, so a row is never kept, nor asked to be filled in, by its fs.
     static const ProjectTable table{.name = QStringLiteral("RESULT"),
                                     .key = QStringLiteral("result_no"),
                                     .columns = columns(),
                                     .seededRows = kSplittingSeededRows,
-                                    .endColumns = kColumns};
+                                    .endColumns = kColumns.mid(0, kFsCol)};
     return table;
 }
 

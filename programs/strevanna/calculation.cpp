@@ -64,6 +64,7 @@ void clearAreaLeftByAnotherSize(TextTable &rows, int row)
 
 QStringList CalculateBrickCompression(TextTable &rows)
 {
+    const QStringList &captions = compressionColumnCaptions();
     const SpecimenColumn column{kTypeCol,
                                 kAreaCol,
                                 kCompressionCol,
@@ -72,9 +73,13 @@ QStringList CalculateBrickCompression(TextTable &rows)
                                 QStringLiteral("These compressions could not be calculated and are left blank:"),
                                 {kLoadCol, kAreaCol}};
     clearListedAreasOfBlankRows(rows);
-    return CalculateSpecimenColumn(
-        rows, column, compressionColumnCaptions(),
-        [&rows](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
+    // A strength no brick or block gives comes of a slip in the load or area: named, and kept off the page and out
+    // of the averages (the message's heading says it is left blank). The rows are named in one line, so that any
+    // number of them keep the message short.
+    QList<int> beyondRows;
+    QStringList beyondValues, beyondFrom;
+    QStringList message = CalculateSpecimenColumn(
+        rows, column, captions, [&](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
             const QString area = brickSizeArea(rows.cell(row.index, kSizeCol));
             if (!area.isEmpty())
                 rows.setCell(row.index, kAreaCol, area);
@@ -93,20 +98,30 @@ QStringList CalculateBrickCompression(TextTable &rows)
             if (!row.missing.isEmpty() || !load || !bedding)
                 return std::nullopt;
             const double compression = *load / *bedding;
-            // A strength no brick reaches comes of a slip in the load or area: named, and kept off the page and out
-            // of the averages (the message's heading says it is left blank).
-            if (!withinBounds(Quantity::MaterialStressMPa, compression)) {
-                problems << QStringLiteral("%1: the compression %2 MPa from %3 %4 and %5 %6 is beyond %7")
-                                .arg(row.label, readableNumber(compression, u"#0.00"),
-                                     compressionColumnCaptions()[kLoadCol],
-                                     readableText(rows.cell(row.index, kLoadCol).trimmed()),
-                                     compressionColumnCaptions()[kAreaCol],
-                                     readableText(rows.cell(row.index, kAreaCol).trimmed()),
-                                     boundsOf(Quantity::MaterialStressMPa).what);
+            if (!withinBounds(Quantity::UnitStrengthMPa, compression)) {
+                beyondRows << row.index + 1;
+                beyondValues << readableNumber(compression, u"#0.00");
+                beyondFrom << QStringLiteral("%1 %2 and %3 %4")
+                                  .arg(captions[kLoadCol], readableText(rows.cell(row.index, kLoadCol).trimmed()),
+                                       captions[kAreaCol], readableText(rows.cell(row.index, kAreaCol).trimmed()));
                 return std::nullopt;
             }
             return compression;
         });
+    if (beyondRows.isEmpty())
+        return message;
+    if (message.isEmpty())
+        message << column.heading;
+    const QString bounds = boundsOf(Quantity::UnitStrengthMPa).what;
+    if (beyondRows.size() == 1)
+        message << QStringLiteral("row %1: the compression %2 MPa from %3 is beyond %4")
+                       .arg(beyondRows[0])
+                       .arg(beyondValues[0], beyondFrom[0], bounds);
+    else
+        message << QStringLiteral("%1: the compressions %2 MPa from their %3 and %4 are beyond %5")
+                       .arg(namedRuns(beyondRows, QStringLiteral("row"), QStringLiteral("rows")), listed(beyondValues),
+                            captions[kLoadCol], captions[kAreaCol], bounds);
+    return message;
 }
 
 } // namespace gv

@@ -25,8 +25,9 @@ void clearAreaLeftByAnotherSize(TextTable &rows, int row);
 
 // "Calculate" over the data rows: a listed size writes its area into column 3; column 4 becomes load / area with
 // "#0.00". A row whose load or area is blank or not a number, whose load is below 0, whose area is 0 or less, whose
-// brick type is typed but not a number or whose result is too wide for its column gets a blank compression; the
-// returned message lines name each such row with every input it lacks, by column caption. A row whose type, size and
+// brick type is typed but not a number, whose compression is beyond a unit's strength (0.5 to 200 MPa) or whose result
+// is too wide for its column gets a blank compression; the returned message lines name each such row with every input
+// it lacks, by column caption, and the rows beyond a unit's strength together in one line. A row whose type, size and
 // load are blank loses an area the size list gives (one typed for an unlisted size stays); an empty row stays blank
 // without a word.
 QStringList CalculateBrickCompression(TextTable &rows);

@@ -56,7 +56,7 @@ StrevannaForm::StrevannaForm(QWidget *parent) : BrickSpecimenForm(strevannaFormP
 ResultPlaces strevannaResultPlaces()
 {
     return {{QStringLiteral("MSHCompress"), -1, kAreaCol, Quantity::Positive, {}},
-            {QStringLiteral("MSHCompress"), -1, kCompressionCol, Quantity::MaterialStressMPa, {}}};
+            {QStringLiteral("MSHCompress"), -1, kCompressionCol, Quantity::UnitStrengthMPa, {}}};
 }
 
 } // namespace gv

@@ -10,6 +10,7 @@
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/helppagetesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/strevanna/calculation.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/checks/printtesting.h"
@@ -63,6 +64,38 @@ protected:
                           QStringLiteral("SELECT %1 FROM RESULT WHERE rowid = %2").arg(QLatin1String(column)).arg(row));
     }
 };
+
+// A load of 1e-300 MN typed by hand gives 1e-300 / 0.0171 = 5.8E-299, 0.00 MPa: no brick breaks under no load, so
+// "Calculate" names the row with its load and area in a box of at most 5 rows, and the row is neither printed nor
+// in the type 2 average, which is then 0.5 / 0.0171 = 29.24 MPa alone (with it, (29.24 + 0) / 2 = 14.62).
+TEST_F(StrevannaFormTest, ALoadOfNextToNothingIsNamedAndLeftOutOfTheAverage)
+{
+    const QString path = makeProject(QStringLiteral("Z1"), QStringLiteral("Slip"));
+    open(path);
+    typeRows({{"2", "190x90x65", "0.5"}, {"2", "190x90x90", "1e-300"}, {"1", "140x65x40", "0.2"}});
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("row 2: the compression 0.00 MPa from Max. Load (MN) 1e-300 and Area "
+                                             "(m^2) 0.0171 is beyond a strength of a unit of 0.5 to 200 MPa")))
+        << said.toStdString();
+    EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->textMatrix(1, kCompressionCol), "29.24");
+    EXPECT_EQ(g->textMatrix(2, kCompressionCol), "");
+    EXPECT_EQ(g->textMatrix(3, kCompressionCol), "21.98"); // 0.2 / 0.0091
+
+    handPress("cmdPreprint");
+    PreviewWindow *preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    const QString pdf = reportPdfFile(path, QStringLiteral("Strevanna"));
+    printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+    const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
+    EXPECT_EQ(page.count(QStringLiteral("29.24")), 2) << page.toStdString(); // its row and the type 2 average
+    EXPECT_FALSE(page.contains(QStringLiteral("14.62"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("(^| )0\\.00( |$)")))) << page.toStdString();
+    preview->close();
+}
 
 TEST_F(StrevannaFormTest, NewProjectSeedsFiftyRowsAndShowsOneBlankRow)
 {
@@ -591,8 +624,8 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(rowText(g, 3, kCompressionCols), "1|200x100x60|0.3|0.02|15.00");
 
     // A value no brick can have, or not a number as a whole, is named once by its heading and row; that specimen gets
-    // no compression and the others are computed. A load of 0 is a reading. On 0.0091 m^2: 3 / 0.0091 = 329.67 MPa,
-    // beyond a brick's 0 to 200 MPa.
+    // no compression and the others are computed. On 0.0091 m^2: 3 / 0.0091 = 329.67 MPa, beyond a unit's 0.5 to 200
+    // MPa, as is the 0.00 of a load of 0.
     const struct {
         int row, col;
         const char *typed, *said, *compression;
@@ -603,11 +636,11 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         {3, kAreaCol, "0", "row 3: Area (m^2) is 0", ""},
         {1, kLoadCol, "1E300",
          "row 1: the compression 1.0989011E+302 MPa from Max. Load (MN) 1E300 and Area (m^2) 0.0091 is beyond a "
-         "stress of 0 to 200 MPa",
+         "strength of a unit of 0.5 to 200 MPa",
          ""},
         {1, kLoadCol, "3", "row 1: the compression 329.67 MPa from Max. Load (MN) 3 and Area (m^2) 0.0091", ""},
         {1, kTypeCol, "x", "row 1: Brick Type \"x\" is not a number.", ""},
-        {1, kLoadCol, "0", nullptr, "0.00"},
+        {1, kLoadCol, "0", "row 1: the compression 0.00 MPa from Max. Load (MN) 0", ""},
     };
     const char *const right[4] = {"1", "", "0.2", ""};
     // The cell's whole text, selected as the box arrives, deleted and typed over.

@@ -20,13 +20,13 @@ QString shown(double value, const QString &what, const QString &from, const QStr
     return {};
 }
 
-// The area of a reduced section typed "a x b", split at its first lower-case "x", each size read as a number as a
-// whole and above 0; none, with the lines that say why, when the section is blank, has no "x" or a size that is
-// blank, reads only in part or is not above 0 (two negative sizes would otherwise give a plausible area).
+// The area of a reduced section typed "a x b", split at its first "x" ("20X10" is the same sign), each size read as
+// a number as a whole and above 0; none, with the lines that say why, when the section is blank, has no "x" or a size
+// that is blank, reads only in part or is not above 0 (two negative sizes would otherwise give a plausible area).
 std::optional<double> reducedArea(const QString &typed, const QString &name, QStringList &problems)
 {
     const QString reduced = typed.trimmed();
-    const qsizetype p = reduced.indexOf(u'x');
+    const qsizetype p = reduced.indexOf(u'x', 0, Qt::CaseInsensitive);
     if (reduced.isEmpty()) {
         problems << name + QStringLiteral(" is blank.");
         return std::nullopt;

@@ -29,7 +29,7 @@ const QStringList &weldRowCaptions();
 
 // "Calculate" over cells laid out as the grid (kWeldGridRows x kWeldGridCols): rows 7 and 8 of every specimen
 // become the area ("#0.00") and the load divided by that shown area ("#0.00"). The reduced section is split at
-// its first lower-case "x" and each size must read as a number as a whole, above 0: a specimen whose reduced section
+// its first "x" or "X" and each size must read as a number as a whole, above 0: a specimen whose reduced section
 // is blank, has no "x", or a size blank, not a number ("10mm") or not above 0 gets blank results; a load blank, not
 // a number or below 0, or an area shown as 0.00 leaves the strength blank. The returned message lines name each such
 // specimen with every input it lacks, by row caption, and the later specimens are still computed. A specimen with no

@@ -52,6 +52,8 @@ TEST(WeldStrength, ByHand)
         {" 12.5x8 ", "3000", "100.00", "30.00"},
         {"25x12", " 7500 ", "300.00", "25.00"},
         {"2.5E1x1.2e1", "7500", "300.00", "25.00"}, // 25 x 12 with exponents
+        {"20X10", "5000", "200.00", "25.00"},       // an upper-case "X" joins the sizes as "x" does
+        {"2.5E1 X 1.2E1", "7500", "300.00", "25.00"}, // the first "x" either way splits, not an exponent's "E"
     });
 }
 
@@ -62,7 +64,7 @@ TEST(WeldStrength, BlankWhereItCannotBeComputedAndLaterSpecimensGoOn)
         {"20x10", "5000", "200.00", "25.00"},
         {"", "5000", "", "", "Dimension of Reduced Section (mm) is blank"}, // specimen 3 is still computed
         {"30x10", "6000", "300.00", "20.00"},
-        {"20X10", "5000", "", "", reduced},                        // no lower-case "x"
+        {"20*10", "5000", "", "", reduced},                        // no "x"
         {"x10", "5000", "", "", reduced},                          // a size blank
         {"20x10", "", "200.00", "", "Maximum Load (kg) is blank"}, // the strength is blank, never 0.00 or stale
         {"0.05x0.05", "10", "0.00", "", "0.00"},                   // 0.0025 shows as 0.00

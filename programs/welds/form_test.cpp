@@ -39,6 +39,25 @@ protected:
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
 };
 
+// A reduced section typed by hand with an upper-case "X" ("20X10") is the same 20 by 10 mm: area 20 x 10 = 200.00
+// mm^2 and strength 5000 / 200 = 25.00 kg/mm^2, without a word; a sign that is no "x" at all is still named.
+TEST_F(WeldsFormTest, AnUpperCaseXJoinsTheTwoSizesOfTheReducedSection)
+{
+    open(makeProject(QStringLiteral("X1"), QStringLiteral("Sizes")));
+    QLineEdit *e = box("txtData");
+    retypeCell(e, 0, 0, "Steel");
+    retypeCell(e, kReducedRow - kMaterialRow, 0, "20X10");
+    retypeCell(e, kMaxLoadRow - kMaterialRow, 0, "5000");
+    ReadingsGrid *g = grid("MSHWelds");
+    expectCalculateSays(nullptr);
+    EXPECT_EQ(g->textMatrix(kAreaRow, 1), "200.00");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "25.00");
+    retypeCell(e, kReducedRow - kMaterialRow, 0, "20*10");
+    expectCalculateSays("Specimen No.1: Dimension of Reduced Section (mm) \"20*10\" has no \"x\" between its two sizes.");
+    EXPECT_EQ(g->textMatrix(kAreaRow, 1), "");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "");
+}
+
 TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
 {
     const QString path = makeProject(QStringLiteral("N1"), QStringLiteral("Bridge"));
@@ -602,7 +621,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
          "", ""},
         {kReducedRow, "2x3x4", "Specimen No.1: Dimension of Reduced Section (mm) \"2x3x4\": \"3x4\" is not a number.", "",
          ""},
-        {kReducedRow, "20X10", "Specimen No.1: Dimension of Reduced Section (mm) \"20X10\" has no \"x\"", "", ""},
+        {kReducedRow, "20X10", nullptr, "200.00", "25.00"},
         {kReducedRow, "20x", "Specimen No.1: Dimension of Reduced Section (mm) \"20x\" has a blank size.", "", ""},
         {kReducedRow, "", "Specimen No.1: Dimension of Reduced Section (mm) is blank.", "", ""},
         {kReducedRow, "-22x10",
