@@ -751,7 +751,7 @@ std::array<float, kShearSpecimens> PeakShearStresses(const TextTable &readings)
     return peak;
 }
 
-FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings)
+FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
 {
     FailureEnvelope e;
     e.tau = PeakShearStresses(readings);
@@ -816,6 +816,26 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
         if (e.inFit[2])
             e.messages << QStringLiteral("The normal stress of specimen 3 is 0: the friction angle is taken from "
                                          "the slope of the line.");
+    }
+    // A line steeper than 60 degrees or falling comes of a slipped load, ring constant or reading, not of a soil: its
+    // angle, cohesion and line are no result and are named with the points they come from.
+    if (!withinBounds(Quantity::FrictionAngle, e.phi)) {
+        QStringList loads, peaks;
+        for (int j = 0; j < kShearSpecimens; ++j)
+            if (e.inFit[j]) {
+                loads << readableText(sample.cell(kRowNormalLoad, kShearFirstSpecimenColumn + j).trimmed());
+                peaks << readableNumber(e.tau[j], u"0.00");
+            }
+        const QString k = ringConstant.trimmed();
+        const QString ring =
+            k.isEmpty() ? QString() : QStringLiteral(", Proving Ring Constant(K) %1").arg(readableText(k));
+        e.messages << QStringLiteral("The Internal Friction Angle would be %1 degree, beyond %2: check the Normal load "
+                                     "%3 kg and the peak shear stresses %4 kg/cm^2 (from the Proving Ring Readings%5). "
+                                     "The cohesion, the friction angle and the failure envelope's line are left blank.")
+                          .arg(Format(e.phi, u"#0.000"), boundsOf(Quantity::FrictionAngle).what,
+                               loads.join(QStringLiteral(", ")), peaks.join(QStringLiteral(", ")), ring);
+        e.fitted = false;
+        return e;
     }
     e.cohesionText = QStringLiteral("= ") + Format(e.cohesion, u"#0.000") + QStringLiteral("   ksc");
     e.phiText = QStringLiteral("= ") + Format(e.phi, u"#0.000") + QStringLiteral("   degree");
