@@ -818,22 +818,21 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
                                          "the slope of the line.");
     }
     // A line steeper than 60 degrees or falling comes of a slipped load, ring constant or reading, not of a soil: its
-    // angle, cohesion and line are no result and are named with the points they come from.
+    // angle, cohesion and line are no result and are named with the inputs they come from.
     if (!withinBounds(Quantity::FrictionAngle, e.phi)) {
-        QStringList loads, peaks;
+        QStringList loads;
         for (int j = 0; j < kShearSpecimens; ++j)
-            if (e.inFit[j]) {
+            if (e.inFit[j])
                 loads << readableText(sample.cell(kRowNormalLoad, kShearFirstSpecimenColumn + j).trimmed());
-                peaks << readableNumber(e.tau[j], u"0.00");
-            }
+        const QuantityBounds bounds = boundsOf(Quantity::FrictionAngle);
         const QString k = ringConstant.trimmed();
-        const QString ring =
-            k.isEmpty() ? QString() : QStringLiteral(", Proving Ring Constant(K) %1").arg(readableText(k));
-        e.messages << QStringLiteral("The Internal Friction Angle would be %1 degree, beyond %2: check the Normal load "
-                                     "%3 kg and the peak shear stresses %4 kg/cm^2 (from the Proving Ring Readings%5). "
-                                     "The cohesion, the friction angle and the failure envelope's line are left blank.")
-                          .arg(Format(e.phi, u"#0.000"), boundsOf(Quantity::FrictionAngle).what,
-                               loads.join(QStringLiteral(", ")), peaks.join(QStringLiteral(", ")), ring);
+        e.messages << QStringLiteral("The Internal Friction Angle would be %1 degree, beyond %2 to %3 degrees: check "
+                                     "Normal load %4 kg%5 and the readings. It, the cohesion and the line are left "
+                                     "blank.")
+                          .arg(Format(e.phi, u"#0.000"), plainText(bounds.low), plainText(bounds.high),
+                               loads.join(QStringLiteral(", ")),
+                               k.isEmpty() ? QString()
+                                           : QStringLiteral(", Proving Ring Constant(K) %1").arg(readableText(k)));
         e.fitted = false;
         return e;
     }

@@ -723,18 +723,14 @@ TEST(FailureEnvelope, AFrictionAngleBeyondASoilsIsNamedWithItsInputsAndLeftBlank
          {"0.50", "1.00", "2.00"},
          {"60.00", "85.00", "135.00"},
          "36",
-         "The Internal Friction Angle would be 88.854 degree, beyond an angle of friction of 0 to 60 degrees: check "
-         "the Normal load 18, 36, 72 kg and the peak shear stresses 60.00, 85.00, 135.00 kg/cm^2 (from the Proving "
-         "Ring Readings, Proving Ring Constant(K) 36). The cohesion, the friction angle and the failure envelope's "
-         "line are left blank."},
+         "The Internal Friction Angle would be 88.854 degree, beyond 0 to 60 degrees: check Normal load 18, 36, "
+         "72 kg, Proving Ring Constant(K) 36 and the readings. It, the cohesion and the line are left blank."},
         {{"1800", "36", "72"},
          {"50.00", "1.00", "2.00"},
          {"0.60", "0.85", "1.35"},
          "0.36",
-         "The Internal Friction Angle would be -0.581 degree, beyond an angle of friction of 0 to 60 degrees: check "
-         "the Normal load 1800, 36, 72 kg and the peak shear stresses 0.60, 0.85, 1.35 kg/cm^2 (from the Proving "
-         "Ring Readings, Proving Ring Constant(K) 0.36). The cohesion, the friction angle and the failure "
-         "envelope's line are left blank."},
+         "The Internal Friction Angle would be -0.581 degree, beyond 0 to 60 degrees: check Normal load 1800, 36, "
+         "72 kg, Proving Ring Constant(K) 0.36 and the readings. It, the cohesion and the line are left blank."},
     };
     for (const Case &c : cases) {
         TextTable sample = normalStresses(c.sigma);

@@ -4,6 +4,7 @@
 
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 #include "frame/form/formbuild.h"
@@ -71,8 +72,8 @@ TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
     } cases[] = {
         {"K", "The Internal Friction Angle would be 88.854 degree", [&] { typeIntoBox("txtK", "36"); }},
         {"Load",
-         "The Internal Friction Angle would be -0.581 degree, beyond an angle of friction of 0 to 60 degrees: check "
-         "the Normal load 1800, 36, 72 kg",
+         "The Internal Friction Angle would be -0.581 degree, beyond 0 to 60 degrees: check Normal load 1800, 36, "
+         "72 kg",
          [&] {
              typeInto("cmdInput", "txtData", 4, 1, QStringLiteral("1800"));
              handPress("cmdStop");
@@ -108,7 +109,7 @@ TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
         click("cmdGraph");
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
-        EXPECT_LE(boxes.last().text.count(u'\n'), 4);
+        EXPECT_LE(shownRows(boxes.last()), 5) << boxes.last().text.toStdString();
         EXPECT_EQ(find<QLabel>("lblFee")->text(), "");
         EXPECT_EQ(find<QLabel>("lblC")->text(), "");
         EXPECT_EQ(find<QLabel>("lblEquation")->text(), "");
