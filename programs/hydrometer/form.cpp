@@ -220,7 +220,11 @@ void HydrometerForm::buildSetupPage(QWidget *page)
     }
     // The cross-section, V and V/(2A) follow the diameter, V1 and V2 however they are left.
     QLineEdit *const inputs[] = {m_setup[SetupDiameter], m_setup[SetupV1], m_setup[SetupV2]};
-    computeWhenLeft(inputs, [this] { workOutSetup(); });
+    computeWhenLeft(inputs, [this] {
+        const QString before = m_setup[SetupVolumeTerm]->text();
+        workOutSetup();
+        followVolumeTerm(before);
+    });
     connect(m_setup[SetupNo], &QLineEdit::returnPressed, this, [this] { m_setup[SetupDiameter]->setFocus(); });
     connect(m_setup[SetupDiameter], &QLineEdit::returnPressed, this, [this] {
         ComputeCrossSection();
@@ -573,8 +577,37 @@ QStringList HydrometerForm::workOutSetup()
     return messages + volume;
 }
 
+void HydrometerForm::followVolumeTerm(const QString &before)
+{
+    // Curve B is Curve A less V/(2A): with V/(2A) changed, it and the depths and diameters worked from it no longer
+    // stand. Curve B is fitted again from the new V/(2A), or goes blank with it, and the readings that take it (those
+    // with a time, after 2 min) lose their H and D until "Calculate" works them out again or names the cause.
+    if (m_setup[SetupVolumeTerm]->text() == before || !m_calPlot.curveA)
+        return;
+    refitCalibration();
+    for (int row = 2; row < m_sizeGrid->rows(); ++row)
+        if (!m_sizeGrid->textMatrix(row, SizeTime).trimmed().isEmpty())
+            for (int c : {int(SizeDepth), int(SizeDiameter)})
+                m_sizeGrid->setTextMatrix(row, c, QString());
+    dropStalePoints();
+    refreshEditors();
+}
+
+CalibrationResult HydrometerForm::refitCalibration()
+{
+    TextTable grid = tableFromGrid(*m_calGrid);
+    const CalibrationResult r =
+        gv::CalculateCalibration(grid, calculationType(), m_setup[SetupVolumeTerm]->text(), volumeTermInputs());
+    for (int row = 1; row < kCalibrationGridRows; ++row)
+        for (int c = CalR; c < kCalibrationGridCols; ++c)
+            m_calGrid->setTextMatrix(row, c, grid.cell(row, c));
+    showCalibrationLines(r);
+    return r;
+}
+
 void HydrometerForm::ComputeCrossSection()
 {
+    const QString before = m_setup[SetupVolumeTerm]->text();
     MissingInputs missing;
     m_setup[SetupSection]->setText(jarCrossSection(m_setup[SetupDiameter]->text(), missing));
     // V/(2A), once worked, follows the new cross-section, and goes blank when that is blank.
@@ -587,6 +620,7 @@ void HydrometerForm::ComputeCrossSection()
         if (v.volumeTerm.isEmpty())
             left = QStringLiteral("The jar cross section and V/(2A) are left blank.");
     }
+    followVolumeTerm(before);
     if (!missing.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), (missing.lines() + QStringList{left}).join(u'\n'),
                        Messages::Icon::Exclamation);
@@ -594,10 +628,12 @@ void HydrometerForm::ComputeCrossSection()
 
 void HydrometerForm::ComputeVolume()
 {
+    const QString before = m_setup[SetupVolumeTerm]->text();
     const HydrometerVolume v =
         hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), m_setup[SetupSection]->text());
     m_setup[SetupVolume]->setText(v.volume);
     m_setup[SetupVolumeTerm]->setText(v.volumeTerm);
+    followVolumeTerm(before);
     if (!v.message.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), v.message, Messages::Icon::Exclamation);
 }
@@ -606,13 +642,7 @@ bool HydrometerForm::calibrate()
 {
     // V/(2A) is worked out again from the jar's inputs, so Curve B never rests on a stale one.
     const QStringList setup = workOutSetup();
-    TextTable grid = tableFromGrid(*m_calGrid);
-    const CalibrationResult r =
-        gv::CalculateCalibration(grid, calculationType(), m_setup[SetupVolumeTerm]->text(), volumeTermInputs());
-    for (int row = 1; row < kCalibrationGridRows; ++row)
-        for (int c = CalR; c < kCalibrationGridCols; ++c)
-            m_calGrid->setTextMatrix(row, c, grid.cell(row, c));
-    showCalibrationLines(r);
+    const CalibrationResult r = refitCalibration();
     const bool fitted = r.fitted();
     // The inputs that leave V/(2A) blank are named in its place: they say what it leaves blank.
     QStringList messages = r.messages;

@@ -91,6 +91,10 @@ private:
     void showCalibrationLines(const CalibrationResult &r);
     // The cross-section, V and V/(2A) from the diameter, V1 and V2 as they stand; returns what is missing.
     QStringList workOutSetup();
+    // The calibration's columns, lines, chart and "Calculate" fitted again from the grid and V/(2A) as they stand.
+    CalibrationResult refitCalibration();
+    // After a jar input changed V/(2A) from `before`: what Curve B fed is fitted again or cleared, silently.
+    void followVolumeTerm(const QString &before);
     // "Calculate/Plot" with its message; true when it fitted no lines and said why.
     bool calibrate();
     // "Calculate" with its message; `linesSaid`: the calibration has just said why the lines are missing, and the

@@ -64,6 +64,46 @@ protected:
     }
 };
 
+// The fixture's jar diameter 6.35 changed and left with Tab, then the grain-size "Calculate" pressed by hand: the
+// readings after 2 min (rows 6 on, Curve B) never keep an H or D of the old Curve B (at 4 min, row 6: 16.42 - 0.163 x
+// 32 = 11.204). 7 cm gives A = 7^2 x 22/7 / 4 = 38.50 and V/(2A) = 67 / 77 = 0.87, so Curve B is 17.48 - 0.87 = 16.61
+// and H = 16.61 - 0.163 x 32 = 11.394, D = 0.01301 x sqrt(11.394 / 4) = 0.021958, without a word. 0.0635 cm gives a
+// cross section of 0.00, no jar's: "Calculate" names the diameter, and rows 6 on get no H or D; row 2 (no time,
+// Curve A, Rc 41) keeps H = 17.48 - 0.163 x 41 = 10.797.
+TEST_F(HydrometerFormTest, AChangedJarDiameterClearsWhatItFedAndCalculateUsesItOrNamesIt)
+{
+    const struct {
+        const char *typed, *said, *h6, *d6;
+    } cases[] = {
+        {"7", nullptr, "11.394", "0.021958"},
+        {"0.0635", "Sedimentation Jar Diameter ,cm 0.0635 gives a cross section of 0.00 sq.cm, which no jar has", "",
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1")));
+        openFixture();
+        ReadingsGrid *g = grid("MSHSize");
+        ASSERT_EQ(g->textMatrix(6, SizeDepth), "11.204");
+        showPageOf(box("txtDia"));
+        typeIntoBox("txtDia", QString::fromLatin1(c.typed));
+        EXPECT_EQ(g->textMatrix(6, SizeDepth), ""); // what the old Curve B fed is gone at once
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal"));
+        closeOtherWindows(&form);
+        if (c.said) {
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+            EXPECT_LE(shownRows(boxes.last()), 5) << boxes.last().text.toStdString();
+        } else {
+            EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        }
+        EXPECT_EQ(g->textMatrix(2, SizeDepth), "10.797");
+        EXPECT_EQ(g->textMatrix(6, SizeDepth), c.h6);
+        EXPECT_EQ(g->textMatrix(6, SizeDiameter), c.d6);
+    }
+}
+
 TEST_F(HydrometerFormTest, A152HTestFromSetUpToChart)
 {
     open(makeProject(QStringLiteral("G1"), QStringLiteral("Dam")));

@@ -102,6 +102,43 @@ QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows,
                 .arg(namedRuns(farRows, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
 }
 
+// Water is 4.2 % lighter at 100 degrees Celsius than at 0: one flask filled to its mark at two temperatures weighs
+// within that of itself. A fifth leaves room past it and still tells a misplaced decimal point (a tenfold).
+constexpr double kMostFlaskSpread = 0.2;
+
+// The points no flask gives, of three or more (two cannot tell which is wrong): flask + water more than a fifth from
+// the median of the points, named with the weight as typed. `far` takes the index in fit.points of each one named.
+QStringList pointsNoFlaskGives(const CalibrationFit &fit, const QList<int> &rows, const TextTable &calibration,
+                               QList<qsizetype> &far)
+{
+    if (fit.points.size() < 3)
+        return {};
+    QList<double> weights;
+    for (const QPointF &p : fit.points)
+        weights << p.y();
+    std::sort(weights.begin(), weights.end());
+    const qsizetype n = weights.size();
+    const double median = n % 2 ? weights[n / 2] : (weights[n / 2 - 1] + weights[n / 2]) / 2;
+    QList<int> farRows;
+    for (qsizetype i = 0; i < n; ++i)
+        if (std::abs(fit.points[i].y() - median) > kMostFlaskSpread * median) {
+            farRows << rows[i];
+            far << i;
+        }
+    if (far.isEmpty())
+        return {};
+    const QString middle = readableNumber(std::round(median * 100) / 100);
+    if (far.size() == 1)
+        return {QStringLiteral("%1 %2 is more than 20 % from %3 g, the median of the points: no flask filled to its "
+                               "mark weighs so at another temperature; check it; it is left out of the fit.")
+                    .arg(calibrationInputName(farRows[0], kColFlaskWater),
+                         readableText(calibration.cell(rows[far.front()], kColFlaskWater).trimmed()), middle)};
+    return {QStringLiteral("%1, Flask + Water (g), are more than 20 % from %2 g, the median of the points: no flask "
+                           "filled to its mark weighs so at another temperature; check them; they are left out of the "
+                           "fit.")
+                .arg(namedRuns(farRows, QStringLiteral("Point"), QStringLiteral("Points")), middle)};
+}
+
 // The formula, ranges and axes of the fit through fit.points; false, with the message, when they give none.
 bool fitThroughPoints(CalibrationFit &fit)
 {
@@ -189,9 +226,13 @@ CalibrationFit FitCalibration(const TextTable &calibration)
         return fit;
     // A point far off the curve is a slip of the balance or the hand: it is named and the formula fitted through
     // the others, so no specific gravity rests on it.
-    QList<qsizetype> far;
-    fit.messages << pointsOffTheCurve(fit, rows, calibration, far);
-    if (!far.isEmpty()) {
+    // A weight far from the others (6.5128 for 651.28) drags the fit of ln W through every point, so that no point
+    // lies far off the curve: it is named as no weighing of the flask and left out too.
+    for (auto named : {pointsOffTheCurve, pointsNoFlaskGives}) {
+        QList<qsizetype> far;
+        fit.messages << named(fit, rows, calibration, far);
+        if (far.isEmpty())
+            continue;
         for (qsizetype k = far.size() - 1; k >= 0; --k) {
             fit.points.removeAt(far[k]);
             rows.removeAt(far[k]);

@@ -51,7 +51,9 @@ struct CalibrationFit {
 // points or a single temperature. The weight axis reaches from a gram below the lightest point to a gram above the
 // heaviest in at most ten intervals of a readable step (1, 2 or 5 x 10^n, the axis starting on a whole step). A point
 // whose distance from the fitted curve is more than 10 times the median distance of the points (and 0.01 g or more)
-// is named and left out: the formula, the chart and the specific gravities rest on the other points.
+// is named and left out: the formula, the chart and the specific gravities rest on the other points. So is, then, of
+// three points or more, one whose flask + water lies more than 20 % from the median of the points: no flask filled to
+// its mark weighs so at another temperature (water is 4.2 % lighter at 100 degrees than at 0).
 CalibrationFit FitCalibration(const TextTable &calibration);
 
 // The formula text of A and B: "y = " A "#0.00" "e^(" B "#0.000000" "x)".

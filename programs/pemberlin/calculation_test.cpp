@@ -470,5 +470,44 @@ TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)
         EXPECT_EQ(cleared.cell(row, 1), "") << row;
 }
 
+// The fixture's seven points with point 6's 651.28 typed 6.5128: ln W drags the fitted curve to about 300 g below
+// the six good points, each of them as far off it as point 6 is, so no point lies 10 times the median distance off.
+// No flask weighs 6.5128 g full of water when it weighs 651.85 g (the median) at another temperature: water is only
+// 4.2 % lighter at 100 degrees than at 0. Point 6 is named and left out; the fit is then the six good points' alone,
+// worked by hand in doubles: n 6, Sx 184, Sxx 6016, Sy = sum ln W = 38.879146, Sxy 1192.257390 give
+// B = (6 Sxy - Sx Sy) / (6 Sxx - Sx^2) = -9.75409E-5 and A = e^((Sy - B Sx) / 6) = 653.831: "y = 653.83e^(-0.000098x)".
+// Two such points are named in one line.
+TEST(PemberlinCalibration, APointNoFlaskGivesIsNamedAndLeftOutOfTheFit)
+{
+    const std::pair<const char *, const char *> good[] = {{"652.48", "20"}, {"652.31", "24"}, {"652.09", "28"},
+                                                          {"651.85", "32"}, {"651.58", "36"}, {"651.28", "40"},
+                                                          {"650.96", "44"}};
+    TextTable points = calibrationWith({});
+    for (int i = 0; i < 7; ++i) {
+        points.setCell(1 + i, kColFlaskWater, QString::fromLatin1(good[i].first));
+        points.setCell(1 + i, kColTemp, QString::fromLatin1(good[i].second));
+    }
+    points.setCell(6, kColFlaskWater, QStringLiteral("6.5128"));
+    const CalibrationFit one = FitCalibration(points);
+    ASSERT_TRUE(one.fitted);
+    EXPECT_EQ(one.messages, QStringList{"Point 6, Flask + Water (g) 6.5128 is more than 20 % from 651.85 g, the median "
+                                        "of the points: no flask filled to its mark weighs so at another temperature; "
+                                        "check it; it is left out of the fit."});
+    EXPECT_EQ(one.points.size(), 6);
+    EXPECT_NEAR(one.A, 653.831, 1e-2);
+    EXPECT_NEAR(one.B, -9.75409e-5, 1e-8);
+    EXPECT_EQ(one.formula, "y = 653.83e^(-0.000098x)");
+    EXPECT_FLOAT_EQ(one.minW, 650.96f); // the chart's range is the good points'
+
+    points.setCell(2, kColFlaskWater, QStringLiteral("6.5231"));
+    const CalibrationFit two = FitCalibration(points);
+    ASSERT_TRUE(two.fitted);
+    ASSERT_EQ(two.messages.size(), 1);
+    EXPECT_TRUE(two.messages[0].startsWith(QStringLiteral("Points 2, 6, Flask + Water (g), are more than 20 % from ")))
+        << two.messages[0].toStdString();
+    EXPECT_EQ(two.points.size(), 5);
+    EXPECT_FLOAT_EQ(two.minW, 650.96f);
+}
+
 } // namespace
 } // namespace gv

@@ -68,6 +68,43 @@ protected:
     }
 };
 
+// The fixture with point 6's flask + water typed 6.5128 for 651.28 and "Plot Graph Calibration" pressed: no flask
+// full of water weighs 6.5 g where it weighs 651.85 g (the points' median) at another temperature. One box names
+// point 6 and leaves it out, so the formula is the six good points' (by hand y = 653.83e^(-0.000098x)). "Calculate"
+// then gives trial 1 (25 degrees: flask + water 653.83 e^(-0.000098 x 25) = 652.23 g, 100.23 g of dry soil, 714.62 g
+// with soil, GT 0.9971) Gs = 0.9971 x 100.23 / 37.84 = 2.64 without a word, and the preview's page shows that flask +
+// water.
+TEST_F(PemberlinFormTest, ACalibrationPointNoFlaskGivesIsNamedAndLeftOutOfTheFit)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_noflask.mdb"));
+    ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", 5, 0, QStringLiteral("6.5128"));
+    handPress("cmdStop");
+    ASSERT_EQ(grid("MSHCalibration")->textMatrix(6, kColFlaskWater), "6.5128");
+    boxes.clear();
+    handPress("cmdGraph");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Point 6, Flask + Water (g) 6.5128 is more than 20 % from 651.85 g, the median of the "
+                                 "points: no flask filled to its mark weighs so at another temperature; check it; it "
+                                 "is left out of the fit.");
+    EXPECT_EQ(find<QLineEdit>("txtFormula")->text(), "y = 653.83e^(-0.000098x)");
+    EXPECT_EQ(form.fit().points.size(), 6);
+
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ReadingsGrid *g = grid("MSHSpecific");
+    EXPECT_EQ(g->textMatrix(kRowFwater, 1), "652.23");
+    EXPECT_EQ(g->textMatrix(kRowGs, 1), "2.64");
+    RecordingSurface page;
+    specificPreviewPage([this] { return form.reportData(); })(page, PageBrand());
+    QStringList texts;
+    for (const RecordedItem &t : page.texts())
+        texts << t.text.trimmed();
+    EXPECT_TRUE(texts.contains(QStringLiteral("652.23"))) << texts.join(u'|').toStdString();
+}
+
 TEST_F(PemberlinFormTest, NewProjectSeedsBothGridsAndLeavesCalculateDisabled)
 {
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Dam")));

@@ -569,7 +569,11 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
                       QStringLiteral("Plasticity Index %1 and Flow Index %2").arg(r.pi, r.fi));
     // A natural water content of 0 is a dry soil; below 0 there is no soil.
     const auto wn = missing.read(naturalWater, QStringLiteral("Natural Water Content(%)"), Allowed::ZeroOrMore);
-    if (pi && *pi == 0)
+    // A natural water content beyond a soil's is a slip (3150 for 31.50): no liquidity index is worked from it.
+    if (wn && !withinBounds(Quantity::WaterContent, *wn))
+        messages << QStringLiteral("Natural Water Content(%) %1 lies beyond %2; the liquidity index stays blank.")
+                        .arg(readableText(naturalWater.trimmed()), boundsOf(Quantity::WaterContent).what);
+    else if (pi && *pi == 0)
         messages << QStringLiteral("The liquidity index needs a plasticity index other than 0; it stays blank.");
     else if (pi && !wn)
         messages << QStringLiteral("The liquidity index stays blank.");

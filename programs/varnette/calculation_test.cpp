@@ -413,7 +413,9 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
 // The flow curve of 15 blows at 52 % and 35 at 45 %, with PL 23.45: w = 52 - 19.023 (log10 N - log10 15), so
 // LL = 47.78, FI = 19.02 (a log cycle), PI = 24.33, TI = 1.28 and LI = (Wn - 23.45) / 24.33. A trial between
 // them whose blow count is blank or no number is left out and named; a natural water content that is no number
-// leaves LI blank and is named, one of 0 is a value and one below 0 is refused.
+// leaves LI blank and is named, one of 0 is a value and one below 0 is refused. With trial 2 at 25 blows (48 %) the
+// line through the three gives LL 47.86 and PI 24.41: a Wn of 1000 %, the wettest a soil is taken to hold, gives
+// LI (1000 - 23.45) / 24.41 = 40.01; 3150 (a slip for 31.50) would give 128.08 and is named, LI left blank.
 TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWnStrictly)
 {
     const struct {
@@ -425,6 +427,9 @@ TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWn
         {"25", "", "", "Natural Water Content(%) is blank."},
         {"25", "0", "-0.96", nullptr},
         {"25", "-1", "", "Natural Water Content(%) is -1: it must be 0 or more."},
+        {"25", "1000", "40.01", nullptr},
+        {"25", "3150", "",
+         "Natural Water Content(%) 3150 lies beyond a water content of 0 to 1000 %; the liquidity index stays blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.blows) + " blows, Wn " + c.wn);

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -62,6 +63,62 @@ protected:
             }
     }
 };
+
+// The fixture's plastic limit trial 1 (can + wet soil 19.78) with can + dry soil typed 197.8 for 18.00, above the
+// wet: "Calculate" names the pair once. Bringing "Graph for Liquid Limit" forward by hand, "Plot Graph", and a change
+// of the natural water content only say nothing of it again; a change of what it names (the dry mass typed 1978)
+// says it again, once.
+TEST_F(VarnetteFormTest, APlasticLimitSlipIsSaidOncePerChangeOfWhatItNames)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_once.mdb"));
+    ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
+    open(path);
+    showWindow(&form);
+    auto *tabs = find<QTabWidget>("SSTData");
+    for (const char *dry : {"197.8", "1978"}) {
+        SCOPED_TRACE(dry);
+        clickTab(tabs, 0);
+        typeInto("cmdInput1", "txtData1", 1, 0, QString::fromLatin1(dry));
+        handPress("cmdStop1");
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal"));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Platic Limit Determination\", trial 1")))
+            << boxes.last().text.toStdString();
+        clickTab(tabs, 1);
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        handPress("cmdPlot");
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        // A change of the natural water content alone, which the slip does not touch: the chain "Plot Graph" works
+        // out again says nothing of it.
+        typeIntoBox("txtWn", QString::number(30 + std::strlen(dry)));
+        handPress("cmdPlot");
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    }
+}
+
+// The fixture's natural water content typed 3150 for 31.50: no soil holds 31.5 times its dry weight of water, so the
+// liquidity index it would give ((3150 - PL) / PI, above 100) is no result. "Plot Graph" names the natural water
+// content with its bounds and leaves the liquidity index blank; the other results stay as they were.
+TEST_F(VarnetteFormTest, ANaturalWaterContentNoSoilHoldsIsNamedAndGivesNoLiquidityIndex)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_wn.mdb"));
+    ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
+    open(path);
+    showWindow(&form);
+    clickTab(find<QTabWidget>("SSTData"), 1);
+    const QString pi = box("txtPI")->text();
+    ASSERT_FALSE(pi.isEmpty());
+    boxes.clear();
+    typeIntoBox("txtWn", QStringLiteral("3150"));
+    handPress("cmdPlot");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Natural Water Content(%) 3150 lies beyond a water content of 0 to 1000 %; the liquidity index stays "
+              "blank.");
+    EXPECT_EQ(box("txtLI")->text(), "");
+    EXPECT_EQ(box("txtPI")->text(), pi);
+}
 
 TEST_F(VarnetteFormTest, NewProjectLayoutAndSeededGrids)
 {
@@ -272,9 +329,9 @@ TEST_F(VarnetteFormTest, TheAveragePlasticLimitIsOneCellAcrossItsTrials)
     EXPECT_EQ(pl->mergedRange(kPlasticAverageRow, 2), span);
 }
 
-// A liquidity index no readable size shows whole in its box (a natural water content of 4571857 % over a plastic
-// limit of 25.00 % and a plasticity index of 42.04 - 25.00 = 17.04: 268300.00) shows its beginning, never "8300.00",
-// and the whole value in the box's tip.
+// A liquidity index no readable size shows whole in its box (the wettest natural water content a soil is taken to
+// hold, 1000 %, over a plastic limit of (152.03 - 110.00) / (110.00 - 10.00) = 42.03 % and a plasticity index of
+// 42.04 - 42.03 = 0.01: 95797.00) shows its beginning, never "5797.00", and the whole value in the box's tip.
 TEST_F(VarnetteFormTest, ALiquidityIndexTooWideForItsBoxShowsItsBeginning)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
@@ -284,7 +341,7 @@ TEST_F(VarnetteFormTest, ALiquidityIndexTooWideForItsBoxShowsItsBeginning)
     for (int j = 0; j < 2; ++j)
         for (int r = 0; r < 4; ++r)
             ll->setTextMatrix(1 + r, 1 + j, trials[j][r]);
-    for (const auto &[row, typed] : {std::pair{kPlasticCanWetRow, "22.50"}, std::pair{kPlasticCanDryRow, "20.00"},
+    for (const auto &[row, typed] : {std::pair{kPlasticCanWetRow, "152.03"}, std::pair{kPlasticCanDryRow, "110.00"},
                                      std::pair{kPlasticCanRow, "10.00"}})
         plastic->setTextMatrix(row, 1, QString::fromLatin1(typed));
     handClickShown(find<QPushButton>("cmdCal"));
@@ -294,16 +351,16 @@ TEST_F(VarnetteFormTest, ALiquidityIndexTooWideForItsBoxShowsItsBeginning)
         if (tabs->widget(i)->isAncestorOf(li))
             tabs->setCurrentIndex(i);
     settle();
-    typeIntoBox("txtWn", QStringLiteral("4571857"));
+    typeIntoBox("txtWn", QStringLiteral("1000"));
     handClickShown(find<QPushButton>("cmdPlot"));
     settle();
-    ASSERT_EQ(box("txtPI")->text(), "17.04");
-    ASSERT_EQ(li->text(), "268300.00");
+    ASSERT_EQ(box("txtPI")->text(), "0.01");
+    ASSERT_EQ(li->text(), "95797.00");
     EXPECT_FALSE(boxShowsWhole(li)); // 7 point is too large for it
     EXPECT_GE(li->font().pointSizeF(), 7 - 0.05);
     EXPECT_TRUE(boxShowsItsStart(li));
     EXPECT_TRUE(boxCutMark(li)) << "the cut end reads as another number without its mark";
-    EXPECT_EQ(li->toolTip(), "268300.00");
+    EXPECT_EQ(li->toolTip(), "95797.00");
 }
 
 // A mass typed over after "Plot Graph", then "Plot Graph" again by hand: the liquid limit and flow index follow the

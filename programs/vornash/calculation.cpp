@@ -751,7 +751,7 @@ std::array<float, kShearSpecimens> PeakShearStresses(const TextTable &readings)
     return peak;
 }
 
-FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings)
+FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
 {
     FailureEnvelope e;
     e.tau = PeakShearStresses(readings);
@@ -816,6 +816,25 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
         if (e.inFit[2])
             e.messages << QStringLiteral("The normal stress of specimen 3 is 0: the friction angle is taken from "
                                          "the slope of the line.");
+    }
+    // A line steeper than 60 degrees or falling comes of a slipped load, ring constant or reading, not of a soil: its
+    // angle, cohesion and line are no result and are named with the inputs they come from.
+    if (!withinBounds(Quantity::FrictionAngle, e.phi)) {
+        QStringList loads;
+        for (int j = 0; j < kShearSpecimens; ++j)
+            if (e.inFit[j])
+                loads << readableText(sample.cell(kRowNormalLoad, kShearFirstSpecimenColumn + j).trimmed());
+        const QuantityBounds bounds = boundsOf(Quantity::FrictionAngle);
+        const QString k = ringConstant.trimmed();
+        e.messages << QStringLiteral("The Internal Friction Angle would be %1 degree, beyond %2 to %3 degrees: check "
+                                     "Normal load %4 kg%5 and the readings. It, the cohesion and the line are left "
+                                     "blank.")
+                          .arg(Format(e.phi, u"#0.000"), plainText(bounds.low), plainText(bounds.high),
+                               loads.join(QStringLiteral(", ")),
+                               k.isEmpty() ? QString()
+                                           : QStringLiteral(", Proving Ring Constant(K) %1").arg(readableText(k)));
+        e.fitted = false;
+        return e;
     }
     e.cohesionText = QStringLiteral("= ") + Format(e.cohesion, u"#0.000") + QStringLiteral("   ksc");
     e.phiText = QStringLiteral("= ") + Format(e.phi, u"#0.000") + QStringLiteral("   degree");

@@ -181,7 +181,9 @@ QStringList TooWideShearResults(const TextTable &sample, const TextTable &readin
 std::array<float, kShearSpecimens> PeakShearStresses(const TextTable &readings);
 // Fits the envelope from the normal stresses of row 5 of `sample` and the peaks of `readings`, through the
 // specimens that have both (a blank is no 0; each left out is named). No peak above 0, fewer than two points or
-// equal normal stresses give no line, blank texts and a message.
-FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings);
+// equal normal stresses give no line, blank texts and a message. A friction angle beyond a soil's (0 to 60 degrees) is
+// named with the normal loads and `ringConstant` it comes from, and gives no line and blank texts.
+FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &readings,
+                                   const QString &ringConstant = QString());
 
 } // namespace gv

@@ -708,5 +708,41 @@ TEST(FailureEnvelope, ANormalLoadBelowZeroLeavesItsSpecimenOut)
     EXPECT_EQ(e.phiText, "= 25.641   degree");
 }
 
+// A 6 cm box (36 cm^2) under normal loads of 18, 36 and 72 kg: normal stresses 0.50, 1.00 and 2.00 kg/cm^2. With
+// K 36 in place of 0.36 the peak readings 60, 85 and 135 give 36 x 60 / 36 = 60.00, 85.00 and 135.00 kg/cm^2: the
+// line's slope is (3 x 385 - 3.5 x 280) / (3 x 5.25 - 12.25) = 50, atan 50 = 88.854 degrees. With specimen 1's
+// load 1800 in place of 18 (50.00 kg/cm^2) and K 0.36 (0.60, 0.85, 1.35 kg/cm^2): sums 53, 2.8, 33.55 and 2505,
+// m = (100.65 - 148.4) / (7515 - 2809) = -0.010147, atan = -0.581 degrees. Neither is a soil's angle (0 to 60).
+TEST(FailureEnvelope, AFrictionAngleBeyondASoilsIsNamedWithItsInputsAndLeftBlank)
+{
+    struct Case {
+        QStringList loads, sigma, tau;
+        QString k, said;
+    } cases[] = {
+        {{"18", "36", "72"},
+         {"0.50", "1.00", "2.00"},
+         {"60.00", "85.00", "135.00"},
+         "36",
+         "The Internal Friction Angle would be 88.854 degree, beyond 0 to 60 degrees: check Normal load 18, 36, "
+         "72 kg, Proving Ring Constant(K) 36 and the readings. It, the cohesion and the line are left blank."},
+        {{"1800", "36", "72"},
+         {"50.00", "1.00", "2.00"},
+         {"0.60", "0.85", "1.35"},
+         "0.36",
+         "The Internal Friction Angle would be -0.581 degree, beyond 0 to 60 degrees: check Normal load 1800, 36, "
+         "72 kg, Proving Ring Constant(K) 0.36 and the readings. It, the cohesion and the line are left blank."},
+    };
+    for (const Case &c : cases) {
+        TextTable sample = normalStresses(c.sigma);
+        for (int j = 0; j < kShearSpecimens; ++j)
+            sample.setCell(kRowNormalLoad, kShearFirstSpecimenColumn + j, c.loads[j]);
+        const FailureEnvelope e = FitFailureEnvelope(sample, stressGrid({c.tau}), c.k);
+        EXPECT_EQ(e.messages, QStringList{c.said});
+        EXPECT_FALSE(e.fitted); // no line drawn
+        EXPECT_TRUE(e.phiText.isEmpty() && e.cohesionText.isEmpty() && e.equationText.isEmpty());
+        EXPECT_EQ(e.inFit, (std::array<bool, 3>{true, true, true})); // the points stay on the graph
+    }
+}
+
 } // namespace
 } // namespace gv

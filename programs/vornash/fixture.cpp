@@ -35,7 +35,9 @@ bool makeShearFixture(const QString &programFolder, const QString &path)
 }
 
 // The direct shear project of a large box: 150 readings at their columns' width, proving-ring readings in the
-// thousands of divisions under normal loads of hundreds of kilograms.
+// thousands of divisions under normal loads of hundreds of kilograms. Peaks of 1250, 1875 and 2500 divisions rise by
+// 0.45275 x 1250 = 565.94 kg over 812.125 - 203.250 = 608.875 kg of load: a friction angle of atan 0.9295 = 42.9
+// degrees, a soil's.
 bool makeShearLargeFixture(const QString &programFolder, const QString &path)
 {
     constexpr int kReadings = 150;
@@ -58,7 +60,7 @@ bool makeShearLargeFixture(const QString &programFolder, const QString &path)
         data.readings.setCell(r, kColHorizontal, QString::number(12.5 * (i + 1), 'f', 1));
         for (int j = 0; j < kShearSpecimens; ++j) {
             data.readings.setCell(r, kColNormal1 + j, QString::number(45.25 * std::sin(i / 30.0) - 2.5 * j, 'f', 2));
-            data.readings.setCell(r, kColRing1 + j, QString::number(1250.0 * (j + 1) * std::sin(i / 60.0), 'f', 1));
+            data.readings.setCell(r, kColRing1 + j, QString::number(625.0 * (j + 2) * std::sin(i / 60.0), 'f', 1));
         }
     }
     return makeFixtureProject(

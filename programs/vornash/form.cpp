@@ -414,7 +414,7 @@ void VornashForm::PlotShearGraphs()
     m_preview->setEnabled(true);
     const TextTable readings = tableFromGrid(*m_readings);
     const ShearGraphScales scales = ShearGraphScalesOf(readings);
-    m_envelope = FitFailureEnvelope(tableFromGrid(*m_sample), readings);
+    m_envelope = FitFailureEnvelope(tableFromGrid(*m_sample), readings, m_ringConstant->text());
     m_graphs[0]->setDrawing(
         [readings, scales](Surface &s, const QRectF &target) { DrawShearStressGraph(s, target, readings, scales); });
     m_graphs[2]->setDrawing([e = m_envelope](Surface &s, const QRectF &target) { DrawEnvelopeGraph(s, target, e); });

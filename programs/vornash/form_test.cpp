@@ -4,6 +4,7 @@
 
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
 #include "frame/form/formbuild.h"
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QFontMetrics>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -56,6 +58,74 @@ protected:
         }
     }
 };
+
+// The 6 cm box of normal loads 18, 36 and 72 kg and peak ring readings 60, 85 and 135 (0.50, 1.00, 2.00 kg/cm^2 and
+// 0.60, 0.85, 1.35 kg/cm^2 with K 0.36: 26.565 degrees) with one input slipped by hand. K 36 makes the peaks 60.00,
+// 85.00 and 135.00 kg/cm^2 on a line of slope 50: atan 50 = 88.854 degrees. Specimen 1's load 1800 puts it at 50.00
+// kg/cm^2: m = (3 x 33.55 - 53 x 2.8) / (3 x 2505 - 53^2) = -0.010147, -0.581 degrees. Neither angle is a soil's
+// (0 to 60): "Plot Graph" names it with its inputs, and neither the tab nor the printed results page shows it.
+TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
+{
+    struct Case {
+        const char *name, *said;
+        std::function<void()> slip;
+    } cases[] = {
+        {"K", "The Internal Friction Angle would be 88.854 degree", [&] { typeIntoBox("txtK", "36"); }},
+        {"Load",
+         "The Internal Friction Angle would be -0.581 degree, beyond 0 to 60 degrees: check Normal load 1800, 36, "
+         "72 kg",
+         [&] {
+             typeInto("cmdInput", "txtData", 4, 1, QStringLiteral("1800"));
+             handPress("cmdStop");
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QString::fromLatin1(c.name));
+        ShearTestData data;
+        data.ringConstant = QStringLiteral("0.36");
+        const QStringList sample{"6", "", "2", "150", "290"};
+        for (int r = 0; r < sample.size(); ++r)
+            data.sample.setCell(r, kShearSampleColumn, sample[r]);
+        const QStringList loads{"18", "36", "72"};
+        for (int j = 0; j < kShearSpecimens; ++j) {
+            const QStringList specimen{QString::number(j + 1), "20", "68", "60", loads[j]};
+            for (int r = 0; r < specimen.size(); ++r)
+                data.sample.setCell(r, kShearFirstSpecimenColumn + j, specimen[r]);
+        }
+        const QStringList reading{"100", "5", "6", "8", "60", "85", "135"};
+        data.readings.setRows(kShearFirstReadingRow + 1);
+        for (int col = 0; col < reading.size(); ++col)
+            data.readings.setCell(kShearFirstReadingRow, col, reading[col]);
+        ASSERT_TRUE(makeFixtureProject(
+            ProgramFolder(), path, HeadLayout::SoilHeadLayout, EnsureShearTables,
+            [&](Database &db, const ProjectHeaderRecord &general) { return SaveShearTestData(db, general, data); }));
+        open(path);
+        c.slip();
+        boxes.clear();
+        click("cmdCal");
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        click("cmdGraph");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5) << boxes.last().text.toStdString();
+        EXPECT_EQ(find<QLabel>("lblFee")->text(), "");
+        EXPECT_EQ(find<QLabel>("lblC")->text(), "");
+        EXPECT_EQ(find<QLabel>("lblEquation")->text(), "");
+
+        click("cmdPreprint");
+        QPointer<PreviewWindow> preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        const QString pdf = QFileInfo(path).path() + QStringLiteral("/DIRECT_") + QString::fromLatin1(c.name) +
+                            QStringLiteral(".pdf");
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
+        const QString results = pdfWords(pdf, 3).join(u' ');
+        EXPECT_TRUE(results.contains(QStringLiteral("Conhesion Internal Friction Angle"))) << results.toStdString();
+        EXPECT_FALSE(results.contains(QStringLiteral("degree"))) << results.toStdString();
+        delete preview;
+    }
+}
 
 TEST_F(VornashFormTest, NewProjectLayoutAndSeededTables)
 {
