@@ -161,15 +161,68 @@ PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int
         QStringLiteral("%1No reading has both a load and a deformation: the deformation at P.L. stays blank.").arg(of)};
 }
 
-QString jointUltimateLoad(const QString &pmax, int specimen, QStringList *why)
+QString jointUltimateLoad(const QString &pmax, int specimen, const SpecimenReadings &points, const QString &loadPl,
+                          QStringList *why, QList<UltimateBelowRead> *below)
 {
     MissingInputs missing;
     // A joint that fails under no load was not tested: Pmax must be above 0.
-    if (missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(specimen), Allowed::AboveZero))
+    const auto ultimate = missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(specimen), Allowed::AboveZero);
+    if (!ultimate) {
+        if (why)
+            *why << missing.lines() << QStringLiteral("\"Ultimate Load\" stays blank.");
+        return QString();
+    }
+    // No load the joint was read at lies above the most it bears.
+    std::optional<double> largest;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < points.points.size(); ++i)
+        if (const auto load = strictNumber(points.points[i].second); load && (!largest || *load > *largest)) {
+            largest = load;
+            at = i;
+        }
+    if (!largest || *ultimate >= *largest)
         return pmax.trimmed();
-    if (why)
-        *why << missing.lines() << QStringLiteral("\"Ultimate Load\" stays blank.");
+    const auto pl = strictNumber(loadPl);
+    const UltimateBelowRead cause{specimen, pmax.trimmed(), points.points[at].second.trimmed(),
+                                  int(points.readings.value(at, int(at) + 1)),
+                                  pl && *pl > *ultimate ? loadPl.trimmed() : QString()};
+    if (below)
+        *below << cause;
+    else if (why)
+        *why << ultimatesBelowRead({cause});
     return QString();
+}
+
+QStringList ultimatesBelowRead(const QList<UltimateBelowRead> &below)
+{
+    QStringList lines;
+    QList<bool> said(below.size(), false);
+    for (qsizetype i = 0; i < below.size(); ++i) {
+        if (said[i])
+            continue;
+        const UltimateBelowRead &c = below[i];
+        QStringList specimens, pmaxes;
+        for (qsizetype j = i; j < below.size(); ++j)
+            if (!said[j] && below[j].largest == c.largest && below[j].reading == c.reading) {
+                said[j] = true;
+                specimens << QStringLiteral("No.%1").arg(below[j].specimen);
+                pmaxes << QStringLiteral("\"Pmax No.%1\" %2").arg(below[j].specimen).arg(readableText(below[j].pmax));
+            }
+        if (specimens.size() == 1)
+            lines << QStringLiteral("Specimen No.%1: %2 kg is below the largest load read (%3 kg, reading %4)%5: the "
+                                    "ultimate load is the most the joint bears, so \"Ultimate Load\" stays blank.")
+                         .arg(c.specimen)
+                         .arg(pmaxes[0], readableText(c.largest))
+                         .arg(c.reading)
+                         .arg(c.loadPl.isEmpty() ? QString()
+                                                 : QStringLiteral(" and the load at P.L. (%1 kg)").arg(c.loadPl));
+        else
+            lines << QStringLiteral("Specimens %1: %2 kg are below the largest load read (%3 kg, reading %4): the "
+                                    "ultimate load is the most a joint bears, so their \"Ultimate Load\" stays blank.")
+                         .arg(listed(specimens), listed(pmaxes), readableText(c.largest))
+                         .arg(c.reading);
+    }
+    return lines;
 }
 
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,

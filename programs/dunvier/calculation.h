@@ -62,8 +62,26 @@ PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
                                   JointResults &r, int specimen = 0, bool pickAsked = true);
 
-// The ultimate load: "Pmax" as typed when it is a number above 0; otherwise blank, `why` (when given) naming it.
-QString jointUltimateLoad(const QString &pmax, int specimen, QStringList *why = nullptr);
+// An ultimate load left blank below a load read: the specimen, Pmax as typed, the largest load read and its reading,
+// and the load at P.L. when Pmax lies below it too (else empty).
+struct UltimateBelowRead {
+    int specimen = 0;
+    QString pmax, largest;
+    int reading = 0;
+    QString loadPl;
+};
+
+// The ultimate load: "Pmax" as typed when it is a number above 0 and no load of the specimen's points (`points`,
+// jointReadings) lies above it: the ultimate load is the most the joint bears. Otherwise blank, `why` (when given)
+// naming Pmax, and the largest load read with the reading it was read at (and the load at P.L., `loadPl`, when above
+// Pmax too); with `below` given, a Pmax below a load read is put there instead, for ultimatesBelowRead to say.
+QString jointUltimateLoad(const QString &pmax, int specimen, const SpecimenReadings &points = {},
+                          const QString &loadPl = {}, QStringList *why = nullptr,
+                          QList<UltimateBelowRead> *below = nullptr);
+
+// What the ultimate loads left blank below a load read say: the specimens below the same load of the same reading in
+// one line.
+QStringList ultimatesBelowRead(const QList<UltimateBelowRead> &below);
 
 // The pick at a point of the plot: the load on the axis at that height and the deformation there, "#0.00".
 struct JointPick {

@@ -356,6 +356,40 @@ TEST(JointResultsCalc, LoadAt15mmOnTheSplineIsTheTenKgTable)
     EXPECT_LT(Val(*bulge), 1500);
 }
 
+// The ultimate load is the most the joint bears: no load read may lie above it. Readings of 0, 16000, 37030 and 36500
+// kg (the largest at reading 3) with the load at P.L. picked at 16000 kg: Pmax 39550 stands, 37030 (the largest read
+// itself) stands, 39550 slipped to 395.5 lies below both and is left blank with the reading and the pick named.
+TEST(JointResultsCalc, AnUltimateLoadBelowALoadReadIsNamedAndLeftBlank)
+{
+    TextTable t(4, kJointReadingCols);
+    const char *const rows[4][2] = {{"0", "0"}, {"16000", "4.57"}, {"37030", "10.6"}, {"36500", "11.2"}};
+    for (int r = 0; r < 4; ++r) {
+        t.setCell(r, 0, QString::fromLatin1(rows[r][0]));
+        t.setCell(r, 1, QString::fromLatin1(rows[r][1]));
+    }
+    const SpecimenReadings points = jointReadings(t, 1);
+    const struct {
+        const char *pmax, *loadPl, *ultimate, *said;
+    } cases[] = {
+        {"39550", "16000.00", "39550", nullptr},
+        {"37030", "16000.00", "37030", nullptr},
+        {"395.5", "16000.00", "",
+         "Specimen No.1: \"Pmax No.1\" 395.5 kg is below the largest load read (37030 kg, reading 3) and the load at "
+         "P.L. (16000.00 kg): the ultimate load is the most the joint bears, so \"Ultimate Load\" stays blank."},
+        {"20000", "16000.00", "",
+         "Specimen No.1: \"Pmax No.1\" 20000 kg is below the largest load read (37030 kg, reading 3): the ultimate "
+         "load is the most the joint bears, so \"Ultimate Load\" stays blank."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pmax);
+        QStringList why;
+        EXPECT_EQ(jointUltimateLoad(QString::fromLatin1(c.pmax), 1, points, QString::fromLatin1(c.loadPl), &why),
+                  QString::fromLatin1(c.ultimate));
+        EXPECT_EQ(why, c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList())
+            << why.join(u'\n').toStdString();
+    }
+}
+
 // The curve is drawn at 10 kg until the path of its loads would give more than two rows a twip of the plot's 3495
 // twips (6990 rows); then at the next readable step that keeps within them. Loads that rise and fall count
 // every rise and fall.

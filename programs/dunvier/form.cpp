@@ -241,8 +241,9 @@ void DunvierForm::graphPicked(QPointF at)
     QStringList messages;
     if (!def.why.isEmpty())
         messages << def.why;
-    // The ultimate load is the one typed for the specimen, when it is a number above 0.
-    m_boxes[Ultimate]->setText(jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages));
+    // The ultimate load is the one typed for the specimen, when it is a number above 0 and no load read is above it.
+    m_boxes[Ultimate]->setText(
+        jointUltimateLoad(m_pmax[n - 1]->text(), n, jointReadings(tableFromGrid(*m_readings), n), p.load, &messages));
     m_stale->rememberBox(m_pmax[n - 1]); // the ultimate load now stands on it
     m_pl->setChecked(false);
     Messages::warn(this, messages);
@@ -259,11 +260,11 @@ void DunvierForm::CalculateJointResults()
     }
     JointResults r = shownResults();
     // The load at 15 mm is read on the spline through the specimen's readings, not on the curve as drawn.
-    QStringList messages =
-        gv::CalculateJointResults(jointReadings(tableFromGrid(*m_readings), n), m_sample->textMatrix(kThicknessRow, n),
-                                  m_sample->textMatrix(kBoltRow, n), r, n);
+    const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n);
+    QStringList messages = gv::CalculateJointResults(points, m_sample->textMatrix(kThicknessRow, n),
+                                                     m_sample->textMatrix(kBoltRow, n), r, n);
     // The ultimate load is Pmax as typed, as the pick takes it.
-    r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages);
+    r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, points, r.loadPl, &messages);
     m_stale->rememberBox(m_pmax[n - 1]);
     // Only the specimen's own line is kept with its results.
     QStringList values = r.values();
@@ -287,10 +288,10 @@ QStringList DunvierForm::reworkResults(int n, QStringList &values)
     // The spline through the specimen's readings as they stand; the ultimate load as Pmax is typed. A specimen not
     // picked yet has the rest worked out without asking for its pick.
     JointResults r = JointResults::fromValues(values);
-    QStringList messages =
-        gv::CalculateJointResults(jointReadings(tableFromGrid(*m_readings), n), m_sample->textMatrix(kThicknessRow, n),
-                                  m_sample->textMatrix(kBoltRow, n), r, n, false);
-    r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, &messages);
+    const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n);
+    QStringList messages = gv::CalculateJointResults(points, m_sample->textMatrix(kThicknessRow, n),
+                                                     m_sample->textMatrix(kBoltRow, n), r, n, false);
+    r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, points, r.loadPl, &messages, &m_below);
     m_stale->rememberBox(m_pmax[n - 1]);
     values = r.values();
     return messages;
@@ -299,8 +300,26 @@ QStringList DunvierForm::reworkResults(int n, QStringList &values)
 void DunvierForm::computeResults()
 {
     // The shown specimen's graph; every specimen's held results again from its readings and sizes, on its own pick.
+    // A Pmax below a load read is said of every specimen, asked for or not, those below the same reading together;
+    // below a load the graph names already as too large for the curve, that cause is said once and the ultimate loads
+    // go blank without restating it. The graph's words are said in the same box.
+    QStringList said;
+    const Messages::Handler outer = Messages::setHandler([&](const Messages::Box &box) {
+        said << box.text.split(u'\n');
+        return Messages::defaultAnswer(box.buttons);
+    });
     PlotLoadDeformationGraph();
-    Messages::warn(this, reworkHeldResults(true));
+    Messages::setHandler(outer);
+    m_below.clear();
+    said << reworkHeldResults(true);
+    m_below.removeIf([&](const UltimateBelowRead &c) {
+        return said.join(u'\n').contains(QStringLiteral("\"%1\" of reading %2 (%3)")
+                                             .arg(jointAxes().yCaption)
+                                             .arg(c.reading)
+                                             .arg(readableText(c.largest)));
+    });
+    said << ultimatesBelowRead(m_below);
+    Messages::warn(this, said);
 }
 
 ResultPlaces dunvierResultPlaces()

@@ -55,6 +55,8 @@ private:
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_pmax[kJointSpecimens] = {};
+    // The ultimate loads the chain's rework left blank below a load read, of every specimen, said together.
+    QList<UltimateBelowRead> m_below;
 };
 
 // Every result the form shows, with its quantity.

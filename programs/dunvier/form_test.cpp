@@ -89,6 +89,36 @@ protected:
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
 
+// Pmax 39550 of the fixture's specimen 1 slipped to 395.5: below the largest load read, 800 x 49 = 39200 kg at reading
+// 50, and below the load at P.L. picked at reading 21 (near 800 x 20 = 16000 kg). "Print Preview" names it with the
+// reading and leaves "Ultimate Load" blank; the save keeps it blank and the printed page does not show it.
+TEST_F(DunvierFormTest, AnUltimateLoadBelowALoadReadIsNamedAndNeitherSavedNorPrinted)
+{
+    openFixture(QStringLiteral("PMAXLOW"));
+    typeIntoBox("txtPmax1", QStringLiteral("395.5"));
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_EQ(text.count("\"Pmax No.1\" 395.5 kg is below the largest load read (39200 kg, reading 50) and the "
+                         "load at P.L. ("),
+              1)
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("so \"Ultimate Load\" stays blank.")) << text.toStdString();
+    EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(stored(form.projectPath(), 1).ultimate.trimmed(), "");
+    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "39700"); // 39400 + 150 x 2, as typed
+    RecordingSurface paper;
+    DrawJointReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    // Specimen 1's page is the first to print the bearing stress.
+    const auto caption = reporttest::findText(paper, QStringLiteral("Bearing Stress at Proportional Limit."));
+    ASSERT_TRUE(caption);
+    EXPECT_FALSE(reporttest::findText(paper, QStringLiteral("395.5"), caption->page));
+}
+
 // Places of a results row, in RESULT2's column order.
 enum JointPlace { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };
 
@@ -483,7 +513,13 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     boxes.clear();
     StepTimes slipped;
     slipped.run(QStringLiteral("Plot Graph"), [&] { pressShown("cmdPlot"); });
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // The fixture's Pmax of 59550, 59700 and 59850 kg lie below the load read at reading 80, 75000 x 79 = 5925000 kg:
+    // said once for the three, their ultimate loads blank.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Specimens No.1, No.2 and No.3: \"Pmax No.1\" 59550, \"Pmax No.2\" 59700 and \"Pmax No.3\" 59850 kg are "
+              "below the largest load read (5925000 kg, reading 80): the ultimate load is the most a joint bears, so "
+              "their \"Ultimate Load\" stays blank.");
     slipped.run(QStringLiteral("Result"), [&] { pressShown("cmdResult"); });
     const SpecimenCurve table = specimenCurve(jointReadings(form.testData().readings, 1), QStringLiteral("10"));
     ASSERT_TRUE(table.status.ok());

@@ -121,23 +121,27 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
 {
     QStringList messages;
     MissingInputs missing;
-    std::optional<double> area[kTensionSpecimens + 1], gauge[kTensionSpecimens + 1];
-    for (int n = 1; n <= kTensionSpecimens; ++n) {
-        QString why;
-        if (!(area[n] = divisor(sample.cell(kAreaBeforeRow, n), why)))
-            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its stresses stay blank.")
-                            .arg(specimenName(n), kAreaBeforeCaption, why);
-        if (!(gauge[n] = divisor(sample.cell(kGaugeRow, n), why)))
-            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its strains stay blank.")
-                            .arg(specimenName(n), kGaugeCaption, why);
-    }
-
     // The readings run to the last row holding a load or a deformation; a specimen without any deformation was not
     // tested. What is blank or no number in them is named, and only its own results stay blank.
     const int lastReading = lastFilledRow(readings, {0, 1, 2, 3});
     bool tested[kTensionSpecimens + 1];
     for (int n = 1; n <= kTensionSpecimens; ++n)
         tested[n] = lastFilledRow(readings, {n}) >= 0;
+    // A specimen left out altogether, neither its data nor a deformation typed, is no cause for a word: testing one
+    // or two of the three is an ordinary test.
+    std::optional<double> area[kTensionSpecimens + 1], gauge[kTensionSpecimens + 1];
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        bool typed = tested[n];
+        for (int row = kWidthRow; row <= kElongRow; ++row)
+            typed = typed || !blank(sample.cell(row, n));
+        QString why;
+        if (!(area[n] = divisor(sample.cell(kAreaBeforeRow, n), why)) && typed)
+            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its stresses stay blank.")
+                            .arg(specimenName(n), kAreaBeforeCaption, why);
+        if (!(gauge[n] = divisor(sample.cell(kGaugeRow, n), why)) && typed)
+            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its strains stay blank.")
+                            .arg(specimenName(n), kGaugeCaption, why);
+    }
     QStringList blanked;
     // The readings (rows) whose stress or strain of specimen n came out wider than its column: left blank.
     QList<int> wideStress[kTensionSpecimens + 1], wideStrain[kTensionSpecimens + 1];
@@ -370,6 +374,15 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
                                  "a proportional limit lies at or below the yield, so it and the moduli stay blank.")
                       .arg(Format(*pl, u"#0.00"), strengths[0].load, Format(*yield, u"#0.00"), strengths[1].load);
         pl.reset();
+    }
+    // The ultimate load is the most the specimen bears: a yield, or else a proportional limit, above it comes of a load
+    // typed amiss, and the ultimate strength is not shown beside it.
+    if (ultimate && ((yield && *ultimate < *yield) || (!yield && pl && *ultimate < *pl))) {
+        // Both strengths are their loads over one area: the loads say it.
+        const bool belowYield = yield && *ultimate < *yield;
+        beyond << QStringLiteral("%1 is below %2: the Ultimate Tensile Strength stays blank.")
+                      .arg(strengths[2].load, belowYield ? strengths[1].load : strengths[0].load);
+        ultimate.reset();
     }
     if (pl)
         r.pl = Format(*pl, u"#0.00");

@@ -34,10 +34,11 @@ inline constexpr QStringView kStrainPattern = u"#0.00000";
 // "Calculate": the stress and strain columns of every reading. A load that is blank, no number or below 0 blanks the
 // row's stresses, such a deformation (blank or no number; either sign is a reading) its strain, each named by its
 // column and reading, as is every reading left blank; a specimen whose area before the test or gauge length is
-// blank, no number or not above 0 keeps those blank, one line each.
-// Rows past the last load or deformation, and the strains of a specimen without any deformation, are emptied
-// unnamed. A stress or strain wider than its 10-character column is left blank and its cause named once: the area or
-// gauge length when it spoils several readings of the specimen, else the reading's load or deformation.
+// blank, no number or not above 0 keeps those blank, one line each, unnamed for a specimen left out altogether (no
+// data and no deformation typed). Rows past the last load or deformation, and the strains of a specimen without any
+// deformation, are emptied unnamed. A stress or strain wider than its 10-character column is left blank and its cause
+// named once: the area or gauge length when it spoils several readings of the specimen, else the reading's load or
+// deformation.
 QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings);
 
 // The specimen's points for its graph: stress as y, strain as x, of every reading that has both; strains of every
@@ -80,9 +81,11 @@ struct TensileInputs {
 // no number or out of its range is left blank and the input named in the returned message. The areas, the gauge
 // length, the typed yield and ultimate loads and the strain at P.L. must be above 0, the picked load and the
 // elongation 0 or more, and the area after the test
-// not above the one before. txtPL is read from r as the pick left it; txtDef is worked out again from it and the
-// readings (strainAtLoad), and the moduli read it as written.
-// The lines that name a result beyond its quantity's bounds are given in `beyond` too (when given).
+// not above the one before. The strengths keep ultimate >= yield >= P.L.: a P.L. strength above the yield strength, or
+// an ultimate strength below the yield strength (below the P.L. strength when there is no yield), is left blank and
+// named with the loads it comes from. txtPL is read from r as the pick left it; txtDef is worked out again from it and
+// the readings (strainAtLoad), and the moduli read it as written. The lines that name a result beyond its quantity's
+// bounds are given in `beyond` too (when given).
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r,
                                     QStringList *beyond = nullptr);
 

@@ -92,10 +92,38 @@ TEST(StressStrain, MissingReadingsLeaveOnlyTheirResultsBlankAndAreNamed)
         "Reading 5: the strain of specimen No.1 stays blank.",
         "Reading 6: its stresses and the strain of specimen No.2 stay blank.",
         "Reading 7: the strain of specimen No.2 stays blank.",
-        "Specimen No.3: \"Area before Test (mm^2)\" is blank, so its stresses stay blank.",
-        "Specimen No.3: \"Gauge Length (mm)\" is blank, so its strains stay blank.",
     };
     EXPECT_EQ(messages, expected);
+}
+
+// Testing one specimen of the three is ordinary: one left out altogether (no data, no deformation) is not named for
+// its blank sizes; one with a deformation read or a size typed is. Specimen 1 is the hand-worked 600 kg on 200 mm^2
+// (300 ksc), 0.5 mm over 50 mm (0.01).
+TEST(StressStrain, OnlyASpecimenLeftOutAltogetherGoesUnnamed)
+{
+    const struct {
+        const char *deformation2, *area2;
+        QStringList said;
+    } cases[] = {
+        {"", "", {}},
+        {"", "150", {"Specimen No.2: \"Gauge Length (mm)\" is blank, so its strains stay blank."}},
+        {"0.5",
+         "",
+         {"Specimen No.2: \"Area before Test (mm^2)\" is blank, so its stresses stay blank.",
+          "Specimen No.2: \"Gauge Length (mm)\" is blank, so its strains stay blank."}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("deformation ") + c.deformation2 + ", area " + c.area2);
+        TextTable sample = sampleWith(QStringLiteral("200"), QStringLiteral("50"));
+        sample.setCell(kAreaBeforeRow, 2, QString::fromLatin1(c.area2));
+        TextTable r(1, kReadingCols);
+        r.setCell(0, 0, QStringLiteral("600"));
+        r.setCell(0, 1, QStringLiteral("0.5"));
+        r.setCell(0, 2, QString::fromLatin1(c.deformation2));
+        EXPECT_EQ(CalculateStressStrain(sample, r), c.said);
+        EXPECT_EQ(r.cell(0, stressColumn(1)), QStringLiteral("300.00"));
+        EXPECT_EQ(r.cell(0, strainColumn(1)), QStringLiteral("0.01000"));
+    }
 }
 
 TEST(StressStrain, AreaOrGaugeThatIsNoNumberOrZeroIsNamed)
@@ -419,6 +447,46 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
     EXPECT_TRUE(CalculateTensileResults(inputs("50", "50", "50", "0", "2000", "3000"), kLine, r).isEmpty());
     EXPECT_EQ(r.reduction, QStringLiteral("0.00"));
     EXPECT_EQ(r.elong, QStringLiteral("0.00"));
+}
+
+// The strengths keep ultimate >= yield >= P.L. On the fixture's plate (A0 = 150 mm^2, yield load 3620 kg: 3620 / 150
+// x 100 = 2413.33 ksc; 2340 kg picked at P.L.: 1560.00 ksc), an ultimate load of 5430 slipped to 54.3 gives 54.3 / 150
+// x 100 = 36.20 ksc, below both: blank and named with both loads, the other results as worked. Without a yield load the
+// P.L. is the bound; an ultimate equal to the yield is a real steel's and stays.
+TEST(TensileResults, AnUltimateStrengthBelowTheYieldOrTheProportionalLimitIsNamedAndLeftBlank)
+{
+    const std::vector<ReadingPoint> plate{{0, 0}, {0.00078, 2340}, {0.0098, 5430}};
+    const struct {
+        const char *yield, *ultimate, *shown, *named;
+    } cases[] = {
+        {"3620", "54.3", "",
+         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below \"Yield Load(kg) of Specimen No.1\" "
+         "3620: the Ultimate Tensile Strength stays blank."},
+        {"", "54.3", "",
+         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below \"Load at P.L.\" 2340.00 kg: the "
+         "Ultimate Tensile Strength stays blank."},
+        {"3620", "3620", "2413.33", nullptr},
+        {"3620", "5430", "3620.00", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.yield) + " " + c.ultimate);
+        TensileInputs in = inputs("150", "92.5", "50", "12", c.yield, c.ultimate, plate);
+        in.specimen = 1;
+        TensileResults r;
+        r.loadPl = QStringLiteral("2340.00");
+        QStringList beyond;
+        const QStringList messages = CalculateTensileResults(in, kLine, r, &beyond);
+        EXPECT_EQ(r.ultimate, QString::fromLatin1(c.shown));
+        EXPECT_EQ(r.pl, QStringLiteral("1560.00"));
+        EXPECT_EQ(r.elong, QStringLiteral("24.00"));
+        if (c.named) {
+            EXPECT_EQ(beyond, QStringList{QString::fromLatin1(c.named)}) << beyond.join(u'\n').toStdString();
+            EXPECT_EQ(messages.count(QString::fromLatin1(c.named)), 1) << messages.join(u'\n').toStdString();
+        } else {
+            EXPECT_EQ(beyond, QStringList());
+            EXPECT_EQ(messages, QStringList()) << messages.join(u'\n').toStdString();
+        }
+    }
 }
 
 TEST(TensileResults, PicksReadTheGraphsScale)

@@ -81,10 +81,12 @@ KelpramForm::KelpramForm(QWidget *parent)
     // elongation over the gauge length, the reduction from both areas; width and thickness feed nothing.
     const QList<int> onGraph{Pl, Modulus, Resilience, LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
-        {.sampleFeeds = [](int row, int col) {
-             return row >= kAreaBeforeRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens ? QList<int>{col}
-                                                                                                      : QList<int>();
-         },
+        {.sampleFeeds =
+             [](int row, int col) {
+                 return row >= kAreaBeforeRow && row <= kElongRow && col >= 1 && col <= kTensionSpecimens
+                            ? QList<int>{col}
+                            : QList<int>();
+             },
          .sampleResults =
              [onGraph](int row, int) {
                  switch (row) {
@@ -111,8 +113,9 @@ KelpramForm::KelpramForm(QWidget *parent)
          .onLine = {LineA, LineB, LineX1, LineX2},
          .picked = {LoadPl, DefPl, LineA, LineB, LineX1, LineX2},
          .inputs = QStringLiteral("the readings"),
-         .again = QStringLiteral("Press \"Result\" again."),
-         .againPick = QStringLiteral("Draw the reference line, pick the load at P.L. and press \"Result\" again.")});
+         // The chain works out again at "Print Preview" and the save whatever needs no new pick.
+         .again = QStringLiteral("\"Print Preview\" and the save work out the new results."),
+         .againPick = QStringLiteral("Draw the line and pick the load at P.L. again; the save works out the rest.")});
     for (int n = 0; n < kTensionSpecimens; ++n) {
         watchBox(m_loadYield[n], n + 1, {Yield, LoadYield});
         watchBox(m_loadUltimate[n], n + 1, {Ultimate});
@@ -417,6 +420,12 @@ void KelpramForm::computeResults()
 {
     // Stress and strain; every specimen's results again on the line and pick it holds; the shown specimen's graph.
     // A result beyond its bounds is news even of a specimen whose results were never asked for: it is named too.
+    // A line drawn on the shown graph and not taken yet is taken first, on the scale it was drawn on, as "Result"
+    // takes it: the replot draws it and the pages print it beside the results picked against it.
+    if (const int n = specimen(); n && m_drawnOn == n && m_plotted == n && shownLine().isBlank() &&
+                                  (linePick().fixedLine() || linePick().markerShown(1) || linePick().markerShown(2)))
+        if (const std::optional<ReferenceLine> line = markedLine())
+            keepLine(*line);
     CalculateStressStrain();
     m_beyond.clear();
     QStringList said = reworkHeldResults(true);

@@ -107,6 +107,131 @@ protected:
 INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenGraphCases, KelpramFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
 
+// The line drawn on the fixture's specimen 1 and fixed by "Load at P.L." with a pick against it, no "Result" pressed:
+// "Print Preview" works the results out and replots the graph, and the line stays, taken as "Result" takes it, on
+// the graph and on the specimen's page beside the strength at P.L. picked against it. The markers stand at (15, 3480)
+// and (600, 300) twips, 15 twips a pixel: the stored line runs from 15 to 600 twips across and from 3495 - 3480 = 15
+// to 3495 - 300 = 3195 twips up the 4575 x 3495 plot.
+TEST_F(KelpramFormTest, ALineDrawnAndPickedStaysWhenPrintPreviewWorksTheResultsOut)
+{
+    openFixture(QStringLiteral("KEEP"));
+    clickGraphTab();
+    handPress("cmdPlot");
+    plotAndDrawTheLine();
+    pressGraph(QPoint(3, 180));
+    ASSERT_FALSE(box("txtPL")->text().trimmed().isEmpty());
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    EXPECT_FALSE(box("txtStrengthpl")->text().trimmed().isEmpty());
+    RecordingSurface graph;
+    find<PictureBox>("picGraph")->drawing()(graph, QRectF(0, 0, 5775, 4455));
+    const QList<QLineF> line = plotSegments(graph, QColor(0, 128, 0), 4575, 3495);
+    ASSERT_EQ(line.size(), 1);
+    EXPECT_NEAR(line[0].x1(), 15, 3);
+    EXPECT_NEAR(line[0].y1(), 15, 3);
+    EXPECT_NEAR(line[0].x2(), 600, 3);
+    EXPECT_NEAR(line[0].y2(), 3195, 3);
+    RecordingSurface paper;
+    DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    // Specimen 1's page is the first to draw a curve (blue).
+    int page = 0, green = 0;
+    for (const RecordedItem &l : paper.lines())
+        if (!page && l.color == QColor(0, 0, 255))
+            page = l.page;
+    for (const RecordedItem &l : paper.lines())
+        green += l.page == page && l.color == QColor(0, 128, 0) && l.clip;
+    EXPECT_EQ(green, 1);
+}
+
+// Ultimate Load 5430 of the fixture's specimen 1 slipped to 54.3: 54.3 / 150 x 100 = 36.20 ksc, below its yield
+// strength 3620 / 150 x 100 = 2413.33 ksc. "Print Preview" names it with both loads and leaves it blank; the save
+// keeps it blank and the printed page does not show 36.20.
+TEST_F(KelpramFormTest, AnUltimateStrengthBelowTheYieldIsNamedAndNeitherSavedNorPrinted)
+{
+    openFixture(QStringLiteral("ULTLOW"));
+    typeIntoBox("txtLoadm1", QStringLiteral("54.3"));
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    const QString said = QStringLiteral("Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below \"Yield "
+                                        "Load(kg) of Specimen No.1\" 3620: the Ultimate Tensile Strength stays blank.");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.split(u'\n').count(said), 1) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
+    EXPECT_EQ(box("txtYield")->text(), "2413.33");
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(stored(form.projectPath(), 1).ultimate.trimmed(), "");
+    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "3640.00"); // 5460 / 150 x 100
+    RecordingSurface paper;
+    DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    // Specimen 1's page is the first to print "Ultimate Tensile Strength".
+    const auto caption = reporttest::findText(paper, QStringLiteral("Ultimate Tensile Strength"));
+    ASSERT_TRUE(caption);
+    EXPECT_FALSE(reporttest::findText(paper, QStringLiteral("36.20"), caption->page));
+    EXPECT_TRUE(reporttest::findText(paper, QStringLiteral("2413.33"), caption->page));
+}
+
+// The message of results cleared says what the save does: it works out again whatever needs no new pick. A new
+// ultimate load of specimen 1: 5500 / 150 x 100 = 3666.67 ksc saved without a press of "Result"; a new gauge length of
+// specimen 3, 55 mm: its elongation 14 / 55 x 100 = 25.45 % saved, its strength at P.L. waiting for a new pick.
+TEST_F(KelpramFormTest, TheClearedMessageSaysTheSaveWorksTheResultsOut)
+{
+    const struct {
+        SpecimenChange change;
+        const char *told;
+        int specimen;
+        QString TensileResults::*result;
+        const char *saved;
+    } cases[] = {
+        {{"ultimate load of specimen 1", "txtLoadm1", 0, 0, "5500", {1}},
+         "\"Print Preview\" and the save work out the new results.",
+         1,
+         &TensileResults::ultimate,
+         "3666.67"},
+        {{"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
+         "Draw the line and pick the load at P.L. again; the save works out the rest.",
+         3,
+         &TensileResults::elong,
+         "25.45"},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change.what);
+        openFixture(QStringLiteral("TOLD%1").arg(++project));
+        typeChange(c.change);
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.endsWith(QString::fromLatin1(c.told))) << boxes.last().text.toStdString();
+        EXPECT_FALSE(boxes.last().text.contains("Press \"Result\"")) << boxes.last().text.toStdString();
+        ASSERT_TRUE(saveByHand());
+        EXPECT_EQ(stored(form.projectPath(), c.specimen).*c.result, QString::fromLatin1(c.saved));
+    }
+}
+
+// One specimen of the three tested is an ordinary test: "Calculate" and "Print Preview" say nothing of specimens 2
+// and 3, however often the readings change.
+TEST_F(KelpramFormTest, OneSpecimenTestedIsNoCauseForAWarning)
+{
+    open(makeProject(QStringLiteral("ONE"), QStringLiteral("Bridge")));
+    typeSpecimenOne();
+    for (const char *load : {"3000", "3010", "3020"}) {
+        SCOPED_TRACE(load);
+        typeChange({"reading 3's load", "txtData1", 2, 0, load, {1}});
+        boxes.clear();
+        if (QLatin1String(load) == QLatin1String("3010")) {
+            pressShown("cmdPreprint");
+            ASSERT_TRUE(form.previewWindow());
+            form.previewWindow()->close();
+        } else {
+            handPress("cmdCal");
+        }
+        for (const Messages::Box &b : boxes.boxes())
+            EXPECT_FALSE(b.text.contains("No.2") || b.text.contains("No.3")) << b.text.toStdString();
+    }
+}
+
 TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
 {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Bridge")));
@@ -116,8 +241,8 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     ASSERT_EQ(t->rows(), 4);
     EXPECT_EQ(t->cellBackColor(3, 9), kComputedCell);
     handPress("cmdCal");
-    // Specimens 2 and 3 have no data: named once, their cells blank.
-    EXPECT_EQ(boxes.count(), 1);
+    // Specimens 2 and 3 were not tested: not named, their cells blank.
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(t->textMatrix(2, 4), "2000.00"); // 3000 kg on 150 mm^2
     EXPECT_EQ(t->textMatrix(2, 5), "0.00098"); // 0.049 over 50 mm
     EXPECT_EQ(t->textMatrix(2, 6), "");
@@ -616,11 +741,12 @@ TEST_F(KelpramFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
          {"elongation", "load at yield point"}},
         {{"area after the test of specimen 1", "txtData", 3, 0, "90", {1}},
          {Reduction},
-         {"the area reduction of specimen No.1 was cleared", "Press \"Result\" again."},
+         {"the area reduction of specimen No.1 was cleared",
+          "\"Print Preview\" and the save work out the new results."},
          {"strength", "P.L.", "line"}},
         {{"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
          onGraph + QList<int>{Elong},
-         {"the P.L. strength, elastic and resilience moduli and elongation", "reference line", "pick the load at P.L."},
+         {"the P.L. strength, elastic and resilience moduli and elongation", "Draw the line", "pick the load at P.L."},
          {"yield", "ultimate"}},
         {{"elongation of specimen 2", "txtData", 5, 1, "15", {2}},
          {Elong},
