@@ -58,7 +58,8 @@ ProgramEntry dunvierProgramEntry()
             {At::box("txtMaxload"), graph},
             {At::box("txtPL"), graph},
             {At::box("txtDef"), graph},
-            {At::box("txtUltimate"), {At::box("txtPmax1"), At::box("txtNo")}},
+            // The ultimate load is the Pmax typed, left blank where a load read or the load at P.L. exceeds it.
+            {At::box("txtUltimate"), graph + QList<At>{At::box("txtPmax1")}},
             {At::box("txtA"), graph},
             {At::box("txtB"), graph},
             {At::box("txtX1"), graph},

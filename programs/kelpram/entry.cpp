@@ -65,7 +65,8 @@ ProgramEntry kelpramProgramEntry()
               At::box("txtLoady3"), At::box("txtLoadm1"), At::box("txtLoadm2"), At::box("txtLoadm3")}},
             {At::box("txtStrengthpl"), curve},
             {At::box("txtYield"), {At::box("txtLoady1"), area, no}},
-            {At::box("txtUltimate"), {At::box("txtLoadm1"), area, no}},
+            // Left blank where the ultimate load is below the yield load or the load at P.L.
+            {At::box("txtUltimate"), curve + QList<At>{At::box("txtLoadm1"), At::box("txtLoady1")}},
             {At::box("txtElong"), {gauge, elongation, no}},
             {At::box("txtReduction"), {area, areaAfter, no}},
             {At::box("txtModulus"), curve},
