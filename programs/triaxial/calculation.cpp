@@ -420,6 +420,22 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         peak.problems = peak.blanks + peak.problems;
         return peak;
     }
+    // A reading read whole (its deformation and load reading numbers) after the last one with a deviator stress
+    // was left out for what it gives (a strain of 100 % or more, a stress beyond a soil's): the test went on past
+    // where the curve ends, so its largest stress is no failure the test gave.
+    int lastStress = peak.failureRow;
+    for (int i = peak.failureRow + 1; i < grid.rows(); ++i)
+        if (deviatorOf(i))
+            lastStress = i;
+    for (int i = lastStress + 1; i < grid.rows(); ++i)
+        if (strictNumber(grid.cell(i, kColDeform)) && strictNumber(grid.cell(i, kColReading))) {
+            peak.failureRow = -1;
+            // Calculate's line in the same box names those readings out of the failure: said there, not again.
+            peak.blanks << who + QStringLiteral("its curve, cut short at reading %1, gives no failure.")
+                                     .arg(lastStress + 1);
+            peak.problems = peak.blanks + peak.problems;
+            return peak;
+        }
     peak.failed = true;
     peak.maxDeviator = maxDeviator;
     const QString pore =

@@ -118,7 +118,8 @@ struct TriaxialPeak {
 };
 
 // Finds specimen's (1..3) failure row and fills its boxes. Specimen 2 or 3 without readings is skipped with blank
-// boxes: what an earlier click showed is no result of the readings now. A cell pressure that is no number or below
+// boxes: what an earlier click showed is no result of the readings now. A curve cut short (a reading typed whole
+// after the last deviator stress, left without one) gives no failure, and says so. A cell pressure that is no number or below
 // 0 leaves the confining pressure box blank.
 TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText);
 

@@ -723,8 +723,8 @@ TEST(AnalyseFailure, TheFailureLineGoesThroughTheFailureRowsAndTouchesTheMohrCir
 }
 
 // The hand-computed test with a fifth reading typed 12500 on specimen 1: 12500 x 0.01 / 100 x 100 = 125.00 %
-// strain. It gets no area or deviator stress, so the failures stay at row 2 and the strain axis at
-// nearest(3.00) + 1 = 4, not nearest(125) + 1 = 126.
+// strain. It gets no area or deviator stress, so the strain axis stays at nearest(3.00) + 1 = 4, not
+// nearest(125) + 1 = 126; and as the test went on past the curve's last reading, specimen 1 has no failure.
 TEST(AnalyseFailure, AReadingAtAHundredPercentStrainOrMoreIsNeitherTheFailureNorOnTheStrainAxis)
 {
     std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
@@ -737,9 +737,13 @@ TEST(AnalyseFailure, AReadingAtAHundredPercentStrainOrMoreIsNeitherTheFailureNor
     for (int col : {gv::kColArea, gv::kColDeviator, gv::kColVertical, gv::kColP, gv::kColQ})
         EXPECT_EQ(grid.cell(4, col), "") << col;
     const TriaxialAnalysis a = gv::AnalyseFailure(input);
-    EXPECT_EQ(a.specimens[0].peak.failureRow, 2);
-    EXPECT_EQ(a.specimens[0].peak.boxes.maxDeviator, "15.22");
-    EXPECT_EQ(a.specimens[0].peak.boxes.strainAtFailure, "2");
+    EXPECT_EQ(a.specimens[0].peak.failureRow, -1);
+    EXPECT_EQ(a.specimens[0].peak.boxes.maxDeviator, "");
+    EXPECT_EQ(a.specimens[0].peak.boxes.strainAtFailure, "");
+    EXPECT_FALSE(a.specimens[0].inFit);
+    EXPECT_TRUE(a.messages.contains(
+        QStringLiteral("Specimen 1: its curve, cut short at reading 4, gives no failure.")))
+        << a.messages.join(u'\n').toStdString();
     EXPECT_EQ(a.strainScale, 4);
     EXPECT_DOUBLE_EQ(a.pScale, 41.59);
 }

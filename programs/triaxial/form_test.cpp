@@ -34,9 +34,12 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -68,6 +71,76 @@ protected:
         ASSERT_EQ(tabs->currentIndex(), index);
     }
 };
+
+// The fixture (deformations 0, 10, 20, ... x 0.01 mm, 90 readings) with specimen 1's Sample Height typed 0.076 for 7.6
+// cm: reading 8's 0.70 mm over 0.76 mm is a strain of 92.11 %, reading 9's 0.80 mm one of 105.26 %, and readings 9-90
+// are left without area or stress. The largest deviator stress of readings 1-8, at reading 4 (0.30 / 0.76 = 39.47 %),
+// was shown, printed and fitted as specimen 1's failure. A curve cut short gives no failure: specimen 1's maximum
+// deviator stress and strain at failure stay blank, on the form and the summary page, and the failure line goes
+// through specimens 2 and 3 alone. Worked by hand from their p' and q' at failure: m = (q3 - q2) / (p3 - p2),
+// a' = q2 - m p2, alpha' = atan m, phi' = asin m, c' = a' / cos phi'.
+TEST_F(TriaxialFormTest, ACurveCutShortGivesNoFailure)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("CUT"));
+    ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+    open(path);
+    showPage(0);
+    ASSERT_EQ(gv::typeIntoBox(box("txtSamhei_1"), QStringLiteral("0.076")), QString());
+    // "Graphic" works the readings out and the failure in one box: the readings left out of the failure are named
+    // with their inputs, and the failure that follows from them is not taken.
+    boxes.clear();
+    click("cmdCal"); // "Graphic"
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Specimen 1: readings 9–90 have a strain of 100 % or more (105.26 % at reading 9): their areas and "
+              "stresses are left blank and out of the graphs and failure. Check the Deform x 0.01 and Sample Height.");
+    EXPECT_LE(gv::shownRows(boxes.last()), 5);
+    gv::ReadingsGrid *g = grid("MSHData1");
+    EXPECT_EQ(g->textMatrix(3, gv::kColStrain), QStringLiteral("39.47"));
+    EXPECT_EQ(g->textMatrix(7, gv::kColStrain), QStringLiteral("92.11"));
+    EXPECT_EQ(g->textMatrix(8, gv::kColStrain), QStringLiteral("105.26"));
+    EXPECT_EQ(g->textMatrix(8, gv::kColDeviator).trimmed(), QString());
+    // "Graphic" again on the same inputs says what it leaves blank, once.
+    click("cmdCal");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text.toStdString(), "Specimen 1: its curve, cut short at reading 8, gives no failure.");
+    click("cmdCal");
+    EXPECT_EQ(boxes.count(), 2);
+    showPage(3);
+    EXPECT_EQ(box("txtM1")->text(), QString());
+    EXPECT_EQ(box("txtS1")->text(), QString());
+    ASSERT_FALSE(box("txtM2")->text().isEmpty());
+
+    // Specimens 2 and 3 at failure: the first reading of the largest deviator stress of each.
+    double p[2], q[2];
+    for (int j = 0; j < 2; ++j) {
+        showPage(j + 1);
+        gv::ReadingsGrid *s = grid(j == 0 ? "MSHData2" : "MSHData3");
+        ASSERT_NE(s, nullptr);
+        int at = 1;
+        for (int r = 1; r < s->rows(); ++r)
+            if (s->textMatrix(r, gv::kColDeviator).toDouble() > s->textMatrix(at, gv::kColDeviator).toDouble())
+                at = r;
+        p[j] = s->textMatrix(at, gv::kColP).toDouble();
+        q[j] = s->textMatrix(at, gv::kColQ).toDouble();
+    }
+    const double m = (q[1] - q[0]) / (p[1] - p[0]), a = q[0] - m * p[0];
+    const double phi = std::asin(m);
+    showPage(4);
+    EXPECT_NEAR(box("txta")->text().toDouble(), a, 0.011);
+    EXPECT_NEAR(box("txtAffa")->text().toDouble(), qRadiansToDegrees(std::atan(m)), 0.011);
+    EXPECT_NEAR(box("txtFee")->text().toDouble(), qRadiansToDegrees(phi), 0.011);
+    EXPECT_NEAR(box("txtc")->text().toDouble(), a / std::cos(phi), 0.011);
+
+    gv::handClickShown(find<QWidget>("cmdPreprint"));
+    ASSERT_TRUE(form.previewWindow());
+    gv::RecordingSurface summary;
+    gv::triaxialPreviewPages([this] { return form.reportData(); })[3](summary, gv::PageBrand{});
+    for (const gv::RecordedItem &t : summary.texts())
+        EXPECT_NE(t.text.trimmed(), QStringLiteral("39.47"));
+    EXPECT_TRUE(gv::reporttest::findText(summary, box("txtM2")->text()));
+    form.previewWindow()->close();
+}
 
 // Long values typed into specimen 1's readings: "999999.99" shows whole in the editor while it is typed, its first
 // digit too (it once scrolled out of view), and is stored whole; 12345678.9, too wide for its cell at any readable
@@ -285,8 +358,9 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
 // One input slipped on the large fixture, typed as the user types it, and only "Graphic" pressed: the chain works out
 // the readings and the failure in one box, which says each cause once, naming the input by its caption, in at most
 // 5 rows with no number over 15 characters. A height of 0.14224 puts readings 7-99 at 100 % strain or more (1.53 mm
-// / 1.4224 mm = 107.56 % at reading 7) and leaves c' and phi' blank; a ring constant of 45.275 (a hundred times)
-// gives deviator stresses beyond a soil's and c' and phi' blank; a cell pressure of -1 is refused, its blank
+// / 1.4224 mm = 107.56 % at reading 7) and a ring constant of 45.275 (a hundred times) gives deviator stresses beyond
+// a soil's from reading 7 on: either way specimen 1's curve is cut short and gives no failure, the line going
+// through specimens 2 and 3; a cell pressure of -1 is refused, its blank
 // results following from it; 1e-300 shows as 0.00, the pore pressures above it following from it too.
 TEST_F(TriaxialFormTest, GraphicAloneOnASlipSaysEachCauseOnceInAtMostFiveRows)
 {
@@ -299,7 +373,9 @@ TEST_F(TriaxialFormTest, GraphicAloneOnASlipSaysEachCauseOnceInAtMostFiveRows)
         {1, "txtSamhei_1", "0.14224", 7,
          "Specimen 1: readings 7–99 have a strain of 100 % or more (107.56 % at reading 7): their areas and stresses "
          "are left blank and out of the graphs and failure. Check the Deform x 0.01 and Sample Height."},
-        {1, "txtRing_1", "45.275", 2, "So c' and φ' are left blank."},
+        {1, "txtRing_1", "45.275", 2,
+         "Specimen 1: readings 7–99 give a deviator stress beyond a stress of soil of 0 to 2000 t/m2 (2081.21 at "
+         "reading 7): left blank with what follows. Check the Load Reading, Ring Constant and Sample Diameter."},
         {2, "txtCell_2", "-1", 5, "Specimen 2: Eff. Cell Pressure (t/m^2) is -1: it must be 0 or more."},
         {3, "txtCell_3", "1e-300", 5,
          "Specimen 3: the Eff. Cell Pressure (t/m^2) 1e-300 shows as 0.00: the principal stress ratio is left blank."},
@@ -694,9 +770,10 @@ TEST_F(TriaxialFormTest, AStrainOfHundredPercentOrMoreIsNamedAndGetsNoAreaOrStre
         EXPECT_EQ(grid->textMatrix(2, col).trimmed(), QString()) << col;
     EXPECT_EQ(grid->textMatrix(2, 4), QStringLiteral("10.150")); // the load stands: 29 x 0.35
 
+    // Reading 2's 5.52 t/m^2 at 0.66 % is no failure: the readings end at reading 3, whose stress is not known.
     click("cmdCal");
-    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("5.52"));
-    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("0.66"));
+    EXPECT_EQ(box("txtM1")->text(), QString());
+    EXPECT_EQ(box("txtS1")->text(), QString());
 }
 
 // The worked project with specimen 1's second deformation typed 9500 for 1000 (a strain of 95 mm / 80 mm, 118.75 %):

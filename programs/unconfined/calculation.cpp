@@ -203,7 +203,17 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
         sample.setCell(3, 3,
                        fits(*wet / (*w / 100 + 1), QStringLiteral("the Dry Unit Weight from Wet Unit Weight and Water "
                                                                   "Content")));
-        noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"));
+        // A water content beyond any soil's gives no dry unit weight, whatever the wet one: a slip of the water
+        // content, named as such.
+        if (!noSoil(3, QStringLiteral("Wet Unit Weight and Water Content")) &&
+            !withinBounds(Quantity::WaterContent, *w) && strictNumber(sample.cell(3, 3))) {
+            messages << where + QStringLiteral("%1 lies beyond %2: the Dry Unit Weight of %3 g/cm^3 worked from it "
+                                               "is left blank.")
+                                    .arg(inputValue(QStringLiteral("Water Content"), sample.cell(1, 3),
+                                                    QStringLiteral("%")),
+                                         boundsOf(Quantity::WaterContent).what, sample.cell(3, 3).trimmed());
+            sample.setCell(3, 3, QString());
+        }
     }
     if (!wide.isEmpty())
         messages << where + wide +
@@ -550,7 +560,21 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             resultsTold = resultsTold || n > 0;
             continue;
         }
-        if (!lacks.isEmpty() && !told[k])
+        // Readings after the curve's last one were left out: the test went on past where the curve ends, so its
+        // highest point is no peak the test gave. The curve is drawn; its results are left blank. What left those
+        // readings out (a stress above soil's, a strain out of range) Calculate names on the same inputs before any
+        // plot; readings without a strain or a stress are named here.
+        const bool cut = rows.last() < n;
+        if (cut) {
+            const QString shortOf =
+                QStringLiteral("a curve cut short at reading %1 gives no peak: its results are left blank.")
+                    .arg(rows.last());
+            out.messages << (lacks.isEmpty() || told[k]
+                                 ? QStringLiteral("\"%1\": %2").arg(caption, shortOf)
+                                 : QStringLiteral("\"%1\": %2; %3").arg(caption, lacks, shortOf));
+            resultsTold = true;
+        }
+        if (!lacks.isEmpty() && !told[k] && !cut)
             out.messages << QStringLiteral("\"%1\": %2; the curve and its peak leave %3 out.")
                                 .arg(caption, lacks,
                                      noStrain.size() + noStress.size() == 1 ? QStringLiteral("it")
@@ -640,6 +664,8 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         }
         c.curve = curve;
         smax = std::max(smax, peak.stress);
+        if (cut)
+            continue;
         *boxes[k][0] = fmt(peak.stress);
         *boxes[k][1] = fmt(Val(*boxes[k][0]) / 2);
         *boxes[k][2] = fmt(peak.strain);
@@ -664,6 +690,13 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                                        "stresses, from %1, %2 and its Load Proving Ring Readings, show 0.00 ksc): "
                                        "the Sensitivity is left blank.")
                             .arg(diameterOf(inputs[1].sample), kOf(inputs[1].k));
+    } else if (*su1 > *su) {
+        // Remolding takes strength from a soil, never gives it: a remolded strength above the undisturbed one is a
+        // slip in the inputs of one of them, and no sensitivity below 1 is worked from it.
+        out.messages << QStringLiteral("The remolded sample's Undrained Shear Strength, %1 ksc, is above the "
+                                       "undisturbed one's, %2 ksc, which remolding never gives: the Sensitivity is "
+                                       "left blank. Check their Proving Ring Constant(K) and Sample Diameter.")
+                            .arg(results.su1.trimmed(), results.su.trimmed());
     } else {
         results.sen = fmt(*su / *su1);
     }

@@ -27,7 +27,8 @@ QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded S
 // "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
 // the next). A value that cannot be worked out (a blank or unreadable input, a size or weight not above 0, a water
 // content below 0, a volume shown 0) is left blank, never stale; the lines name the inputs and what was left blank.
-// A unit weight beyond a density of soil is named with the inputs it came from and left blank, with what follows.
+// A unit weight beyond a density of soil is named with the inputs it came from and left blank, with what follows; so
+// is a dry unit weight worked from a water content beyond any soil's.
 // An empty grid tells nothing.
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen);
 
@@ -91,8 +92,9 @@ CurvePeak curvePeak(const TextTable &curve);
 // "Plot Graph": the scale from both grids' readings, each specimen with three readings or more that have a strain
 // and a stress plotted (the others left out of its curve and peak, and a reading at 100 % strain or more out of
 // the strain axis too) and its results written into `results`,
-// blank when it has fewer or its curve cannot be built; the sensitivity, blank when either Su is blank or the
-// remolded Su is 0. Nothing of an earlier plot is kept. The lines say what was left out or blank.
+// blank when it has fewer or its curve cannot be built, or when readings after the curve's last one were left out
+// (a curve cut short gives no peak); the sensitivity, blank when either Su is blank, the remolded Su is 0 or above
+// the undisturbed one. Nothing of an earlier plot is kept. The lines say what was left out or blank.
 struct UnconfinedPlotResult {
     UnconfinedPlot plot;
     QStringList messages;

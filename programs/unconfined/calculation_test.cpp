@@ -298,8 +298,8 @@ TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
 
 // The hand-worked sample (19.63 cm^2, 100 mm high) read through a ring of K 100 kg/DIV: reading 4, ring 70 at a dial
 // of 400 (4 % strain, 19.63 / 0.96 = 20.45 cm^2), bears 7000 / 20.45 = 342.30 ksc, more than any soil: named once with
-// K and its ring reading, left blank and out of the curve, which the others (101.37 and 188.77 ksc) still make
-// without a word.
+// K and its ring reading, left blank and out of the curve, which the others (101.37 and 188.77 ksc) still make. The
+// test went on past the curve's end, to a stress above all of them: the curve gives no peak, and qu is left blank.
 TEST(UnconfinedCalculation, AStressAboveWhatAnySoilBearsIsNamedOnceAndLeftOutOfTheCurve)
 {
     TextTable s = sample("50", "100", "400", "20");
@@ -314,10 +314,12 @@ TEST(UnconfinedCalculation, AStressAboveWhatAnySoilBearsIsNamedOnceAndLeftOutOfT
     UnconfinedResults r;
     const UnconfinedPlotResult out =
         PlotUnconfined(t, TextTable(2, kUnconfinedCols), r, {SpecimenInputs{s, QStringLiteral("100")}, {}});
-    EXPECT_TRUE(out.messages.isEmpty()) << out.messages.join(u'\n').toStdString();
+    EXPECT_EQ(out.messages, QStringList{"\"Undisturbed Sample\": a curve cut short at reading 3 gives no peak: its "
+                                        "results are left blank."});
     ASSERT_TRUE(out.plot.specimens[0].plotted);
     EXPECT_EQ(out.plot.specimens[0].points.rows(), 4); // its title row and readings 1-3
-    EXPECT_LE(Val(r.com), 1.1 * 188.77);
+    EXPECT_EQ(r.com, "");
+    EXPECT_EQ(r.failure, "");
 }
 
 // A size, weight or water content a sample cannot have is named and leaves what needs it blank; the rest is derived
@@ -469,6 +471,36 @@ TEST(UnconfinedCalculation, ResultsTheReadingsNoLongerGiveAreBlanked)
     EXPECT_FALSE(r.com.isEmpty());
     EXPECT_FALSE(out.plot.specimens[1].plotted);
     EXPECT_TRUE(out.messages.join(u'\n').contains("Remolded Sample")) << out.messages.join(u'\n').toStdString();
+}
+
+// A water content beyond a soil's (0 to 1000 %) gives no dry unit weight. The sample 50 mm across and 100 mm high has
+// a volume of 196.30 cm^3: at 2000 % a wet unit weight of 400 / 196.30 = 2.04 gives a dry one of 2.04 / 21 = 0.10,
+// named and left blank. Real extremes stand: a peat at 1000 %, 204 g: 204 / 196.30 = 1.04 and 1.04 / 11 = 0.09; a
+// dense soil at 0 %, 471 g: 2.40 wet and dry.
+TEST(UnconfinedCalculation, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
+{
+    const struct {
+        const char *weight, *water, *wet, *dry;
+        bool named;
+    } cases[] = {
+        {"400", "20", "2.04", "1.70", false},
+        {"400", "2000", "2.04", "", true},
+        {"204", "1000", "1.04", "0.09", false},
+        {"471", "0", "2.40", "2.40", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.water);
+        TextTable s = sample("50", "100", c.weight, c.water);
+        const QStringList m = DeriveSampleData(s, Specimen::Remolded);
+        EXPECT_EQ(s.cell(2, 3), QString::fromLatin1(c.wet));
+        EXPECT_EQ(s.cell(3, 3), QString::fromLatin1(c.dry));
+        if (c.named)
+            EXPECT_EQ(m, QStringList{QStringLiteral("\"Remolded Sample\": Water Content 2000 % lies beyond a water "
+                                                    "content of 0 to 1000 %: the Dry Unit Weight of 0.10 g/cm^3 "
+                                                    "worked from it is left blank.")});
+        else
+            EXPECT_TRUE(m.isEmpty()) << m.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

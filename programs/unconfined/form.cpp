@@ -283,6 +283,8 @@ void UnconfinedForm::Form_Load()
             box->clear();
     }
     m_sen->clear();
+    for (SampleSaid &said : m_sampleSaid)
+        said = {};
     runAfterFirstPaint({});
     m_flags = GridEntryFlags{};
     if (m_previewWindow)
@@ -374,18 +376,41 @@ QStringList UnconfinedForm::deriveSample(int k)
 
 void UnconfinedForm::DeriveSampleData(Specimen specimen)
 {
-    Messages::warn(this, deriveSample(int(specimen)));
+    Messages::warn(this, sampleNotes(int(specimen), deriveSample(int(specimen))));
 }
 
-QStringList UnconfinedForm::calculate()
+QStringList UnconfinedForm::sampleNotes(int k, const QStringList &lines)
+{
+    QStringList inputs;
+    for (int r = 0; r < 2; ++r)
+        for (int c : {1, 3})
+            inputs << m_sides[k].sample->textMatrix(r, c).trimmed();
+    SampleSaid &said = m_sampleSaid[k];
+    if (inputs != said.inputs)
+        said = {inputs, {}};
+    QStringList fresh;
+    for (const QString &line : lines)
+        if (!said.lines.contains(line)) {
+            said.lines.insert(line);
+            fresh << line;
+        }
+    return fresh;
+}
+
+QStringList UnconfinedForm::calculate(bool tell, std::array<bool, 2> *named)
 {
     QStringList messages;
     for (int k = 0; k < 2; ++k) {
         Side &s = m_sides[k];
         // The sample's derived cells first, from its inputs as they stand: no reading takes a stale area.
-        messages << deriveSample(k);
+        const QStringList sample = deriveSample(k);
+        messages << (tell ? sampleNotes(k, sample) : sample);
         TextTable readings = tableFromGrid(*s.readings);
-        messages << gv::CalculateUnconfinedReadings(readings, tableFromGrid(*s.sample), s.k->text(), Specimen(k));
+        const QStringList lines =
+            gv::CalculateUnconfinedReadings(readings, tableFromGrid(*s.sample), s.k->text(), Specimen(k));
+        messages << lines;
+        if (named)
+            (*named)[k] = !sample.isEmpty() || !lines.isEmpty();
         for (int r = 1; r < readings.rows(); ++r)
             for (int c = ColDeformation; c < kUnconfinedCols; ++c)
                 s.readings->setTextMatrix(r, c, readings.cell(r, c));
@@ -406,9 +431,10 @@ void UnconfinedForm::calculateReadings(bool tellOnce)
     std::array<bool, 2> told{};
     calculateThenRedraw(
         [this, &told, tellOnce] {
-            const QStringList messages = calculate();
-            for (int k = 0; k < 2 && tellOnce; ++k)
-                told[k] = !messages.filter(QStringLiteral("\"%1\":").arg(specimenCaption(Specimen(k)))).isEmpty();
+            std::array<bool, 2> named{};
+            const QStringList messages = calculate(true, &named);
+            if (tellOnce)
+                told = named;
             return messages;
         },
         [this, &told] { return m_plot.plotted ? plotGraph(told) : QStringList(); });

@@ -42,6 +42,145 @@ protected:
     void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
 };
 
+// The fixture (50 mm by 100 mm, dial steps of 25 div, undisturbed ring readings rising to 120 at 6 %) with the
+// undisturbed Proving Ring Constant(K) typed 50 for 0.5. Reading 10 (225 div: 2.25 %, area 19.63 / 0.9775 = 20.08
+// cm^2, ring 79: 50 x 79 = 3950 kg) gives 3950 / 20.08 = 196.71 ksc; reading 11 (250 div: 2.50 %, 20.13 cm^2, ring 85)
+// gives 4250 / 20.13 = 211.13, above the 200 ksc of any soil, and so on to reading 50: all left blank. The curve
+// through readings 1-10 still rises where it ends, yet its end was shown, saved and printed as qu 196.71 ksc, Su
+// 98.36 and a strain at failure of 2.25 %. No peak is taken from a curve cut short: the results and the Sensitivity
+// stay blank on the form, in the file and on the results page, the remolded specimen's stand, and the box says why.
+TEST_F(UnconfinedFormTest, ACurveCutShortByReadingsLeftOutGivesNoPeak)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_cut.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    const QString remolded = box("txtCom1")->text();
+    ASSERT_FALSE(remolded.isEmpty());
+    typeIntoBox("txtK", QStringLiteral("50"));
+    boxes.clear();
+    handPress("cmdCal");
+    ReadingsGrid *g = grid("MSHUnconfined");
+    EXPECT_EQ(g->textMatrix(10, ColStress), "196.71");
+    EXPECT_EQ(g->textMatrix(11, ColStress), "");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Undisturbed Sample\": readings 11\u201350 have a Vertical Stress above 200 ksc, from Proving Ring "
+              "Constant(K), Sample Diameter and their ring readings: left blank.\n"
+              "\"Undisturbed Sample\": a curve cut short at reading 10 gives no peak: its results are left blank.");
+    EXPECT_LE(shownRows(boxes.last()), 5);
+    // The graph's page and "Plot Graph" on the same inputs have nothing more to say.
+    clickTab(find<QTabWidget>("SSTData"), 2);
+    handPress("cmdPlot");
+    EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtSen"})
+        EXPECT_EQ(box(name)->text(), "") << name;
+    EXPECT_EQ(box("txtCom1")->text(), remolded);
+
+    handPress("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    RecordingSurface page;
+    unconfinedPreviewPages([this] { return form.reportData(); })[2](page, PageBrand());
+    QStringList printed;
+    for (const RecordedItem &t : page.texts())
+        printed << t.text.trimmed();
+    for (const char *shown : {"196.71", "98.36", "2.25"})
+        EXPECT_FALSE(printed.contains(QString::fromLatin1(shown))) << shown;
+    EXPECT_TRUE(printed.contains(remolded));
+    form.previewWindow()->close();
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_compress || result_shear || result_failure || "
+                                              "result_sen FROM RESULT")),
+              "");
+}
+
+// The fixture's remolded Proving Ring Constant(K) typed 50 for 0.5: the remolded stresses are a hundred times the
+// fixture's, qu 96.73 and Su 48.37 ksc, above the undisturbed sample's Su of 1.45. Remolding takes strength from a
+// soil: a Sensitivity of 1.45 / 48.37 = 0.03 is no result. It is left blank and the box names both strengths and
+// the inputs they come from; typed back to 0.5, the Sensitivity is 1.45 / 0.49 = 2.96 again.
+TEST_F(UnconfinedFormTest, ARemoldedStrengthAboveTheUndisturbedGivesNoSensitivity)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_sen.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    ASSERT_EQ(box("txtSu")->text(), "1.45");
+    ASSERT_EQ(box("txtSu1")->text(), "0.49");
+    auto *tabs = find<QTabWidget>("SSTData");
+    clickTab(tabs, 1);
+    typeIntoBox("txtK1", QStringLiteral("50"));
+    boxes.clear();
+    clickTab(tabs, 2);
+    EXPECT_EQ(box("txtSu1")->text(), "48.37");
+    EXPECT_EQ(box("txtSen")->text(), "");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "The remolded sample's Undrained Shear Strength, 48.37 ksc, is above the undisturbed one's, 1.45 ksc, "
+              "which remolding never gives: the Sensitivity is left blank. Check their Proving Ring Constant(K) and "
+              "Sample Diameter.");
+    EXPECT_LE(shownRows(boxes.last()), 5);
+    clickTab(tabs, 1);
+    typeIntoBox("txtK1", QStringLiteral("0.5"));
+    clickTab(tabs, 2);
+    EXPECT_EQ(box("txtSen")->text(), "2.96");
+}
+
+// The hand-worked sample (50 mm across, 100 mm high, 400 g) with its Water Content typed 2000 for 20: the wet unit
+// weight 400 / 196.30 = 2.04 g/cm^3 stands, but a dry one of 2.04 / 21 = 0.10 was shown beside it, from a water
+// content beyond any soil's (0 to 1000 %). "Stop" names the water content and leaves the dry unit weight blank.
+TEST_F(UnconfinedFormTest, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
+{
+    open(makeProject(QStringLiteral("S1"), QStringLiteral("Sample")));
+    typeIntoBox("txtK", QStringLiteral("0.5"));
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"50", "400", "100", "2000"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    boxes.clear();
+    handPress("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "\"Undisturbed Sample\": Water Content 2000 % lies beyond a water content of 0 to 1000 %: the Dry Unit "
+              "Weight of 0.10 g/cm^3 worked from it is left blank.");
+    ReadingsGrid *sample = grid("MSHSdata");
+    EXPECT_EQ(sample->textMatrix(2, 3), "2.04");
+    EXPECT_EQ(sample->textMatrix(3, 3), "");
+
+}
+
+// The hand-worked sample with its Weight of Sample typed 40000 for 400: "Stop" names its wet unit weight of
+// 40000 / 196.30 = 203.77 g/cm^3. A change of the ring constant alone, then "Calculate", twice, says that no more; a
+// change of the weight (40400 / 196.30 = 205.81) says it again.
+TEST_F(UnconfinedFormTest, ASampleWarningIsSaidOncePerChangeOfTheSample)
+{
+    open(makeProject(QStringLiteral("S2"), QStringLiteral("Sample")));
+    typeIntoBox("txtK", QStringLiteral("0.5"));
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"50", "40000", "100", "20"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    boxes.clear();
+    handPress("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString wet = QStringLiteral("Wet Unit Weight of 203.77 g/cm^3");
+    EXPECT_TRUE(boxes.last().text.contains(wet)) << boxes.last().text.toStdString();
+    boxes.clear();
+    for (const char *k : {"0.6", "0.7"}) {
+        typeIntoBox("txtK", QString::fromLatin1(k));
+        handPress("cmdCal");
+    }
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains(QStringLiteral("Wet Unit Weight"))) << b.text.toStdString();
+    typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("40400"));
+    boxes.clear();
+    handPress("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Wet Unit Weight of 205.81 g/cm^3")))
+        << boxes.last().text.toStdString();
+}
+
 TEST_F(UnconfinedFormTest, NewProjectLayoutAndSeededData)
 {
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Dam")));
