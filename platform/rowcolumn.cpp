@@ -39,4 +39,30 @@ CalculateSpecimenColumn(TextTable &rows, const SpecimenColumn &column, const QSt
     return problems;
 }
 
+void BeyondBounds::add(const TextTable &rows, const SpecimenRow &row, double value)
+{
+    QStringList from;
+    for (const QString &input : m_inputs)
+        from << input + u' ' + readableText(rows.cell(row.index, int(row.captions->indexOf(input))).trimmed());
+    m_rows << row.index + 1;
+    m_values << readableNumber(value, u"#0.00");
+    m_from << listed(from);
+}
+
+void BeyondBounds::addTo(QStringList &message, const QString &heading) const
+{
+    if (m_rows.isEmpty())
+        return;
+    if (message.isEmpty())
+        message << heading;
+    if (m_rows.size() == 1)
+        message << QStringLiteral("row %1: %2 %3 %4 from %5 is beyond %6")
+                       .arg(m_rows[0])
+                       .arg(m_one, m_values[0], m_unit, m_from[0], m_bounds);
+    else
+        message << QStringLiteral("%1: %2 %3 %4 from their %5 are beyond %6")
+                       .arg(namedRuns(m_rows, QStringLiteral("row"), QStringLiteral("rows")), m_many, listed(m_values),
+                            m_unit, listed(m_inputs), m_bounds);
+}
+
 } // namespace gv

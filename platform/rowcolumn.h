@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace gv {
 
@@ -31,6 +32,31 @@ struct SpecimenRow {
     {
         return missing.read(rows.cell(index, col), name(col), allowed);
     }
+};
+
+// The rows whose result lies beyond what the test can give, gathered while a column is calculated and named in one
+// line whatever their number: "row 2: the absorption 99.10 % from W1 (gm) 18 and W2 (gm) 2000 is beyond <bounds>",
+// or "rows 2, 4-5: the absorptions 99.10, 100.00 and 100.00 % from their W1 (gm) and W2 (gm) are beyond <bounds>".
+class BeyondBounds {
+public:
+    // The result as the line names it ("the absorption", "the absorptions"), its unit ("%"), the captions of the
+    // inputs it is worked from and its bounds as a message names them.
+    BeyondBounds(QString one, QString many, QString unit, QStringList inputs, QString bounds)
+        : m_one(std::move(one)), m_many(std::move(many)), m_unit(std::move(unit)), m_inputs(std::move(inputs)),
+          m_bounds(std::move(bounds))
+    {
+    }
+    // A row's result beyond the bounds, with its inputs' typed values.
+    void add(const TextTable &rows, const SpecimenRow &row, double value);
+    // The line after `heading` (when the message has none yet); nothing when no row was beyond.
+    void addTo(QStringList &message, const QString &heading) const;
+
+private:
+    QString m_one, m_many, m_unit;
+    QStringList m_inputs;
+    QString m_bounds;
+    QList<int> m_rows;
+    QStringList m_values, m_from;
 };
 
 // Fills column.result of every typed row with compute(row, problems), shown to two decimals ("#0.00"); a row whose

@@ -29,8 +29,8 @@ QStringList CalculateBrickAbsorption(TextTable &rows)
     // The most porous fired brick takes up about a third of its weight, so no checker passes a unit beyond half.
     // An absorption beyond that comes of a slip in W1 or W2 (a decimal point lost or a digit too many) and is kept off
     // the page and out of its type's average; the rows are named in one line, so any number of them keep it short.
-    QList<int> beyondRows;
-    QStringList beyondValues, beyondFrom;
+    BeyondBounds beyond{QStringLiteral("the absorption"), QStringLiteral("the absorptions"), QStringLiteral("%"),
+                        {captions[kW1Col], captions[kW2Col]}, boundsOf(Quantity::UnitAbsorption).what};
     QStringList message = CalculateSpecimenColumn(
         rows, column, captions, [&](SpecimenRow &row, QStringList &) -> std::optional<double> {
             // The page lists and averages a row under the type its first cell reads: a brick type typed but not a
@@ -45,28 +45,12 @@ QStringList CalculateBrickAbsorption(TextTable &rows)
                 return std::nullopt;
             const double absorption = (*w2 - *w1) / *w2 * 100;
             if (std::isfinite(absorption) && !withinBounds(Quantity::UnitAbsorption, absorption)) {
-                beyondRows << row.index + 1;
-                beyondValues << readableNumber(absorption, u"#0.00");
-                beyondFrom << QStringLiteral("%1 %2 and %3 %4")
-                                  .arg(captions[kW1Col], readableText(rows.cell(row.index, kW1Col).trimmed()),
-                                       captions[kW2Col], readableText(rows.cell(row.index, kW2Col).trimmed()));
+                beyond.add(rows, row, absorption);
                 return std::nullopt;
             }
             return absorption;
         });
-    if (beyondRows.isEmpty())
-        return message;
-    if (message.isEmpty())
-        message << column.heading;
-    const QString bounds = boundsOf(Quantity::UnitAbsorption).what;
-    if (beyondRows.size() == 1)
-        message << QStringLiteral("row %1: the absorption %2 % from %3 is beyond %4")
-                       .arg(beyondRows[0])
-                       .arg(beyondValues[0], beyondFrom[0], bounds);
-    else
-        message << QStringLiteral("%1: the absorptions %2 % from their %3 and %4 are beyond %5")
-                       .arg(namedRuns(beyondRows, QStringLiteral("row"), QStringLiteral("rows")), listed(beyondValues),
-                            captions[kW1Col], captions[kW2Col], bounds);
+    beyond.addTo(message, column.heading);
     return message;
 }
 

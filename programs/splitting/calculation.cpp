@@ -45,8 +45,9 @@ QStringList CalculateSplittingStrength(TextTable &rows)
     // Concrete splits at about a tenth of its compressive strength: an fs beyond a splitting tension's bounds comes
     // of a slip in an input, and is named with the inputs and left blank. The rows are named in one line, so that any
     // number of them keep the message short.
-    QList<int> beyondRows;
-    QStringList beyondValues, beyondFrom;
+    BeyondBounds beyond{QStringLiteral("fs"), QStringLiteral("fs"), QStringLiteral("ksc"),
+                        {captions[kDiaCol], captions[kLengthCol], captions[kPmaxCol]},
+                        boundsOf(Quantity::SplittingTensionKsc).what};
     QStringList message = CalculateSpecimenColumn(
         rows, column, captions, [&](SpecimenRow &row, QStringList &) -> std::optional<double> {
             // The weight is kept and printed only, so it is not read here.
@@ -57,29 +58,12 @@ QStringList CalculateSplittingStrength(TextTable &rows)
                 return std::nullopt;
             const double fs = SplittingStrength(*p, *d, *l);
             if (std::isfinite(fs) && !withinBounds(Quantity::SplittingTensionKsc, fs)) {
-                QStringList from;
-                for (int c : {kDiaCol, kLengthCol, kPmaxCol})
-                    from << captions[c] + u' ' + readableText(rows.cell(row.index, c).trimmed());
-                beyondRows << row.index + 1;
-                beyondValues << readableNumber(fs, u"#0.00");
-                beyondFrom << listed(from);
+                beyond.add(rows, row, fs);
                 return std::nullopt;
             }
             return fs;
         });
-    if (beyondRows.isEmpty())
-        return message;
-    if (message.isEmpty())
-        message << column.heading;
-    const QString bounds = boundsOf(Quantity::SplittingTensionKsc).what;
-    if (beyondRows.size() == 1)
-        message << QStringLiteral("row %1: fs %2 ksc from %3 is beyond %4")
-                       .arg(beyondRows[0])
-                       .arg(beyondValues[0], beyondFrom[0], bounds);
-    else
-        message << QStringLiteral("%1: fs %2 ksc from their %3 are beyond %4")
-                       .arg(namedRuns(beyondRows, QStringLiteral("row"), QStringLiteral("rows")), listed(beyondValues),
-                            listed({captions[kDiaCol], captions[kLengthCol], captions[kPmaxCol]}), bounds);
+    beyond.addTo(message, column.heading);
     return message;
 }
 

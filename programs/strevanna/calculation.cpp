@@ -76,8 +76,8 @@ QStringList CalculateBrickCompression(TextTable &rows)
     // A strength no brick or block gives comes of a slip in the load or area: named, and kept off the page and out
     // of the averages (the message's heading says it is left blank). The rows are named in one line, so that any
     // number of them keep the message short.
-    QList<int> beyondRows;
-    QStringList beyondValues, beyondFrom;
+    BeyondBounds beyond{QStringLiteral("the compression"), QStringLiteral("the compressions"), QStringLiteral("MPa"),
+                        {captions[kLoadCol], captions[kAreaCol]}, boundsOf(Quantity::UnitStrengthMPa).what};
     QStringList message = CalculateSpecimenColumn(
         rows, column, captions, [&](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
             const QString area = brickSizeArea(rows.cell(row.index, kSizeCol));
@@ -99,28 +99,12 @@ QStringList CalculateBrickCompression(TextTable &rows)
                 return std::nullopt;
             const double compression = *load / *bedding;
             if (!withinBounds(Quantity::UnitStrengthMPa, compression)) {
-                beyondRows << row.index + 1;
-                beyondValues << readableNumber(compression, u"#0.00");
-                beyondFrom << QStringLiteral("%1 %2 and %3 %4")
-                                  .arg(captions[kLoadCol], readableText(rows.cell(row.index, kLoadCol).trimmed()),
-                                       captions[kAreaCol], readableText(rows.cell(row.index, kAreaCol).trimmed()));
+                beyond.add(rows, row, compression);
                 return std::nullopt;
             }
             return compression;
         });
-    if (beyondRows.isEmpty())
-        return message;
-    if (message.isEmpty())
-        message << column.heading;
-    const QString bounds = boundsOf(Quantity::UnitStrengthMPa).what;
-    if (beyondRows.size() == 1)
-        message << QStringLiteral("row %1: the compression %2 MPa from %3 is beyond %4")
-                       .arg(beyondRows[0])
-                       .arg(beyondValues[0], beyondFrom[0], bounds);
-    else
-        message << QStringLiteral("%1: the compressions %2 MPa from their %3 and %4 are beyond %5")
-                       .arg(namedRuns(beyondRows, QStringLiteral("row"), QStringLiteral("rows")), listed(beyondValues),
-                            captions[kLoadCol], captions[kAreaCol], bounds);
+    beyond.addTo(message, column.heading);
     return message;
 }
 
