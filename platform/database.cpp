@@ -291,6 +291,22 @@ QString Database::readOnlyFolder() const
         .arg(QDir::toNativeSeparators(m_path));
 }
 
+// The engine names no file by a path of 512 bytes or more, its journal's ("-journal" added) included: a longer path
+// is said with the cause, not as its "unable to open database file"; empty when the path is short enough.
+QString pathTooLong(const QString &path)
+{
+    constexpr qsizetype kMostPath = 511 - 7;
+    const qsizetype bytes = QFile::encodeName(QFileInfo(path).absoluteFilePath()).size();
+    if (bytes <= kMostPath)
+        return {};
+    return QStringLiteral("The path of the file \"%1\" is too long: a project file's folders and name may take at "
+                          "most %2 bytes on the disk (a Thai letter takes three), and these take %3. Move the project "
+                          "to a shorter folder or give it a shorter name.")
+        .arg(path)
+        .arg(kMostPath)
+        .arg(bytes);
+}
+
 bool Database::openConnection(const QString &path, Access access)
 {
     close();
@@ -318,6 +334,8 @@ bool Database::open(const QString &path, Access access)
 {
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("The database file \"%1\" was not found.").arg(path));
+    if (const QString tooLong = pathTooLong(path); !tooLong.isEmpty())
+        return fail(tooLong);
     if (!openConnection(path, access))
         return fail(QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, sentenceEnd(m_error)));
     // The driver opens anything; reading the schema tells whether the file is a database.
@@ -342,6 +360,8 @@ bool Database::create(const QString &path)
         return fail(QStringLiteral("The file \"%1\" already exists.").arg(path));
     if (!info.absoluteDir().exists())
         return fail(QStringLiteral("The folder \"%1\" does not exist.").arg(info.absolutePath()));
+    if (const QString tooLong = pathTooLong(path); !tooLong.isEmpty())
+        return fail(tooLong);
     if (!openConnection(path))
         return false;
     // Writing the header page makes the file a database at once.

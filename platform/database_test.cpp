@@ -1,6 +1,7 @@
 #include "platform/database.h"
 #include "platform/qtprint.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -192,6 +193,41 @@ TEST_F(DatabaseTest, CreatingOverAnExistingFileFailsAndKeepsIt)
     EXPECT_EQ(f.readAll(), QByteArray("keep me"));
     EXPECT_FALSE(db.create(path("nofolder/Y.mdb")));
     EXPECT_FALSE(QFile::exists(path("nofolder/Y.mdb")));
+}
+
+// The engine names no file or journal by a path of 512 bytes or more: a project at 504 bytes (its journal at 512 with
+// the end of the text) is made and opened, one at 505 is refused by both routes naming the cause and the limit, and
+// nothing is made.
+TEST_F(DatabaseTest, APathTooLongForTheEngineIsRefusedNamingItsLength)
+{
+    // Folders of 100 letters down to the length wanted, the rest in the file's name.
+    auto deepPath = [&](qsizetype bytes) {
+        QString folder = dir.path();
+        while (bytes - QFile::encodeName(folder).size() > 200) {
+            folder += u'/' + QString(100, u'f');
+            EXPECT_TRUE(QDir().mkpath(folder));
+        }
+        const qsizetype rest = bytes - QFile::encodeName(folder).size() - 1;
+        return folder + u'/' + QString(rest - 4, u'n') + QStringLiteral(".mdb");
+    };
+    const QString fits = deepPath(504);
+    ASSERT_EQ(QFile::encodeName(fits).size(), 504);
+    EXPECT_TRUE(db.create(fits)) << db.lastError().toStdString();
+    db.close();
+    EXPECT_TRUE(db.open(fits)) << db.lastError().toStdString();
+    db.close();
+
+    const QString tooLong = deepPath(505);
+    ASSERT_EQ(QFile::encodeName(tooLong).size(), 505);
+    EXPECT_FALSE(db.create(tooLong));
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("is too long"))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("at most 504 bytes"))) << db.lastError().toStdString();
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("these take 505"))) << db.lastError().toStdString();
+    EXPECT_FALSE(QFile::exists(tooLong));
+    // A file made there by other means is refused on opening, with the same cause.
+    ASSERT_TRUE(QFile::copy(fits, tooLong));
+    EXPECT_FALSE(db.open(tooLong));
+    EXPECT_TRUE(db.lastError().contains(QStringLiteral("at most 504 bytes"))) << db.lastError().toStdString();
 }
 
 TEST_F(DatabaseTest, OpeningMissingOrForeignFilesFailsWithAText)
