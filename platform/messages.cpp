@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <algorithm>
@@ -104,6 +106,41 @@ Messages::Handler Messages::setHandler(Handler handler)
     return previous;
 }
 
+namespace {
+
+// The text with a break allowed between the letters of every word wider than `across` pixels (a long file name), so
+// that it wraps inside the box rather than running past the screen's edge; other words wrap at their blanks.
+QString breakableWords(const QString &text, const QFontMetrics &fm, int across)
+{
+    static const QRegularExpression blanks(QStringLiteral("(\\s+)"));
+    QString out;
+    qsizetype at = 0;
+    auto word = [&](QStringView w) {
+        if (fm.horizontalAdvance(w.toString()) <= across) {
+            out += w;
+            return;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, w.toString());
+        qsizetype from = 0;
+        for (qsizetype to = letters.toNextBoundary(); to > 0; to = letters.toNextBoundary()) {
+            if (from > 0)
+                out += QChar(0x200B);
+            out += w.mid(from, to - from);
+            from = to;
+        }
+    };
+    for (auto it = blanks.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        word(QStringView(text).mid(at, m.capturedStart() - at));
+        out += m.captured();
+        at = m.capturedEnd();
+    }
+    word(QStringView(text).mid(at));
+    return out;
+}
+
+} // namespace
+
 std::unique_ptr<QMessageBox> Messages::dialog(QWidget *owner, const QString &title, const QString &text, Icon icon,
                                               Buttons buttons, int rows)
 {
@@ -125,6 +162,9 @@ std::unique_ptr<QMessageBox> Messages::dialog(QWidget *owner, const QString &tit
     const QFontMetrics fm(dialog->font());
     const int room = rows > 0 ? std::min(free.height() - 260, rows * fm.lineSpacing()) : free.height() - 260;
     const int across = std::max(200, std::min(free.width() / 2, 500) - 100);
+    const QString whole = shown;
+    shown = breakableWords(shown, fm, across);
+    dialog->setText(shown);
     const auto height = [&](const QString &part) {
         return fm.boundingRect(QRect(0, 0, across, 1 << 24), Qt::TextWordWrap, part).height();
     };
@@ -148,7 +188,7 @@ std::unique_ptr<QMessageBox> Messages::dialog(QWidget *owner, const QString &tit
             high = mid - 1;
     }
     dialog->setText(cut(low));
-    dialog->setDetailedText(shown);
+    dialog->setDetailedText(whole);
     return dialog;
 }
 

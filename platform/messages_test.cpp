@@ -88,6 +88,34 @@ int labelRows(QMessageBox &box)
     return rows;
 }
 
+// A question naming a file of hundreds of letters wraps the name inside the box: the box stays on the screen, its
+// whole question shown to the question mark, and the text handed to the box is the program's, letter for letter.
+TEST(MessageBoxes, ALongFileNameWrapsInsideTheBox)
+{
+    const QString name = QStringLiteral("/home/lab/projects/") + QString(120, u'ก') + QString(180, u'x') +
+                         QStringLiteral(".mdb");
+    const QString question = QStringLiteral("Save the changes to \"%1\"?").arg(name);
+    auto box = Messages::dialog(nullptr, QString(), question, Messages::Icon::Question, Messages::Buttons::YesNoCancel);
+    box->setAttribute(Qt::WA_DontShowOnScreen);
+    box->show();
+    QApplication::processEvents();
+    const QRect free = box->screen()->availableGeometry();
+    EXPECT_LE(box->frameGeometry().width(), free.width());
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->geometry().right(), box->width());
+    EXPECT_GT(label->height(), 2 * label->fontMetrics().lineSpacing()) << "the name is not wrapped";
+    // Every row of the wrapped text fits the label's width: none is cut at its edge.
+    EXPECT_LE(label->fontMetrics()
+                  .boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20), Qt::TextWordWrap, label->text())
+                  .width(),
+              label->contentsRect().width());
+    QString shown = box->text();
+    EXPECT_EQ(shown.remove(QChar(0x200B)), question);
+    EXPECT_TRUE(box->text().endsWith(u'?'));
+    box->hide();
+}
+
 // A warning of any number of causes takes at most five rows; the causes past them stay behind "Show Details...", and
 // a warning that fits is shown whole.
 TEST(MessageBoxes, AWarningOfManyCausesTakesFiveRowsAndKeepsEveryCauseInTheDetails)
