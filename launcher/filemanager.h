@@ -43,7 +43,7 @@ public:
     // the pick stays, and the highlight goes back to it.
     void pickFile(const QString &fullPath);
     // "Rename": asks for the new name, confirms, gives the project whole the new name within the folder, keeping
-    // the test's prefix.
+    // the test's prefix; a project that is a symbolic link is renamed as the link.
     void renameFile();
     // "Save As": asks for the new name, copies the project whole into the chosen folder; replacing a file is
     // confirmed first.

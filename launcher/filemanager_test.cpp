@@ -6,10 +6,12 @@
 #include "launcher/byhand.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
+#include "launcher/labwindow.h"
 #include "launcher/testfolder.h"
 #include "platform/messages.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -324,6 +326,161 @@ TEST(FileManagerWhole, SaveAsAndRenameCarryAProjectKilledMidSaveWhole)
             EXPECT_EQ(input.requests().back().prompt, QStringLiteral("Type the name of the new project file."));
         }
         panel.closePanel();
+    }
+}
+
+// Rename of a project that is a symbolic link, by the panel's own buttons: the link takes the new name and still
+// points where it did; the file it points to is neither copied, moved nor changed.
+TEST(FileManagerWhole, RenamingALinkRenamesTheLinkItself)
+{
+    QTemporaryDir links, elsewhere;
+    const QString far = elsewhere.filePath("TRIAXIAL_far.mdb"), near = links.filePath("TRIAXIAL_near.mdb");
+    for (const QString &real : {far, near})
+        ASSERT_EQ(createProjectDatabase(real, HeadLayout::SoilHeadLayout), QString());
+    MessageCapture boxes;
+    InputCapture input;
+    ProjectFileManager panel;
+    panel.resize(900, 460);
+    struct Case {
+        const char *link, *pointsAt, *answer;
+        QString real;
+    };
+    // A link to another folder by its full path, and one to a file beside it by its bare name.
+    for (const Case &c : {Case{"TRIAXIAL_toFar.mdb", "", "farLink", far},
+                          Case{"TRIAXIAL_toNear.mdb", "TRIAXIAL_near.mdb", "nearLink", near}}) {
+        SCOPED_TRACE(c.link);
+        const QString link = links.filePath(QString::fromLatin1(c.link));
+        const QByteArray pointsAt = *c.pointsAt ? QByteArray(c.pointsAt) : QFile::encodeName(c.real);
+        ASSERT_EQ(::symlink(pointsAt.constData(), QFile::encodeName(link).constData()), 0);
+        const QByteArray realBytes = TestProgramFolder::readFile(c.real);
+        const FileState realBefore = fileStateOf(c.real);
+        const QStringList linksBefore = QDir(links.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                     QDir::NoDotAndDotDot);
+        const QStringList elsewhereBefore = QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        panel.showMode(Mode::Rename);
+        panel.setFolder(links.path());
+        ASSERT_TRUE(byhand::clickRow(panel.list(), QString::fromLatin1(c.link)));
+        boxes.clear();
+        input.queue(QString::fromLatin1(c.answer));
+        boxes.queue(Messages::Answer::Yes);
+        byhand::press(panel.button("cmdRename"));
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString(); // the question alone
+
+        const QString renamed = links.filePath(QStringLiteral("TRIAXIAL_%1.mdb").arg(QString::fromLatin1(c.answer)));
+        EXPECT_FALSE(QFileInfo(link).isSymLink() || QFileInfo::exists(link));
+        ASSERT_TRUE(QFileInfo(renamed).isSymLink());
+        char held[4096] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(renamed).constData(), held, sizeof held - 1);
+        EXPECT_EQ(QByteArray(held, n < 0 ? 0 : int(n)), pointsAt);
+        // The file pointed to is the same file, unchanged; no copy was made beside it or beside the link.
+        const FileState realAfter = fileStateOf(c.real);
+        EXPECT_EQ(realAfter.inode, realBefore.inode);
+        EXPECT_EQ(realAfter.modified, realBefore.modified);
+        EXPECT_EQ(TestProgramFolder::readFile(c.real), realBytes);
+        QStringList expected = linksBefore;
+        expected.replaceInStrings(QString::fromLatin1(c.link), QFileInfo(renamed).fileName());
+        expected.sort();
+        QStringList linksAfter = QDir(links.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                              QDir::NoDotAndDotDot);
+        linksAfter.sort();
+        EXPECT_EQ(linksAfter.join(", ").toStdString(), expected.join(", ").toStdString());
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden), elsewhereBefore);
+        EXPECT_TRUE(byhand::clickRow(panel.list(), QFileInfo(renamed).fileName()));
+        panel.closePanel();
+    }
+}
+
+// The hidden files a copy writes before it takes its name, as a process killed mid-way leaves them.
+QStringList leftCopies(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".gv-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Rename and Save As killed with SIGKILL at moments spread over the time they take: the next start of the
+// launcher, or the next listing of the folder, leaves the project files and nothing else. Files of a copy that a
+// running process may still be writing stay.
+TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
+{
+    TestProgramFolder folder;
+    const QString sample = folder.sample(), copies = folder.sample() + "/copies";
+    ASSERT_TRUE(QDir().mkpath(copies));
+    const QString project = sample + "/TRIAXIAL_site.mdb";
+    ASSERT_EQ(createProjectDatabase(project, HeadLayout::SoilHeadLayout), QString());
+    {
+        Database db;
+        ASSERT_TRUE(db.open(project));
+        ASSERT_TRUE(db.exec("CREATE TABLE Readings (no TEXT, reading TEXT)"));
+        QList<QStringList> rows;
+        for (int i = 0; i < 4000; ++i)
+            rows << QStringList{QString::number(i), QString(200, u'r')};
+        ASSERT_TRUE(db.inTransaction([&] { return db.execBatch("INSERT INTO Readings VALUES (?, ?)", rows); }));
+    }
+    const QString copy = copies + "/TRIAXIAL_copy.mdb";
+    ASSERT_EQ(copyProjectWhole(project, copy, false), QString());
+    // The time one copy takes, from which the moments of the kills are spread.
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(copyProjectWhole(project, copy, true), QString());
+    const qint64 span = timer.nsecsElapsed() / 1000;
+
+    enum class Route { Rename, SaveAs };
+    struct Case {
+        Route route;
+        QString folder;
+        QStringList kept;
+    };
+    for (const Case &c : {Case{Route::Rename, sample, {"TRIAXIAL_site.mdb"}},
+                          Case{Route::SaveAs, copies, {"TRIAXIAL_copy.mdb"}}}) {
+        SCOPED_TRACE(c.route == Route::Rename ? "Rename" : "Save As");
+        constexpr int kKills = 16;
+        for (int i = 0; i < kKills; ++i) {
+            const QString renamed = sample + QStringLiteral("/TRIAXIAL_run%1.mdb").arg(i);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const QString error = c.route == Route::Rename ? renameProjectWhole(project, renamed)
+                                                               : copyProjectWhole(project, copy, true);
+                ::_exit(error.isEmpty() ? 0 : 1);
+            }
+            ASSERT_GT(child, 0);
+            ::usleep(useconds_t(span * 3 / 2 * i / kKills));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            // A rename that got through is undone, so the next one starts from the same folder.
+            if (!QFileInfo::exists(project)) {
+                ASSERT_TRUE(QFile::rename(renamed, project));
+            }
+            QFile::remove(renamed);
+        }
+        // The fixture shows the fault: some kills landed while a copy was being written.
+        ASSERT_FALSE(leftCopies(c.folder).isEmpty());
+        // A copy of this running process, as another launcher copying now has it.
+        const QString running = QStringLiteral(".gv-%1-5eed.copying").arg(::getpid());
+        TestProgramFolder::writeFile(c.folder + "/" + running, "being written");
+        TestProgramFolder::writeFile(c.folder + "/" + running + "-journal", "being written");
+
+        MessageCapture boxes;
+        if (c.route == Route::Rename) {
+            // The next start of the launcher lists the sample projects.
+            LabListWindow window;
+            ASSERT_TRUE(window.activate());
+        } else {
+            ProjectFileManager panel;
+            panel.resize(900, 460);
+            panel.showMode(Mode::SaveAs, sample);
+            ASSERT_TRUE(byhand::clickEntry(panel.folders(), "copies", true));
+            ASSERT_EQ(panel.folders()->path(), copies);
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        QStringList held = QDir(c.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QStringList expected = c.kept;
+        expected << running << running + "-journal";
+        held.sort();
+        expected.sort();
+        EXPECT_EQ(held.join(", ").toStdString(), expected.join(", ").toStdString());
+        QFile::remove(c.folder + "/" + running);
+        QFile::remove(c.folder + "/" + running + "-journal");
     }
 }
 

@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,7 +82,8 @@ QString openWhole(Database &db, const QString &path, const QString &shown)
 }
 
 // A hidden name beside the target that no file list shows. It is short whatever the target's name, so that any
-// name the disk holds can be copied to.
+// name the disk holds can be copied to; it holds the pid of the copying process, so that what a killed copy left
+// can be told from a copy under way.
 QString temporaryBeside(const QString &target)
 {
     const QFileInfo info(target);
@@ -102,7 +105,33 @@ bool sameProject(const QString &copy, const Database::Contents &source)
     return held && *held == source;
 }
 
+// True while a process of this pid runs (one of another user's included).
+bool processRuns(long long pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 } // namespace
+
+void removeLeftCopies(const QString &folder)
+{
+    static const QRegularExpression left(QStringLiteral("^\\.gv-(\\d+)-[0-9a-f]+\\.copying(-journal)?$"));
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
+    const QStringList names =
+        dir.entryList({QStringLiteral(".gv-*.copying"), QStringLiteral(".gv-*.copying-journal")},
+                      QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const auto m = left.match(name);
+        bool number = false;
+        const long long pid = m.hasMatch() ? m.captured(1).toLongLong(&number) : 0;
+        if (number && !processRuns(pid))
+            QFile::remove(dir.filePath(name));
+    }
+}
 
 FileState fileStateOf(const QString &path)
 {
@@ -300,6 +329,17 @@ QString copyProjectWhole(const QString &source, const QString &target, bool repl
 
 QString renameProjectWhole(const QString &source, const QString &target)
 {
+    // A link is renamed itself: it goes on pointing at its file, which is neither copied nor touched.
+    if (QFileInfo(source).isSymLink()) {
+        if (renameNoReplace(source, target).isEmpty())
+            return QString();
+        return QFileInfo::exists(target) || QFileInfo(target).isSymLink()
+                   ? QStringLiteral("The file \"%1\" already exists: choose another name.")
+                         .arg(QDir::toNativeSeparators(target))
+                   : QStringLiteral("The project \"%1\" cannot be renamed: its folder is read-only. Ask for the "
+                                    "right to change it, then try again.")
+                         .arg(QDir::toNativeSeparators(source));
+    }
     if (const QString why = copyProjectWhole(source, target, false); !why.isEmpty())
         return why;
     // The copy is checked and in place: only now does the old file go.

@@ -69,7 +69,12 @@ QString plainFailure(const QString &engineText, const QString &shown);
 QString copyProjectWhole(const QString &source, const QString &target, bool replace);
 
 // Gives the project `source` the name `target` (which must be free): a whole copy under the new name, checked, and
-// only then the old file removed. Empty when done, else a sentence naming the file; the old file stays then.
+// only then the old file removed; a symbolic link is renamed itself, still pointing at the same file. Empty when
+// done, else a sentence naming the file; the old file stays then.
 QString renameProjectWhole(const QString &source, const QString &target);
+
+// Removes from the folder the hidden files of copies whose process no longer runs (a copy killed mid-way), quietly;
+// those of a running process, which may be copying now, stay.
+void removeLeftCopies(const QString &folder);
 
 } // namespace gv
