@@ -453,7 +453,17 @@ TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
             }
             QFile::remove(renamed);
         }
-        // The fixture shows the fault: some kills landed while a copy was being written.
+        // What a kill landing while a copy was being written leaves, whether or not one of the kills above landed
+        // so on a busy machine: the files of a process that has ended.
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        ASSERT_GT(ended, 0);
+        int endedStatus = 0;
+        ASSERT_EQ(::waitpid(ended, &endedStatus, 0), ended);
+        const QString left = QStringLiteral(".gv-%1-dead.copying").arg(ended);
+        TestProgramFolder::writeFile(c.folder + "/" + left, "half written");
+        TestProgramFolder::writeFile(c.folder + "/" + left + "-journal", "half written");
         ASSERT_FALSE(leftCopies(c.folder).isEmpty());
         // A copy of this running process, as another launcher copying now has it.
         const QString running = QStringLiteral(".gv-%1-5eed.copying").arg(::getpid());
