@@ -37,6 +37,11 @@ QString brandListFailure(const QString &engineText, const QString &shown)
         return QStringLiteral("The brand list file \"%1\" is damaged: it is not a brand list. Move it out of the "
                               "program folder (an empty brand list is then made) or put a sound copy in its place.")
             .arg(shown);
+    // Every reading and writing of the brand list waits only briefly for another program that holds it.
+    if (heldLocked(engineText))
+        return QStringLiteral("The brand list file \"%1\" is in use by another program: close the brand list and "
+                              "open it again in a moment.")
+            .arg(shown);
     if (const auto wide = tooWideColumn(engineText)) {
         const QString column = wide->first.toLower();
         if (column == QStringLiteral("brandpath"))
@@ -109,11 +114,19 @@ BrandListWindow::BrandListWindow(QWidget *parent)
     m_highlight->addResetArea(this);
 
     const QString folder = ProgramFolder();
-    const QString created = ensureBrandDatabase(folder);
-    // Every write here is one the user asked for: another program holding the file is heard of within a second.
+    // A missing list is made empty; one there is read here, so that its reading waits as briefly as the writes.
+    const QString created =
+        QFileInfo::exists(brandDatabasePath(folder)) ? QString() : ensureBrandDatabase(folder);
+    // Every reading and write here is one the user asked for: another program holding the file is heard of within a
+    // second.
     m_connection.setBusyWait(kUserWriteBusyWait);
     if (!created.isEmpty() || !OpenBrandDatabase(m_connection, folder))
         showEngineError(created.isEmpty() ? m_connection.lastError() : created);
+    else if (!m_connection.hasTable(QStringLiteral("BrandList1")) &&
+             !m_connection.exec(createBrandTableStatement())) {
+        showEngineError(m_connection.lastError());
+        m_connection.close(); // said once: the grid reads nothing more
+    }
     FillBrandGrid();
 }
 
@@ -196,6 +209,20 @@ void BrandListWindow::FillBrandGrid()
     m_key->clear();
     m_name->clear();
     m_symbol->clear();
+}
+
+void BrandListWindow::rereadKeepingTyped()
+{
+    const QString key = m_key->text(), name = m_name->text(), symbol = m_symbol->text();
+    const std::optional<qint64> selected = m_selected;
+    const QPixmap picture = m_picture->pixmap();
+    FillBrandGrid();
+    if (selected && m_rowIds.contains(*selected))
+        m_selected = selected;
+    m_key->setText(key);
+    m_name->setText(name);
+    m_symbol->setText(symbol);
+    m_picture->setPixmap(picture);
 }
 
 void BrandListWindow::chooseLogo()
@@ -285,7 +312,7 @@ QStringList BrandListWindow::shownBrand(qint64 row) const
     return m_rowsShown.value(m_rowIds.indexOf(row));
 }
 
-bool BrandListWindow::brandAsShown(qint64 row, const QString &done)
+bool BrandListWindow::brandAsShown(qint64 row, const QString &done, bool keepTyping)
 {
     const QStringList shown = shownBrand(row);
     const auto rows = m_connection.query(QStringLiteral("SELECT rowid FROM BrandList1 WHERE ") + kRowAsShown,
@@ -299,7 +326,11 @@ bool BrandListWindow::brandAsShown(qint64 row, const QString &done)
     showError(QStringLiteral("The brand \"%1\" was changed or deleted by another program since the list showed it: "
                              "nothing was %2. The list now shows the brands as they are.")
                   .arg(shown.value(1), done));
-    FillBrandGrid();
+    // What was typed for an Edit stays in the boxes, to be saved again or dropped by the user.
+    if (keepTyping)
+        rereadKeepingTyped();
+    else
+        FillBrandGrid();
     return false;
 }
 
@@ -399,10 +430,29 @@ void BrandListWindow::saveBrand()
 void BrandListWindow::editBrand()
 {
     const auto row = selectedRow();
-    if (!row || !fileAsRead(QStringLiteral("changed"), QStringLiteral("Edit")) || !keyAccepted(row))
+    if (!row)
+        return;
+    // Told to go on with the brand list as another program left it, the brand is changed as it stands now into what
+    // the boxes hold: the list is read again, the typing and the selected brand kept. A brand deleted meanwhile is
+    // said, its typing kept.
+    const QString shownName = shownBrand(*row).value(1);
+    const bool changedElsewhere = m_connection.isOpen() && m_connection.writtenElsewhere();
+    if (!fileAsRead(QStringLiteral("changed"), QStringLiteral("Edit")))
+        return;
+    if (changedElsewhere) {
+        rereadKeepingTyped();
+        if (!m_selected) {
+            showError(QStringLiteral("The brand \"%1\" was deleted by another program since the list showed it: "
+                                     "nothing was changed. The list now shows the brands as they are; Save adds "
+                                     "what the boxes hold as a new brand.")
+                          .arg(shownName));
+            return;
+        }
+    }
+    if (!keyAccepted(row))
         return;
     // Only the brand as the list showed it is changed, checked before its logo is copied.
-    if (!brandAsShown(*row, QStringLiteral("changed")))
+    if (!brandAsShown(*row, QStringLiteral("changed"), true))
         return;
     const bool existed = QFileInfo::exists(logoFolder() + QFileInfo(m_symbol->text().trimmed()).fileName());
     const auto fileName = CopyBrandPicture(row);
@@ -424,7 +474,7 @@ void BrandListWindow::editBrand()
             showError(QStringLiteral("The brand \"%1\" was changed or deleted by another program since the list "
                                      "showed it: nothing was changed. The list now shows the brands as they are.")
                           .arg(shown.value(1)));
-            FillBrandGrid();
+            rereadKeepingTyped();
         } else {
             showEngineError(error);
         }

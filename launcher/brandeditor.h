@@ -79,9 +79,11 @@ private:
     std::optional<qint64> selectedRow();
     // The brand of this row as the list showed it (key, name, logo file name).
     QStringList shownBrand(qint64 row) const;
+    // Reads the list again, the boxes keeping what they hold and the selected brand staying selected while listed.
+    void rereadKeepingTyped();
     // True when the brand of the row still holds what the list showed; else says so in a sentence (nothing was
-    // `done`), reads the list again and false.
-    bool brandAsShown(qint64 row, const QString &done);
+    // `done`), reads the list again (the boxes keeping what they hold with `keepTyping`) and false.
+    bool brandAsShown(qint64 row, const QString &done, bool keepTyping = false);
     // What every write does first: true when the brand list file is the one this window read, unchanged since, or
     // the user chose to go on with it as it is now. A file gone, replaced or held by another program is said in a
     // sentence naming it (nothing was `done`); one another program changed asks Yes (go on) / No (show it as it is

@@ -248,44 +248,109 @@ TEST_F(BrandEditorByHand, EditAndDeleteActOnTheSelectedBrandOnly)
     EXPECT_TRUE(QFileInfo(logo("two.png")).isFile());
 }
 
-// A brand another program changed since the list showed it: Edit and Delete ask about the changed file first; told
-// to go on, they change nothing, say so by the brand's name as shown, and the list is read again. A logo copied for
-// the refused Edit goes again.
-TEST_F(BrandEditorByHand, EditAndDeleteLeaveABrandChangedUnderThem)
+// A brand another program changed since the list showed it: Delete asks about the changed file first; told to go on,
+// it deletes nothing, says so by the brand's name as shown, and the list is read again.
+TEST_F(BrandEditorByHand, DeleteLeavesABrandChangedUnderIt)
 {
-    for (const char *button : {"cmdEdit", "cmdDelete"}) {
-        SCOPED_TRACE(button);
+    insertRow("Z9", "Zeta", "zeta.png", Qt::red);
+    window->FillBrandGrid();
+    byhand::clickCell(window->grid(), 1, 1);
+    ASSERT_EQ(window->nameBox()->text(), QStringLiteral("Zeta"));
+    {
+        Database program;
+        ASSERT_TRUE(OpenBrandDatabase(program, folder.path()));
+        ASSERT_TRUE(program.exec("UPDATE BrandList1 SET Name = ? WHERE Key_ID = ?", {"Acme2", "Z9"}));
+    }
+    boxes.queue(Messages::Answer::Yes); // go on with the file as it is now: the brand itself is checked still
+    press("cmdDelete");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(
+        QStringLiteral("The brand list file \"%1\" was changed by another program since this window read it.")
+            .arg(QDir::toNativeSeparators(folder.path() + "BrandList.mdb"))))
+        << boxes.boxes()[0].text.toStdString();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("The brand \"Zeta\" was changed or deleted by another program since "
+                                                "the list showed it: nothing was deleted. The list now shows the "
+                                                "brands as they are."));
+    ASSERT_EQ(brands().size(), 1);
+    EXPECT_EQ(brands()[0].name, QStringLiteral("Acme2"));
+    EXPECT_EQ(window->grid()->textMatrix(1, 1), QStringLiteral("Acme2"));
+    EXPECT_TRUE(QFileInfo(logo("zeta.png")).isFile());
+}
+
+// Another launcher's brand list changes or deletes the brand this one is editing. Yes ("go on with Edit on the brand
+// list as it is now") writes what was typed over the other's change, or, the brand gone, says so and keeps the
+// typing; only No drops what was typed, as its question says.
+TEST_F(BrandEditorByHand, EditAfterAnotherLauncherChangedTheBrandKeepsWhatWasTyped)
+{
+    const QString newLogo = picture("new.png", Qt::green);
+    const struct Case {
+        const char *name;
+        bool deleted;           // the other launcher deletes the brand, else renames it "Acme2"
+        Messages::Answer answer; // to the question about the changed file
+    } cases[] = {{"renamed, Yes", false, Messages::Answer::Yes},
+                 {"deleted, Yes", true, Messages::Answer::Yes},
+                 {"renamed, No", false, Messages::Answer::No}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Database db;
+            ASSERT_TRUE(OpenBrandDatabase(db, folder.path()));
+            ASSERT_TRUE(db.exec("DELETE FROM BrandList1"));
+        }
+        QFile::remove(logo("new.png"));
         insertRow("Z9", "Zeta", "zeta.png", Qt::red);
         window->FillBrandGrid();
         byhand::clickCell(window->grid(), 1, 1);
         ASSERT_EQ(window->nameBox()->text(), QStringLiteral("Zeta"));
         byhand::type(window->nameBox(), "Zeta Labs");
-        window->setLogoFile(picture("new.png", Qt::green));
+        window->setLogoFile(newLogo);
         {
-            Database program;
-            ASSERT_TRUE(OpenBrandDatabase(program, folder.path()));
-            ASSERT_TRUE(program.exec("UPDATE BrandList1 SET Name = ? WHERE Key_ID = ?", {"Acme2", "Z9"}));
+            BrandListWindow other;
+            other.resize(640, 440);
+            other.show();
+            byhand::settle();
+            byhand::clickCell(other.grid(), 1, 1);
+            ASSERT_EQ(other.nameBox()->text(), QStringLiteral("Zeta"));
+            if (c.deleted) {
+                boxes.queue(Messages::Answer::Yes);
+                byhand::press(other.button("cmdDelete"));
+            } else {
+                byhand::type(other.nameBox(), "Acme2");
+                byhand::press(other.button("cmdEdit"));
+            }
+            ASSERT_EQ(brands().size(), c.deleted ? 0 : 1);
         }
         boxes.clear();
-        boxes.queue(Messages::Answer::Yes); // go on with the file as it is now: the brand itself is checked still
-        press(button);
-        ASSERT_EQ(boxes.count(), 2);
-        EXPECT_TRUE(boxes.boxes()[0].text.startsWith(
-            QStringLiteral("The brand list file \"%1\" was changed by another program since this window read it.")
-                .arg(QDir::toNativeSeparators(folder.path() + "BrandList.mdb"))))
+        boxes.queue(c.answer);
+        press("cmdEdit");
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("Yes: go on with Edit on the brand list as it is now")))
             << boxes.boxes()[0].text.toStdString();
-        EXPECT_EQ(boxes.last().text,
-                  QStringLiteral("The brand \"Zeta\" was changed or deleted by another program since the list showed "
-                                 "it: nothing was %1. The list now shows the brands as they are.")
-                      .arg(QByteArray(button) == "cmdEdit" ? "changed" : "deleted"));
+        if (c.answer == Messages::Answer::No) {
+            EXPECT_EQ(boxes.count(), 1);
+            EXPECT_EQ(brands()[0].name, QStringLiteral("Acme2"));
+            EXPECT_EQ(window->nameBox()->text(), QString()); // dropped, as No said
+            continue;
+        }
+        if (c.deleted) {
+            ASSERT_EQ(boxes.count(), 2);
+            EXPECT_EQ(boxes.last().text,
+                      QStringLiteral("The brand \"Zeta\" was deleted by another program since the list showed it: "
+                                     "nothing was changed. The list now shows the brands as they are; Save adds what "
+                                     "the boxes hold as a new brand."));
+            EXPECT_TRUE(brands().isEmpty());
+            EXPECT_EQ(window->keyBox()->text(), QStringLiteral("Z9"));
+            EXPECT_EQ(window->nameBox()->text(), QStringLiteral("Zeta Labs"));
+            EXPECT_EQ(window->symbolBox()->text(), newLogo);
+            EXPECT_FALSE(QFileInfo::exists(logo("new.png")));
+            continue;
+        }
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
         ASSERT_EQ(brands().size(), 1);
-        EXPECT_EQ(brands()[0].name, QStringLiteral("Acme2"));
-        EXPECT_EQ(window->grid()->textMatrix(1, 1), QStringLiteral("Acme2"));
-        EXPECT_TRUE(QFileInfo(logo("zeta.png")).isFile());
-        EXPECT_FALSE(QFileInfo::exists(logo("new.png")));
-        Database db;
-        ASSERT_TRUE(OpenBrandDatabase(db, folder.path()));
-        ASSERT_TRUE(db.exec("DELETE FROM BrandList1"));
+        EXPECT_EQ(brands()[0].keyId, QStringLiteral("Z9"));
+        EXPECT_EQ(brands()[0].name, QStringLiteral("Zeta Labs"));
+        EXPECT_EQ(brands()[0].brandPath, QStringLiteral("new.png"));
+        EXPECT_EQ(window->grid()->textMatrix(1, 1), QStringLiteral("Zeta Labs"));
     }
 }
 

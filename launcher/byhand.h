@@ -52,7 +52,11 @@ inline bool clickEntry(QListWidget *list, const QString &text, bool twice = fals
         return false;
     list->scrollToItem(found.first());
     settle();
-    const QPoint at = list->visualItemRect(found.first()).center();
+    // The list may have read its folder again meanwhile (another program changed it): its entries are new ones.
+    const auto still = list->findItems(text, Qt::MatchExactly);
+    if (still.isEmpty())
+        return false;
+    const QPoint at = list->visualItemRect(still.first()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     if (twice) { // the second press comes as the double click, then its release
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

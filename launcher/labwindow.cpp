@@ -5,6 +5,7 @@
 #include "frame/form/formbuild.h"
 #include "frame/project/projectheader.h"
 #include "frame/project/projectlock.h"
+#include "frame/project/writeguard.h"
 #include "launcher/brandeditor.h"
 #include "launcher/catalog.h"
 #include "launcher/filemanager.h"
@@ -629,6 +630,8 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
     db.close();
     const TestEntry *fileTest = testOfFile(fileName);
     if (!header) {
+        if (heldLocked(error))
+            return refuse(inUseNow(fileName, QStringLiteral("click it in the list")));
         if (!error.contains(QLatin1String("no header row")))
             return refuse(plainFailure(error, fileName));
         // Made by "File" and never saved: it is picked, for "Edit" to give it its general data.
@@ -983,7 +986,9 @@ void LabListWindow::rereadHeader()
     if (trailing(m_dirs->path()) + name != path || !m_files->names().contains(name))
         return;
     const bool created = path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled();
+    // A file another program holds is left unread within the short wait: the panel keeps what it shows.
     Database db;
+    db.setBusyWait(kUserWriteBusyWait);
     if (!OpenProjectDatabase(db, path))
         return;
     const auto header = readHeader(db);
@@ -1026,8 +1031,9 @@ bool LabListWindow::confirmUnsavedGeneralData()
     }
 }
 
-bool LabListWindow::giveHeaderRow(const TestEntry &test)
+bool LabListWindow::giveHeaderRow(const TestEntry &test, bool *inUse)
 {
+    *inUse = false;
     const QString path = m_path->text();
     if (!QFileInfo(path).isFile())
         return false;
@@ -1037,9 +1043,25 @@ bool LabListWindow::giveHeaderRow(const TestEntry &test)
         return false;
     // A file this window read as it stands is still known as read once the row is in.
     const bool asRead = path == m_read.path() && m_read.since() == SinceRead::Unchanged;
+    // The user waits on "Next": a file another program holds is said within the short wait, not the engine's.
     Database db;
-    if (!OpenProjectDatabase(db, path) || !hasHeaderTable(db))
+    db.setBusyWait(kUserWriteBusyWait);
+    if (!OpenProjectDatabase(db, path) || !hasHeaderTable(db)) {
+        *inUse = heldLocked(db.lastError());
         return false;
+    }
+    const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD"));
+    if (!rows) {
+        *inUse = heldLocked(db.lastError());
+        return false;
+    }
+    if (rows->values.value(0).value(0) != u"0")
+        return false;
+    // The row is written only into a file no other program reads or writes now.
+    if (db.busyElsewhere()) {
+        *inUse = true;
+        return false;
+    }
     bool inserted = false;
     db.inTransaction([&] {
         const auto rows = db.query(QStringLiteral("SELECT COUNT(*) FROM HEAD"));
@@ -1085,7 +1107,17 @@ void LabListWindow::startProgram()
         return;
     }
     // The program opens a project with its header row: one never saved gets a blank one, and the user a note.
-    if (giveHeaderRow(*test))
+    // A project another program holds so that it cannot be read (or given its row) now is said at once: the program
+    // would wait for it with no window.
+    bool inUse = false;
+    const bool given = giveHeaderRow(*test, &inUse);
+    if (inUse) {
+        warn(inUseNow(QFileInfo(m_path->text()).fileName(), QStringLiteral("try Next")) +
+                 QStringLiteral(" The program was not started."),
+             Messages::Icon::Information);
+        return;
+    }
+    if (given)
         Messages::show(this, QStringLiteral("Main"),
                        QStringLiteral("The general data of %1 is not saved. Please type it in the program.")
                            .arg(QFileInfo(m_path->text()).fileName()),

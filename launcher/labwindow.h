@@ -143,8 +143,9 @@ private:
     // The test of the project in the path box by its file's prefix; the chosen test when no file says.
     const TestEntry *projectTest() const;
     // A project file still without its header row gets one with the test's name and today's date.
-    // True when a row was written.
-    bool giveHeaderRow(const TestEntry &test);
+    // True when a row was written; `inUse` when another program holds the file so that it could not be read, or
+    // written where it needed its row.
+    bool giveHeaderRow(const TestEntry &test, bool *inUse);
     void clearGeneralData();
     void setSoilBoxesEnabled(bool on);
     void showPicture(const QString &code);

@@ -264,16 +264,34 @@ QString plainFailure(const QString &engineText, const QString &shown)
         .arg(shown);
 }
 
+bool heldLocked(const QString &engineText)
+{
+    return engineText.contains(QLatin1String("locked by another program")) ||
+           engineText.contains(QLatin1String("which holds it locked"));
+}
+
+QString inUseNow(const QString &shown, const QString &retry)
+{
+    return QStringLiteral("The project file \"%1\" is in use by another program: %2 again in a moment.")
+        .arg(shown, retry);
+}
+
 QString openProjectFile(Database &db, const QString &path, const QString &shown)
 {
     if (const QString missing = missingOrEmpty(path, shown); !missing.isEmpty())
         return missing;
+    // The user waits on this read: a file another program holds is said within the short wait, not the engine's.
+    db.setBusyWait(kUserWriteBusyWait);
+    const auto failed = [&](const QString &error) {
+        return heldLocked(error) ? inUseNow(shown, QStringLiteral("click it in the list"))
+                                 : plainFailure(error, shown);
+    };
     if (!db.open(path))
-        return plainFailure(db.lastError(), shown);
+        return failed(db.lastError());
     if (!hasHeaderTable(db)) {
         const QString error = db.lastError();
         db.close();
-        return plainFailure(error.isEmpty() ? QStringLiteral("no such table: HEAD") : error, shown);
+        return failed(error.isEmpty() ? QStringLiteral("no such table: HEAD") : error);
     }
     return QString();
 }

@@ -1,6 +1,6 @@
-// Every route by which the launcher writes a project file or the brand list, after every change another program can
-// make to that file on disk, worked by the user's own presses: the file keeps its bytes unless the user says Yes to
-// writing over it, something is said, and a file another program holds is said at once by the quick check.
+// Every route by which the launcher reads or writes a project file or the brand list, after every change another
+// program can make to that file on disk, worked by the user's own presses: the file keeps its bytes unless the user
+// says Yes to writing over it, something is said, and a file another program holds is said at once by the quick check.
 #include "launcher/mainwindow.h"
 
 #include "frame/project/brands.h"
@@ -17,6 +17,7 @@
 #include "platform/grid.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +26,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace gv {
 namespace {
@@ -404,6 +408,251 @@ TEST_F(WritingRoutes, EveryRouteLeavesAChangedFileAsItWasUnlessTheUserSaysYes)
             const QString first = answers.boxes().front().text;
             EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const QString &w) { return first.contains(w); }))
                 << said.toStdString();
+        }
+}
+
+// Another program holding a file under an exclusive lock (BEGIN EXCLUSIVE), as one does while it commits, from its
+// own thread: it writes `sql` and commits only after holding the file for kHeld ms, long against the quick check's
+// wait and short against the engine's. A route that waits for the engine therefore reads the file afterwards, "Theirs"
+// in it, where one that gives the quick answer has said so and left it unread.
+class ExclusiveHolder {
+public:
+    static constexpr int kHeld = 3000;
+    ExclusiveHolder(const QString &path, const QString &sql)
+    {
+        std::promise<bool> taken;
+        std::future<bool> isTaken = taken.get_future();
+        m_thread = std::thread([path, sql, taken = std::move(taken)]() mutable {
+            Database db;
+            const bool held = db.open(path) && db.exec(QStringLiteral("BEGIN EXCLUSIVE")) && db.exec(sql);
+            taken.set_value(held);
+            if (held) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kHeld));
+                db.exec(QStringLiteral("COMMIT"));
+            }
+        });
+        m_held = isTaken.get();
+    }
+    ~ExclusiveHolder() { m_thread.join(); }
+    bool held() const { return m_held; }
+
+private:
+    std::thread m_thread;
+    bool m_held = false;
+};
+
+enum class ReadRoute { Click, Return, Next, BrandList };
+
+const char *readRouteName(ReadRoute r)
+{
+    switch (r) {
+    case ReadRoute::Click:
+        return "a click on the project in the list";
+    case ReadRoute::Return:
+        return "the return to the launcher from another window";
+    case ReadRoute::Next:
+        return "Next";
+    case ReadRoute::BrandList:
+        return "Brand List";
+    }
+    return "";
+}
+
+// What a read must make of the file as another program left it.
+enum class ReadKind {
+    Read,    // read as it is now
+    InUse,   // held so that it cannot be read: the quick check's answer, nothing read
+    Gone,    // not there
+    Refused, // another test's project in its place: said, not shown
+};
+
+// Every reading route of the launcher x every change of its file on disk: each reads the file as it is now, or says
+// at once why not, and the quiet re-read on the return to the launcher says nothing and keeps what the panel shows.
+// The routes' file is WATER_dam.mdb ("Dam"), or BrandList.mdb for the brand list ("Geo Lab" first).
+TEST_F(WritingRoutes, EveryReadRouteReadsTheFileAsItIsOrSaysAtOnceWhyNot)
+{
+    const QString project = sample() + QStringLiteral("WATER_dam.mdb");
+    const QString brandList = brandDatabasePath(folder.path());
+    const TestEntry *water = testByKey(QStringLiteral("wt"));
+    const QString program = folder.path() + programFileName(water->program);
+    TestProgramFolder::writeFile(program, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString recent = recentProjectFile(folder.path());
+    Database holder; // another program on the file
+    QString file, moved;
+    bool brands = false;
+    auto sameTests = [&] {
+        return brands ? brandDatabasePath(withTrailingSlash(spare.filePath("brands"))) : spare.filePath("same.mdb");
+    };
+    auto theirs = [&] {
+        return brands ? QStringLiteral("UPDATE BrandList1 SET Name = 'Theirs'")
+                      : QStringLiteral("UPDATE HEAD SET project_name = 'Theirs'");
+    };
+    std::unique_ptr<ExclusiveHolder> exclusive;
+    const struct Change {
+        const char *name;
+        ReadKind kind;
+        std::function<bool()> make;
+        bool projectsOnly = false;
+    } changes[] = {
+        {"read by another program", ReadKind::Read,
+         [&] {
+             return holder.open(file) && holder.transaction() &&
+                    holder
+                        .query(brands ? QStringLiteral("SELECT count(*) FROM BrandList1")
+                                      : QStringLiteral("SELECT count(*) FROM HEAD"))
+                        .has_value();
+         }},
+        {"written by another program, not yet committed", ReadKind::Read,
+         [&] { return holder.open(file) && holder.transaction() && holder.exec(theirs()); }},
+        {"held under an exclusive lock", ReadKind::InUse,
+         [&] {
+             exclusive = std::make_unique<ExclusiveHolder>(file, theirs());
+             return exclusive->held();
+         }},
+        {"the same test's file copied over it", ReadKind::Read,
+         [&] { return writeOver(file, bytesOf(sameTests())); }},
+        {"another test's project copied over it", ReadKind::Refused,
+         [&] { return writeOver(file, bytesOf(spare.filePath("other.mdb"))); }, true},
+        {"deleted", ReadKind::Gone, [&] { return QFile::remove(file); }},
+        {"renamed", ReadKind::Gone, [&] { return QFile::rename(file, moved); }},
+        {"renamed and made again under its name", ReadKind::Read,
+         [&] { return QFile::rename(file, moved) && QFile::copy(sameTests(), file); }},
+        {"made a link to the same test's file", ReadKind::Read,
+         [&] { return QFile::remove(file) && QFile::link(sameTests(), file); }},
+        {"made a link to a file held under an exclusive lock", ReadKind::InUse,
+         [&] {
+             if (!QFile::copy(sameTests(), spare.filePath("held.mdb")) || !QFile::remove(file) ||
+                 !QFile::link(spare.filePath("held.mdb"), file))
+                 return false;
+             exclusive = std::make_unique<ExclusiveHolder>(spare.filePath("held.mdb"), theirs());
+             return exclusive->held();
+         }},
+    };
+    for (const ReadRoute route : {ReadRoute::Click, ReadRoute::Return, ReadRoute::Next, ReadRoute::BrandList})
+        for (const Change &c : changes) {
+            brands = route == ReadRoute::BrandList;
+            // The brand list made of another file is read as a list of no brands.
+            if (c.projectsOnly && brands)
+                continue;
+            SCOPED_TRACE(std::string(readRouteName(route)) + ", the file " + c.name);
+            file = brands ? brandList : project;
+            moved = brands ? folder.path() + QStringLiteral("BrandList-moved.mdb") : sample() + "WATER_moved.mdb";
+            for (const QString &f : {project, brandList, moved, recent, spare.filePath("held.mdb")})
+                QFile::remove(f);
+            ASSERT_TRUE(makeBrandList(folder.path(), {{"G1", "Geo Lab", "geo.png"}, {"B2", "Beta", "beta.png"}}));
+            ASSERT_TRUE(makeProject(project, "wt", "Dam"));
+            Answers answers;
+            MainWindow window;
+            window.resize(1280, 960);
+            window.show();
+            window.showLabWindow();
+            QApplication::setActiveWindow(&window);
+            LabListWindow *lab = window.labWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !lab->pathText().isEmpty(); }, 2000));
+            byhand::settle();
+            if (!brands) {
+                byhand::clickNode(lab->tree(), lab->node("wt"));
+                if (route != ReadRoute::Click) {
+                    ASSERT_TRUE(byhand::clickEntry(lab->fileList(), "WATER_dam.mdb"));
+                    ASSERT_EQ(lab->box("txtProject")->text(), QStringLiteral("Dam"));
+                }
+            }
+            const QString shownBefore = lab->box("txtProject")->text();
+            QWidget elsewhere; // another program's window the user turns to meanwhile
+            if (route == ReadRoute::Return) {
+                elsewhere.show();
+                QApplication::setActiveWindow(&elsewhere);
+                byhand::settle();
+            }
+            ASSERT_TRUE(c.make());
+            answers.clear();
+            bool listed = true;
+            switch (route) {
+            case ReadRoute::Click:
+                listed = byhand::clickEntry(lab->fileList(), "WATER_dam.mdb");
+                break;
+            case ReadRoute::Return:
+                QApplication::setActiveWindow(&window);
+                byhand::settle();
+                break;
+            case ReadRoute::Next:
+                byhand::press(lab->button("cmdNext"));
+                break;
+            case ReadRoute::BrandList:
+                ASSERT_TRUE(byhand::chooseMenu(window.menuBar(), window.fileMenu(), "mnBrand"));
+                ASSERT_TRUE(window.brandWindow());
+                break;
+            }
+            const std::vector<Messages::Box> said = answers.boxes();
+            const QString saidText = answers.said();
+            const bool wasHeld = exclusive != nullptr;
+            exclusive.reset(); // the other program commits "Theirs" and lets go
+            if (holder.isOpen()) {
+                holder.rollback();
+                holder.close();
+            }
+            for (const Messages::Box &b : said)
+                EXPECT_FALSE(b.text.contains(QStringLiteral("locked"), Qt::CaseInsensitive) ||
+                             b.text.contains(QStringLiteral("close that program")))
+                    << "the engine's wait answered: " << b.text.toStdString();
+            // What the route shows or hands over of the file: the project's name, the path handed to the program,
+            // the first brand listed.
+            const QString shown = route == ReadRoute::Next        ? QString::fromUtf8(bytesOf(recent)).trimmed()
+                                  : route == ReadRoute::BrandList ? window.brandWindow()->grid()->textMatrix(1, 1)
+                                                                  : lab->box("txtProject")->text();
+            const QString sameName = brands ? QStringLiteral("Other Lab") : QStringLiteral("Other dam");
+            const bool quiet = route == ReadRoute::Return;
+            switch (c.kind) {
+            case ReadKind::Read: {
+                // The file as it is now; a write not yet committed is not in it.
+                const bool replaced = QByteArray(c.name).contains("same test's") || QByteArray(c.name).contains("made");
+                const QString expected = route == ReadRoute::Next ? project
+                                         : replaced               ? sameName
+                                         : brands                 ? QStringLiteral("Geo Lab")
+                                                                  : QStringLiteral("Dam");
+                EXPECT_EQ(shown, expected) << saidText.toStdString();
+                EXPECT_TRUE(said.empty()) << saidText.toStdString();
+                break;
+            }
+            case ReadKind::InUse:
+                EXPECT_TRUE(wasHeld);
+                EXPECT_NE(shown, QStringLiteral("Theirs")) << "the route waited for the other program";
+                if (quiet) {
+                    EXPECT_TRUE(said.empty()) << saidText.toStdString();
+                    EXPECT_EQ(shown, shownBefore);
+                } else {
+                    EXPECT_EQ(said.size(), 1u) << saidText.toStdString();
+                    EXPECT_TRUE(!said.empty() && said.front().text.contains(QStringLiteral("in use by another program")) &&
+                                said.front().text.contains(QStringLiteral("again in a moment")))
+                        << saidText.toStdString();
+                    if (route == ReadRoute::Next) {
+                        EXPECT_TRUE(shown.isEmpty()) << "the program was started";
+                    } else if (route == ReadRoute::Click) {
+                        EXPECT_EQ(shown, shownBefore);
+                    }
+                }
+                break;
+            case ReadKind::Gone:
+                if (route == ReadRoute::BrandList) {
+                    // No brand list there: an empty one is made, as at the launcher's start.
+                    EXPECT_TRUE(shown.isEmpty());
+                    EXPECT_TRUE(said.empty()) << saidText.toStdString();
+                } else if (quiet || (route == ReadRoute::Click && !listed)) {
+                    EXPECT_TRUE(said.empty()) << saidText.toStdString();
+                    EXPECT_EQ(shown, shownBefore);
+                } else {
+                    EXPECT_FALSE(said.empty()) << "nothing was said";
+                    EXPECT_TRUE(route == ReadRoute::Next ? shown.isEmpty() : shown == shownBefore);
+                }
+                break;
+            case ReadKind::Refused:
+                if (route == ReadRoute::Next)
+                    break; // the program is handed the file and refuses it itself
+                EXPECT_EQ(shown, shownBefore);
+                EXPECT_EQ(said.empty(), quiet) << saidText.toStdString();
+                break;
+            }
         }
 }
 
