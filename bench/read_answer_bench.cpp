@@ -162,9 +162,7 @@ bool launcherReads(const QString &folder)
     // The click: another entry is picked first, so each click reads the project afresh.
     timeRoute(
         "Launcher: click on the project in the list", path, boxes,
-        [&] {
-            byhand::clickNode(lab->tree(), lab->node(QStringLiteral("wt")));
-        },
+        [&] { byhand::clickNode(lab->tree(), lab->node(QStringLiteral("wt"))); },
         [&] { byhand::clickEntry(lab->fileList(), QStringLiteral("WATER_dam.mdb")); });
     byhand::clickEntry(lab->fileList(), QStringLiteral("WATER_dam.mdb"));
     QWidget elsewhere;

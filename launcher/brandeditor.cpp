@@ -115,15 +115,13 @@ BrandListWindow::BrandListWindow(QWidget *parent)
 
     const QString folder = ProgramFolder();
     // A missing list is made empty; one there is read here, so that its reading waits as briefly as the writes.
-    const QString created =
-        QFileInfo::exists(brandDatabasePath(folder)) ? QString() : ensureBrandDatabase(folder);
+    const QString created = QFileInfo::exists(brandDatabasePath(folder)) ? QString() : ensureBrandDatabase(folder);
     // Every reading and write here is one the user asked for: another program holding the file is heard of within a
     // second.
     m_connection.setBusyWait(kUserWriteBusyWait);
     if (!created.isEmpty() || !OpenBrandDatabase(m_connection, folder))
         showEngineError(created.isEmpty() ? m_connection.lastError() : created);
-    else if (!m_connection.hasTable(QStringLiteral("BrandList1")) &&
-             !m_connection.exec(createBrandTableStatement())) {
+    else if (!m_connection.hasTable(QStringLiteral("BrandList1")) && !m_connection.exec(createBrandTableStatement())) {
         showEngineError(m_connection.lastError());
         m_connection.close(); // said once: the grid reads nothing more
     }

@@ -285,7 +285,7 @@ TEST_F(BrandEditorByHand, EditAfterAnotherLauncherChangedTheBrandKeepsWhatWasTyp
     const QString newLogo = picture("new.png", Qt::green);
     const struct Case {
         const char *name;
-        bool deleted;           // the other launcher deletes the brand, else renames it "Acme2"
+        bool deleted;            // the other launcher deletes the brand, else renames it "Acme2"
         Messages::Answer answer; // to the question about the changed file
     } cases[] = {{"renamed, Yes", false, Messages::Answer::Yes},
                  {"deleted, Yes", true, Messages::Answer::Yes},
@@ -324,7 +324,8 @@ TEST_F(BrandEditorByHand, EditAfterAnotherLauncherChangedTheBrandKeepsWhatWasTyp
         boxes.queue(c.answer);
         press("cmdEdit");
         ASSERT_GE(boxes.count(), 1);
-        EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("Yes: go on with Edit on the brand list as it is now")))
+        EXPECT_TRUE(
+            boxes.boxes()[0].text.contains(QStringLiteral("Yes: go on with Edit on the brand list as it is now")))
             << boxes.boxes()[0].text.toStdString();
         if (c.answer == Messages::Answer::No) {
             EXPECT_EQ(boxes.count(), 1);

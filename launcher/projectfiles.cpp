@@ -283,8 +283,7 @@ QString openProjectFile(Database &db, const QString &path, const QString &shown)
     // The user waits on this read: a file another program holds is said within the short wait, not the engine's.
     db.setBusyWait(kUserWriteBusyWait);
     const auto failed = [&](const QString &error) {
-        return heldLocked(error) ? inUseNow(shown, QStringLiteral("click it in the list"))
-                                 : plainFailure(error, shown);
+        return heldLocked(error) ? inUseNow(shown, QStringLiteral("click it in the list")) : plainFailure(error, shown);
     };
     if (!db.open(path))
         return failed(db.lastError());

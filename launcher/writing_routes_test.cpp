@@ -510,8 +510,7 @@ TEST_F(WritingRoutes, EveryReadRouteReadsTheFileAsItIsOrSaysAtOnceWhyNot)
              exclusive = std::make_unique<ExclusiveHolder>(file, theirs());
              return exclusive->held();
          }},
-        {"the same test's file copied over it", ReadKind::Read,
-         [&] { return writeOver(file, bytesOf(sameTests())); }},
+        {"the same test's file copied over it", ReadKind::Read, [&] { return writeOver(file, bytesOf(sameTests())); }},
         {"another test's project copied over it", ReadKind::Refused,
          [&] { return writeOver(file, bytesOf(spare.filePath("other.mdb"))); }, true},
         {"deleted", ReadKind::Gone, [&] { return QFile::remove(file); }},
@@ -532,7 +531,7 @@ TEST_F(WritingRoutes, EveryReadRouteReadsTheFileAsItIsOrSaysAtOnceWhyNot)
     for (const ReadRoute route : {ReadRoute::Click, ReadRoute::Return, ReadRoute::Next, ReadRoute::BrandList})
         for (const Change &c : changes) {
             brands = route == ReadRoute::BrandList;
-            // The brand list made of another file is read as a list of no brands.
+            // A project in the brand list's place is given the brand table, as a brand list file without one is.
             if (c.projectsOnly && brands)
                 continue;
             SCOPED_TRACE(std::string(readRouteName(route)) + ", the file " + c.name);
@@ -623,7 +622,8 @@ TEST_F(WritingRoutes, EveryReadRouteReadsTheFileAsItIsOrSaysAtOnceWhyNot)
                     EXPECT_EQ(shown, shownBefore);
                 } else {
                     EXPECT_EQ(said.size(), 1u) << saidText.toStdString();
-                    EXPECT_TRUE(!said.empty() && said.front().text.contains(QStringLiteral("in use by another program")) &&
+                    EXPECT_TRUE(!said.empty() &&
+                                said.front().text.contains(QStringLiteral("in use by another program")) &&
                                 said.front().text.contains(QStringLiteral("again in a moment")))
                         << saidText.toStdString();
                     if (route == ReadRoute::Next) {
