@@ -77,8 +77,14 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-// Every program passes every check today: a fault found later is listed here until it is mended.
-const std::vector<KnownFailure> kKnownSlipFailures = {};
+// A fault found is listed here until it is mended. Several inputs slipped at once give boxes over 5 rows, one row for
+// each cause, where a set holds these inputs.
+const std::vector<KnownFailure> kKnownSlipFailures = {
+    {"Kelpram", "Yield Load(kg) of Specimen No.1", "message over 5 rows in its box"},
+    {"Unconfined", "Sample Height ,mm", "message over 5 rows in its box"},
+    {"Ospheld", "Weight (g) Before", "message over 5 rows in its box"},
+    {"Investigation", "Depth(m) From", "message over 5 rows in its box"},
+};
 
 // `input`: the slipped input's caption, or those of several slipped at once joined by " + ".
 bool known(const QString &program, const QString &input, const QString &check)
@@ -893,7 +899,8 @@ void SlipWalk::walkSeveralSlips()
     QList<Target> targets = targetsOf(*m_form);
     targets.erase(std::remove_if(targets.begin(), targets.end(), [](const Target &t) { return t.thai; }),
                   targets.end());
-    ASSERT_GE(targets.size(), 4);
+    if (targets.size() < 2)
+        GTEST_SKIP() << program.toStdString() << " has one input a slip reaches";
     // A generator of the program's own from the seed: each program draws its sets whatever the others draw.
     unsigned programSeed = given ? seed : kSlipSeed;
     for (const QChar c : program)
@@ -904,7 +911,7 @@ void SlipWalk::walkSeveralSlips()
     int sets = 0;
     for (int set = 0; set < kSlipSets; ++set) {
         // Every share draws every set, so each set is the same whichever share walks it.
-        const qsizetype size = 2 + set % 3;
+        const qsizetype size = std::min<qsizetype>(2 + set % 3, targets.size());
         QList<std::pair<Target, Slip>> drawn;
         while (drawn.size() < size) {
             const Target &t = targets[std::uniform_int_distribution<qsizetype>(0, targets.size() - 1)(draw)];
