@@ -151,6 +151,22 @@ struct Extreme {
     QString knownMessage{};
 };
 
+// How a result compares with another: at least or at most it, or (with `less`) equal to it less a third.
+enum class Compare { AtLeast, AtMost, EqualLess };
+
+// A relation two results keep whatever the inputs, as the test's physics gives it: `result` is at least (at most)
+// `other`; `why` says it in a line. A grid's place of kAny walks its every cell; kSame in `other` (or `less`) is the
+// result's own row or column, kBefore the nearest row or column before it showing a number (a coarser sieve's). A
+// relation holds only where both places show a number.
+constexpr int kBefore = -3;
+struct Relation {
+    At result;
+    Compare compare = Compare::AtLeast;
+    At other;
+    QString why;
+    std::optional<At> less{}; // EqualLess: `result` is `other` less this, within their printed rounding
+};
+
 // Each line is the program's to state: a list stated empty says it has none, one not stated fails the checks that
 // read it.
 struct ProgramChecks {
@@ -172,6 +188,8 @@ struct ProgramChecks {
     std::optional<QList<Extreme>> extremes;
     // The box whose clearing makes working the test out warn before the preview; empty: none.
     std::optional<QString> previewWarningBox;
+    // The relations its results keep; empty: none holds between its results (the entry says why).
+    std::optional<QList<Relation>> relations;
 };
 
 // What a check says of a program that states no `line`: "Welds states no hand steps for the checks".

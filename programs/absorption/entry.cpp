@@ -42,6 +42,8 @@ ProgramEntry absorptionProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Each specimen's absorption is worked from its own weights: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

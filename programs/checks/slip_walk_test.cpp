@@ -31,6 +31,7 @@
 #include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printedplaces.h"
+#include "programs/checks/relationstesting.h"
 #include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
 #include "programs/checks/resultboundstesting.h"
@@ -61,6 +62,7 @@
 #include <optional>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace gv {
@@ -75,14 +77,22 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-// Every program passes every check today: a fault found later is listed here until it is mended.
-const std::vector<KnownFailure> kKnownSlipFailures = {};
+// A fault found is listed here until it is mended. Several inputs slipped at once give boxes over 5 rows, one row for
+// each cause, where a set holds these inputs.
+const std::vector<KnownFailure> kKnownSlipFailures = {
+    {"Kelpram", "Yield Load(kg) of Specimen No.1", "message over 5 rows in its box"},
+    {"Unconfined", "Sample Height ,mm", "message over 5 rows in its box"},
+    {"Ospheld", "Weight (g) Before", "message over 5 rows in its box"},
+    {"Investigation", "Depth(m) From", "message over 5 rows in its box"},
+};
 
+// `input`: the slipped input's caption, or those of several slipped at once joined by " + ".
 bool known(const QString &program, const QString &input, const QString &check)
 {
     for (const KnownFailure &k : kKnownSlipFailures)
         if (program == QLatin1String(k.program) && check == QLatin1String(k.check) &&
-            (input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*")))
+            (input.split(QStringLiteral(" + ")).contains(QLatin1String(k.input)) ||
+             QLatin1String(k.input) == QLatin1String("*")))
             return true;
     return false;
 }
@@ -310,6 +320,7 @@ protected:
         ASSERT_TRUE(p.checks.printedPlaces) << statesNo(p.name, "printed places");
         ASSERT_TRUE(p.checks.peakBounds) << statesNo(p.name, "peak bounds");
         ASSERT_TRUE(p.checks.workedFrom) << statesNo(p.name, "results worked from");
+        ASSERT_TRUE(p.checks.relations) << statesNo(p.name, "relations between results");
         ProgramFolderTest::SetUp();
         // The print looks for the printer module in the build's program folder.
         ASSERT_TRUE(builtProgramFolderKnown());
@@ -331,6 +342,10 @@ protected:
     }
     // Every input of the project walked slip by slip: the whole check of one large fixture.
     void walkEverySlip();
+    // Sets of two to four inputs slipped at once, drawn from a seeded generator.
+    void walkSeveralSlips();
+    // The faults found, each check's failing the test unless known; `walked`: the captions of the inputs slipped.
+    void reportFaults(int slips, const WalkShard &shard, const QSet<QString> &walked);
     // The large fixture as it was made, opened as the program opens it, shown and active.
     void reopen()
     {
@@ -364,18 +379,23 @@ protected:
     {
         m_faults.append({check, slip, place, what, m_input});
     }
-    // The messages of the slip and the results it showed and printed, judged against the slipped input's caption:
-    // a message takes at most 5 rows in its box, names the input (one the form gives unslipped as well needs not, nor one after a
-    // message that named it) and holds no number longer than 15 characters; a result beyond its bounds is named in
-    // a message.
-    void judge(const Target &t, const QString &slip)
+    void judge(const Target &t, const QString &slip) { judge(QList<Target>{t}, slip); }
+    // The messages of the slip and the results it showed and printed, judged against the slipped inputs' captions:
+    // a message takes at most 5 rows in its box, names a slipped input (one the form gives unslipped as well needs
+    // not, nor one after a message that named one) and holds no number longer than 15 characters; a result beyond its
+    // bounds or breaking a relation the program states is named in a message.
+    void judge(const QList<Target> &slipped, const QString &slip)
     {
-        const QString &caption = t.caption;
+        QStringList captions;
+        for (const Target &t : slipped)
+            captions << t.caption;
+        const QString caption = captions.join(QStringLiteral("\", \""));
         const QString program = GetParam().name;
         bool named = false;
         for (const Messages::Box &b : m_boxes.boxes()) {
             const QString text = b.text.trimmed();
-            const bool names_ = names(text, caption, t.whole);
+            const bool names_ = std::any_of(slipped.begin(), slipped.end(),
+                                            [&](const Target &t) { return names(text, t.caption, t.whole); });
             // A cause is named once: a message after one that named it may say only what follows from it.
             const bool namedBefore = named;
             named = named || names_;
@@ -450,6 +470,14 @@ protected:
                                          "\"%5\"")
                               .arg(r.place, r.caption.left(80), r.text.left(20), plainText(*largest), caption));
         }
+        judgeRelations(slip, caption);
+    }
+    // Every relation the program states between its results, on what the form shows now.
+    void judgeRelations(const QString &slip, const QString &caption)
+    {
+        for (const QString &b : brokenRelations(*GetParam().checks.relations, placeTexts(*m_form)))
+            fault(QStringLiteral("relation between results broken, unnamed"), slip, {},
+                  QStringLiteral("%1, and no message names \"%2\"").arg(b, caption));
     }
     // What a print said from the box `from` on: where the report went, an answer to each print asked for.
     void notePrintAnswers(size_t from)
@@ -709,6 +737,50 @@ TEST_P(SlipWalk, EverySlipOfTheOtherTypeShowsReadablePagesAndFormsAndItsResultsW
     walkEverySlip();
 }
 
+void SlipWalk::reportFaults(int slips, const WalkShard &shard, const QSet<QString> &walked)
+{
+    const QString program = GetParam().name;
+    // The faults by check, each slip and place once with how many faults it gave and the first: those not known
+    // fail the test, the known ones are written out.
+    QHash<QString, int> counts;
+    const auto keyOf = [](const Found &f) { return f.check + u'\n' + f.slip + u'\n' + f.place; };
+    for (const Found &f : m_faults)
+        ++counts[keyOf(f)];
+    QMap<QString, QStringList> byCheck, knownByCheck;
+    for (const Found &f : m_faults) {
+        const int count = counts.take(keyOf(f));
+        if (count == 0)
+            continue;
+        (known(program, f.input, f.check) ? knownByCheck : byCheck)[f.check]
+            << QStringLiteral("%1, %2%3: %4%5")
+                   .arg(program, f.slip, f.place.isEmpty() ? QString() : QStringLiteral(", ") + f.place,
+                        count > 1 ? QStringLiteral("%1 faults, the first: ").arg(count) : QString(), f.what);
+    }
+    const auto said = [&](const QString &check, const QStringList &lines) {
+        QString text = QStringLiteral("%1: %2 (%3 slips and places of %4 slips):\n  ")
+                           .arg(program, check)
+                           .arg(lines.size())
+                           .arg(slips) +
+                       lines.mid(0, 40).join(QStringLiteral("\n  "));
+        if (lines.size() > 40)
+            text += QStringLiteral("\n  and %1 more").arg(lines.size() - 40);
+        return text.toStdString();
+    };
+    for (auto it = byCheck.begin(); it != byCheck.end(); ++it)
+        ADD_FAILURE() << said(it.key(), it.value());
+    for (auto it = knownByCheck.begin(); it != knownByCheck.end(); ++it)
+        std::cout << "Known failure, listed in kKnownSlipFailures: " << said(it.key(), it.value()) << std::endl;
+    for (const KnownFailure &k : kKnownSlipFailures)
+        if (program == QLatin1String(k.program) &&
+            (shard.count == 1 || walked.contains(QLatin1String(k.input))) && std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
+                return f.check == QLatin1String(k.check) &&
+                       (f.input.split(QStringLiteral(" + ")).contains(QLatin1String(k.input)) ||
+                        QLatin1String(k.input) == QLatin1String("*"));
+            }))
+            std::cout << "No longer fails: remove {\"" << k.program << "\", \"" << k.input << "\", \"" << k.check
+                      << "\"} from kKnownSlipFailures" << std::endl;
+}
+
 void SlipWalk::walkEverySlip()
 {
     const QString program = GetParam().name;
@@ -781,44 +853,7 @@ void SlipWalk::walkEverySlip()
             m_form.reset();
     }
 
-    // The faults by check, each slip and place once with how many faults it gave and the first: those not known
-    // fail the test, the known ones are written out.
-    QHash<QString, int> counts;
-    const auto keyOf = [](const Found &f) { return f.check + u'\n' + f.slip + u'\n' + f.place; };
-    for (const Found &f : m_faults)
-        ++counts[keyOf(f)];
-    QMap<QString, QStringList> byCheck, knownByCheck;
-    for (const Found &f : m_faults) {
-        const int count = counts.take(keyOf(f));
-        if (count == 0)
-            continue;
-        (known(program, f.input, f.check) ? knownByCheck : byCheck)[f.check]
-            << QStringLiteral("%1, %2%3: %4%5")
-                   .arg(program, f.slip, f.place.isEmpty() ? QString() : QStringLiteral(", ") + f.place,
-                        count > 1 ? QStringLiteral("%1 faults, the first: ").arg(count) : QString(), f.what);
-    }
-    const auto said = [&](const QString &check, const QStringList &lines) {
-        QString text = QStringLiteral("%1: %2 (%3 slips and places of %4 slips):\n  ")
-                           .arg(program, check)
-                           .arg(lines.size())
-                           .arg(slips) +
-                       lines.mid(0, 40).join(QStringLiteral("\n  "));
-        if (lines.size() > 40)
-            text += QStringLiteral("\n  and %1 more").arg(lines.size() - 40);
-        return text.toStdString();
-    };
-    for (auto it = byCheck.begin(); it != byCheck.end(); ++it)
-        ADD_FAILURE() << said(it.key(), it.value());
-    for (auto it = knownByCheck.begin(); it != knownByCheck.end(); ++it)
-        std::cout << "Known failure, listed in kKnownSlipFailures: " << said(it.key(), it.value()) << std::endl;
-    for (const KnownFailure &k : kKnownSlipFailures)
-        if (program == QLatin1String(k.program) &&
-            (shard.count == 1 || walked.contains(QLatin1String(k.input))) && std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
-                return f.check == QLatin1String(k.check) &&
-                       (f.input == QLatin1String(k.input) || QLatin1String(k.input) == QLatin1String("*"));
-            }))
-            std::cout << "No longer fails: remove {\"" << k.program << "\", \"" << k.input << "\", \"" << k.check
-                      << "\"} from kKnownSlipFailures" << std::endl;
+    reportFaults(slips, shard, walked);
     lap(QStringLiteral("other"));
     QStringList spent;
     for (auto it = m_spent.begin(); it != m_spent.end(); ++it)
@@ -826,6 +861,99 @@ void SlipWalk::walkEverySlip()
     std::cout << program.toStdString() << (shard.count > 1 ? " (" + shard.name() + ")" : std::string()) << ": "
               << targets.size() << " places, " << slips << " slips, " << refused
               << " of them refused at the width; " << spent.join(QStringLiteral(", ")).toStdString() << std::endl;
+}
+
+// Two, three and four inputs slipped at once: sets of distinct inputs each given one slip checked for its results
+// (x100, x10, /100, 1e-300, 1e300), drawn from a generator seeded by GV_SLIP_SEED (a fixed seed unless set, printed so a
+// failure can be replayed), all typed, then the program's chain, preview and pages walked once. Every result lies within
+// its bounds and keeps every relation the program states, or a message names one of the slipped inputs; every message
+// names one of them (unless the form gives it unslipped) in at most 5 rows, and no warning comes twice.
+TEST_P(SlipWalk, SeveralSlipsAtOnceKeepResultsWithinBoundsAndRelationsOrAreNamed)
+{
+    walkSeveralSlips();
+}
+
+// The seed of the sets of several slips when GV_SLIP_SEED does not give one, and how many sets each program takes.
+constexpr unsigned kSlipSeed = 8202;
+constexpr int kSlipSets = 6;
+
+void SlipWalk::walkSeveralSlips()
+{
+    const QString program = GetParam().name;
+    bool given = false;
+    const unsigned seed = qEnvironmentVariable("GV_SLIP_SEED").toUInt(&given);
+    std::cout << program.toStdString() << ": several slips drawn with GV_SLIP_SEED=" << (given ? seed : kSlipSeed)
+              << std::endl;
+    reopen();
+    if (HasFatalFailure())
+        return;
+    // The form as opened: its messages are no slip's, and it keeps every relation its program states.
+    m_input = QStringLiteral("as opened");
+    m_boxes.clear();
+    m_clock.start();
+    walk(QStringLiteral("as opened"), Slip{{}, {}, false, false, false, false});
+    for (const Messages::Box &b : m_boxes.boxes())
+        m_unslipped << b.text.trimmed();
+    for (const QString &b : brokenRelations(*GetParam().checks.relations, placeTexts(*m_form)))
+        fault(QStringLiteral("relation broken as opened"), QStringLiteral("as opened"), {}, b);
+    QList<Target> targets = targetsOf(*m_form);
+    targets.erase(std::remove_if(targets.begin(), targets.end(), [](const Target &t) { return t.thai; }),
+                  targets.end());
+    if (targets.size() < 2)
+        GTEST_SKIP() << program.toStdString() << " has one input a slip reaches";
+    // A generator of the program's own from the seed: each program draws its sets whatever the others draw.
+    unsigned programSeed = given ? seed : kSlipSeed;
+    for (const QChar c : program)
+        programSeed = programSeed * 31 + c.unicode();
+    std::mt19937 draw(programSeed);
+    const WalkShard shard = walkShard();
+    QSet<QString> walked;
+    int sets = 0;
+    for (int set = 0; set < kSlipSets; ++set) {
+        // Every share draws every set, so each set is the same whichever share walks it.
+        const qsizetype size = std::min<qsizetype>(2 + set % 3, targets.size());
+        QList<std::pair<Target, Slip>> drawn;
+        while (drawn.size() < size) {
+            const Target &t = targets[std::uniform_int_distribution<qsizetype>(0, targets.size() - 1)(draw)];
+            if (std::any_of(drawn.begin(), drawn.end(), [&](const auto &d) {
+                    return d.first.entry == t.entry && d.first.row == t.row && d.first.col == t.col &&
+                           d.first.box == t.box;
+                }))
+                continue;
+            QList<Slip> slips = slipsOf(t, nullptr);
+            slips.erase(std::remove_if(slips.begin(), slips.end(),
+                                       [](const Slip &s) { return s.kind == QLatin1String("as a 15-digit number"); }),
+                        slips.end());
+            drawn << std::pair{t, slips[std::uniform_int_distribution<qsizetype>(0, slips.size() - 1)(draw)]};
+        }
+        if (!shard.takes(set))
+            continue;
+        ++sets;
+        reopen();
+        if (HasFatalFailure())
+            return;
+        m_boxes.clear();
+        m_seen.clear();
+        QList<Target> slipped;
+        QStringList said, captions;
+        for (const auto &[t, s] : std::as_const(drawn)) {
+            clearInputNote();
+            // A value refused at the width with its note is not typed; a box may refuse a value it cannot take.
+            if (!type(t, s.typed).isEmpty() && inputNote().contains(QLatin1String("at most")))
+                continue;
+            slipped << t;
+            said << QStringLiteral("%1 %2 -> %3 (%4)").arg(t.describe(*m_form), t.held.trimmed(), s.typed, s.kind);
+            captions << t.caption;
+            walked << t.caption;
+        }
+        if (slipped.isEmpty())
+            continue;
+        const QString slip = said.join(QStringLiteral(" and "));
+        m_input = captions.join(QStringLiteral(" + "));
+        walk(slip, Slip{{}, {}, false, false, false, false});
+        judge(slipped, slip);
+    }
+    reportFaults(sets, shard, walked);
 }
 
 // Values at the legitimate extremes of soils, each typed into the input of the program that takes it (found by its
@@ -873,6 +1001,55 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
             else
                 ADD_FAILURE() << where << " gives the message: " << b.text.toStdString();
         }
+    }
+}
+
+
+// The check of relations itself: a relation broken is found once for its place, one kept within the rounding the
+// numbers are shown with is not, and a place showing no number is skipped.
+TEST(RelationsCheck, FindsABrokenRelationAndPassesAKeptOne)
+{
+    const auto box = [](const char *name, const char *text) { return PlaceText{QString::fromLatin1(name), -1, -1,
+                                                                             QString::fromLatin1(text)}; };
+    const auto cell = [](int row, int column, const char *text) {
+        return PlaceText{QStringLiteral("grid"), row, column, QString::fromLatin1(text)};
+    };
+    const Relation ultimate{At::box("ultimate"), Compare::AtLeast, At::box("yield"), QStringLiteral("u >= y")};
+    const Relation everyLoad{At::box("ultimate"), Compare::AtLeast, At::grid("grid", kAny, 1),
+                             QStringLiteral("u >= every load")};
+    const Relation dry{At::grid("grid", kAny, 2), Compare::AtMost, At::grid("grid", kSame, 1),
+                       QStringLiteral("dry <= wet")};
+    const Relation passing{At::grid("grid", kAny, 3), Compare::AtMost, At::grid("grid", kBefore, 3),
+                           QStringLiteral("finer passes less")};
+    const Relation index{At::box("pi"), Compare::EqualLess, At::box("ll"), QStringLiteral("PI = LL - PL"),
+                         At::box("pl")};
+    const struct {
+        const char *what;
+        Relation relation;
+        QList<PlaceText> places;
+        qsizetype broken;
+    } cases[] = {
+        {"an ultimate below the yield", ultimate, {box("ultimate", "36.20"), box("yield", "2413.33")}, 1},
+        {"an ultimate equal to the yield", ultimate, {box("ultimate", "36.20"), box("yield", "36.20")}, 0},
+        {"an ultimate below the yield within its rounding", ultimate, {box("ultimate", "2.00"), box("yield", "2.004")}, 0},
+        {"a blank ultimate", ultimate, {box("ultimate", ""), box("yield", "2413.33")}, 0},
+        {"a yield that is no number", ultimate, {box("ultimate", "36.20"), box("yield", "NP")}, 0},
+        {"an ultimate below two loads read, named once", everyLoad,
+         {box("ultimate", "395.5"), cell(1, 1, "16000"), cell(2, 1, "37030"), cell(3, 1, "")}, 1},
+        {"an ultimate above every load read", everyLoad, {box("ultimate", "39550"), cell(1, 1, "37030")}, 0},
+        {"a dry density above the wet one of its row", dry,
+         {cell(1, 1, "2.04"), cell(1, 2, "1.80"), cell(2, 1, "2.04"), cell(2, 2, "2.10")}, 1},
+        {"passing rising past a blank sieve", passing,
+         {cell(1, 3, "100"), cell(2, 3, "95"), cell(3, 3, ""), cell(4, 3, "97")}, 1},
+        {"passing falling past a blank sieve", passing,
+         {cell(1, 3, "100"), cell(2, 3, "95"), cell(3, 3, ""), cell(4, 3, "90")}, 0},
+        {"a plasticity index that is the difference", index, {box("pi", "20"), box("ll", "45"), box("pl", "25")}, 0},
+        {"a plasticity index within its rounding", index, {box("pi", "20"), box("ll", "45.4"), box("pl", "25.2")}, 0},
+        {"a plasticity index that is not the difference", index, {box("pi", "20"), box("ll", "45"), box("pl", "20")}, 1},
+    };
+    for (const auto &c : cases) {
+        const QStringList broken = brokenRelations({c.relation}, c.places);
+        EXPECT_EQ(broken.size(), c.broken) << c.what << ": " << broken.join(QStringLiteral("; ")).toStdString();
     }
 }
 

@@ -57,6 +57,11 @@ ProgramEntry compactionProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Soil with water weighs more than the same soil dry.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHDensity", 6, kAny), Compare::AtMost, At::grid("MSHDensity", 5, kSame),
+         QStringLiteral("a dry density is at most the wet one of its point")},
+    };
     return e;
 }
 

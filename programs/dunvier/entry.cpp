@@ -68,6 +68,15 @@ ProgramEntry dunvierProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // The ultimate load is the largest the joint took: at least every load read and the load at P.L.
+    e.checks.relations = QList<Relation>{
+        {At::box("txtUltimate"), Compare::AtLeast, At::grid("MSHJoint", kAny, 0),
+         QStringLiteral("an ultimate load is at least every load read")},
+        {At::box("txtUltimate"), Compare::AtLeast, At::box("txtPL"),
+         QStringLiteral("an ultimate load is at least the load at the proportional limit")},
+        {At::box("txtUltimate"), Compare::AtLeast, At::box("txtMaxload"),
+         QStringLiteral("an ultimate load is at least the largest load at a slip of 15 mm")},
+    };
     return e;
 }
 

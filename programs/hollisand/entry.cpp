@@ -47,6 +47,8 @@ ProgramEntry hollisandProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Each ring's water content and density are worked from its own masses and volume: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

@@ -111,6 +111,8 @@ ProgramEntry hydrometerProgramEntry()
         {QStringLiteral(R"x("Specific Gravity of Soil")x"), QStringLiteral("3.05")},
     };
     e.checks.previewWarningBox = QString();
+    // Each reading's %Finer follows its own hydrometer reading: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

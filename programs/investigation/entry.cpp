@@ -49,6 +49,8 @@ ProgramEntry investigationProgramEntry()
         {QStringLiteral(R"x("Varnette Limit\(%\) L\.L\.")x"), QStringLiteral("170")},
     };
     e.checks.previewWarningBox = QString();
+    // The log shows what each sample's own tests gave: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

@@ -91,6 +91,13 @@ ProgramEntry kelpramProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // A steel bar yields before it breaks, and leaves its straight line before it yields.
+    e.checks.relations = QList<Relation>{
+        {At::box("txtUltimate"), Compare::AtLeast, At::box("txtYield"),
+         QStringLiteral("an ultimate strength is at least the yield strength")},
+        {At::box("txtYield"), Compare::AtLeast, At::box("txtStrengthpl"),
+         QStringLiteral("a yield strength is at least the strength at the proportional limit")},
+    };
     return e;
 }
 

@@ -58,6 +58,11 @@ ProgramEntry marrowickProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Soil with water weighs more than the same soil dry.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHSummary", 3, kAny), Compare::AtMost, At::grid("MSHSummary", 2, kSame),
+         QStringLiteral("a dry density in the field is at most the wet one of its hole")},
+    };
     return e;
 }
 

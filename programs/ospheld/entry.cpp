@@ -83,6 +83,11 @@ ProgramEntry ospheldProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // A beam bends past its straight line before it breaks.
+    e.checks.relations = QList<Relation>{
+        {At::box("txtRupture"), Compare::AtLeast, At::box("txtStressPL"),
+         QStringLiteral("a modulus of rupture is at least the bending stress at the proportional limit")},
+    };
     return e;
 }
 

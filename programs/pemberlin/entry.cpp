@@ -53,6 +53,8 @@ ProgramEntry pemberlinProgramEntry()
         {QStringLiteral(R"x("1\. Temperature \(Degree Celsius\)")x"), QStringLiteral("4")},
     };
     e.checks.previewWarningBox = QString();
+    // Each trial's specific gravity is worked from its own flask and soil: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

@@ -77,6 +77,10 @@ ProgramEntry permeabilityProgramEntry()
         {QStringLiteral(R"x(MSHFhead .*"Time \(sec\)")x"), QStringLiteral("5.2e9")},
     };
     e.checks.previewWarningBox = QString();
+    // Soil with water weighs more than the same soil dry.
+    e.checks.relations = QList<Relation>{
+        {At::box("txtDUW"), Compare::AtMost, At::box("txtWU"), QStringLiteral("a dry density is at most the wet one")},
+    };
     return e;
 }
 

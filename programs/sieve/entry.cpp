@@ -65,6 +65,17 @@ ProgramEntry sieveProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // A finer sieve lets through no more than the coarser one above it; D60, D30 and D10 fall in that order.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHSieve", kAny, 7), Compare::AtMost, At::grid("MSHSieve", kBefore, 7),
+         QStringLiteral("a percent passing is at most that of the coarser sieve")},
+        {At::grid("MSHSieve", kAny, 6), Compare::AtLeast, At::grid("MSHSieve", kBefore, 6),
+         QStringLiteral("a cumulative percent retained is at least that of the coarser sieve")},
+        {At::grid("MSHSieve", kAny, 5), Compare::AtLeast, At::grid("MSHSieve", kBefore, 5),
+         QStringLiteral("a cumulative weight retained is at least that of the coarser sieve")},
+        {At::box("txtD60"), Compare::AtLeast, At::box("txtD30"), QStringLiteral("D60 is at least D30")},
+        {At::box("txtD30"), Compare::AtLeast, At::box("txtD10"), QStringLiteral("D30 is at least D10")},
+    };
     return e;
 }
 

@@ -41,6 +41,8 @@ ProgramEntry splittingProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Each specimen's splitting strength is worked from its own sizes and load: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

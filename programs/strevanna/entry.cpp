@@ -50,6 +50,8 @@ ProgramEntry strevannaProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Each specimen's area and strength are worked from its own sizes and load: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

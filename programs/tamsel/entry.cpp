@@ -77,6 +77,11 @@ ProgramEntry tamselProgramEntry()
         {QStringLiteral(R"x("Prov\. Ring Constant, K")x"), QStringLiteral("10.7")},
     };
     e.checks.previewWarningBox = QStringLiteral("txtK");
+    // Soil with water weighs more than the same soil dry.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHCompaction", 7, kAny), Compare::AtMost, At::grid("MSHCompaction", 6, kSame),
+         QStringLiteral("a dry density is at most the wet one of its mold")},
+    };
     return e;
 }
 

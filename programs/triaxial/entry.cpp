@@ -71,6 +71,15 @@ ProgramEntry triaxialProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Each specimen's maximum deviator stress is the peak of its readings.
+    e.checks.relations = QList<Relation>{
+        {At::box("txtM1"), Compare::AtLeast, At::grid("MSHData1", kAny, 5),
+         QStringLiteral("a maximum deviator stress is at least every deviator stress read")},
+        {At::box("txtM2"), Compare::AtLeast, At::grid("MSHData2", kAny, 5),
+         QStringLiteral("a maximum deviator stress is at least every deviator stress read")},
+        {At::box("txtM3"), Compare::AtLeast, At::grid("MSHData3", kAny, 5),
+         QStringLiteral("a maximum deviator stress is at least every deviator stress read")},
+    };
     return e;
 }
 

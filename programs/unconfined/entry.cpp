@@ -74,6 +74,23 @@ ProgramEntry unconfinedProgramEntry()
         {QStringLiteral(R"x("Water Content ,%")x"), QStringLiteral("450")},
     };
     e.checks.previewWarningBox = QStringLiteral("txtK");
+    // Soil with water weighs more than the same soil dry; remolding takes strength away; the strength is the peak.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHSdata", 3, 3), Compare::AtMost, At::grid("MSHSdata", 2, 3),
+         QStringLiteral("a dry unit weight is at most the wet one")},
+        {At::grid("MSHSdata1", 3, 3), Compare::AtMost, At::grid("MSHSdata1", 2, 3),
+         QStringLiteral("a dry unit weight is at most the wet one")},
+        {At::box("txtCom1"), Compare::AtMost, At::box("txtCom"),
+         QStringLiteral("a remolded strength is at most the undisturbed one (a sensitivity of 1 or more)")},
+        {At::box("txtSu"), Compare::AtMost, At::box("txtCom"),
+         QStringLiteral("an undrained shear strength is half the compressive strength")},
+        {At::box("txtSu1"), Compare::AtMost, At::box("txtCom1"),
+         QStringLiteral("an undrained shear strength is half the compressive strength")},
+        {At::box("txtCom"), Compare::AtLeast, At::grid("MSHUnconfined", kAny, 6),
+         QStringLiteral("an unconfined compressive strength is at least every stress read")},
+        {At::box("txtCom1"), Compare::AtLeast, At::grid("MSHUnconfined1", kAny, 6),
+         QStringLiteral("an unconfined compressive strength is at least every stress read")},
+    };
     return e;
 }
 

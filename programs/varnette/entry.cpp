@@ -55,6 +55,13 @@ ProgramEntry varnetteProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // A soil turns liquid at more water than it turns plastic, and its plasticity index is the range between.
+    e.checks.relations = QList<Relation>{
+        {At::box("txtLL"), Compare::AtLeast, At::box("txtPL"),
+         QStringLiteral("a liquid limit is at least the plastic limit")},
+        {At::box("txtPI"), Compare::EqualLess, At::box("txtLL"),
+         QStringLiteral("a plasticity index is the liquid limit less the plastic limit"), At::box("txtPL")},
+    };
     return e;
 }
 

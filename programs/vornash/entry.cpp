@@ -68,6 +68,11 @@ ProgramEntry vornashProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Soil with water weighs more than the same soil dry.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHSdata", 9, 1), Compare::AtMost, At::grid("MSHSdata", 8, 1),
+         QStringLiteral("a dry density is at most the wet one")},
+    };
     return e;
 }
 

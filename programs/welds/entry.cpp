@@ -40,6 +40,8 @@ ProgramEntry weldsProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Each specimen's strength is worked from its own reduced section and maximum load: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 

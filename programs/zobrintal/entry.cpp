@@ -50,6 +50,8 @@ ProgramEntry zobrintalProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
+    // Each depth's bearing capacities are worked from its own blow counts: no result bounds another.
+    e.checks.relations = QList<Relation>{};
     return e;
 }
 
