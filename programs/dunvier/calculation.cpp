@@ -87,6 +87,21 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
     return s;
 }
 
+std::optional<TooLargeForCurve> readingTooLargeForCurve(const SpecimenReadings &points, const SplineStatus &curve)
+{
+    if (curve.code != SplineStatus::Code::OutOfRange || points.points.isEmpty())
+        return std::nullopt;
+    TooLargeForCurve largest;
+    double most = -1;
+    for (qsizetype i = 0; i < points.points.size(); ++i)
+        for (const bool load : {true, false})
+            if (const double v = std::fabs(Val(load ? points.points[i].second : points.points[i].first)); v > most) {
+                most = v;
+                largest = {int(points.readings.value(i, int(i) + 1)), load};
+            }
+    return largest;
+}
+
 QStringList JointResults::values() const
 {
     return {bearingPl, maxLoad, loadPl, defPl, ultimate, a, b, x1, x2};

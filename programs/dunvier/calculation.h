@@ -28,6 +28,15 @@ SpecimenAxes jointAxes();
 // deformation of the column; the axis scaled to the last load of the grid that is a number 0 or more.
 SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringList *messages = nullptr);
 
+// The reading a specimen's graph names when its curve cannot be written for a value too large (the spline's
+// OutOfRange): the point whose load or deformation is the largest in size, the first of equals and a load before its
+// deformation, as the graph picks it. `load`: the graph names that reading's load, else its deformation.
+struct TooLargeForCurve {
+    int reading = 0;
+    bool load = false;
+};
+std::optional<TooLargeForCurve> readingTooLargeForCurve(const SpecimenReadings &points, const SplineStatus &curve);
+
 // The boxes of one specimen's results, as the RESULT2 row holds them.
 struct JointResults {
     QString bearingPl, maxLoad, loadPl, defPl, ultimate; // txtBearingPL, txtMaxload, txtPL, txtDef, txtUltimate

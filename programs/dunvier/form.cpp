@@ -194,12 +194,18 @@ QStringList DunvierForm::blankResults() const
 
 void DunvierForm::PlotLoadDeformationGraph()
 {
+    plotShownSpecimen();
+}
+
+std::optional<TooLargeForCurve> DunvierForm::plotShownSpecimen()
+{
     const int n = shownSpecimenOrWarn();
     if (!n)
-        return;
+        return std::nullopt;
     QStringList messages;
     const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n, &messages);
     plotWithCurve(n, points, jointGraphOptions(points), messages);
+    return m_panel->curve() ? readingTooLargeForCurve(points, m_panel->curve()->status) : std::nullopt;
 }
 
 void DunvierForm::plToggled(bool on)
@@ -301,23 +307,14 @@ void DunvierForm::computeResults()
 {
     // The shown specimen's graph; every specimen's held results again from its readings and sizes, on its own pick.
     // A Pmax below a load read is said of every specimen, asked for or not, those below the same reading together;
-    // below a load the graph names already as too large for the curve, that cause is said once and the ultimate loads
-    // go blank without restating it. The graph's words are said in the same box.
-    QStringList said;
-    const Messages::Handler outer = Messages::setHandler([&](const Messages::Box &box) {
-        said << box.text.split(u'\n');
-        return Messages::defaultAnswer(box.buttons);
-    });
-    PlotLoadDeformationGraph();
-    Messages::setHandler(outer);
+    // below the load the graph names already as too large for the curve (the loads are one column, shared by the
+    // specimens), that cause is said once and the ultimate loads go blank without restating it. The chain says the
+    // graph's words and these in one box.
+    const std::optional<TooLargeForCurve> tooLarge = plotShownSpecimen();
     m_below.clear();
-    said << reworkHeldResults(true);
-    m_below.removeIf([&](const UltimateBelowRead &c) {
-        return said.join(u'\n').contains(QStringLiteral("\"%1\" of reading %2 (%3)")
-                                             .arg(jointAxes().yCaption)
-                                             .arg(c.reading)
-                                             .arg(readableText(c.largest)));
-    });
+    QStringList said = reworkHeldResults(true);
+    if (tooLarge && tooLarge->load)
+        m_below.removeIf([&](const UltimateBelowRead &c) { return c.reading == tooLarge->reading; });
     said << ultimatesBelowRead(m_below);
     Messages::warn(this, said);
 }

@@ -52,6 +52,8 @@ private:
     void plToggled(bool on) override;
     void graphPicked(QPointF at) override;
     QStringList reworkResults(int n, QStringList &values) override;
+    // "Plot Graph" on the shown specimen; the reading whose load or deformation it names as too large for the curve.
+    std::optional<TooLargeForCurve> plotShownSpecimen();
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_pmax[kJointSpecimens] = {};

@@ -619,6 +619,9 @@ TEST_F(DunvierFormTest, ASlipIsNamedByItsCellAndValue)
         EXPECT_EQ(boxes.last().text.split(u'\n').first(),
                   QStringLiteral("No curve through the readings of specimen No.1: %1 The points are drawn alone.")
                       .arg(QString::fromLatin1(c.says)));
+        // The Pmax values below the load named too large are not said again of it.
+        EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("below the largest load read")))
+            << boxes.last().text.toStdString();
     }
 }
 

@@ -102,11 +102,15 @@ QStringList pointsOffTheCurve(const CalibrationFit &fit, const QList<int> &rows,
                 .arg(namedRuns(farRows, QStringLiteral("Point"), QStringLiteral("Points")), grams(median))};
 }
 
-// Water is 4.2 % lighter at 100 degrees Celsius than at 0: one flask filled to its mark at two temperatures weighs
-// within that of itself. A fifth leaves room past it and still tells a misplaced decimal point (a tenfold).
-constexpr double kMostFlaskSpread = 0.2;
+// One flask filled to its mark weighs its glass and its water. Water weighs 0.9584 g/cm3 at 100 degrees Celsius and at
+// most 1.0000 below it, and the glass swells a little as it warms, taking in more water, not less: two weighings at
+// temperatures a point may have (0 to 100) differ by under 4.16 % of the heavier one, so every point lies within
+// 4.16 / 95.84 = 4.34 % of the median of the points, which lies between the lightest and the heaviest. (A 500 ml
+// flask weighed at 15 and at 35 degrees differs by about 2.5 g, 0.4 %.) 4.5 % leaves the balance's hundredths room
+// past that bound; a digit slipped or swapped (615.28 for 651.28, 5.6 % off) or a misplaced decimal point is beyond.
+constexpr double kMostFlaskSpread = 0.045;
 
-// The points no flask gives, of three or more (two cannot tell which is wrong): flask + water more than a fifth from
+// The points no flask gives, of three or more (two cannot tell which is wrong): flask + water more than 4.5 % from
 // the median of the points, named with the weight as typed. `far` takes the index in fit.points of each one named.
 QStringList pointsNoFlaskGives(const CalibrationFit &fit, const QList<int> &rows, const TextTable &calibration,
                                QList<qsizetype> &far)
@@ -128,15 +132,16 @@ QStringList pointsNoFlaskGives(const CalibrationFit &fit, const QList<int> &rows
     if (far.isEmpty())
         return {};
     const QString middle = readableNumber(std::round(median * 100) / 100);
+    const QString spread = readableNumber(kMostFlaskSpread * 100);
     if (far.size() == 1)
-        return {QStringLiteral("%1 %2 is more than 20 % from %3 g, the median of the points: no flask filled to its "
+        return {QStringLiteral("%1 %2 is more than %3 % from %4 g, the median of the points: no flask filled to its "
                                "mark weighs so at another temperature; check it; it is left out of the fit.")
                     .arg(calibrationInputName(farRows[0], kColFlaskWater),
-                         readableText(calibration.cell(rows[far.front()], kColFlaskWater).trimmed()), middle)};
-    return {QStringLiteral("%1, Flask + Water (g), are more than 20 % from %2 g, the median of the points: no flask "
+                         readableText(calibration.cell(rows[far.front()], kColFlaskWater).trimmed()), spread, middle)};
+    return {QStringLiteral("%1, Flask + Water (g), are more than %2 % from %3 g, the median of the points: no flask "
                            "filled to its mark weighs so at another temperature; check them; they are left out of the "
                            "fit.")
-                .arg(namedRuns(farRows, QStringLiteral("Point"), QStringLiteral("Points")), middle)};
+                .arg(namedRuns(farRows, QStringLiteral("Point"), QStringLiteral("Points")), spread, middle)};
 }
 
 // The formula, ranges and axes of the fit through fit.points; false, with the message, when they give none.

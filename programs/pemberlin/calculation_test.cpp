@@ -95,13 +95,14 @@ TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
 
 TEST(PemberlinCalibration, FitThroughThreePointsWorkedByHand)
 {
-    // ln 100, ln 90, ln 85 at 0, 10, 20 degrees: Sx 30, Sxx 500, Sy 13.547631, Sxy 133.851115, denominator 600;
-    // B = (3 Sxy - Sx Sy) / 600 = -0.00812595, a = (Sxx Sy - Sx Sxy) / 600 = 4.597136, A = e^a = 99.19985.
-    const CalibrationFit fit = FitCalibration(calibrationWith({{"100", "0"}, {"90", "10"}, {"85", "20"}}));
+    // ln 652.60, ln 652.45, ln 651.50 at 0, 10, 20 degrees: Sx 30, Sxx 500, Sy 19.440976, Sxy 194.392893,
+    // denominator 600; B = (3 Sxy - Sx Sy) / 600 = -8.4349E-5, a = (Sxx Sy - Sx Sxy) / 600 = 6.4811689,
+    // A = e^a = 652.7335. The weights are read as 32-bit reals (652.60 as 652.59998): B -8.43475E-5.
+    const CalibrationFit fit = FitCalibration(calibrationWith({{"652.60", "0"}, {"652.45", "10"}, {"651.50", "20"}}));
     ASSERT_TRUE(fit.fitted);
-    EXPECT_NEAR(fit.A, 99.19985, 1e-4);
-    EXPECT_NEAR(fit.B, -0.00812595, 1e-8);
-    EXPECT_EQ(fit.formula, "y = 99.20e^(-0.008126x)");
+    EXPECT_NEAR(fit.A, 652.7335, 1e-3);
+    EXPECT_NEAR(fit.B, -8.43475e-5, 1e-9);
+    EXPECT_EQ(fit.formula, "y = 652.73e^(-0.000084x)");
     EXPECT_EQ(fit.points.size(), 3);
     EXPECT_EQ(calibrationFormula(652.13, -0.000143), "y = 652.13e^(-0.000143x)");
 }
@@ -109,25 +110,31 @@ TEST(PemberlinCalibration, FitThroughThreePointsWorkedByHand)
 TEST(PemberlinCalibration, PointsLeftOutAndFitsRefused)
 {
     // A weight of 0 or below, a blank temperature and a weight only partly readable leave their points out, each named;
-    // 0 degrees is a temperature, and the point after the left-out ones still counts. ln W of (0, 100), (10, 90),
-    // (20, 85), (40, 80): Sx 70, Sxx 2100, Sy 17.929658, Sxy 309.132187, n 4; B = (4 Sxy - Sx Sy) / (4 Sxx - Sx^2)
-    // = -0.00529923, A = e^((Sy - B Sx) / 4) = 97.04268.
-    const CalibrationFit some = FitCalibration(calibrationWith(
-        {{"100", "0"}, {"0", "5"}, {"97", "   "}, {"90", "10"}, {"85", "20"}, {"97,5", "30"}, {"80", "40"}}));
+    // 0 degrees is a temperature, and the point after the left-out ones still counts. ln W of (0, 652.60),
+    // (10, 652.45), (20, 651.50), (40, 650.10): Sx 70, Sxx 2100, Sy 25.918102, Sxy 453.477941, n 4;
+    // B = (4 Sxy - Sx Sy) / (4 Sxx - Sx^2) = -1.01546E-4 (the weights as 32-bit reals), A = e^((Sy - B Sx) / 4)
+    // = 652.8208.
+    const CalibrationFit some = FitCalibration(calibrationWith({{"652.60", "0"},
+                                                                {"0", "5"},
+                                                                {"652", "   "},
+                                                                {"652.45", "10"},
+                                                                {"651.50", "20"},
+                                                                {"651,5", "30"},
+                                                                {"650.10", "40"}}));
     ASSERT_TRUE(some.fitted);
-    EXPECT_NEAR(some.A, 97.04268, 1e-4);
-    EXPECT_NEAR(some.B, -0.00529923, 1e-8);
-    EXPECT_EQ(some.formula, "y = 97.04e^(-0.005299x)");
+    EXPECT_NEAR(some.A, 652.8208, 1e-3);
+    EXPECT_NEAR(some.B, -1.01546e-4, 1e-9);
+    EXPECT_EQ(some.formula, "y = 652.82e^(-0.000102x)");
     EXPECT_EQ(some.minT, 0);
     EXPECT_EQ(some.maxT, 40);
     EXPECT_EQ(some.messages.join(u'\n').toStdString(), "Point 2, Flask + Water (g) is 0: it must be above 0.\n"
                                                        "Point 2 is left out of the fit.\n"
                                                        "Point 3, Temperature (celsius) is blank.\n"
                                                        "Point 3 is left out of the fit.\n"
-                                                       "Point 6, Flask + Water (g) \"97,5\" is not a number.\n"
+                                                       "Point 6, Flask + Water (g) \"651,5\" is not a number.\n"
                                                        "Point 6 is left out of the fit.");
     // Rows with neither value are no points and unsaid.
-    EXPECT_TRUE(FitCalibration(calibrationWith({{"100", "0"}, {"  ", ""}, {"90", "10"}})).messages.isEmpty());
+    EXPECT_TRUE(FitCalibration(calibrationWith({{"652.60", "0"}, {"  ", ""}, {"652.45", "10"}})).messages.isEmpty());
 
     const struct {
         const char *name;
@@ -473,7 +480,7 @@ TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)
 // The fixture's seven points with point 6's 651.28 typed 6.5128: ln W drags the fitted curve to about 300 g below
 // the six good points, each of them as far off it as point 6 is, so no point lies 10 times the median distance off.
 // No flask weighs 6.5128 g full of water when it weighs 651.85 g (the median) at another temperature: water is only
-// 4.2 % lighter at 100 degrees than at 0. Point 6 is named and left out; the fit is then the six good points' alone,
+// 4.2 % lighter at 100 degrees than at 4. Point 6 is named and left out; the fit is then the six good points' alone,
 // worked by hand in doubles: n 6, Sx 184, Sxx 6016, Sy = sum ln W = 38.879146, Sxy 1192.257390 give
 // B = (6 Sxy - Sx Sy) / (6 Sxx - Sx^2) = -9.75409E-5 and A = e^((Sy - B Sx) / 6) = 653.831: "y = 653.83e^(-0.000098x)".
 // Two such points are named in one line.
@@ -490,9 +497,9 @@ TEST(PemberlinCalibration, APointNoFlaskGivesIsNamedAndLeftOutOfTheFit)
     points.setCell(6, kColFlaskWater, QStringLiteral("6.5128"));
     const CalibrationFit one = FitCalibration(points);
     ASSERT_TRUE(one.fitted);
-    EXPECT_EQ(one.messages, QStringList{"Point 6, Flask + Water (g) 6.5128 is more than 20 % from 651.85 g, the median "
-                                        "of the points: no flask filled to its mark weighs so at another temperature; "
-                                        "check it; it is left out of the fit."});
+    EXPECT_EQ(one.messages, QStringList{"Point 6, Flask + Water (g) 6.5128 is more than 4.5 % from 651.85 g, the "
+                                        "median of the points: no flask filled to its mark weighs so at another "
+                                        "temperature; check it; it is left out of the fit."});
     EXPECT_EQ(one.points.size(), 6);
     EXPECT_NEAR(one.A, 653.831, 1e-2);
     EXPECT_NEAR(one.B, -9.75409e-5, 1e-8);
@@ -503,10 +510,32 @@ TEST(PemberlinCalibration, APointNoFlaskGivesIsNamedAndLeftOutOfTheFit)
     const CalibrationFit two = FitCalibration(points);
     ASSERT_TRUE(two.fitted);
     ASSERT_EQ(two.messages.size(), 1);
-    EXPECT_TRUE(two.messages[0].startsWith(QStringLiteral("Points 2, 6, Flask + Water (g), are more than 20 % from ")))
+    EXPECT_TRUE(two.messages[0].startsWith(QStringLiteral("Points 2, 6, Flask + Water (g), are more than 4.5 % from ")))
         << two.messages[0].toStdString();
     EXPECT_EQ(two.points.size(), 5);
     EXPECT_FLOAT_EQ(two.minW, 650.96f);
+}
+
+// The fixture's point 6 typed with two digits swapped, 615.28 for 651.28: 36.57 g (5.6 %) below the median 651.85 g.
+// No flask gives it: water is 4.2 % lighter at 100 degrees than at 4, so one flask's weighings lie within 4.34 % of
+// their median, and this one's six others span 1.52 g (0.23 %). Fitted with it, the curve is y = 669.96e^(-0.001113x)
+// (by hand, as above), 25.5 g off at point 6, under 10 times the median distance of 5.33 g: only the flask's own
+// bound names it. Left out, the fit is the six good points' "y = 653.83e^(-0.000098x)".
+TEST(PemberlinCalibration, APointAFewPerCentOffIsNamedAndLeftOutOfTheFit)
+{
+    const char *const weights[] = {"652.48", "652.31", "652.09", "651.85", "651.58", "615.28", "650.96"};
+    TextTable points = calibrationWith({});
+    for (int i = 0; i < 7; ++i) {
+        points.setCell(1 + i, kColFlaskWater, QString::fromLatin1(weights[i]));
+        points.setCell(1 + i, kColTemp, QString::number(20 + 4 * i));
+    }
+    const CalibrationFit fit = FitCalibration(points);
+    ASSERT_TRUE(fit.fitted);
+    EXPECT_EQ(fit.messages, QStringList{"Point 6, Flask + Water (g) 615.28 is more than 4.5 % from 651.85 g, the "
+                                        "median of the points: no flask filled to its mark weighs so at another "
+                                        "temperature; check it; it is left out of the fit."});
+    EXPECT_EQ(fit.points.size(), 6);
+    EXPECT_EQ(fit.formula, "y = 653.83e^(-0.000098x)");
 }
 
 } // namespace

@@ -85,9 +85,9 @@ TEST_F(PemberlinFormTest, ACalibrationPointNoFlaskGivesIsNamedAndLeftOutOfTheFit
     boxes.clear();
     handPress("cmdGraph");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Point 6, Flask + Water (g) 6.5128 is more than 20 % from 651.85 g, the median of the "
-                                 "points: no flask filled to its mark weighs so at another temperature; check it; it "
-                                 "is left out of the fit.");
+    EXPECT_EQ(boxes.last().text, "Point 6, Flask + Water (g) 6.5128 is more than 4.5 % from 651.85 g, the median of "
+                                 "the points: no flask filled to its mark weighs so at another temperature; check it; "
+                                 "it is left out of the fit.");
     EXPECT_EQ(find<QLineEdit>("txtFormula")->text(), "y = 653.83e^(-0.000098x)");
     EXPECT_EQ(form.fit().points.size(), 6);
 

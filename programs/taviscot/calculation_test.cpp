@@ -27,6 +27,7 @@ TEST(MoistureCalculation, EveryQuantityOnTheOvenDryBase)
         {"30.2", "29.85", "1.17"},   // 0.35 / 29.85 = 1.1725 %
         {"120", "100", "20.00"},     // 20 / 100
         {"10", "10.5", "-4.76", 3},  // a specimen that grew (a weight cannot): -0.5 / 10.5
+        {"10", "12.5", "-20.00", 3}, // the worked case of a size grown in the oven: -2.5 / 12.5
         {" 11 ", "10", "10.00"},     // blanks around the number are skipped
     };
     for (const auto &c : cases)

@@ -335,9 +335,10 @@ TEST_F(TaviscotFormTest, AShrinkageNoWoodGivesIsNamedWithItsWidthsAndLeftOutOfTh
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.toStdString(),
+    EXPECT_EQ(boxes.last().text,
               "Specimen row 2 (\"S2\"): \"Before Oven Width (mm)\" 25.4 and \"After Oven Width (mm)\" 2400 make the "
-              "\"Shrinkage at Width\" -98.94 %, beyond a shrinkage of -10 to 60 %: left blank and out of the average.");
+              "\"Shrinkage at Width\" -98.94 %, beyond " +
+                  boundsOf(Quantity::Shrinkage).what + ": left blank and out of the average.");
     ReadingsGrid *r = grid("MSHCalculate");
     EXPECT_EQ(r->textMatrix(2, 1), "");
     EXPECT_EQ(r->textMatrix(2, 2), r->textMatrix(1, 2)); // its thickness is S1's, still worked

@@ -287,9 +287,36 @@ QStringList whyNoWaterContent(const TextTable &liquid, int j)
     return missing.lines() + messages;
 }
 
+// A liquid limit trial whose number of blows is 0 is absent, its masses filled or not, and ends the trials there.
 int endOfLiquidTrials(const TextTable &t)
 {
-    return endOfTrials(t, kLiquidCanRow);
+    const int end = endOfTrials(t, kLiquidCanRow);
+    for (int j = 1; j < end; ++j)
+        if (strictNumber(t.cell(kLiquidBlowsRow, j)) == 0.0)
+            return j;
+    return end;
+}
+
+// The trials typed after a liquid limit trial of 0 blows, which it leaves out with it: named, so that no typed trial
+// goes without a word.
+QStringList trialsAfterNoBlows(const TextTable &t)
+{
+    const int end = endOfLiquidTrials(t);
+    if (end > kTrials || strictNumber(t.cell(kLiquidBlowsRow, end)) != 0.0)
+        return {};
+    QList<int> after;
+    for (int j = end + 1; j <= kTrials; ++j)
+        for (int r = kLiquidBlowsRow; r <= kLiquidCanRow; ++r)
+            if (!blank(t.cell(r, j))) {
+                after << j;
+                break;
+            }
+    if (after.isEmpty())
+        return {};
+    return {QStringLiteral("%1: %2 is 0, so it is absent and ends the trials: %3 left out.")
+                .arg(trialName(kLiquidCaption, end), kLiquidInputs[kLiquidBlowsRow - 1],
+                     namedRuns(after, QStringLiteral("trial"), QStringLiteral("trials")) +
+                         (after.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are")))};
 }
 int endOfPlasticTrials(const TextTable &t)
 {
@@ -312,6 +339,7 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
             messages << QStringLiteral("%1: its water content stays blank.").arg(where);
     }
     clearRows(t, kLiquidWaterRow, kLiquidWaterContentRow, end);
+    messages << trialsAfterNoBlows(t);
 }
 
 void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
@@ -465,11 +493,12 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     c.plotted = true;
     c.steps = flowAxisSteps(liquid);
 
-    // The trials of the grid; one without a number of blows or a water content is left out, and a count of 0 or
-    // less has no place on the blow axis.
+    // The trials of the grid, up to one of 0 blows (absent); one without a number of blows or a water content is left
+    // out, and a count below 0 has no place on the blow axis.
     LineSums<float, double> sums;
     int refused = 0;
     const int end = endOfLiquidTrials(liquid);
+    messages << trialsAfterNoBlows(liquid);
     for (int t = 1; t < end; ++t) {
         const QString where = trialName(kLiquidCaption, t);
         const auto blows = missing.read(liquid.cell(kLiquidBlowsRow, t),

@@ -50,12 +50,13 @@ struct ConsistencyResults {
 };
 
 // "Calculate": the computed rows of the three grids from their typed masses. Each grid's trials end at the first
-// trial column left wholly blank; the computed rows of the trials after it are emptied. A mass that is blank, no
-// number or not above 0 (a can, dish or tray below 0: 0 is a balance tared with it), or a pair of masses out of order
-// (a can, dish or tray above itself with its contents, dry soil above wet), leaves what rests on it blank, the other
-// trials computed; a dry-soil divisor of 0 or a value too wide for its column leaves that cell (and what rests on it)
-// blank. A number of blows below 0 is named only: the water content does not need it. The messages name each such input
-// by its grid, trial and row caption, and each trial left blank.
+// trial column left wholly blank, the liquid limit's also at a trial of 0 blows (an absent trial, masses filled or
+// not; trials typed after it are named as left out); the computed rows of the trials after the end are emptied. A
+// mass that is blank, no number or not above 0 (a can, dish or tray below 0: 0 is a balance tared with it), or a pair
+// of masses out of order (a can, dish or tray above itself with its contents, dry soil above wet), leaves what rests
+// on it blank, the other trials computed; a dry-soil divisor of 0 or a value too wide for its column leaves that cell
+// (and what rests on it) blank. A number of blows below 0 is named only: the water content does not need it. The
+// messages name each such input by its grid, trial and row caption, and each trial left blank.
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage);
 
 // The water-content axis of the flow curve runs from 0 to 10 * the result: the largest water content of the five
@@ -84,10 +85,10 @@ struct FlowPlot {
     QStringList messages;
 };
 
-// "Plot Graph": points and least-squares flow line of the liquid limit trials (a trial whose number of blows is
-// blank or no number is left out and named), LL at 25 blows, the mean plastic limit and the indices PI, FI, TI and
-// LI. What cannot be computed is blank, with a message; the natural water content is named when it is blank or no
-// number.
+// "Plot Graph": points and least-squares flow line of the liquid limit trials up to one of 0 blows (absent, as at
+// "Calculate"; a trial whose number of blows is blank or no number is left out and named), LL at 25 blows, the mean
+// plastic limit and the indices PI, FI, TI and LI. What cannot be computed is blank, with a message; the natural water
+// content is named when it is blank or no number.
 FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const QString &naturalWater);
 
 } // namespace gv

@@ -168,12 +168,12 @@ TEST(ConsistencyCalculation, ZeroDrySoilLeavesOnlyThatTrialBlank)
     EXPECT_FALSE(all.contains(QStringLiteral("inf")) || all.contains(QStringLiteral("nan")));
 }
 
-// Each pass ends at the first blank stop cell, a zero is a reading, and what an earlier click left after the last
-// computed trial is emptied.
+// Each pass ends at the first blank stop cell (the liquid limit's also at 0 blows, an absent trial, tested apart), and
+// what an earlier click left after the last computed trial is emptied.
 TEST(ConsistencyCalculation, PassesEndAtTheFirstBlankStopCellAndEmptyWhatFollows)
 {
     TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
-    liquidTrial(ll, 1, "0", "35.20", "30.10", "15.05");
+    liquidTrial(ll, 1, "20", "35.20", "30.10", "15.05");
     liquidTrial(ll, 2, "25", "35.20", "30.10", "15.05");
     liquidTrial(ll, 4, "30", "35.20", "30.10", "15.05");
     put(ll, 4, {{kLiquidWaterContentRow, "99.99"}});
@@ -204,8 +204,9 @@ TEST(ConsistencyCalculation, ValuesTooWideForTheirColumnStayBlank)
               "and Wt. of can + dry soil (g), is wider than its 10 characters; it stays blank.");
 }
 
-// Trials the flow line cannot use: too few, equal blow counts, a count of 0 or less, a blank water content. No
-// index rests on a blank or stale box, and nothing is "inf" or "nan".
+// Trials the flow line cannot use: too few, equal blow counts, a count below 0, a blank water content; a count of 0 is
+// an absent trial and ends the trials, leaving one here. No index rests on a blank or stale box, and nothing is "inf"
+// or "nan".
 TEST(ConsistencyCalculation, FlowCurveWithoutUsableTrials)
 {
     const struct {
@@ -217,7 +218,7 @@ TEST(ConsistencyCalculation, FlowCurveWithoutUsableTrials)
         {"no trial", {}, false, 0},
         {"one trial", {{"25", "48.00"}}, false, 1},
         {"equal blow counts", {{"25", "48.00"}, {"25", "45.00"}}, false, 2},
-        {"a count of 0", {{"15", "52.00"}, {"0", "48.00"}, {"35", "45.00"}}, false, 2},
+        {"a count of 0", {{"15", "52.00"}, {"0", "48.00"}, {"35", "45.00"}}, false, 1},
         {"a negative count", {{"15", "52.00"}, {"-25", "48.00"}, {"35", "45.00"}}, false, 2},
         {"a blank water content", {{"15", "52.00"}, {"25", "  "}}, false, 1},
         {"a blank water content among three", {{"15", "52.00"}, {"25", ""}, {"35", "45.00"}}, true, 2},
@@ -407,6 +408,40 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
         const TextTable &grid = c.grid == Liquid ? ll : c.grid == Plastic ? pl : sl;
         for (const auto &[r, text] : c.results)
             EXPECT_EQ(grid.cell(r, 2), QString::fromLatin1(text)) << c.name << " row " << r;
+    }
+}
+
+// A trial whose number of blows is 0 is absent, masses filled or not, and ends the trials: the flow curve's worked
+// example (15, 25 and 35 blows at 52.00, 48.00 and 45.00 %, PL 23.45, Wn 30) gives LL 47.86, FI 18.94, PI 24.41,
+// TI 1.29 and LI 0.27 with a fourth trial of 0 blows (the liquid limit's worked masses, 33.89 %) beside them. The
+// masses by hand: can 10.00 and can + dry soil 30.00 (20.00 g of soil) with 10.40, 9.60 and 9.00 g of water; the
+// plastic limit 4.69 / 20.00 = 23.45 %. A trial typed after the absent one is named as left out with it.
+TEST(ConsistencyCalculation, ABlowCountOfZeroIsAnAbsentTrial)
+{
+    for (const bool after : {false, true}) {
+        SCOPED_TRACE(after ? "a trial after it" : "the last trial");
+        TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+        liquidTrial(ll, 1, "15", "40.40", "30.00", "10.00");
+        liquidTrial(ll, 2, "25", "39.60", "30.00", "10.00");
+        liquidTrial(ll, 3, "35", "39.00", "30.00", "10.00");
+        liquidTrial(ll, 4, "0", "35.20", "30.10", "15.05");
+        if (after)
+            liquidTrial(ll, 5, "45", "39.90", "30.00", "10.00");
+        plasticTrial(pl, 1, "34.69", "30.00", "10.00");
+        const QStringList said = CalculateLimits(ll, pl, sl);
+        EXPECT_EQ(row(ll, kLiquidWaterContentRow).join(u'|'), "52.00|48.00|45.00||");
+        const FlowPlot plot = PlotFlowCurve(ll, pl, QStringLiteral("30"));
+        const QStringList all = said + plot.messages;
+        EXPECT_EQ(plot.curve.points.size(), 3);
+        const ConsistencyResults &r = plot.results;
+        EXPECT_EQ(QStringList({r.ll, r.pl, r.pi, r.fi, r.ti, r.li}).join(u'|'), "47.86|23.45|24.41|18.94|1.29|0.27")
+            << all.join(u'\n').toStdString();
+        if (after)
+            EXPECT_TRUE(all.contains("\"Liquid Limit Determination\", trial 4: Number of Blows is 0, so it is absent "
+                                     "and ends the trials: trial 5 is left out."))
+                << all.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(all.isEmpty()) << all.join(u'\n').toStdString();
     }
 }
 
