@@ -31,7 +31,7 @@ QuantityBounds boundsOf(Quantity quantity)
     case Quantity::Swell:
         return {-10, 100, QStringLiteral("a swell of -10 to 100 %")};
     case Quantity::Shrinkage:
-        return {-10, 60, QStringLiteral("a shrinkage of -10 to 60 %")};
+        return {-25, 60, QStringLiteral("a shrinkage of -25 to 60 %")};
     case Quantity::Strain:
         return {0, 100, QStringLiteral("a strain of 0 to 100 %")};
     case Quantity::SoilStressKsc:

@@ -20,7 +20,7 @@ enum class Quantity {
     RelativeCompaction, // %, 30 to 150
     BearingRatio,       // CBR, %, 0 to 400
     Swell,              // %, -10 to 100
-    Shrinkage,          // a linear or volume shrinkage of a specimen, %, -10 to 60
+    Shrinkage,          // a linear or volume shrinkage of a specimen, %, -25 to 60
     Strain,             // %, 0 to 100
     SoilStressKsc,      // a stress or strength of soil, kg/cm2 (ksc), 0 to 200
     SoilStressKPa,      // kPa, 0 to 20000

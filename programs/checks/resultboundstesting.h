@@ -57,7 +57,7 @@ inline AcceptedRange accepted(Quantity q)
     case Quantity::Swell:
         return range(-10, 100, "a swell (-10 to 100 %)");
     case Quantity::Shrinkage:
-        return range(-10, 60, "a shrinkage (-10 to 60 %)");
+        return range(-25, 60, "a shrinkage (-25 to 60 %)");
     case Quantity::Strain:
         return range(0, 100, "a strain (0 to 100 %)");
     case Quantity::SoilStressKsc:
