@@ -102,6 +102,24 @@ inline QStringList brokenRelations(const QList<Relation> &relations, const QList
     return broken;
 }
 
+// The relations that compare no pair of numbers on what the form shows: a place misnamed, or a fixture that fills
+// neither side, so the relation is never checked.
+inline QStringList unmetRelations(const QList<Relation> &relations, const QList<PlaceText> &places)
+{
+    QStringList unmet;
+    for (const Relation &r : relations) {
+        bool met = false;
+        for (const PlaceText &result : places)
+            if (!met && liesAt(result, r.result) && strictNumber(result.text))
+                for (const PlaceText *other : numbersAt(places, r.other, &result))
+                    met = met || other != &result;
+        if (!met)
+            unmet << QStringLiteral("%1 against %2 (%3)")
+                         .arg(r.result.name, r.other.name, r.why);
+    }
+    return unmet;
+}
+
 // Every named box of the form and every cell of its grids past their headings, with what each shows: the results and
 // the inputs a relation may compare (the project file panel's left out).
 inline QList<PlaceText> placeTexts(TestForm &form)

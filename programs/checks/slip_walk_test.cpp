@@ -896,6 +896,8 @@ void SlipWalk::walkSeveralSlips()
         m_unslipped << b.text.trimmed();
     for (const QString &b : brokenRelations(*GetParam().checks.relations, placeTexts(*m_form)))
         fault(QStringLiteral("relation broken as opened"), QStringLiteral("as opened"), {}, b);
+    for (const QString &b : unmetRelations(*GetParam().checks.relations, placeTexts(*m_form)))
+        fault(QStringLiteral("relation comparing no numbers as opened"), QStringLiteral("as opened"), {}, b);
     QList<Target> targets = targetsOf(*m_form);
     targets.erase(std::remove_if(targets.begin(), targets.end(), [](const Target &t) { return t.thai; }),
                   targets.end());
@@ -1051,6 +1053,20 @@ TEST(RelationsCheck, FindsABrokenRelationAndPassesAKeptOne)
         const QStringList broken = brokenRelations({c.relation}, c.places);
         EXPECT_EQ(broken.size(), c.broken) << c.what << ": " << broken.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// A relation is met where both its sides show a number; one naming a place the form lacks, or one whose other side
+// is blank, compares nothing and is named.
+TEST(RelationsCheck, NamesARelationThatComparesNoNumbers)
+{
+    const auto box = [](const char *name, const char *text) { return PlaceText{QString::fromLatin1(name), -1, -1,
+                                                                             QString::fromLatin1(text)}; };
+    const Relation ultimate{At::box("ultimate"), Compare::AtLeast, At::box("yield"), QStringLiteral("u >= y")};
+    const Relation misnamed{At::box("ultimat"), Compare::AtLeast, At::box("yield"), QStringLiteral("u >= y")};
+    const QList<PlaceText> places{box("ultimate", "36.20"), box("yield", "24.10")};
+    EXPECT_TRUE(unmetRelations({ultimate}, places).isEmpty());
+    EXPECT_EQ(unmetRelations({misnamed}, places).size(), 1);
+    EXPECT_EQ(unmetRelations({ultimate}, {box("ultimate", "36.20"), box("yield", "")}).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SlipWalk, ::testing::ValuesIn(programEntries()),
