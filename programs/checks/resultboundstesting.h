@@ -96,10 +96,10 @@ inline QList<ShownResult> graphTextResults(TestForm &form, bool blanksToo)
 }
 
 // Whether the widget is kept out of sight on its tab page (hidden itself or inside something hidden), as a grid holding
-// the specimens' results the form does not show is; a tab page not shown is no hiding.
+// the specimens' results the form does not show is; a tab page not shown, or the form's window closed, is no hiding.
 inline bool outOfSight(const QWidget *w)
 {
-    for (; w && !qobject_cast<QStackedWidget *>(w->parentWidget()); w = w->parentWidget())
+    for (; w && !w->isWindow() && !qobject_cast<QStackedWidget *>(w->parentWidget()); w = w->parentWidget())
         if (w->isHidden())
             return true;
     return false;
