@@ -58,7 +58,7 @@ void settle()
 }
 
 // Windows the test opened (preview, help) are closed again so the next step starts on the form alone.
-void closeOtherWindows(QWidget *form)
+void closeTheStepsWindows(QWidget *form)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != form && w->isVisible() && !w->inherits("QTipLabel") && !w->inherits("QMenu"))
@@ -157,7 +157,7 @@ protected:
     void TearDown() override
     {
         if (m_form)
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
     }
     void load()
     {
@@ -183,7 +183,7 @@ protected:
     {
         showPageOf(b.input);
         handClick(b.input);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     // Starts entry with the grid's "Input Data" and walks Right until the editor stands on an input cell holding
     // a value (not a date); false when the walk finds none.
@@ -204,7 +204,7 @@ protected:
             last = at;
             QTest::keyClick(editor, Qt::Key_Right);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             if (editor->isHidden())
                 return false;
         }
@@ -220,7 +220,7 @@ protected:
         ReadingsGrid *grid = b.editor->grid();
         for (int step = 0; step < 200 && !strictNumber(grid->text()); ++step) {
             QTest::keyClick(editor, Qt::Key_Right);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
         }
         const auto held = strictNumber(grid->text());
         if (!held || editor->isHidden())
@@ -228,9 +228,9 @@ protected:
         QTest::keyClicks(editor, QString::number(*held * 1.37 + 0.5, 'f', 2));
         QTest::keyClick(editor, Qt::Key_Return);
         settle();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         return true;
     }
     // The form's buttons that open a preview and can be pressed, each on its page.
@@ -302,7 +302,7 @@ TEST_P(ProgramWalk, TypingReplacesTheCellAndNothingTypedIsCut)
         settle();
         EXPECT_FALSE(noteShown()) << where << ": the note stayed after an accepted key";
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
 }
 
@@ -329,7 +329,7 @@ TEST_P(ProgramWalk, EveryButtonActsOnTheFirstClickWhileAnEditorIsOpen)
         handClick(button);
         EXPECT_EQ(clicked.count(), 1) << GetParam().name.toStdString() << " " << button->objectName().toStdString()
                                       << " \"" << button->text().toStdString() << "\"";
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     for (QToolButton *tool : tools) {
         if (!tool->isVisible() || tool == tools.last())
@@ -338,7 +338,7 @@ TEST_P(ProgramWalk, EveryButtonActsOnTheFirstClickWhileAnEditorIsOpen)
         QSignalSpy clicked(tool, &QAbstractButton::clicked);
         handClick(tool);
         EXPECT_EQ(clicked.count(), 1) << GetParam().name.toStdString() << " toolbar " << tool->toolTip().toStdString();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
 }
 
@@ -390,12 +390,12 @@ TEST_P(ProgramWalk, APressThatRaisesABoxStillActs)
         if (!word.m_said) {
             QTest::mouseRelease(m_form->windowHandle(), Qt::LeftButton, {},
                                 button->mapTo(m_form.get(), button->rect().center()));
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             continue;
         }
         ++raised;
         EXPECT_EQ(clicked.count(), 1) << where << " \"" << button->text().toStdString() << "\"";
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     EXPECT_GT(raised, 0) << GetParam().name.toStdString() << ": no press took the focus from the editor";
     // Another grid's "Input Data": its entry starts, and the typing after it goes into its cell.
@@ -426,7 +426,7 @@ TEST_P(ProgramWalk, APressThatRaisesABoxStillActs)
         settle();
         EXPECT_EQ(other.editor->grid()->textMatrix(cell.x(), cell.y()), typed) << where;
         handClick(other.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
 }
 
@@ -562,7 +562,7 @@ TEST_P(ProgramWalk, EveryRouteBackIntoACellReplacesItsText)
             {"a press on the editor after a click in a general-data box",
              [&] {
                  handClick(general);
-                 closeOtherWindows(m_form.get());
+                 closeTheStepsWindows(m_form.get());
                  handClick(editor);
              }},
             {"a press on the editor where it stands", [&] { handClick(editor); }},
@@ -574,7 +574,7 @@ TEST_P(ProgramWalk, EveryRouteBackIntoACellReplacesItsText)
                          handClick(button);
                          break;
                      }
-                 closeOtherWindows(m_form.get());
+                 closeTheStepsWindows(m_form.get());
                  if (editor->isVisible())
                      handClick(editor);
              }},
@@ -596,7 +596,7 @@ TEST_P(ProgramWalk, EveryRouteBackIntoACellReplacesItsText)
             const std::string where = name(b).toStdString() + ", " + route;
             ASSERT_TRUE(arriveOnValue(b)) << where;
             arrive();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             // A program whose entry ends when its editor loses the focus has no editor to come back to.
             if (editor->isHidden())
                 continue;
@@ -608,10 +608,10 @@ TEST_P(ProgramWalk, EveryRouteBackIntoACellReplacesItsText)
             settle();
             EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), value)
                 << where << ": cell " << cell.x() << "," << cell.y() << " held \"" << before.toStdString() << "\"";
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
         }
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
 }
 
@@ -640,7 +640,7 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
                     break;
             }
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         for (const QPoint &target : targets) {
             const bool input = b.editor->isInputCell(target.x(), target.y());
             const std::string where = name(b).toStdString() + ", a double-click on " +
@@ -653,17 +653,17 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
             const QPoint centre = grid->mapTo(m_form.get(), grid->cellGeometry(target.x(), target.y()).center());
             QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, centre);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             const QPoint single = editorCell(b);
             const bool singleTypes = editor->isVisible();
             handClick(b.stop);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
 
             ASSERT_TRUE(arriveOnValue(b)) << where;
             const QPoint here = editorCell(b);
             QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, centre);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             ++clicked;
             EXPECT_EQ(editorCell(b), single)
                 << where << ": a single click leaves the editor on " << single.x() << "," << single.y();
@@ -675,7 +675,7 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
             QTest::keyClicks(QApplication::focusWidget(), typed);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             EXPECT_EQ(grid->textMatrix(at.x(), at.y()), typed)
                 << where << ": the typing went nowhere (the editor stood on " << here.x() << "," << here.y()
                 << ", the focus on "
@@ -685,7 +685,7 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
                 EXPECT_NE(grid->textMatrix(target.x(), target.y()), typed) << where;
             }
             handClick(b.stop);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
         }
     }
     if (clicked == 0)
@@ -728,7 +728,7 @@ TEST_P(ProgramWalk, TabStoresAndMovesOnEscGivesTheStoredTextBackThenEndsEntry)
         QTest::keyClicks(editor, value);
         QTest::keyClick(editor, Qt::Key_Tab);
         settle();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         EXPECT_EQ(grid->textMatrix(from.x(), from.y()), value) << where << ": Tab dropped the typing";
         EXPECT_EQ(QApplication::focusWidget(), editor) << where << ": Tab left the grid";
         const QPoint next = editorCell(b);
@@ -738,7 +738,7 @@ TEST_P(ProgramWalk, TabStoresAndMovesOnEscGivesTheStoredTextBackThenEndsEntry)
         QTest::keyClicks(editor, back);
         QTest::keyClick(editor, Qt::Key_Backtab);
         settle();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         EXPECT_EQ(grid->textMatrix(next.x(), next.y()), back) << where << ": Shift+Tab dropped the typing";
         if (next.x() == from.x() && next.y() > from.y()) {
             EXPECT_EQ(editorCell(b), from) << where << ": Shift+Tab went on instead of back";
@@ -757,7 +757,7 @@ TEST_P(ProgramWalk, TabStoresAndMovesOnEscGivesTheStoredTextBackThenEndsEntry)
         // Esc on the stored text ends entry; the focus goes on to a control of the form.
         QTest::keyClick(editor, Qt::Key_Escape);
         settle();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         EXPECT_TRUE(editor->isHidden()) << where << ": Esc did not end entry";
         QWidget *focus = QApplication::focusWidget();
         EXPECT_TRUE(focus && focus != editor && focus->window() == m_form.get()) << where;
@@ -776,7 +776,7 @@ TEST_P(ProgramWalk, TheEditorGoesWithItsCellWhenTheGridScrolls)
         // Down the input rows as far as they go, so the wheel has rows above to bring into view.
         for (int i = 0; i < 80; ++i) {
             QTest::keyClick(editor, Qt::Key_Down);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
         }
         if (grid->verticalScrollBar()->value() == grid->verticalScrollBar()->minimum())
             continue;
@@ -805,7 +805,7 @@ TEST_P(ProgramWalk, TheEditorGoesWithItsCellWhenTheGridScrolls)
         EXPECT_EQ(editor->geometry(), grid->cellGeometry(cell.x(), cell.y()).translated(-grid->viewport()->pos()))
             << where;
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     if (scrolled == 0)
         GTEST_SKIP() << "no grid of this program scrolls with its largest data";
@@ -826,7 +826,7 @@ TEST_P(ProgramWalk, PressesOnAScrollBarKeepTheTyping)
                 bars << bar;
         if (bars.isEmpty()) {
             handClick(b.stop);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             continue;
         }
         const QPoint cell = editorCell(b);
@@ -841,20 +841,20 @@ TEST_P(ProgramWalk, PressesOnAScrollBarKeepTheTyping)
                     continue;
                 ++pressed;
                 handClick(bar, at.center());
-                closeOtherWindows(m_form.get());
+                closeTheStepsWindows(m_form.get());
                 EXPECT_EQ(QApplication::focusWidget(), editor)
                     << where << ": a press on the scroll bar took the focus from the editor";
             }
         QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : editor, QStringLiteral("4"));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor, Qt::Key_Return);
         settle();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), first + QStringLiteral("4"))
             << where << ": cell " << cell.x() << "," << cell.y();
         EXPECT_TRUE(grid->cellShown(cell.x(), cell.y())) << where << ": the key left the cell out of view";
         if (!editor->isHidden())
             handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     if (pressed == 0)
         GTEST_SKIP() << "no grid of this program shows a scroll bar with its largest data";
@@ -879,7 +879,7 @@ int openPickList(QWidget *form, const TestForm::EntryButtons &b, const QList<QLi
                     }
         QTest::keyClick(editor, Qt::Key_Right);
         settle();
-        closeOtherWindows(form);
+        closeTheStepsWindows(form);
     }
     return -1;
 }
@@ -906,7 +906,7 @@ TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
         if (entry >= 0)
             break;
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     if (entry < 0)
         GTEST_SKIP() << "no grid of this program has a pick list";
@@ -926,7 +926,7 @@ TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
         ASSERT_EQ(editorCell(b), cell) << where;
         const QString picked = list->item(entry)->text();
         handClick(list->viewport(), list->visualItemRect(list->item(entry)).center());
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         EXPECT_EQ(editor->text(), picked) << where;
         EXPECT_EQ(grid->textMatrix(cell.x(), cell.y()), picked) << where << ": the pick was not stored";
         if (round == 0) {
@@ -935,7 +935,7 @@ TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
                 if (c != cell.y() && b.editor->isInputCell(cell.x(), c) && grid->cellShown(cell.x(), c)) {
                     const QRect at = grid->cellGeometry(cell.x(), c).translated(-grid->viewport()->pos());
                     handClick(grid->viewport(), at.center());
-                    closeOtherWindows(m_form.get());
+                    closeTheStepsWindows(m_form.get());
                     if (list->isVisible()) {
                         EXPECT_EQ(list->pos(), editor->mapTo(list->parentWidget(), QPoint(0, editor->height())))
                             << where << ": the list stayed where the editor was";
@@ -946,11 +946,11 @@ TEST_P(ProgramWalk, APickFromAListIsStoredAsEnterStoresIt)
                 if (button->isVisible() && button->isEnabled() &&
                     button->text().remove(u'&').startsWith(QLatin1String("Calculate"))) {
                     handClick(button);
-                    closeOtherWindows(m_form.get());
+                    closeTheStepsWindows(m_form.get());
                     break;
                 }
             clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
         } else {
             m_boxes.queue(Messages::Answer::Yes);
             m_form->close();
@@ -994,7 +994,7 @@ TEST_P(ProgramWalk, AValueLeftByAClickElsewhereCountsAsLeftByTab)
             ReadingsGrid *grid = b.editor->grid();
             for (int step = 0; step < 60 && !strictNumber(grid->text()) && !editor->isHidden(); ++step) {
                 QTest::keyClick(editor, Qt::Key_Right);
-                closeOtherWindows(m_form.get());
+                closeTheStepsWindows(m_form.get());
             }
             const auto held = strictNumber(grid->text());
             if (!held || editor->isHidden())
@@ -1009,7 +1009,7 @@ TEST_P(ProgramWalk, AValueLeftByAClickElsewhereCountsAsLeftByTab)
                 handClick(general);
             }
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             shown[way] = shownTexts(m_form.get());
         }
         EXPECT_TRUE(shown[0] == shown[1]) << where << ": left by a click, the form shows otherwise than left by Tab:\n"
@@ -1057,7 +1057,7 @@ TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
         if (button->isVisible() && button->isEnabled() &&
             button->text().remove(u'&').startsWith(QLatin1String("Calculate"))) {
             handClick(button);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             break;
         }
     }
@@ -1087,7 +1087,7 @@ TEST_P(ProgramWalk, PreviewsTakeEnterAndEscAndStayInFrontAfterPrint)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : preview, Qt::Key_Escape);
         settle();
         EXPECT_FALSE(openPreview()) << where << ": Esc left the preview open";
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         QApplication::setActiveWindow(m_form.get());
     }
 }
@@ -1122,7 +1122,7 @@ TEST_P(ProgramWalk, APressBesideTheCellsStoresOrKeepsWhatWasTyped)
         const QPoint cell = editorCell(b);
         const auto places = besideTheCells(b.editor->grid(), cell.y());
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         for (int p = 0; p < places.size(); ++p) {
             m_form.reset();
             load();
@@ -1136,7 +1136,7 @@ TEST_P(ProgramWalk, APressBesideTheCellsStoresOrKeepsWhatWasTyped)
             QTest::keyClicks(editor, typed);
             ++pressed;
             handClick(widget, at);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             // Stored, or still in the editor over its cell with the focus, to be stored by the next key.
             const bool stored = grid->textMatrix(cell.x(), cell.y()) == typed;
             const bool kept =
@@ -1149,7 +1149,7 @@ TEST_P(ProgramWalk, APressBesideTheCellsStoresOrKeepsWhatWasTyped)
             const QString shown = stored ? typed : grid->textMatrix(cell.x(), cell.y());
             if (!stored && !kept) {
                 clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
-                closeOtherWindows(m_form.get());
+                closeTheStepsWindows(m_form.get());
                 m_form.reset();
                 load();
                 EXPECT_EQ(m_form->entryButtons()[k].editor->grid()->textMatrix(cell.x(), cell.y()), shown)
@@ -1190,7 +1190,7 @@ TEST_P(ProgramWalk, TheFirstPressInAPreviewJustOpenedActs)
         EXPECT_EQ(pressed.count(), 1) << where << ": the first press on \"Print\" did nothing";
         const bool printed = folder.entryList({QStringLiteral("*.pdf")}) != before || !desktop.shown.isEmpty();
         EXPECT_TRUE(printed) << where << ": no report and no word after the first press on \"Print\"";
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         if (openPreview())
             openPreview()->close();
         QApplication::setActiveWindow(m_form.get());
@@ -1221,7 +1221,7 @@ TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
     for (int i = 0;
          i < 200 && !(b.editor->isInputCell(grid->row(), grid->col()) && !editor->text().trimmed().isEmpty()); ++i) {
         QTest::keyClick(editor, Qt::Key_Right);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     const QPoint cell = editorCell(b);
     const QString value = otherValue(grid->textMatrix(cell.x(), cell.y()));
@@ -1229,7 +1229,7 @@ TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
     QTest::keyClick(editor, Qt::Key_Tab);
     QTest::keyClick(editor, Qt::Key_Escape);
     settle();
-    closeOtherWindows(m_form.get());
+    closeTheStepsWindows(m_form.get());
     ASSERT_TRUE(editor->isHidden()) << where;
     ASSERT_EQ(grid->textMatrix(cell.x(), cell.y()), value) << where;
 
@@ -1242,7 +1242,7 @@ TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
         ASSERT_TRUE(tabTo(m_form.get(), calculate)) << where << ": Tab does not reach \"Calculate\"";
         QTest::keyClick(calculate, Qt::Key_Return);
         settle();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         EXPECT_EQ(pressed.count(), 1) << where << ": Enter did not press \"Calculate\"";
     }
     auto *save = m_form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2"));
@@ -1250,7 +1250,7 @@ TEST_P(ProgramWalk, KeysAloneTypeCalculateAndSave)
     ASSERT_TRUE(tabTo(m_form.get(), save)) << where << ": Tab does not reach the toolbar's save";
     QTest::keyClick(save, Qt::Key_Space);
     settle();
-    closeOtherWindows(m_form.get());
+    closeTheStepsWindows(m_form.get());
     EXPECT_FALSE(m_form->hasChanges()) << where << ": Space on the save button saved nothing";
     m_form.reset();
     load();
@@ -1267,15 +1267,15 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
             preview = button;
     const TestForm::EntryButtons &b = m_form->entryButtons().first();
     m_form->computeResults();
-    closeOtherWindows(m_form.get());
+    closeTheStepsWindows(m_form.get());
     if (preview) {
         // A reading corrected after Calculate: the preview shows the results it gives.
         ASSERT_TRUE(correctANumber(b)) << where;
         handClickShown(preview);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         const QMap<QString, QString> previewed = formResults(*m_form);
         m_form->computeResults();
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         const QMap<QString, QString> calculated = formResults(*m_form);
         EXPECT_TRUE(calculated == previewed) << where << ": the preview showed other results than Calculate gives:\n"
                                              << differences(previewed, calculated);
@@ -1283,13 +1283,14 @@ TEST_P(ProgramWalk, PreviewAndSaveShowWhatTheInputsGiveWithoutAnotherCalculate)
     // Another correction saved without Calculate: the project stores the results its readings give.
     ASSERT_TRUE(correctANumber(b)) << where;
     handClickShown(m_form->findChild<QToolButton *>(QStringLiteral("tblMenuButton2")));
-    closeOtherWindows(m_form.get());
+    closeTheStepsWindows(m_form.get());
     m_form.reset();
     load();
-    const QMap<QString, QString> stored = formResults(*m_form);
+    // What the graphs draw is drawn anew on their steps, never stored.
+    const QMap<QString, QString> stored = formResults(*m_form, false);
     m_form->computeResults();
-    closeOtherWindows(m_form.get());
-    const QMap<QString, QString> calculated = formResults(*m_form);
+    closeTheStepsWindows(m_form.get());
+    const QMap<QString, QString> calculated = formResults(*m_form, false);
     EXPECT_TRUE(calculated == stored) << where << ": the saved results differ from what Calculate gives:\n"
                                       << differences(stored, calculated);
 }
@@ -1333,7 +1334,7 @@ TEST_P(ProgramWalk, BoxesTheProgramFillsTakeAPressButNoTyping)
                 EXPECT_EQ(after.value(it.key()), it.value())
                     << where << ": typing after a press on it went into " << it.key()->objectName().toStdString();
             }
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
 }
 
@@ -1431,13 +1432,13 @@ TEST_P(ProgramWalk, EveryKeyStoresTheTypingInTheEditorsOwnCell)
             for (int d = 0; d < 12; ++d)
                 QTest::keyClick(editor, Qt::Key_Down);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             const QPoint cell = editorCell(b);
             const QString typed = QStringLiteral("%1").arg(31 + i);
             QTest::keyClicks(editor, typed);
             QTest::keyClick(editor, key.key, key.modifiers);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             ASSERT_TRUE(editor->isVisible()) << where << ": entry ended";
             const QPoint at = editorCell(b);
             EXPECT_TRUE(b.editor->isInputCell(at.x(), at.y()))
@@ -1450,7 +1451,7 @@ TEST_P(ProgramWalk, EveryKeyStoresTheTypingInTheEditorsOwnCell)
             }
             QTest::keyClick(editor, Qt::Key_Return);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             expected[size_t(k)][{cell.x(), cell.y()}] = typed;
             const CellTexts found = inputCells(b.editor);
             EXPECT_TRUE(found == expected[size_t(k)]) << where << " typed \"" << typed.toStdString() << "\" in "
@@ -1459,11 +1460,11 @@ TEST_P(ProgramWalk, EveryKeyStoresTheTypingInTheEditorsOwnCell)
             expected[size_t(k)] = found; // one fault is told once
             expected[size_t(k)][{cell.x(), cell.y()}] = typed;
             handClick(b.stop);
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
         }
     }
     clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
-    closeOtherWindows(m_form.get());
+    closeTheStepsWindows(m_form.get());
     for (const Messages::Box &box : m_boxes.boxes())
         EXPECT_NE(box.title, QStringLiteral("Can't update this file.")) << box.text.toStdString();
     m_form.reset();
@@ -1522,11 +1523,11 @@ TEST_P(ProgramWalk, TheDateBoxTakesATypedDayMonthAndYear)
     QLineEdit *elsewhere = m_form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
     ASSERT_TRUE(elsewhere);
     handClick(elsewhere);
-    closeOtherWindows(m_form.get());
+    closeTheStepsWindows(m_form.get());
     EXPECT_EQ(date->date(), QDate(2031, 12, 27)) << where << " shows \"" << line->text().toStdString() << "\"";
     EXPECT_TRUE(m_form->hasChanges()) << where << ": a typed date is not counted as a change";
     clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
-    closeOtherWindows(m_form.get());
+    closeTheStepsWindows(m_form.get());
     m_form.reset();
     load();
     auto *again = m_form->findChild<QDateEdit *>();
@@ -1552,7 +1553,7 @@ TEST_P(ProgramWalk, TheDateBoxTakesATypedDayMonthAndYear)
         QTest::qWait(30);
         EXPECT_EQ(again->date(), r.kept) << where << " typed " << r.typed;
         EXPECT_TRUE(noteShown()) << where << ": " << r.typed << " refused without a note";
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
 }
 
@@ -1596,7 +1597,7 @@ TEST_P(ProgramWalk, TheWidthNoteStaysOnScreenWithTheStoredValue)
             }
             QTest::keyClick(editor, Qt::Key_Right);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
         }
         const std::string where = name(b).toStdString();
         EXPECT_TRUE(unnoted.isEmpty()) << where << ": a key past the width was taken or not noted at "
@@ -1606,7 +1607,7 @@ TEST_P(ProgramWalk, TheWidthNoteStaysOnScreenWithTheStoredValue)
         EXPECT_TRUE(noteGone.isEmpty()) << where << ": the note went when Enter stored the cut value at "
                                         << noteGone.join(QStringLiteral(", ")).toStdString();
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     if (checked == 0)
         GTEST_SKIP() << "no input column with a width";
@@ -1652,7 +1653,7 @@ TEST_P(ProgramWalk, AGrowingGridStopsAtItsRowLimitAndSaysSo)
             EXPECT_TRUE(guarded) << where << ": " << grid->rows() << " rows and no guard";
         }
         handClick(b.stop);
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
     }
     if (growing == 0)
         GTEST_SKIP() << "no grid appends rows";
@@ -1768,7 +1769,7 @@ TEST_P(SeenFaultWalk, StaysMended)
         for (const NamedKey &key : f.keys) {
             QTest::keyClick(editor, key.key, key.modifiers);
             settle();
-            closeOtherWindows(m_form.get());
+            closeTheStepsWindows(m_form.get());
             const QPoint at = editorCell(b);
             if (f.check == SeenFault::OnInputCells) {
                 EXPECT_TRUE(editor->isVisible() && b.editor->isInputCell(at.x(), at.y()))
@@ -1791,11 +1792,11 @@ TEST_P(SeenFaultWalk, StaysMended)
             EXPECT_TRUE(inputNote().endsWith(QStringLiteral(": at most %1 characters").arg(width)))
                 << where << " \"" << inputNote().toStdString() << "\"";
         }
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         if (f.check != SeenFault::StoredInItsCell)
             continue;
         clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2"));
-        closeOtherWindows(m_form.get());
+        closeTheStepsWindows(m_form.get());
         m_form.reset();
         load();
         const CellTexts read = inputCells(m_form->entryButtons()[f.grid].editor);

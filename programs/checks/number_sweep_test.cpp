@@ -24,6 +24,7 @@
 #include "programs/checks/programfoldertesting.h"
 #include "programs/checks/randomwalktesting.h"
 #include "programs/registry.h"
+#include "programs/checks/physicalbounds.h"
 #include "programs/checks/resultstesting.h"
 #include "programs/checks/typingtesting.h"
 
@@ -779,23 +780,33 @@ bool takesAnySign(const ProgramEntry &p, const QString &caption)
 TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
 {
     // Each typed number in turn set to -1 and to 0, and swapped with the next number of its reading: a result that
-    // was above 0 and turns negative (or, for a box's constant or size, 0) comes with a message naming the input.
+    // was above 0 and turns negative (or, for a box's constant or size, 0), or was within the physical range the
+    // checks' table gives its place and leaves it, comes with a message naming the input.
     TestForm &form = *m_form;
     const QString program = GetParam().name;
     int faults = 0;
     compute(form);
     const QList<Input> typed = inputs(form);
-    auto check = [&](const Input &in, const QString &what, const QMap<QString, QString> &baseline, bool zeroIsWrong) {
+    QHash<QString, PhysicalRange> ranges;
+    for (const ShownResult &r : shownResultPlaces(form, true))
+        if (const std::optional<PhysicalPlace> at = physicalPlaceOf(program, r))
+            ranges.insert(r.place(), at->range);
+    // A swap puts each value in the other's place: a message naming either of the two names the cause.
+    auto check = [&](const Input &in, const QString &what, const QMap<QString, QString> &baseline, bool zeroIsWrong,
+                     const QString &partner = QString()) {
         compute(form);
         QStringList wrong;
         const QMap<QString, QString> after = results(form);
         for (auto it = after.begin(); it != after.end(); ++it) {
             const std::optional<double> was = strictNumber(baseline.value(it.key()));
             const std::optional<double> now = strictNumber(it.value());
-            if (was && *was > 0 && now && (*now < 0 || (zeroIsWrong && *now == 0)))
+            const auto range = ranges.constFind(it.key());
+            const bool leftItsRange = was && now && range != ranges.cend() && range->holds(*was) && !range->holds(*now);
+            if (was && now && ((*was > 0 && (*now < 0 || (zeroIsWrong && *now == 0))) || leftItsRange))
                 wrong << it.key() + QStringLiteral(" = ") + it.value();
         }
-        if (!wrong.isEmpty() && !names(messages(), in.caption(form)) && !takesAnySign(GetParam(), in.caption(form)) &&
+        if (!wrong.isEmpty() && !names(messages(), in.caption(form)) &&
+            !(!partner.isEmpty() && names(messages(), partner)) && !takesAnySign(GetParam(), in.caption(form)) &&
             ++faults <= 16)
             ADD_FAILURE() << program.toStdString() << " " << in.describe().toStdString() << " (\""
                           << in.caption(form).toStdString() << "\") " << what.toStdString() << ": "
@@ -835,7 +846,8 @@ TEST_P(NumberSweep, AValueItsQuantityCannotTakeIsNamedNotComputed)
                 continue;
             in.setText(other);
             in.grid->setTextMatrix(r, c, kept);
-            check(in, QStringLiteral("swapped with (%1, %2)").arg(r).arg(c), baseline, false);
+            check(in, QStringLiteral("swapped with (%1, %2)").arg(r).arg(c), baseline, false,
+                  Input{in.grid, r, c, nullptr}.caption(form));
             in.setText(kept);
             in.grid->setTextMatrix(r, c, other);
         }

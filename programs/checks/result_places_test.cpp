@@ -1,9 +1,10 @@
 // Every result a program's form shows, on its large fixture worked out by the program's own buttons, stands in a place
-// of the program's own inventory of results, and lies within the bounds a checking engineer accepts for the quantity
-// the inventory names (the table `accepted` below, held here and not taken from the programs). A place of the inventory
-// that the form does not have is named too, so the inventory follows the form; and every place has its entry in the
-// list of the inputs results are worked from (the program's entry states it). Every number the report prints is a value
-// the form shows or a printed result of the program's list of printed places.
+// of the program's own inventory of results, and lies within the physical range the checks' own table
+// (physicalbounds.h, held here and not taken from the programs) gives its place; a number a graph prints as text is
+// judged by the table too. A place of the inventory that the form does not have is named too, so the inventory follows
+// the form; and every place has its entry in the list of the inputs results are worked from (the program's entry states
+// it). Every number the report prints is a value the form shows or a printed result of the program's list of printed
+// places.
 #include "frame/form/formbuild.h"
 #include "frame/form/helpwindow.h"
 #include "platform/builtfoldertesting.h"
@@ -12,6 +13,7 @@
 #include "platform/recorder.h"
 #include "platform/textnum.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/physicalbounds.h"
 #include "programs/checks/printedplaces.h"
 #include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
@@ -60,23 +62,29 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
     QStringList faults;
     const QList<WorkedFrom> &sources = *p.checks.workedFrom;
     for (const ShownResult &r : shownResultPlaces(*form, true)) {
-        // Every place says what it is worked from, in the list the slip walk holds changed results to.
-        if (!workedFrom(sources, r.name, r.row, r.column, {}, kAny, kAny).listed)
-            faults << QStringLiteral("%1 \"%2\" has no entry in the list of what results are worked from")
-                          .arg(r.place(), r.caption.left(80));
-        const std::optional<ResultPlace> at = resultPlaceOf(places, r.name, r.row, r.column);
-        if (!at) {
-            faults << QStringLiteral("%1 \"%2\" shows \"%3\" and has no place in the inventory")
-                          .arg(r.place(), r.caption.left(80), r.text.left(20));
-            continue;
+        // A number a graph prints as text is judged by the checks' table alone: no box or cell holds it.
+        if (!r.onGraph) {
+            // Every place says what it is worked from, in the list the slip walk holds changed results to.
+            if (!workedFrom(sources, r.name, r.row, r.column, {}, kAny, kAny).listed)
+                faults << QStringLiteral("%1 \"%2\" has no entry in the list of what results are worked from")
+                              .arg(r.place(), r.caption.left(80));
+            const std::optional<ResultPlace> at = resultPlaceOf(places, r.name, r.row, r.column);
+            if (!at) {
+                faults << QStringLiteral("%1 \"%2\" shows \"%3\" and has no place in the inventory")
+                              .arg(r.place(), r.caption.left(80), r.text.left(20));
+                continue;
+            }
+            if (at->quantity == Quantity::Unbounded && at->reason.trimmed().isEmpty())
+                faults << QStringLiteral("%1 is declared unbounded without a reason").arg(r.place());
         }
-        if (at->quantity == Quantity::Unbounded && at->reason.trimmed().isEmpty())
-            faults << QStringLiteral("%1 is declared unbounded without a reason").arg(r.place());
+        const std::optional<PhysicalPlace> range = physicalPlaceOf(p.name, r);
         const std::optional<double> v = strictNumber(r.text);
-        const AcceptedRange range = accepted(at->quantity);
-        if (v && (*v < range.low || *v > range.high))
+        if (!range)
+            faults << QStringLiteral("%1 \"%2\" has no physical range in the checks' table")
+                          .arg(r.place(), r.caption.left(80));
+        else if (v && !range->range.holds(*v))
             faults << QStringLiteral("%1 \"%2\" shows %3 on the fixture, beyond %4")
-                          .arg(r.place(), r.caption.left(80), r.text.left(20), range.what);
+                          .arg(r.place(), r.caption.left(80), r.text.left(20), range->range.what());
     }
     // Every place the inventory names is a box or grid of the form.
     for (const ResultPlace &place : places)
@@ -148,11 +156,14 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
                               .arg(at.front().place, at.front().text, at.front().caption.left(80));
                 continue;
             }
-            const AcceptedRange range = accepted(place->quantity);
-            const double v = *strictNumber(at.front().text) / place->perUnit;
-            if (v < range.low || v > range.high)
+            const std::optional<PhysicalPlace> range = printedPhysicalPlaceOf(p.name, place->caption);
+            const double v = *strictNumber(at.front().text);
+            if (!range)
+                faults << QStringLiteral("%1 prints %2 under \"%3\", which has no physical range in the checks' table")
+                              .arg(at.front().place, at.front().text, place->caption);
+            else if (!range->range.holds(v))
                 faults << QStringLiteral("%1 prints %2 under \"%3\" on the fixture, beyond %4")
-                              .arg(at.front().place, at.front().text, place->caption, range.what);
+                              .arg(at.front().place, at.front().text, place->caption, range->range.what());
         }
     }
     for (const PrintedPlace &place : *p.checks.printedPlaces)

@@ -1,18 +1,22 @@
 #pragma once
-// The results a form shows, place by place, and the bounds a checking engineer accepts for each quantity a program's
-// inventory of results names: held here, apart from the programs' own, so a check of a result never takes its answer
-// from the program it checks.
+// The results a form shows, place by place, the one list every walk reads (boxes, grid cells and the numbers its
+// graphs print as text), and the numbers its preview pages print; the physical range of each place is the checks' own
+// table's (physicalbounds.h), never the program's.
 #include "frame/form/formbuild.h"
 #include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
+#include "frame/graphs/picturebox.h"
 #include "platform/grid.h"
 #include "platform/recorder.h"
+#include "platform/textnum.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/typingtesting.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <algorithm>
 #include <cmath>
@@ -20,104 +24,101 @@
 
 namespace gv {
 
-// What a result of the quantity can be in any test of the suite: a wet or dry density of soil is at most 3.0 g/cm3
-// (the densest soil minerals), a specific gravity of soil solids lies within 1.2 (peat) and 4.0, water contents and
-// limits of soils reach 1000 % at most (bentonite), a brick's strength 200 MPa, steel's 3000 MPa.
-struct AcceptedRange {
-    double low, high;
-    QString what;
-};
-inline AcceptedRange accepted(Quantity q)
-{
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const auto range = [](double low, double high, const char *what) {
-        return AcceptedRange{low, high, QString::fromUtf8(what)};
-    };
-    switch (q) {
-    case Quantity::Unbounded:
-        return range(-inf, inf, "no bounds");
-    case Quantity::Percent:
-        return range(-0.005, 100.005, "a part of a whole (0 to 100 %)");
-    case Quantity::WaterContent:
-        return range(0, 1000, "a water content (0 to 1000 %)");
-    case Quantity::Limit:
-        return range(0, 1000, "a limit of consistency (0 to 1000 %)");
-    case Quantity::PlasticityIndex:
-        return range(0, 1000, "a plasticity index (0 to 1000 %)");
-    case Quantity::Density:
-        return range(0.05, 3.0, "a density of soil (0.05 to 3.0 g/cm3)");
-    case Quantity::SpecificGravity:
-        return range(1.2, 4.0, "a specific gravity of soil (1.2 to 4.0)");
-    case Quantity::VoidRatio:
-        return range(0, 15, "a void ratio (0 to 15)");
-    case Quantity::RelativeCompaction:
-        return range(30, 150, "a relative compaction (30 to 150 %)");
-    case Quantity::BearingRatio:
-        return range(0, 400, "a bearing ratio (0 to 400 %)");
-    case Quantity::Swell:
-        return range(-10, 100, "a swell (-10 to 100 %)");
-    case Quantity::Shrinkage:
-        return range(-25, 60, "a shrinkage (-25 to 60 %)");
-    case Quantity::Strain:
-        return range(0, 100, "a strain (0 to 100 %)");
-    case Quantity::SoilStressKsc:
-        return range(0, 200, "a stress of soil (0 to 200 ksc)");
-    case Quantity::SoilStressKPa:
-        return range(0, 20000, "a stress of soil (0 to 20000 kPa)");
-    case Quantity::SoilStressTm2:
-        return range(0, 2000, "a stress of soil (0 to 2000 t/m2)");
-    case Quantity::FrictionAngle:
-        return range(0, 60, "an angle of friction (0 to 60 degrees)");
-    case Quantity::Permeability:
-        return range(1e-12, 10, "a coefficient of permeability (1E-12 to 10 cm/s)");
-    case Quantity::MaterialStressMPa:
-        return range(0, 200, "a stress of brick, concrete or mortar (0 to 200 MPa)");
-    case Quantity::MaterialStressKsc:
-        return range(0, 2000, "a stress of brick, concrete or mortar (0 to 2000 ksc)");
-    case Quantity::SteelStressMPa:
-        return range(0, 3000, "a stress of steel (0 to 3000 MPa)");
-    case Quantity::SteelStressKsc:
-        return range(0, 30000, "a stress of steel (0 to 30000 ksc)");
-    case Quantity::ModulusMPa:
-        return range(0, 400000, "an elastic modulus (0 to 400000 MPa)");
-    case Quantity::ModulusKsc:
-        return range(0, 4000000, "an elastic modulus (0 to 4000000 ksc)");
-    case Quantity::Elongation:
-        return range(0, 100, "an elongation (0 to 100 %)");
-    case Quantity::Absorption:
-        return range(0, 100, "an absorption (0 to 100 %)");
-    case Quantity::UnitAbsorption:
-        return range(0, 50, "an absorption of a brick, block or tile (0 to 50 %)");
-    case Quantity::UnitStrengthMPa:
-        return range(0.5, 200, "a compressive strength of a brick or block (0.5 to 200 MPa)");
-    case Quantity::SplittingTensionKsc:
-        return range(0, 150, "a splitting tensile strength of concrete (0 to 150 ksc)");
-    case Quantity::Positive:
-        return range(0, inf, "0 or more");
-    }
-    return range(-inf, inf, "no bounds");
-}
-
-// A result the form shows: a read-only box (row and column -1) or a grid's cell that takes no input, with the
-// captions above and beside it.
+// A result the form shows: a read-only box (row and column -1), a grid's cell that takes no input, with the captions
+// above and beside it, or a number a graph of the form prints as text ("Internal Friction Angle = 26.565 degree"),
+// by the picture or label that shows it and the caption the text gives it.
 struct ShownResult {
     QString name;
     int row = -1, column = -1;
     QString caption, text;
-    QString place() const { return row < 0 ? name : QStringLiteral("%1 (%2, %3)").arg(name).arg(row).arg(column); }
+    bool onGraph = false;
+    QString place() const
+    {
+        if (onGraph)
+            return QStringLiteral("%1 \"%2\"").arg(name, caption);
+        return row < 0 ? name : QStringLiteral("%1 (%2, %3)").arg(name).arg(row).arg(column);
+    }
 };
 
-// Every result the form holds, on every page: each grid's cells past its headings that take no input (a grid no
-// editor types into is all results) and each read-only box, the project file panel's left out; blank ones too, so an
-// inventory is checked on what the form can show, not on what one fixture fills.
-inline QList<ShownResult> shownResultPlaces(TestForm &form, bool blanksToo = false)
+// The number a graph's text gives after its caption, "Cohesion = 0.350 ksc" or "Cohesion" and "= 0.350 ksc" apart:
+// the caption before the "=" and the first number after it; none when the text holds no "=" with a number after.
+struct GraphTextNumber {
+    QString caption, number;
+};
+inline std::optional<GraphTextNumber> graphTextNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)"));
+    const qsizetype eq = text.indexOf(u'=');
+    if (eq < 0)
+        return std::nullopt;
+    const QRegularExpressionMatch m = number.match(text, eq + 1);
+    if (!m.hasMatch() || !text.mid(eq + 1, m.capturedStart() - eq - 1).trimmed().isEmpty())
+        return std::nullopt;
+    return GraphTextNumber{text.left(eq).simplified(), m.captured()};
+}
+
+// Every number the graphs of the form print as text, on every tab: the labels standing on a picture ("Cohesion  "
+// beside "= 0.350 ksc") and the texts its drawing prints ("qu = 1.23 ksc"); a label left blank too when blanksToo.
+inline QList<ShownResult> graphTextResults(TestForm &form, bool blanksToo)
+{
+    QList<ShownResult> shown;
+    for (PictureBox *picture : form.findChildren<PictureBox *>()) {
+        if (insideFilePanel(form, picture))
+            continue;
+        const QList<QLabel *> labels = picture->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            const QString text = label->text().simplified();
+            std::optional<GraphTextNumber> n = graphTextNumber(text);
+            if (!n && !(blanksToo && text.isEmpty()))
+                continue;
+            // A label beside a caption's label ("Cohesion  ", "= 0.350 ksc") takes that caption, blank or filled.
+            const QLabel *left = nullptr;
+            for (QLabel *other : labels)
+                if (other != label && other->parentWidget() == label->parentWidget() &&
+                    qAbs(other->y() - label->y()) < 4 && other->geometry().right() <= label->x() + 4 &&
+                    !other->text().trimmed().isEmpty() && (!left || other->x() > left->x()))
+                    left = other;
+            const QString caption = left ? left->text().simplified() : n ? n->caption : QString();
+            if (caption.isEmpty() || strictNumber(caption))
+                continue;
+            shown << ShownResult{label->objectName(), -1, -1, caption, n ? n->number : QString(), true};
+        }
+        if (!picture->drawing())
+            continue;
+        RecordingSurface drawn;
+        picture->drawing()(drawn, QRectF(QPointF(0, 0), picture->twips()));
+        for (const RecordedItem &item : drawn.texts())
+            if (const std::optional<GraphTextNumber> n = graphTextNumber(item.text.simplified());
+                n && !n->caption.isEmpty())
+                shown << ShownResult{picture->objectName(), -1, -1, n->caption, n->number, true};
+    }
+    return shown;
+}
+
+// Whether the widget is kept out of sight on its tab page (hidden itself or inside something hidden), as a grid holding
+// the specimens' results the form does not show is; a tab page not shown, or the form's window closed, is no hiding.
+inline bool outOfSight(const QWidget *w)
+{
+    for (; w && !w->isWindow() && !qobject_cast<QStackedWidget *>(w->parentWidget()); w = w->parentWidget())
+        if (w->isHidden())
+            return true;
+    return false;
+}
+
+// The result places of a form, the one list every walk reads: each grid's cells past its headings that take no input
+// (a grid no editor types into is all results), each read-only box, the project file panel's left out, and with
+// graphTexts the numbers its graphs print as text; blank ones too when blanksToo, so the places are checked on what the
+// form can show, not on what one fixture fills; those kept out of sight (results held for the specimens not shown)
+// unless outOfSightToo is false.
+inline QList<ShownResult> shownResultPlaces(TestForm &form, bool blanksToo = false, bool graphTexts = true,
+                                            bool outOfSightToo = true)
 {
     QList<ShownResult> shown;
     QHash<const ReadingsGrid *, const GridCellEditor *> editors;
     for (const TestForm::EntryButtons &b : form.entryButtons())
         editors.insert(b.editor->grid(), b.editor);
     for (ReadingsGrid *g : form.findChildren<ReadingsGrid *>()) {
-        if (insideFilePanel(form, g))
+        if (insideFilePanel(form, g) || (!outOfSightToo && outOfSight(g)))
             continue;
         const GridCellEditor *editor = editors.value(g);
         for (int c = g->fixedCols(); c < g->cols(); ++c) {
@@ -139,7 +140,7 @@ inline QList<ShownResult> shownResultPlaces(TestForm &form, bool blanksToo = fal
         }
     }
     for (QLineEdit *box : form.findChildren<QLineEdit *>()) {
-        if (!box->isReadOnly() || insideFilePanel(form, box))
+        if (!box->isReadOnly() || insideFilePanel(form, box) || (!outOfSightToo && outOfSight(box)))
             continue;
         bool inGrid = false;
         for (QWidget *p = box->parentWidget(); p && !inGrid; p = p->parentWidget())
@@ -148,6 +149,8 @@ inline QList<ShownResult> shownResultPlaces(TestForm &form, bool blanksToo = fal
             continue;
         shown << ShownResult{box->objectName(), -1, -1, boxCaption(box).simplified(), box->text().trimmed()};
     }
+    if (graphTexts)
+        shown << graphTextResults(form, blanksToo);
     return shown;
 }
 

@@ -1,32 +1,26 @@
 #pragma once
 // What a program's form shows as results, for telling whether a step changed them.
-#include "frame/project/filepanel.h"
 #include "frame/form/testform.h"
-#include "platform/grid.h"
+#include "programs/checks/resultboundstesting.h"
 
-#include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 namespace gv {
 
-// Every text a calculation may write, by place: the grids' cells that take no input and the read-only boxes (the
-// project file panel's left out), without their outer blanks.
-inline QMap<QString, QString> formResults(TestForm &form)
+// Every text a calculation may write where the user sees it, by place (the result places every walk reads, blanks too,
+// those kept out of sight left out), without their outer blanks. Without graphsToo, what only the graph steps draw is
+// left out: the graphs' texts and the grids no editor types into (a graph's points), which a save never keeps.
+inline QMap<QString, QString> formResults(TestForm &form, bool graphsToo = true)
 {
+    QSet<QString> typedGrids;
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        typedGrids << b.editor->grid()->objectName();
     QMap<QString, QString> shown;
-    for (const TestForm::EntryButtons &b : form.entryButtons()) {
-        ReadingsGrid *g = b.editor->grid();
-        for (int r = g->fixedRows(); r < g->rows(); ++r)
-            for (int c = g->fixedCols(); c < g->cols(); ++c)
-                if (!b.editor->isInputCell(r, c))
-                    shown.insert(QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c),
-                                 g->textMatrix(r, c).trimmed());
-    }
-    const auto *files = form.findChild<ProjectFilePanel *>();
-    for (QLineEdit *box : form.findChildren<QLineEdit *>())
-        if (box->isReadOnly() && !(files && files->isAncestorOf(box)))
-            shown.insert(box->objectName(), box->text().trimmed());
+    for (const ShownResult &r : shownResultPlaces(form, true, graphsToo, false))
+        if (graphsToo || r.row < 0 || typedGrids.contains(r.name))
+            shown.insert(r.place(), r.text);
     return shown;
 }
 

@@ -34,6 +34,7 @@
 #include "programs/checks/relationstesting.h"
 #include "programs/checks/programfoldertesting.h"
 #include "programs/registry.h"
+#include "programs/checks/physicalbounds.h"
 #include "programs/checks/resultboundstesting.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/checks/workedfrom.h"
@@ -115,6 +116,7 @@ struct Shown {
     QString place, caption, text;
     QString name; // empty: a printed result
     int row = -1, column = -1;
+    bool onGraph = false; // a number a graph of the form prints as text, by its caption
 };
 
 // Every result the form shows (the project file panel's left out).
@@ -122,15 +124,16 @@ QList<Shown> shownResults(TestForm &form)
 {
     QList<Shown> shown;
     for (const ShownResult &r : shownResultPlaces(form))
-        shown << Shown{r.place(), r.caption, r.text, r.name, r.row, r.column};
+        shown << Shown{r.place(), r.caption, r.text, r.name, r.row, r.column, r.onGraph};
     return shown;
 }
 
-// Every result place of the form with what it shows now, blank ones too, by its place ("name\nrow\ncolumn").
+// Every result place of the form with what it shows now, blank ones too, by its place ("name\nrow\ncolumn"); a
+// graph's texts left out, as the list of what results are worked from names boxes and cells only.
 QHash<QString, QString> resultTexts(TestForm &form)
 {
     QHash<QString, QString> texts;
-    for (const ShownResult &r : shownResultPlaces(form, true))
+    for (const ShownResult &r : shownResultPlaces(form, true, false))
         texts.insert(QStringLiteral("%1\n%2\n%3").arg(r.name).arg(r.row).arg(r.column), r.text);
     return texts;
 }
@@ -413,9 +416,9 @@ protected:
         judgeSaidOnce(slip);
         if (named)
             return;
-        // A result of the form is judged by the quantity the program's inventory gives its place; a place missing
-        // from the inventory is a fault of its own. A printed number the form shows is judged there; any other is a
-        // printed result, judged by the quantity the list of printed results gives its caption.
+        // A result of the form is judged by the physical range the checks' table gives its place; a box or cell
+        // missing from the program's inventory is a fault of its own. A printed number the form shows is judged there;
+        // any other is a printed result, judged by the range the checks' table gives its caption.
         const QList<double> onForm = numbersTheFormShows(*m_form);
         QMap<QString, QList<const Shown *>> printedAt;
         for (const Shown &r : std::as_const(m_seen)) {
@@ -423,15 +426,19 @@ protected:
                 printedAt[r.place] << &r;
                 continue;
             }
-            const std::optional<ResultPlace> at = resultPlaceOf(m_places, r.name, r.row, r.column);
+            const std::optional<PhysicalPlace> at =
+                physicalPlaceOf(program, ShownResult{r.name, r.row, r.column, r.caption, r.text, r.onGraph});
             const std::optional<double> v = strictNumber(r.text);
-            if (!at)
+            if (!r.onGraph && !resultPlaceOf(m_places, r.name, r.row, r.column))
                 fault(QStringLiteral("result place missing from the inventory"), slip, {},
                       QStringLiteral("%1 \"%2\" shows %3").arg(r.place, r.caption.left(80), r.text.left(20)));
-            else if (const AcceptedRange range = accepted(at->quantity); v && (*v < range.low || *v > range.high))
+            else if (!at)
+                fault(QStringLiteral("result place missing from the checks' table"), slip, {},
+                      QStringLiteral("%1 \"%2\" shows %3").arg(r.place, r.caption.left(80), r.text.left(20)));
+            else if (v && !at->range.holds(*v))
                 fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
                       QStringLiteral("%1 \"%2\" shows %3, beyond %4, and no message names \"%5\"")
-                          .arg(r.place, r.caption.left(80), r.text.left(20), range.what, caption));
+                          .arg(r.place, r.caption.left(80), r.text.left(20), at->range.what(), caption));
         }
         for (const QList<const Shown *> &at : std::as_const(printedAt)) {
             const Shown &r = *at.front();
@@ -447,12 +454,14 @@ protected:
                           .arg(r.place, r.caption.left(80), r.text.left(20)));
                 continue;
             }
-            const AcceptedRange range = accepted(place->quantity);
-            if (const std::optional<double> v = strictNumber(r.text);
-                v && (*v / place->perUnit < range.low || *v / place->perUnit > range.high))
+            const std::optional<PhysicalPlace> range = printedPhysicalPlaceOf(program, place->caption);
+            if (const std::optional<double> v = strictNumber(r.text); v && range && !range->range.holds(*v))
                 fault(QStringLiteral("result beyond its bounds, unnamed"), slip, {},
                       QStringLiteral("%1 \"%2\" prints %3, beyond %4, and no message names \"%5\"")
-                          .arg(r.place, place->caption.left(80), r.text.left(20), range.what, caption));
+                          .arg(r.place, place->caption.left(80), r.text.left(20), range->range.what(), caption));
+            else if (!range)
+                fault(QStringLiteral("result place missing from the checks' table"), slip, {},
+                      QStringLiteral("%1 \"%2\" prints %3").arg(r.place, place->caption.left(80), r.text.left(20)));
         }
         // The peak of a fitted curve is at most 10 % above the largest reading it was fitted to.
         for (const PeakBound &p : GetParam().checks.peakBounds.value_or(QList<PeakBound>{})) {

@@ -1,0 +1,650 @@
+#include "programs/checks/physicalbounds.h"
+
+#include "platform/textnum.h"
+
+#include <QHash>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace gv {
+
+QString PhysicalRange::what() const
+{
+    const auto number = [](double v) {
+        return std::isinf(v) ? QString::fromLatin1(v < 0 ? "-inf" : "inf") : plainText(v);
+    };
+    return QStringLiteral("%1 to %2 %3").arg(number(low), number(high), unit).trimmed();
+}
+
+QString PhysicalPlace::describe() const
+{
+    switch (kind) {
+    case Kind::Graph:
+        return QStringLiteral("graph text \"%1\"").arg(name);
+    case Kind::Printed:
+        return QStringLiteral("printed \"%1\"").arg(name);
+    case Kind::Shown:
+        break;
+    }
+    if (row == kAny && column == kAny)
+        return name;
+    const QString r = row == kAny ? QStringLiteral("any row") : QStringLiteral("row %1").arg(row);
+    const QString c = column == kAny ? QStringLiteral("any column") : QStringLiteral("column %1").arg(column);
+    return QStringLiteral("%1 (%2, %3)").arg(name, r, c);
+}
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+PhysicalRange range(double low, double high, const char *unit, const char *reason)
+{
+    return PhysicalRange{low, high, QString::fromUtf8(unit), QString::fromUtf8(reason)};
+}
+
+// The ranges, each with why it is no tighter and no looser. Soil first.
+const PhysicalRange kWaterContent = range(
+    0, 1000, "%", "peat and sodium bentonite hold up to about ten times their dry weight of water; no soil holds more");
+const PhysicalRange kLimit = range(
+    0, 1000, "%",
+    "a sodium bentonite's liquid limit reaches about 700 %, a peat's about 1000 %; no limit of a soil lies beyond");
+const PhysicalRange kPlasticityIndex = range(
+    0, 1000, "%",
+    "a liquid limit less a plastic limit, within the limits' own range; below 0 the soil is non-plastic, no index");
+const PhysicalRange kFlowIndex = range(0, 1000, "%",
+                                       "the fall of the water content over one log cycle of blows: above 0 as water "
+                                       "content falls with more blows, and at most the limits' range");
+const PhysicalRange kToughnessIndex = range(0, 10, "",
+                                            "the plasticity index over the flow index: clays give 0.5 to 3, and 10 is "
+                                            "a flow curve flatter than any soil gives");
+const PhysicalRange kLiquidityIndex = range(
+    -1, 5, "",
+    "about -1 for a dry crust far below its plastic limit, 1 at the liquid limit, up to 3 to 5 for the quick clays");
+const PhysicalRange kShrinkageLimit =
+    range(0, 1000, "%", "a water content of the soil, below its liquid limit: within the limits' range");
+const PhysicalRange kWetDensity = range(0.05, 3.0, "g/cm3",
+                                        "a wet peat weighs about 1.0 g/cm3 and the densest mineral soils about 2.9; "
+                                        "0.05 lets a loose organic fill be named, 3.0 is past every soil");
+const PhysicalRange kDryDensity = range(
+    0.05, 3.0, "g/cm3",
+    "a dry peat is about 0.1 g/cm3, the densest gravel about 2.4 and iron ores about 2.9; 3.0 is past every soil");
+const PhysicalRange kUnitWeightKNm3 =
+    range(0.05 * 9.80665, 3.0 * 9.80665, "kN/m3", "a density of soil of 0.05 to 3.0 g/cm3 times g, 9.80665 m/s2");
+const PhysicalRange kSpecificGravity = range(
+    1.2, 4.0, "",
+    "the solids of peat are about 1.4, quartz 2.65, iron-rich soils up to about 3.5: 1.2 to 4.0 holds every soil's");
+const PhysicalRange kWaterCorrection =
+    range(0.985, 1.002, "",
+          "water's density at 4 to 50 degrees C over that at 20 degrees C, the temperatures a laboratory tests at");
+const PhysicalRange kVoidRatio =
+    range(0, 15, "", "dense gravel about 0.3, soft clays 1 to 3, peat up to about 10 to 15");
+const PhysicalRange kRelativeCompaction =
+    range(30, 150, "%",
+          "a field density against the laboratory's maximum: loose fill gives about 70 %, heavy rolling about 105 %; "
+          "beyond 30 to 150 the reference is another soil's");
+const PhysicalRange kOptimumWater =
+    range(0, 100, "%",
+          "the optimum water content of gravels is about 5 %, of heavy clays about 30 to 40 %; none passes 100 %");
+const PhysicalRange kBearingRatio =
+    range(0, 400, "%", "soft clay gives about 1 %, crushed rock 100 to 300 %: 400 % is past any base course");
+const PhysicalRange kSwell = range(-10, 100, "%",
+                                   "a soaked specimen settles at most a few percent and an expansive clay swells up to "
+                                   "about 30 %; 100 % doubles its height");
+const PhysicalRange kAbsorbed = range(0, 100, "%", "the water a soaked specimen takes up, a part of its own weight");
+const PhysicalRange kStrain =
+    range(0, 100, "%", "a shortening over the specimen's own height: above 100 % nothing is left of it");
+const PhysicalRange kSoilStressTm2 = range(0, 2000, "t/m2",
+                                           "a triaxial cell gives at most about 10 MPa (1000 t/m2) of confining "
+                                           "pressure; a soil's deviator at failure stays within twice that");
+const PhysicalRange kCohesionTm2 =
+    range(0, 200, "t/m2", "a hard clay's effective cohesion is about 5 to 50 t/m2; 200 t/m2 (2 MPa) is weak rock");
+const PhysicalRange kStressRatio = range(1, kInf, "",
+                                         "the major principal stress over the minor: never below 1 in compression, and "
+                                         "with cohesion at a small confining pressure it has no top");
+const PhysicalRange kFrictionAngle =
+    range(0, 60, "degrees",
+          "clays stand at 15 to 30 degrees, dense sands and rockfill at up to about 50: 60 is past every soil");
+const PhysicalRange kAlphaAngle =
+    range(0, 40.9, "degrees", "the slope of the p-q line, atan(sin phi): at most atan(sin 60 degrees), 40.9 degrees");
+const PhysicalRange kSoilStressKsc = range(0, 200, "ksc",
+                                           "a shear box or unconfined press loads soil to a few tens of ksc; 200 ksc "
+                                           "(20 MPa) is past the hardest soil and the machines");
+const PhysicalRange kCohesionKsc =
+    range(0, 50, "ksc", "a hard clay's cohesion is about 1 to 5 ksc; 50 ksc (5 MPa) is rock, not soil");
+const PhysicalRange kSensitivity = range(1, 100, "",
+                                         "the undisturbed strength over the remolded: 1 for insensitive clays, 8 to 16 "
+                                         "quick, up to about 100 for the quickest clays");
+const PhysicalRange kPermeability =
+    range(1e-12, 10, "cm/s",
+          "from an unfractured clay, about 1E-11 cm/s, to clean gravel, 1 to 10 cm/s, that a permeameter can pass");
+const PhysicalRange kViscosityRatio =
+    range(0.5, 1.8, "", "water's viscosity at 0 to 50 degrees C over that at 20 degrees C: 1.79 to 0.55");
+const PhysicalRange kSoilAllowableTm2 =
+    range(0, 2000, "t/m2", "a dense gravel or weathered rock allows a few hundred t/m2; 2000 t/m2 is past every soil");
+const PhysicalRange kBlows = range(
+    0, 300, "blows", "a probe or spoon counts refusal near 100 blows; 300 is past any count a crew keeps driving to");
+const PhysicalRange kBlowsPerLayer = range(0, 100, "blows", "the compaction standards give 10, 25 or 56 blows a layer");
+const PhysicalRange kDepthM =
+    range(0, 100, "m", "a probing or boring of a site investigation reaches some tens of metres");
+const PhysicalRange kGrainDiameterMm = range(
+    0.0001, 100, "mm", "from a clay particle of 0.1 micrometre to a cobble of 100 mm, the largest a sieve set holds");
+const PhysicalRange kHydrometerDiameterMm =
+    range(0.0001, 0.1, "mm",
+          "a hydrometer's grains passed the No. 200 sieve, 0.075 mm, and settle down to clay sizes of 0.1 micrometre");
+const PhysicalRange kSieveOpeningMm =
+    range(0.02, 125, "mm", "the sieves of a set run from No. 400 (0.038 mm) to 5 in (125 mm)");
+const PhysicalRange kStokesK = range(0.005, 0.02, "",
+                                     "sqrt(30 eta / (g (Gs - 1))): 0.0096 to 0.0151 for water at 16 to 30 degrees C "
+                                     "and solids of 2.45 to 2.85, with room for 0 to 50 degrees C");
+const PhysicalRange kHydrometerDepthCm =
+    range(0, 45, "cm", "the effective depth of a hydrometer's bulb lies within the 1000 ml jar, about 45 cm high");
+const PhysicalRange kHydrometerReading =
+    range(-10, 70, "",
+          "a 152H reads -5 to 60 g/l, a 151H 0.995 to 1.038 (R = 1000(r - 1) of -5 to 38), with room for corrections");
+const PhysicalRange kHydrometer151Reading = range(0.99, 1.05, "", "a 151H hydrometer's scale runs from 0.995 to 1.038");
+const PhysicalRange kJarSectionCm2 =
+    range(5, 200, "cm2", "a 1000 ml jar 6 to 8 cm across holds 28 to 50 cm2; 5 to 200 keeps any jar a lab uses");
+const PhysicalRange kHydrometerVolumeCm3 =
+    range(10, 200, "cm3", "a hydrometer's bulb and stem displace about 60 to 70 cm3");
+const PhysicalRange kHalfVolumeOverAreaCm =
+    range(0, 10, "cm", "V/(2A), the fall of the water as the bulb goes in: about 0.6 cm for a usual jar");
+const PhysicalRange kStepLog = range(
+    0.0001, 1, "",
+    "the step along the grain size's log the grading curve is sampled at; a step past a log cycle draws no curve");
+const PhysicalRange kUniformity =
+    range(1, 10000, "", "D60 over D10: 1 for grains of one size, about 1000 for a glacial till");
+const PhysicalRange kCurvature =
+    range(0.01, 100, "", "D30 squared over D10 D60: about 1 to 3 for a well-graded soil, far off for a gap-graded one");
+const PhysicalRange kPercent = range(0, 100, "%", "a part of a whole");
+// Sizes, weights and loads of the apparatus.
+const PhysicalRange kLabMassG = range(
+    0, 50000, "g", "the heaviest weighing of these tests, a CBR or compaction mold with its soil, is about 15 kg");
+const PhysicalRange kMercuryMassG =
+    range(0, 5000, "g", "the mercury a shrinkage dish or glass cup holds, about 30 cm3 at 13.6 g/cm3");
+const PhysicalRange kMercuryVolumeCm3 = range(0, 500, "cm3", "a shrinkage dish holds about 20 to 40 cm3");
+const PhysicalRange kFlaskWaterG =
+    range(0, 3000, "g", "a 500 or 1000 ml flask filled with water weighs at most about 1.5 kg");
+const PhysicalRange kVolumeCm3 =
+    range(0, 30000, "cm3", "the largest mold, ring, box or hole of these tests holds about 15 000 cm3");
+const PhysicalRange kSpecimenAreaCm2 = range(1, 1000, "cm2", "a specimen or box 30 to 300 mm across: 7 to 900 cm2");
+const PhysicalRange kBuretteAreaCm2 = range(0.01, 20, "cm2", "a standpipe or burette 2 to 25 mm across");
+const PhysicalRange kMachineLoadKg =
+    range(0, 200000, "kg", "the largest universal testing machines of a laboratory give 100 to 200 t");
+const PhysicalRange kPressLoadKg =
+    range(-10000, 10000, "kg", "a soil press's proving ring takes a few tonnes, read with the sign its dial gives");
+const PhysicalRange kTriaxialLoadKg = range(0, 10000, "kg", "a triaxial load frame gives at most a few tonnes");
+const PhysicalRange kShearForceKg = range(0, 5000, "kg", "a direct shear machine's ring takes at most a few tonnes");
+const PhysicalRange kDialMm =
+    range(-200, 200, "mm", "a dial reads at most the specimen's height, either way as it is set");
+const PhysicalRange kCbrLoadLb =
+    range(0, 18000, "lb", "a bearing ratio of 400 % at 0.2 in is 6000 lb/in2 on the 3 in2 piston");
+const PhysicalRange kCbrStressPsi =
+    range(0, 6000, "lb/in2", "a bearing ratio of 400 % of the standard 1500 lb/in2 at 0.2 in");
+const PhysicalRange kSoakHours = range(0, 240, "h", "a mold soaks 96 hours by the standard, at most some days more");
+const PhysicalRange kHammerLb = range(0, 20, "lb", "the standard rammers weigh 5.5 or 10 lb");
+const PhysicalRange kDropIn = range(0, 24, "in", "the standard rammers drop 12 or 18 in");
+const PhysicalRange kLayers = range(1, 10, "layers", "a mold is filled in 3 or 5 layers");
+const PhysicalRange kSlipMm = range(0, 15, "mm", "the joint's test ends at a total slip of 15 mm");
+// Steel, wood, concrete and masonry.
+const PhysicalRange kSteelStressKsc = range(
+    0, 30000, "ksc", "a mild steel yields at about 2400 ksc, the strongest wire breaks near 30 000 ksc (3000 MPa)");
+const PhysicalRange kSteelModulusKsc = range(0, 2500000, "ksc",
+                                             "every steel's modulus is about 2.0 to 2.1E6 ksc; a line drawn on a curve "
+                                             "with slack gives less, none gives more than 2.5E6");
+const PhysicalRange kSteelStrainRatio =
+    range(0, 1, "", "a deformation over the gauge length: a steel bar breaks before it doubles its length");
+const PhysicalRange kElongation =
+    range(0, 100, "%", "steels stretch 5 to 40 % before breaking; 100 % doubles the gauge length");
+const PhysicalRange kResilienceSteel = range(0, 250, "kg-cm/cm3",
+                                             "the stress at P.L. squared over twice the modulus: about 1.4 for mild "
+                                             "steel, 30 000^2 / (2 x 2.1E6), about 215, at the strongest wire");
+const PhysicalRange kResilienceWood =
+    range(0, 10, "kg-cm/cm3",
+          "the bending stress at P.L. squared over twice the modulus: at most about 1 for the strongest woods");
+const PhysicalRange kWoodStressKsc =
+    range(0, 2000, "ksc", "the strongest hardwoods break in bending near 2000 ksc (200 MPa)");
+const PhysicalRange kWoodModulusKsc =
+    range(0, 300000, "ksc", "the stiffest hardwoods bend at a modulus of about 250 000 ksc");
+const PhysicalRange kWoodShearKsc = range(0, 200, "ksc", "wood shears along its grain at 50 to 200 ksc");
+const PhysicalRange kWoodMoisture = range(0, 300, "%", "green wood holds up to about 200 % of its dry weight in water");
+const PhysicalRange kWorkKgCm =
+    range(0, 100000, "kg-cm", "a beam's load of some tonnes over some centimetres of deflection");
+const PhysicalRange kTimberBearingKsc =
+    range(0, 2000, "ksc", "wood bears along its grain up to about 700 ksc; 2000 is past any wood");
+const PhysicalRange kWoodShrinkage = range(-25, 60, "%",
+                                           "wood shrinks up to about 15 % across its grain on drying; a specimen "
+                                           "measured swollen after the oven gives down to about -25 %");
+const PhysicalRange kUnitStrengthMPa = range(
+    0.5, 200, "MPa", "sun-dried earth takes about 1 MPa, the densest engineering bricks and blocks about 150 MPa");
+const PhysicalRange kUnitAbsorption =
+    range(0, 50, "%", "the most porous fired or cured units take up about a third of their dry weight");
+const PhysicalRange kBedAreaM2 = range(0.001, 0.2, "m2", "the bed face of a brick or block, 0.005 to 0.1 m2");
+const PhysicalRange kSplittingKsc =
+    range(0, 100, "ksc",
+          "concrete splits at about a tenth of its compressive strength: below 100 ksc even for 1000 ksc concrete");
+const PhysicalRange kWeldAreaMm2 =
+    range(1, 20000, "mm2", "a welded plate's reduced section, some tens of mm by some tens of mm");
+const PhysicalRange kWeldStressKgMm2 =
+    range(0, 300, "kg/mm2", "a stress of steel: the strongest breaks near 3000 MPa, about 300 kg/mm2");
+// Places that hold no quantity of the test.
+const PhysicalRange kText = range(-kInf, kInf, "", "text, a caption or a heading: no number of the test stands there");
+const PhysicalRange kDrawnLine =
+    range(-kInf, kInf, "",
+          "a term of the straight line drawn by hand on the graph: it follows the user's mouse, not the test");
+const PhysicalRange kRowNumber = range(-kInf, kInf, "", "the number of a row or specimen, a label, no quantity");
+const PhysicalRange kSpare = range(-kInf, kInf, "", "a spare column the form never fills");
+const PhysicalRange kWoodDeflection =
+    range(-kInf, kInf, "",
+          "a deflection at P.L. read off a dial that keeps its sign and its own zero, in the dial's own units");
+
+PhysicalPlace box(const char *name, const PhysicalRange &r)
+{
+    return {PhysicalPlace::Kind::Shown, QString::fromLatin1(name), kAny, kAny, r};
+}
+PhysicalPlace cells(const QString &grid, int row, int column, const PhysicalRange &r)
+{
+    return {PhysicalPlace::Kind::Shown, grid, row, column, r};
+}
+PhysicalPlace graph(const char *caption, const PhysicalRange &r)
+{
+    return {PhysicalPlace::Kind::Graph, QString::fromUtf8(caption), kAny, kAny, r};
+}
+PhysicalPlace printed(const char *caption, const PhysicalRange &r)
+{
+    return {PhysicalPlace::Kind::Printed, QString::fromUtf8(caption), kAny, kAny, r};
+}
+QString named(const char *name, int n)
+{
+    return QString::fromLatin1(name) + QString::number(n);
+}
+// The same range in each of the columns.
+void eachColumn(QList<PhysicalPlace> &places, const QString &grid, std::initializer_list<int> columns, int row,
+                const PhysicalRange &r)
+{
+    for (int c : columns)
+        places << cells(grid, row, c, r);
+}
+
+QList<PhysicalPlace> triaxial()
+{
+    QList<PhysicalPlace> t;
+    for (int j = 1; j <= 3; ++j) {
+        const QString g = named("MSHData", j);
+        t << cells(g, kAny, 1, kStrain) << cells(g, kAny, 2, kSpecimenAreaCm2) << cells(g, kAny, 4, kTriaxialLoadKg)
+          << cells(g, kAny, 5, kSoilStressTm2) << cells(g, kAny, 6, kSoilStressTm2) << cells(g, kAny, 7, kSoilStressTm2)
+          << cells(g, kAny, 8, kStressRatio) << cells(g, kAny, 9, kSoilStressTm2) << cells(g, kAny, 10, kSoilStressTm2);
+        t << PhysicalPlace{PhysicalPlace::Kind::Shown, named("txtE", j), kAny, kAny, kSoilStressTm2}
+          << PhysicalPlace{PhysicalPlace::Kind::Shown, named("txtM", j), kAny, kAny, kSoilStressTm2}
+          << PhysicalPlace{PhysicalPlace::Kind::Shown, named("txtS", j), kAny, kAny, kStrain};
+    }
+    t << box("txta", kCohesionTm2) << box("txtc", kCohesionTm2) << box("txtAffa", kAlphaAngle)
+      << box("txtFee", kFrictionAngle);
+    return t;
+}
+
+QList<PhysicalPlace> vornash()
+{
+    const QString g = QStringLiteral("MSHSdata"), p = QStringLiteral("MSHPenetration");
+    QList<PhysicalPlace> t{cells(g, kAny, 0, kText),   cells(g, kAny, 2, kText),  cells(g, 5, 1, kSpecimenAreaCm2),
+                           cells(g, 6, 1, kVolumeCm3), cells(g, 7, 1, kLabMassG), cells(g, 8, 1, kWetDensity),
+                           cells(g, 9, 1, kDryDensity)};
+    for (int c = 3; c <= 5; ++c)
+        t << cells(g, 5, c, kSoilStressKsc) << cells(g, 6, c, kLabMassG) << cells(g, 7, c, kLabMassG)
+          << cells(g, 8, c, kWaterContent) << cells(g, 9, c, kWaterContent);
+    eachColumn(t, p, {7, 8, 9}, kAny, kShearForceKg);
+    eachColumn(t, p, {10, 11, 12}, kAny, kSoilStressKsc);
+    t << graph("Cohesion", kCohesionKsc) << graph("Internal Friction Angle", kFrictionAngle);
+    return t;
+}
+
+QList<PhysicalPlace> hollisand()
+{
+    const QString w = QStringLiteral("MSHWt"), s = QStringLiteral("MSHWt1");
+    return {cells(w, 5, kAny, kLabMassG),       cells(w, 6, kAny, kLabMassG),  cells(w, 7, kAny, kWaterContent),
+            cells(s, 5, kAny, kLabMassG),       cells(s, 6, kAny, kVolumeCm3), cells(s, 7, kAny, kWetDensity),
+            cells(s, 8, kAny, kUnitWeightKNm3), printed("(%)", kWaterContent), printed("(kN/m^3)", kUnitWeightKNm3)};
+}
+
+QList<PhysicalPlace> compaction()
+{
+    const QString w = QStringLiteral("MSHWt"), d = QStringLiteral("MSHDensity"), c = QStringLiteral("MSHData");
+    return {cells(w, 5, kAny, kLabMassG),     cells(w, 6, kAny, kLabMassG),     cells(w, 7, kAny, kWaterContent),
+            cells(d, 3, kAny, kWaterContent), cells(d, 4, kAny, kLabMassG),     cells(d, 5, kAny, kWetDensity),
+            cells(d, 6, kAny, kDryDensity),   cells(c, kAny, 0, kWaterContent), cells(c, kAny, 1, kDryDensity),
+            box("txtOMC", kOptimumWater),     box("txtDmax", kDryDensity)};
+}
+
+QList<PhysicalPlace> permeability()
+{
+    QList<PhysicalPlace> t;
+    for (const char *g : {"MSHChead", "MSHFhead"})
+        t << cells(QString::fromLatin1(g), kAny, 6, kPermeability)
+          << cells(QString::fromLatin1(g), kAny, 7, kViscosityRatio)
+          << cells(QString::fromLatin1(g), kAny, 8, kPermeability);
+    t << cells(QStringLiteral("MSHFhead1"), kAny, kAny, kText) << box("txtBurette", kBuretteAreaCm2)
+      << box("txtArea", kSpecimenAreaCm2) << box("txtVolume", kVolumeCm3) << box("txtWSC", kLabMassG)
+      << box("txtWU", kWetDensity) << box("txtDUW", kDryDensity) << box("txte", kVoidRatio)
+      << printed("Average Coefficient of Permeability for a Test Temperature of Water at 20 Degree Celcius, K20 is",
+                 kPermeability)
+      << printed("Average Coefficient of Permeability for a Test Temperature of Water at T Degree Celcius, Kt is",
+                 kPermeability)
+      << printed("Kt | (cm/sec)", kPermeability);
+    return t;
+}
+
+QList<PhysicalPlace> varnette()
+{
+    const QString ll = QStringLiteral("MSHLL"), pl = QStringLiteral("MSHPL"), sh = QStringLiteral("MSHShrinkage");
+    return {cells(ll, 5, kAny, kLabMassG),
+            cells(ll, 6, kAny, kLabMassG),
+            cells(ll, 7, kAny, kWaterContent),
+            cells(pl, 4, kAny, kLabMassG),
+            cells(pl, 5, kAny, kLabMassG),
+            cells(pl, 6, kAny, kWaterContent),
+            cells(pl, 7, kAny, kLimit),
+            cells(pl, 8, kAny, kLimit),
+            cells(sh, 8, kAny, kLabMassG),
+            cells(sh, 9, kAny, kLabMassG),
+            cells(sh, 10, kAny, kMercuryMassG),
+            cells(sh, 11, kAny, kMercuryVolumeCm3),
+            cells(sh, 12, kAny, kMercuryMassG),
+            cells(sh, 13, kAny, kMercuryVolumeCm3),
+            cells(sh, 14, kAny, kShrinkageLimit),
+            cells(sh, 15, kAny, kShrinkageLimit),
+            box("txtLL", kLimit),
+            box("txtPL", kLimit),
+            box("txtPI", kPlasticityIndex),
+            box("txtFI", kFlowIndex),
+            box("txtTI", kToughnessIndex),
+            box("txtLI", kLiquidityIndex)};
+}
+
+QList<PhysicalPlace> pemberlin()
+{
+    const QString g = QStringLiteral("MSHSpecific");
+    return {cells(g, 2, kAny, kFlaskWaterG),      cells(g, 7, kAny, kLabMassG),
+            cells(g, 8, kAny, kWaterCorrection),  cells(g, 9, kAny, kSpecificGravity),
+            cells(g, 10, kAny, kSpecificGravity), printed("Testing Data", kRowNumber)};
+}
+
+// Each specimen's held results, in the order of its results row: strengths, modulus, elongation, reduction,
+// resilience, loads, strain at P.L. and the drawn line's terms.
+QList<PhysicalPlace> kelpram()
+{
+    const QString held = QStringLiteral("heldResults"), grid = QStringLiteral("MSHTension");
+    QList<PhysicalPlace> t{cells(QStringLiteral("MSHHead1"), kAny, kAny, kText),
+                           box("txtStrengthpl", kSteelStressKsc),
+                           box("txtYield", kSteelStressKsc),
+                           box("txtUltimate", kSteelStressKsc),
+                           box("txtElong", kElongation),
+                           box("txtReduction", kPercent),
+                           box("txtModulus", kSteelModulusKsc),
+                           box("txtResilience", kResilienceSteel),
+                           box("txtPL", kMachineLoadKg),
+                           box("txtStrengthy", kMachineLoadKg),
+                           box("txtDef", kSteelStrainRatio)};
+    for (const char *b : {"txtA", "txtB", "txtX1", "txtX2"})
+        t << box(b, kDrawnLine);
+    eachColumn(t, grid, {4, 6, 8}, kAny, kSteelStressKsc);
+    eachColumn(t, grid, {5, 7, 9}, kAny, kSteelStrainRatio);
+    const PhysicalRange row[14] = {kSteelStressKsc,   kSteelStressKsc, kSteelStressKsc,  kSteelModulusKsc,
+                                   kElongation,       kPercent,        kResilienceSteel, kMachineLoadKg,
+                                   kSteelStrainRatio, kMachineLoadKg,  kDrawnLine,       kDrawnLine,
+                                   kDrawnLine,        kDrawnLine};
+    for (int c = 0; c < 14; ++c)
+        t << cells(held, kAny, c, row[c]);
+    return t;
+}
+
+QList<PhysicalPlace> tamsel()
+{
+    const QString water = QStringLiteral("MSHWater"), compaction = QStringLiteral("MSHCompaction"),
+                  swell = QStringLiteral("MSHSwell"), penetrate = QStringLiteral("MSHPenetrate1"),
+                  summary = QStringLiteral("MSHSummary");
+    QList<PhysicalPlace> t{cells(water, 5, kAny, kWaterContent),
+                           cells(water, 6, kAny, kWaterContent),
+                           cells(compaction, 6, kAny, kWetDensity),
+                           cells(compaction, 7, kAny, kDryDensity),
+                           cells(swell, kAny, 2, kSoakHours),
+                           cells(QStringLiteral("MSHHswell"), kAny, kAny, kText),
+                           cells(QStringLiteral("MSHPenetrate"), kAny, kAny, kText),
+                           cells(summary, 1, kAny, kBlowsPerLayer),
+                           cells(summary, 2, kAny, kBearingRatio),
+                           cells(summary, 3, kAny, kBearingRatio),
+                           cells(summary, 4, kAny, kDryDensity),
+                           cells(summary, 5, kAny, kWaterContent),
+                           cells(summary, 6, kAny, kSwell),
+                           cells(summary, 7, kAny, kAbsorbed),
+                           box("txtMethod", kText),
+                           box("txtHammer", kHammerLb),
+                           box("txtHeight", kDropIn),
+                           box("txtLayer", kLayers),
+                           box("txtTamsel", kBearingRatio)};
+    for (int m = 0; m < 3; ++m)
+        t << cells(swell, kAny, 4 + 2 * m, kSwell) << cells(penetrate, kAny, 2 + 3 * m, kCbrLoadLb)
+          << cells(penetrate, kAny, 3 + 3 * m, kCbrStressPsi);
+    return t;
+}
+
+QList<PhysicalPlace> dunvier()
+{
+    const QString held = QStringLiteral("heldResults");
+    QList<PhysicalPlace> t{cells(QStringLiteral("MSHHead1"), kAny, kAny, kText),
+                           box("txtBearingPL", kTimberBearingKsc),
+                           box("txtMaxload", kMachineLoadKg),
+                           box("txtPL", kMachineLoadKg),
+                           box("txtDef", kSlipMm),
+                           box("txtUltimate", kMachineLoadKg)};
+    for (const char *b : {"txtA", "txtB", "txtX1", "txtX2"})
+        t << box(b, kDrawnLine);
+    const PhysicalRange row[9] = {kTimberBearingKsc, kMachineLoadKg, kMachineLoadKg, kSlipMm,   kMachineLoadKg,
+                                  kDrawnLine,        kDrawnLine,     kDrawnLine,     kDrawnLine};
+    for (int c = 0; c < 9; ++c)
+        t << cells(held, kAny, c, row[c]);
+    return t;
+}
+
+QList<PhysicalPlace> unconfined()
+{
+    QList<PhysicalPlace> t;
+    for (const char *s : {"MSHSdata", "MSHSdata1"}) {
+        const QString g = QString::fromLatin1(s);
+        t << cells(g, kAny, 0, kText) << cells(g, kAny, 2, kText) << cells(g, 2, 1, kSpecimenAreaCm2)
+          << cells(g, 3, 1, kVolumeCm3) << cells(g, 2, 3, kWetDensity) << cells(g, 3, 3, kDryDensity);
+    }
+    for (const char *s : {"MSHUnconfined", "MSHUnconfined1"}) {
+        const QString g = QString::fromLatin1(s);
+        t << cells(g, kAny, 2, kDialMm) << cells(g, kAny, 3, kStrain) << cells(g, kAny, 4, kSpecimenAreaCm2)
+          << cells(g, kAny, 5, kPressLoadKg) << cells(g, kAny, 6, kSoilStressKsc);
+    }
+    t << box("txtCom", kSoilStressKsc) << box("txtSu", kSoilStressKsc) << box("txtCom1", kSoilStressKsc)
+      << box("txtSu1", kSoilStressKsc) << box("txtFailure", kStrain) << box("txtFailure1", kStrain)
+      << box("txtSen", kSensitivity);
+    return t;
+}
+
+QList<PhysicalPlace> ospheld()
+{
+    const QString held = QStringLiteral("heldResults");
+    QList<PhysicalPlace> t{cells(QStringLiteral("MSHSdata"), kAny, 0, kRowNumber),
+                           cells(QStringLiteral("MSHSdata"), kAny, 4, kSpecimenAreaCm2),
+                           box("txtStressPL", kWoodStressKsc),
+                           box("txtRupture", kWoodStressKsc),
+                           box("txtEs", kWoodModulusKsc),
+                           box("txtResilience", kResilienceWood),
+                           box("txtShearing", kWoodShearKsc),
+                           box("txtAverage", kWorkKgCm),
+                           box("txtMoisture", kWoodMoisture),
+                           box("txtPL", kMachineLoadKg),
+                           box("txtDef", kWoodDeflection)};
+    for (const char *b : {"txtA", "txtB", "txtX1", "txtX2"})
+        t << box(b, kDrawnLine);
+    eachColumn(t, QStringLiteral("MSHOspheld"), {4, 5, 6}, kAny, kSpare);
+    const PhysicalRange row[13] = {kWoodStressKsc, kWoodStressKsc, kWoodModulusKsc, kResilienceWood, kWoodShearKsc,
+                                   kWorkKgCm,      kWoodMoisture,  kMachineLoadKg,  kWoodDeflection, kDrawnLine,
+                                   kDrawnLine,     kDrawnLine,     kDrawnLine};
+    for (int c = 0; c < 13; ++c)
+        t << cells(held, kAny, c, row[c]);
+    return t;
+}
+
+QList<PhysicalPlace> marrowick()
+{
+    const QString ws = QStringLiteral("MSHWsand"), ds = QStringLiteral("MSHDsand"), wsoil = QStringLiteral("MSHWsoil"),
+                  v = QStringLiteral("MSHVolume"), w = QStringLiteral("MSHWater"), s = QStringLiteral("MSHSummary");
+    return {cells(ws, 3, kAny, kLabMassG),         cells(ws, 4, kAny, kLabMassG),   cells(ds, 3, kAny, kLabMassG),
+            cells(ds, 4, kAny, kVolumeCm3),        cells(ds, 5, kAny, kDryDensity), cells(wsoil, 3, kAny, kLabMassG),
+            cells(v, 3, kAny, kLabMassG),          cells(v, 4, kAny, kLabMassG),    cells(v, 5, kAny, kDryDensity),
+            cells(v, 6, kAny, kVolumeCm3),         cells(w, 4, kAny, kLabMassG),    cells(w, 5, kAny, kLabMassG),
+            cells(w, 6, kAny, kWaterContent),      cells(s, 2, kAny, kWetDensity),  cells(s, 3, kAny, kDryDensity),
+            cells(s, 4, kAny, kRelativeCompaction)};
+}
+
+QList<PhysicalPlace> taviscot()
+{
+    const QString g = QStringLiteral("MSHCalculate");
+    return {cells(g, kAny, 0, kText), cells(g, kAny, 1, kWoodShrinkage), cells(g, kAny, 2, kWoodShrinkage),
+            cells(g, kAny, 3, kWoodShrinkage), cells(g, kAny, 4, kWoodMoisture)};
+}
+
+QList<PhysicalPlace> investigation()
+{
+    return {cells(QStringLiteral("MSHHead"), kAny, kAny, kText), cells(QStringLiteral("MSHHead1"), kAny, kAny, kText)};
+}
+
+QList<PhysicalPlace> sieve()
+{
+    const QString g = QStringLiteral("MSHSieve");
+    return {cells(g, kAny, 0, kText),
+            cells(g, kAny, 1, kSieveOpeningMm),
+            cells(g, kAny, 4, kLabMassG),
+            cells(g, kAny, 5, kLabMassG),
+            cells(g, kAny, 6, kPercent),
+            cells(g, kAny, 7, kPercent),
+            box("txtErr", kText),
+            box("txtWl", kLabMassG),
+            box("txtD60", kGrainDiameterMm),
+            box("txtD30", kGrainDiameterMm),
+            box("txtD10", kGrainDiameterMm),
+            box("Text6", kStepLog),
+            box("txtCu", kUniformity),
+            box("txtCc", kCurvature),
+            graph("D60", kGrainDiameterMm),
+            graph("D30", kGrainDiameterMm),
+            graph("D10", kGrainDiameterMm)};
+}
+
+QList<PhysicalPlace> zobrintal()
+{
+    const QString d = QStringLiteral("MSHDataZobrintal"), r = QStringLiteral("MSHResult");
+    return {cells(d, kAny, 0, kDepthM),
+            cells(d, kAny, 1, kDepthM),
+            cells(QStringLiteral("MSHHead1"), kAny, kAny, kText),
+            cells(QStringLiteral("MSHHead"), kAny, kAny, kText),
+            cells(r, kAny, 0, kDepthM),
+            cells(r, kAny, 1, kBlows),
+            cells(r, kAny, 2, kBlows),
+            cells(r, kAny, 3, kSoilAllowableTm2),
+            cells(r, kAny, 4, kSoilAllowableTm2),
+            box("txtSand", kSoilAllowableTm2),
+            box("txtClay", kSoilAllowableTm2)};
+}
+
+QList<PhysicalPlace> hydrometer()
+{
+    const QString c = QStringLiteral("MSHCalibrate"), s = QStringLiteral("MSHSize");
+    // The start row (row 1) is the test's start, no reading: at 0 minutes no grain has settled and it holds 0.
+    const PhysicalRange start =
+        range(0, 0, "", "the start of the test at 0 minutes, before any grain settled: no K or size, 0");
+    QList<PhysicalPlace> t{cells(s, 1, 10, start),
+                           cells(s, 1, 11, start),
+                           box("txtsec", kJarSectionCm2),
+                           box("txtV", kHydrometerVolumeCm3),
+                           box("txtV2A", kHalfVolumeOverAreaCm),
+                           cells(c, kAny, 3, kHydrometerReading),
+                           cells(c, kAny, 4, kHydrometerDepthCm),
+                           cells(c, kAny, 5, kHydrometerDepthCm),
+                           cells(s, kAny, 4, kHydrometerReading),
+                           cells(s, kAny, 3, kHydrometer151Reading),
+                           cells(s, kAny, 5, kHydrometerReading),
+                           cells(s, kAny, 7, kHydrometerReading),
+                           cells(s, kAny, 8, kPercent),
+                           cells(s, kAny, 9, kHydrometerDepthCm),
+                           cells(s, kAny, 10, kStokesK),
+                           cells(s, kAny, 11, kHydrometerDiameterMm),
+                           cells(s, kAny, 12, kPercent),
+                           box("txtb0", kText),
+                           box("txtb1", kText),
+                           box("txta0", kHydrometerDepthCm),
+                           box("txta1", kHydrometerDepthCm)};
+    for (const char *b : {"txtCA", "txtplus", "txtx0", "txtCB", "txtplus1", "txtx1"})
+        t << box(b, kText);
+    return t;
+}
+
+QHash<QString, QList<PhysicalPlace>> physicalTable()
+{
+    return {
+        {QStringLiteral("Triaxial"), triaxial()},
+        {QStringLiteral("Vornash"), vornash()},
+        {QStringLiteral("Hollisand"), hollisand()},
+        {QStringLiteral("Compaction"), compaction()},
+        {QStringLiteral("Permeability"), permeability()},
+        {QStringLiteral("Varnette"), varnette()},
+        {QStringLiteral("Pemberlin"), pemberlin()},
+        {QStringLiteral("Kelpram"), kelpram()},
+        {QStringLiteral("Tamsel"), tamsel()},
+        {QStringLiteral("Dunvier"), dunvier()},
+        {QStringLiteral("Unconfined"), unconfined()},
+        {QStringLiteral("Ospheld"), ospheld()},
+        {QStringLiteral("Marrowick"), marrowick()},
+        {QStringLiteral("Taviscot"), taviscot()},
+        {QStringLiteral("Investigation"), investigation()},
+        {QStringLiteral("Sieve"), sieve()},
+        {QStringLiteral("Zobrintal"), zobrintal()},
+        {QStringLiteral("Hydrometer"), hydrometer()},
+        {QStringLiteral("Strevanna"),
+         {cells(QStringLiteral("MSHCompress"), kAny, 3, kBedAreaM2),
+          cells(QStringLiteral("MSHCompress"), kAny, 4, kUnitStrengthMPa)}},
+        {QStringLiteral("Absorption"), {cells(QStringLiteral("MSHAbsorp"), kAny, 4, kUnitAbsorption)}},
+        {QStringLiteral("Splitting"), {cells(QStringLiteral("MSHCompress"), kAny, 5, kSplittingKsc)}},
+        {QStringLiteral("Welds"),
+         {cells(QStringLiteral("MSHWelds"), 7, kAny, kWeldAreaMm2),
+          cells(QStringLiteral("MSHWelds"), 8, kAny, kWeldStressKgMm2)}},
+    };
+}
+
+} // namespace
+
+const QList<PhysicalPlace> &physicalPlaces(const QString &program)
+{
+    static const QHash<QString, QList<PhysicalPlace>> table = physicalTable();
+    static const QList<PhysicalPlace> none;
+    const auto it = table.constFind(program);
+    return it == table.cend() ? none : *it;
+}
+
+std::optional<PhysicalPlace> physicalPlaceOf(const QString &program, const ShownResult &result)
+{
+    for (const PhysicalPlace &p : physicalPlaces(program)) {
+        if (result.onGraph) {
+            if (p.kind == PhysicalPlace::Kind::Graph && p.name == result.caption)
+                return p;
+        } else if (p.kind == PhysicalPlace::Kind::Shown && p.name == result.name &&
+                   (p.row == kAny || p.row == result.row) && (p.column == kAny || p.column == result.column)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PhysicalPlace> printedPhysicalPlaceOf(const QString &program, const QString &caption)
+{
+    for (const PhysicalPlace &p : physicalPlaces(program))
+        if (p.kind == PhysicalPlace::Kind::Printed && p.name == caption)
+            return p;
+    return std::nullopt;
+}
+
+} // namespace gv
