@@ -187,7 +187,26 @@ std::unique_ptr<QMessageBox> Messages::dialog(QWidget *owner, const QString &tit
         else
             high = mid - 1;
     }
-    dialog->setText(cut(low));
+    QString kept = cut(low);
+    // A first line too long to stand whole with the closing line shows as many of its words as fit, so the box
+    // always starts with its first cause.
+    if (low == 0) {
+        const QStringList words = lines.front().split(u' ');
+        const auto part = [&](qsizetype kept) {
+            return QStringList(words.mid(0, kept)).join(u' ') + QStringLiteral(" ...") +
+                   QStringLiteral("\n... Show Details... shows the whole message.");
+        };
+        qsizetype few = 0, many = words.size() - 1;
+        while (few < many) {
+            const qsizetype mid = (few + many + 1) / 2;
+            if (height(part(mid)) <= room)
+                few = mid;
+            else
+                many = mid - 1;
+        }
+        kept = part(few);
+    }
+    dialog->setText(kept);
     dialog->setDetailedText(whole);
     return dialog;
 }

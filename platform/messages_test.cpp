@@ -132,6 +132,9 @@ TEST(MessageBoxes, AWarningOfManyCausesTakesFiveRowsAndKeepsEveryCauseInTheDetai
          {"Cause 1.", "Cause 2.", "Cause 3.", "Cause 4.", "Cause 5.", "Cause 6.", "Cause 7.", "Cause 8."},
          true},
         {"three causes of several rows each", {longCause, longCause + u' ', longCause + QStringLiteral("  ")}, true},
+        {"a first cause too long to stand whole with the closing line",
+         {longCause + u' ' + longCause, QStringLiteral("Check K.")},
+         true},
     };
     for (const auto &c : cases) {
         MessageCapture capture;

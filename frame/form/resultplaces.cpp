@@ -81,6 +81,11 @@ bool withinBounds(Quantity quantity, double value)
     return value >= b.low && value <= b.high;
 }
 
+QuantityBounds boundsOf(const ResultPlace &place)
+{
+    return place.bounds ? *place.bounds : boundsOf(place.quantity);
+}
+
 std::optional<ResultPlace> resultPlaceOf(const ResultPlaces &places, const QString &name, int row, int column)
 {
     for (const ResultPlace &p : places)

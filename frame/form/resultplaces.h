@@ -57,8 +57,14 @@ struct ResultPlace {
     int row = -1, column = -1;
     Quantity quantity = Quantity::Unbounded;
     QString reason{}; // why no bound holds an unbounded place
+    // The place's own bounds, where what its test can give is narrower than its quantity's (a sieve's retained mass,
+    // a sensitivity): these hold in place of the quantity's.
+    std::optional<QuantityBounds> bounds{};
 };
 using ResultPlaces = QList<ResultPlace>;
+
+// The bounds that hold a place: its own, else its quantity's.
+QuantityBounds boundsOf(const ResultPlace &place);
 
 // The inventory's entry for a box, or for a grid's cell; none when the inventory has no place for it.
 std::optional<ResultPlace> resultPlaceOf(const ResultPlaces &places, const QString &name, int row = -1,

@@ -272,7 +272,7 @@ TEST_P(PhysicalBoundsWalk, EveryResultPlaceHasItsPhysicalRangeAndTheProgramKeeps
             if (r.onGraph)
                 continue;
             if (const std::optional<ResultPlace> mine = resultPlaceOf(own, r.name, r.row, r.column)) {
-                const QuantityBounds b = boundsOf(mine->quantity);
+                const QuantityBounds b = boundsOf(*mine);
                 differ(*at, b.low, b.high, b.what);
             } else {
                 differ(*at, -INFINITY, INFINITY, QStringLiteral("none: no place in its inventory"));

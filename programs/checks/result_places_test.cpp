@@ -74,7 +74,7 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
                               .arg(r.place(), r.caption.left(80), r.text.left(20));
                 continue;
             }
-            if (at->quantity == Quantity::Unbounded && at->reason.trimmed().isEmpty())
+            if (at->quantity == Quantity::Unbounded && !at->bounds && at->reason.trimmed().isEmpty())
                 faults << QStringLiteral("%1 is declared unbounded without a reason").arg(r.place());
         }
         const std::optional<PhysicalPlace> range = physicalPlaceOf(p.name, r);
@@ -107,10 +107,10 @@ TEST_P(ResultPlacesWalk, TheHelpPageNamesTheBoundsItChecks)
     const QString text = QString::fromUtf8(page.readAll()).simplified();
     QSet<QString> said;
     for (const ResultPlace &place : p.resultPlaces()) {
-        if (place.quantity == Quantity::Unbounded)
+        if (place.quantity == Quantity::Unbounded && !place.bounds)
             continue;
         // "a density of soil of 0.05 to 3.0 g/cm3" is named as "density of soil of 0.05 to 3.0 g/cm3".
-        const QString full = boundsOf(place.quantity).what;
+        const QString full = boundsOf(place).what;
         const bool article = full.startsWith(QLatin1String("a ")) || full.startsWith(QLatin1String("an "));
         const QString what = article ? full.section(u' ', 1) : full;
         if (!said.contains(what) && !text.contains(what))
