@@ -115,16 +115,22 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
                     QTimer::singleShot(0, this, [this] {
                         m_saidPending = false;
                         const QHash<QWidget *, QString> now = inputState();
-                        if (now != m_saidState)
-                            m_saidInState.clear();
-                        m_saidState = now;
-                        m_saidInState.unite(std::exchange(m_saidRound, {}));
+                        for (const QString &said : std::exchange(m_saidRound, {})) {
+                            SaidOn on;
+                            const QList<QWidget *> inputs = m_warningInputs.value(said);
+                            on.everyInput = inputs.isEmpty();
+                            if (on.everyInput)
+                                on.inputs = now;
+                            for (QWidget *input : inputs)
+                                on.inputs.insert(input, now.value(input));
+                            m_saidOn.insert(said, on);
+                        }
                     });
                 return;
             }
     });
-    // A warning is said once while the form stands as it stood when it was said: a step's button pressed again, a
-    // graph or a page shown on the same inputs says nothing new.
+    // A warning is said once while the inputs it is worked from stand as they stood when it was said: a step's button
+    // pressed again, a graph or a page shown, or a change of another input says nothing new.
     filterMessages(this, [this](const Messages::Box &box) {
         if (!m_changes || m_computing || m_unseen || showingChainNotes || !inAStep ||
             box.icon != Messages::Icon::Warning)
@@ -134,11 +140,10 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
             over = w == this;
         if (!over)
             return box.text;
-        const bool asSaid = !m_saidInState.isEmpty() && inputState() == m_saidState;
+        const QHash<QWidget *, QString> now = m_saidOn.isEmpty() ? QHash<QWidget *, QString>() : inputState();
         QStringList lines = box.text.split(u'\n');
         lines.removeIf([&](const QString &line) {
-            return !line.trimmed().isEmpty() &&
-                   (m_saidRound.contains(line) || (asSaid && m_saidInState.contains(line)));
+            return !line.trimmed().isEmpty() && (m_saidRound.contains(line) || saidAsInputsStand(line, now));
         });
         return std::any_of(lines.begin(), lines.end(), [](const QString &l) { return !l.trimmed().isEmpty(); })
                    ? lines.join(u'\n')
@@ -211,6 +216,14 @@ void TestForm::ensurePage(int index)
         keepTextWhole(box);
     }
     m_changes->addNewWidgets();
+    // A warning said on every input stands on the new page's widgets as they were built.
+    if (!m_saidOn.isEmpty()) {
+        const QHash<QWidget *, QString> now = inputState();
+        for (SaidOn &said : m_saidOn)
+            for (auto it = now.begin(); said.everyInput && it != now.end(); ++it)
+                if (!said.inputs.contains(it.key()))
+                    said.inputs.insert(it.key(), it.value());
+    }
     if (current) {
         const QHash<QWidget *, QString> now = m_changes->snapshot();
         for (auto it = now.begin(); it != now.end(); ++it)
@@ -223,6 +236,32 @@ void TestForm::ensurePage(int index)
         for (QWidget *child : built->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 child->show();
+}
+
+void TestForm::warnedFrom(const QStringList &lines, const QList<QWidget *> &inputs)
+{
+    QList<QWidget *> named = inputs;
+    named.removeAll(nullptr);
+    for (const QString &line : lines)
+        m_warningInputs.insert(line, named);
+}
+
+bool TestForm::saidAsInputsStand(const QString &line, const QHash<QWidget *, QString> &now) const
+{
+    const auto said = m_saidOn.constFind(line);
+    if (said == m_saidOn.cend())
+        return false;
+    for (auto it = said->inputs.cbegin(); it != said->inputs.cend(); ++it)
+        if (const auto stands = now.constFind(it.key()); stands == now.cend() || *stands != it.value())
+            return false;
+    return true;
+}
+
+void TestForm::forgetSaidOnChangedInputs()
+{
+    const QHash<QWidget *, QString> now = inputState();
+    for (auto it = m_saidOn.begin(); it != m_saidOn.end();)
+        it = saidAsInputsStand(it.key(), now) ? std::next(it) : m_saidOn.erase(it);
 }
 
 void TestForm::settle() const
@@ -341,8 +380,9 @@ bool TestForm::computeWhenStale()
 void TestForm::runComputation(bool showMessages)
 {
     const bool untouched = !m_changes->changed();
-    // Said already when the form stands as it stood after the step that said it, before this working out changes it.
-    const bool asSaid = showMessages && m_byShowing && !m_saidInState.isEmpty() && inputState() == m_saidState;
+    // The inputs before this working out changes them: what was said on them as they stand is not said again.
+    const QHash<QWidget *, QString> saidNow =
+        showMessages && !m_saidOn.isEmpty() ? inputState() : QHash<QWidget *, QString>();
     m_computing = true;
     m_unseen = !showMessages;
     // The steps' notes are gathered and shown as one box, each line once; a question is put at once (answered
@@ -369,11 +409,11 @@ void TestForm::runComputation(bool showMessages)
     m_computing = false;
     m_unseen = false;
     m_heldNotes.clear();
-    // A page, graph or preview asked for does not say again what a step's own button said on these same inputs.
-    if (asSaid)
+    // A page, graph or preview asked for does not say again what a step's own button said on the inputs it names.
+    if (!saidNow.isEmpty())
         for (Messages::Box &box : notes) {
             QStringList lines = box.text.split(u'\n');
-            lines.removeIf([this](const QString &line) { return m_saidInState.contains(line); });
+            lines.removeIf([&](const QString &line) { return saidAsInputsStand(line, saidNow); });
             box.text = lines.join(u'\n');
         }
     std::erase_if(notes, [](const Messages::Box &box) { return box.text.isEmpty(); });
@@ -510,8 +550,8 @@ bool TestForm::openProject()
     m_computed = false;
     m_heldNotes.clear();
     m_saidLines.clear();
-    m_saidInState.clear();
-    m_saidState.clear();
+    m_saidOn.clear();
+    m_warningInputs.clear();
     const FormProject project = openFormProject(
         this, m_db, m_lock, m_plan.filePattern, m_plan.tabs.value(m_plan.tabs.size() - 1).trimmed(),
         [this](const QString &path) { m_status->setDatabasePath(path, m_plan.statusPrefix); }, headColumnsRead(),
@@ -706,9 +746,10 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
         (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QTabBar *>(watched)) && !inAStep) {
         inAStep = true;
         QTimer::singleShot(0, [] { inAStep = false; });
-        // Inputs changed since the warnings were said (and perhaps changed back): a step says them again.
-        if (m_changes && !m_saidInState.isEmpty() && inputState() != m_saidState)
-            m_saidInState.clear();
+        // Inputs changed since the warnings worked from them were said (and perhaps changed back): a step says them
+        // again.
+        if (m_changes && !m_saidOn.isEmpty())
+            forgetSaidOnChangedInputs();
     }
     // Enter presses the button that has the focus, as Space does.
     if (type == QEvent::KeyPress) {

@@ -194,6 +194,9 @@ protected:
     // A step that shows results (a "Plot Graph"): pressed while the results are stale, the whole chain runs in its
     // place; otherwise `step` runs. On a form the user had not changed, neither counts as a change.
     void runShowingStep(const std::function<void()> &step);
+    // The warnings `lines` are worked from `inputs` alone (grids or boxes the user types into): said once, each comes
+    // again only after a change of one of them. A warning never named here comes again after a change of any input.
+    void warnedFrom(const QStringList &lines, const QList<QWidget *> &inputs);
     // Leaves `work` (results the first painted page does not show) until right after the first paint, or until
     // settle() runs it; replaces any work left before. An empty `work` drops what waits.
     void runAfterFirstPaint(std::function<void()> work) const { m_afterFirstPaint = std::move(work); }
@@ -239,10 +242,19 @@ private:
     QHash<QWidget *, QString> m_computedFrom; // the form as computeResults last left it
     std::vector<Messages::Box> m_heldNotes;   // what the last computation run unseen said; shown by the next save
     QSet<QString> m_saidLines;                // the note lines said over the form since the project was opened
-    // The note lines said over the form while its inputs stood as `m_saidState` (taken once the press that said them
-    // is done): working the results out again on the same inputs says none of them again.
-    QSet<QString> m_saidInState, m_saidRound;
-    QHash<QWidget *, QString> m_saidState;
+    // A note line said over the form, with the inputs it is worked from as they stood once the press that said it was
+    // done (every input, when the program named none): until one of them changes, it is not said again.
+    struct SaidOn {
+        QHash<QWidget *, QString> inputs;
+        bool everyInput = true;
+    };
+    QHash<QString, SaidOn> m_saidOn;
+    QSet<QString> m_saidRound;                      // the lines said since the press now running began
+    QHash<QString, QList<QWidget *>> m_warningInputs; // by warning line, as warnedFrom named them
+    // True when `line` was said on its inputs as they stand in `now` (an inputState()).
+    bool saidAsInputsStand(const QString &line, const QHash<QWidget *, QString> &now) const;
+    // Forgets each line said whose inputs changed since.
+    void forgetSaidOnChangedInputs();
     bool m_saidPending = false;
     bool m_byShowing = false; // the chain runs because a page, graph or preview was asked for
     bool m_unseen = false;      // boxes asked for now are answered unseen

@@ -259,6 +259,7 @@ public:
         input = placeBox(page(0), QStringLiteral("txtA"), 120, 600, 1200, 300);
         doubled = placeBox(page(0), QStringLiteral("txtDouble"), 120, 1000, 1200, 300);
         tenth = placeBox(page(0), QStringLiteral("txtTenth"), 120, 1400, 1200, 300);
+        other = placeBox(page(0), QStringLiteral("txtB"), 120, 1800, 1200, 300);
         makeComputedBox(doubled);
         makeComputedBox(tenth);
         preview =
@@ -301,10 +302,11 @@ public:
     {
         ++seconds;
         tenth->setText(QString::number(doubled->text().toDouble() / 10));
+        warnedFrom({QStringLiteral("The tenth was taken.")}, {input});
         Messages::warn(this, {QStringLiteral("Both steps ran."), QStringLiteral("The tenth was taken.")});
     }
 
-    QLineEdit *input, *doubled, *tenth;
+    QLineEdit *input, *doubled, *tenth, *other;
     QPushButton *preview, *plot, *tenthStep;
     QString shownTenth, savedTenth;
     int chains = 0, seconds = 0;
@@ -322,12 +324,13 @@ protected:
         form.Form_Load();
     }
     // A new value typed over the input as a user does: a click into it, all of it selected, the keys, Tab.
-    void type(const QString &value)
+    void type(const QString &value, QLineEdit *into = nullptr)
     {
-        handClick(form.input);
-        QTest::keyClick(form.input, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form.input, value);
-        QTest::keyClick(form.input, Qt::Key_Tab);
+        into = into ? into : form.input;
+        handClick(into);
+        QTest::keyClick(into, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(into, value);
+        QTest::keyClick(into, Qt::Key_Tab);
     }
     ChainForm form;
 };
@@ -371,6 +374,25 @@ TEST_F(TestFormChain, AWarningIsSaidOncePerChange)
     tabs->tabBar()->setCurrentIndex(1);
     ASSERT_EQ(boxes.count(), 3);
     EXPECT_EQ(boxes.last().text, QStringLiteral("The input was doubled.\nBoth steps ran.\nThe tenth was taken."));
+}
+
+// A warning the form names as worked from the input alone comes again after a change of the input, not of another
+// box; one named with no inputs comes again after a change of any.
+TEST_F(TestFormChain, AWarningNamedWithItsInputsComesAgainOnlyAfterAChangeOfOne)
+{
+    type(QStringLiteral("5"));
+    boxes.clear();
+    handClick(form.tenthStep);
+    QCoreApplication::processEvents();
+    type(QStringLiteral("x"), form.other);
+    handClick(form.tenthStep);
+    QCoreApplication::processEvents();
+    type(QStringLiteral("6"));
+    handClick(form.tenthStep);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.boxes()[1].text, QStringLiteral("Both steps ran."));
+    EXPECT_EQ(boxes.boxes()[2].text, QStringLiteral("Both steps ran.\nThe tenth was taken."));
 }
 
 // A step's own button pressed again on the same inputs, as a graph button pressed after "Calculate" or a tab visited

@@ -515,11 +515,13 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
     if (n < 3)
         return refuse(QStringLiteral("it needs at least three points with a mold weight (%1 given).").arg(n));
     for (int i = 1; i <= n; ++i) {
-        if (!written(c.points.cell(i, 0)) || !written(c.points.cell(i, 1)))
+        if (!written(c.points.cell(i, 0)) || !written(c.points.cell(i, 1))) {
+            c.causeCalculated = true;
             return refuse(QStringLiteral("point %1 has a mold weight but no water content or dry density, as "
                                          "\"Calculate\" says: the maximum dry density and the optimum water content "
                                          "are left blank.")
                               .arg(i));
+        }
         // A density no soil can have carries no curve and no maximum.
         if (Val(c.points.cell(i, 1)) > kMostDensity)
             return refuse(QStringLiteral("the dry density of point %1, %2 g/cm3, is above %3 g/cm3: the maximum dry "

@@ -70,6 +70,7 @@ struct CompactionCurve {
     bool plotted = false;               // scales and curve are set
     bool peaked = false;                // the curve's peak lies between the points: results and peak marks are set
     QString message;                    // why nothing, or no peak, was plotted
+    bool causeCalculated = false;       // `message` refers to a point "Calculate" left without water content or density
     QStringList leftOut;                // the points a plotted graph leaves out, one line a cause
     float dhi = 0, dlo = 0;             // largest and smallest positive dry density
     float whi = 0, wlo = 0;             // largest and smallest positive water content

@@ -375,6 +375,7 @@ CompactionStatus CompactionForm::calculateWater()
     TextTable water = tableFromGrid(*m_water);
     const CompactionStatus status = gv::CalculateWaterContent(water);
     fillResultCells(*m_water, water, kCanWaterRow, kCanWaterContentRow);
+    m_waterNamed = !status.ok();
     return status;
 }
 
@@ -385,6 +386,7 @@ CompactionStatus CompactionForm::calculateDensityCells()
         gv::CalculateDensity(tableFromGrid(*m_water), density, m_general->box(QStringLiteral("txtHeight"))->text(),
                              m_general->box(QStringLiteral("txtDia"))->text());
     fillResultCells(*m_density, density, kPointWaterContentRow, kPointDryDensityRow);
+    m_densityNamed = !status.ok();
     return status;
 }
 
@@ -454,10 +456,12 @@ void CompactionForm::PlotGraph()
     CopyPoints();
     showCurve();
     // Why nothing was plotted, or why the curve gives no optimum, and the points the graph leaves out. A preview
-    // about to open carries why the curve is missing on its page: that is said there alone.
+    // about to open carries why the curve is missing on its page: that is said there alone. A point left without a
+    // water content or density is "Calculate"'s to name: the graph says in its plot why it has no curve.
     const bool previewing = showPressed() == m_preview;
+    const bool causeNamed = m_curve.causeCalculated && (m_waterNamed || m_densityNamed);
     QStringList told = m_curve.leftOut;
-    if (!m_curve.message.isEmpty() && !(previewing && !compactionGraphNote(m_curve).isEmpty()))
+    if (!m_curve.message.isEmpty() && !causeNamed && !(previewing && !compactionGraphNote(m_curve).isEmpty()))
         told.prepend(m_curve.message);
     if (!told.isEmpty())
         Messages::warn(this, told);

@@ -91,6 +91,8 @@ private:
 
     GridEntryFlags m_flags;
     CompactionCurve m_curve;
+    // The last calculation of the water contents, and of the densities, named a cause.
+    bool m_waterNamed = false, m_densityNamed = false;
 
     ReadingsGrid *m_water = nullptr, *m_density = nullptr, *m_points = nullptr;
     std::unique_ptr<GridCellEditor> m_waterEditor, m_densityEditor;

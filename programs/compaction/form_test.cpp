@@ -21,6 +21,7 @@
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
 #include "frame/graphs/picturebox.h"
+#include "programs/compaction/graphs.h"
 #include "programs/compaction/report.h"
 
 #include <QApplication>
@@ -743,7 +744,8 @@ TEST_F(CompactionFormTest, DensityLabelsOfADiameterTypedAHundredthTimesTooSmallK
 // The large fixture with the mold's diameter typed 1524 for 15.24 or its height 1e300: a mold of
 // 1524^2 x 11.64 x 22 / 7 / 4 = 21241616 cm3 holds its 2000 g or so of soil at 1E-04 g/cm3, and every wet and dry
 // density was written 0.00, so "Plot Graph" said only "no dry density is above 0". Typed into the box, "Calculate"
-// names the mold's size once for every point and leaves the densities blank; "Plot Graph" refers to that.
+// names the mold's size once for every point and leaves the densities blank; the graph's page and "Plot Graph" say it
+// no more, the plot itself refers to it. The graph's page brought forward without "Calculate" names the mold alone.
 TEST_F(CompactionFormTest, AMoldTypedFarTooLargeIsNamedOnceAndLeavesTheDensitiesBlank)
 {
     const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Large.mdb"));
@@ -770,15 +772,26 @@ TEST_F(CompactionFormTest, AMoldTypedFarTooLargeIsNamedOnceAndLeavesTheDensities
             EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointWetDensityRow, p), QString()) << p;
             EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, p), QString()) << p;
         }
-        // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
-        boxes.clear();
+        // The graph's page brought forward and "Plot Graph" on the same inputs say nothing again: the plot says why
+        // it has no curve.
         clickTab(find<QTabWidget>("SSTData"), 1);
         handPress("cmdOMC");
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        EXPECT_TRUE(compactionGraphNote(form.curve()).contains(QStringLiteral("as \"Calculate\" says")))
+            << compactionGraphNote(form.curve()).toStdString();
+
+        const QString fresh = dataDir.filePath(QStringLiteral("COMPACTS_Fresh.mdb"));
+        ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), fresh));
+        open(fresh);
+        clickTab(find<QTabWidget>("SSTData"), 0);
+        typeIntoBox(c.box, QString::fromLatin1(c.typed));
+        boxes.clear();
+        clickTab(find<QTabWidget>("SSTData"), 1);
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("as \"Calculate\" says")))
-            << boxes.last().text.toStdString();
+        EXPECT_EQ(boxes.last().text, said);
         boxes.clear();
         QFile::remove(path);
+        QFile::remove(fresh);
     }
 }
 
@@ -913,13 +926,14 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
         EXPECT_FALSE(said.contains(u'\n')) << said.toStdString();
         EXPECT_TRUE(said.endsWith(QString::fromLatin1(c.said))) << said.toStdString();
 
-        // The graph's page brought forward says it; "Plot Graph" on the same inputs does not say it again.
-        boxes.clear();
+        // The graph's page brought forward and "Plot Graph" on the same inputs say nothing again: the plot says the
+        // maximum and optimum are left blank.
         clickTab(find<QTabWidget>("SSTData"), 1);
         handPress("cmdOMC");
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.last().text.contains("the maximum dry density and the optimum water content are left blank"))
-            << boxes.last().text.toStdString();
+        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        EXPECT_TRUE(compactionGraphNote(form.curve())
+                        .contains("the maximum dry density and the optimum water content are left blank"))
+            << compactionGraphNote(form.curve()).toStdString();
         EXPECT_FALSE(form.curve().plotted);
         EXPECT_EQ(box("txtDmax")->text(), "");
         EXPECT_EQ(box("txtOMC")->text(), "");

@@ -283,8 +283,6 @@ void UnconfinedForm::Form_Load()
             box->clear();
     }
     m_sen->clear();
-    for (SampleSaid &said : m_sampleSaid)
-        said = {};
     runAfterFirstPaint({});
     m_flags = GridEntryFlags{};
     if (m_previewWindow)
@@ -381,30 +379,18 @@ void UnconfinedForm::DeriveSampleData(Specimen specimen)
 
 QStringList UnconfinedForm::sampleNotes(int k, const QStringList &lines)
 {
-    QStringList inputs;
-    for (int r = 0; r < 2; ++r)
-        for (int c : {1, 3})
-            inputs << m_sides[k].sample->textMatrix(r, c).trimmed();
-    SampleSaid &said = m_sampleSaid[k];
-    if (inputs != said.inputs)
-        said = {inputs, {}};
-    QStringList fresh;
-    for (const QString &line : lines)
-        if (!said.lines.contains(line)) {
-            said.lines.insert(line);
-            fresh << line;
-        }
-    return fresh;
+    warnedFrom(lines, {m_sides[k].sample});
+    return lines;
 }
 
-QStringList UnconfinedForm::calculate(bool tell, std::array<bool, 2> *named)
+QStringList UnconfinedForm::calculate(std::array<bool, 2> *named)
 {
     QStringList messages;
     for (int k = 0; k < 2; ++k) {
         Side &s = m_sides[k];
         // The sample's derived cells first, from its inputs as they stand: no reading takes a stale area.
         const QStringList sample = deriveSample(k);
-        messages << (tell ? sampleNotes(k, sample) : sample);
+        messages << sampleNotes(k, sample);
         TextTable readings = tableFromGrid(*s.readings);
         const QStringList lines =
             gv::CalculateUnconfinedReadings(readings, tableFromGrid(*s.sample), s.k->text(), Specimen(k));
@@ -432,7 +418,7 @@ void UnconfinedForm::calculateReadings(bool tellOnce)
     calculateThenRedraw(
         [this, &told, tellOnce] {
             std::array<bool, 2> named{};
-            const QStringList messages = calculate(true, &named);
+            const QStringList messages = calculate(&named);
             if (tellOnce)
                 told = named;
             return messages;

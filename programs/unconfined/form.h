@@ -12,7 +12,6 @@
 #include "programs/unconfined/tables.h"
 
 #include <QPointer>
-#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -87,11 +86,11 @@ private:
     // "Calculate" and its redraw in one box; `tellOnce`: the plot does not say again what follows from a specimen's
     // inputs the box names.
     void calculateReadings(bool tellOnce);
-    // Calculate and Plot Graph without their messages, which they return; `tell`: the sample lines returned are to
-    // be shown. `named`: the specimens whose inputs a line names, one said before on the same sample among them.
-    QStringList calculate(bool tell = false, std::array<bool, 2> *named = nullptr);
-    // Of a sample's lines to be shown, those not yet said on its inputs as they stand: a warning about the sample
-    // comes again only after a change of the sample, not of a ring constant or a reading.
+    // Calculate and Plot Graph without their messages, which they return. `named`: the specimens whose inputs a line
+    // names.
+    QStringList calculate(std::array<bool, 2> *named = nullptr);
+    // Specimen k's sample lines, named as worked from its sample grid alone: a warning about the sample comes again
+    // only after a change of the sample, not of a ring constant or a reading.
     QStringList sampleNotes(int k, const QStringList &lines);
     QStringList plotGraph(const std::array<bool, 2> &told = {});
     // The graph and the result boxes from these readings; `r` holds the boxes' texts before.
@@ -107,12 +106,6 @@ private:
     UnconfinedPlot m_plot;
     QPushButton *m_calculate = nullptr, *m_plotButton = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
-    // Each sample's lines said, and its typed cells they were said on.
-    struct SampleSaid {
-        QStringList inputs;
-        QSet<QString> lines;
-    };
-    SampleSaid m_sampleSaid[2];
     // The plot of the loaded readings, when the load ran before the form was shown: its graph and results are on
 };
 

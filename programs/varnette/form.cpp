@@ -85,16 +85,6 @@ QLineEdit *placeResultBox(QWidget *frame, const char *name, const QString &label
     return box;
 }
 
-// The typed cells of a grid's trials, rows 1 to `lastRow`: what the lines of "Calculate" naming the grid come from.
-QString typedRows(const TextTable &t, int lastRow)
-{
-    QStringList cells;
-    for (int r = 1; r <= lastRow; ++r)
-        for (int c = 1; c <= kTrials; ++c)
-            cells << t.cell(r, c);
-    return cells.join(u'\x1f');
-}
-
 void fillRows(ReadingsGrid &grid, const TextTable &t, int fromRow, int toRow)
 {
     for (int r = fromRow; r <= toRow; ++r)
@@ -325,7 +315,6 @@ void VarnetteForm::Form_Load()
     LayoutGrids();
     m_shrinkageData = TextTable(kShrinkageGridRows, kTrialGridCols);
     m_curve = FlowCurve();
-    m_saidOfGrid = {};
     showCurve();
     showResults(ConsistencyResults());
     if (!openProject())
@@ -392,26 +381,16 @@ void VarnetteForm::showCurve()
     m_graph->setDrawing([curve = m_curve](Surface &s, const QRectF &target) { DrawFlowGraph(s, target, curve); });
 }
 
-QStringList VarnetteForm::unsaidOfGrids(const QStringList &lines, const std::array<QString, 3> &typed)
+void VarnetteForm::nameGridsWarnedFrom(const QStringList &lines)
 {
     const QString captions[3] = {kLiquidCaption, kPlasticCaption, kShrinkageCaption};
-    for (int g = 0; g < 3; ++g)
-        if (m_saidOfGrid[g].typed != typed[g])
-            m_saidOfGrid[g] = {typed[g], {}};
-    QStringList unsaid;
-    for (const QString &line : lines) {
-        int g = 0;
-        while (g < 3 && !line.contains(u'"' + captions[g] + u'"'))
-            ++g;
-        if (g < 3) {
-            QSet<QString> &said = m_saidOfGrid[g].lines;
-            if (said.contains(line))
-                continue;
-            said.insert(line);
-        }
-        unsaid << line;
-    }
-    return unsaid;
+    ReadingsGrid *grids[3] = {m_liquid, m_plastic, m_shrinkage};
+    for (const QString &line : lines)
+        for (int g = 0; g < 3; ++g)
+            if (grids[g] && line.contains(u'"' + captions[g] + u'"')) {
+                warnedFrom({line}, {grids[g]});
+                break;
+            }
 }
 
 void VarnetteForm::CalculateLimits()
@@ -420,10 +399,7 @@ void VarnetteForm::CalculateLimits()
     // step's warnings were said, and says none of them again.
     ensurePage(1);
     TextTable liquid = tableFromGrid(*m_liquid), plastic = tableFromGrid(*m_plastic), shrinkage = shrinkageTable();
-    QStringList messages =
-        unsaidOfGrids(gv::CalculateLimits(liquid, plastic, shrinkage),
-                      {typedRows(liquid, kLiquidCanRow), typedRows(plastic, kPlasticCanRow),
-                       typedRows(shrinkage, kTrayRow)});
+    QStringList messages = gv::CalculateLimits(liquid, plastic, shrinkage);
     fillRows(*m_liquid, liquid, kLiquidWaterRow, kLiquidWaterContentRow);
     fillRows(*m_plastic, plastic, kPlasticWaterRow, kPlasticAverageRow);
     showShrinkage(shrinkage, kWetSoilRow, kShrinkageAverageRow);
@@ -440,6 +416,7 @@ void VarnetteForm::CalculateLimits()
     m_curve = plot.curve;
     showCurve();
     showResults(keepBlanks(shown, plot.results));
+    nameGridsWarnedFrom(messages);
     Messages::warn(this, messages);
 }
 
@@ -449,6 +426,7 @@ void VarnetteForm::PlotGraph()
     m_curve = plot.curve;
     showCurve();
     showResults(plot.results);
+    nameGridsWarnedFrom(plot.messages);
     Messages::warn(this, plot.messages);
 }
 

@@ -10,7 +10,6 @@
 #include "programs/varnette/tables.h"
 
 #include <QPointer>
-#include <QSet>
 #include <array>
 #include <memory>
 
@@ -82,14 +81,9 @@ private:
               *m_li = nullptr;
     QPushButton *m_plot = nullptr, *m_calculate = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
-    // For each trial grid (liquid, plastic, shrinkage), its typed masses when "Calculate" last named its faults and
-    // the lines it said of them: a fault is said once per change of the grid it names, whatever else changed since.
-    struct SaidOfGrid {
-        QString typed;
-        QSet<QString> lines;
-    };
-    std::array<SaidOfGrid, 3> m_saidOfGrid;
-    QStringList unsaidOfGrids(const QStringList &lines, const std::array<QString, 3> &typed);
+    // Names each line that names a trial grid as worked from that grid alone: a fault is said once per change of the
+    // grid it names, whatever else changed since.
+    void nameGridsWarnedFrom(const QStringList &lines);
 };
 
 } // namespace gv

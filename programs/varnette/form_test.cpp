@@ -64,36 +64,50 @@ protected:
     }
 };
 
-// The fixture's plastic limit trial 1 (can + wet soil 19.78) with can + dry soil typed 197.8 for 18.00, above the
-// wet: "Calculate" names the pair once. Bringing "Graph for Liquid Limit" forward by hand, "Plot Graph", and a change
-// of the natural water content only say nothing of it again; a change of what it names (the dry mass typed 1978)
-// says it again, once.
-TEST_F(VarnetteFormTest, APlasticLimitSlipIsSaidOncePerChangeOfWhatItNames)
+// A slip in a trial grid of the fixture, named by "Calculate" once: bringing "Graph for Liquid Limit" forward by
+// hand, "Plot Graph", a change of the natural water content only, "Calculate" again and "Print Preview" say nothing of
+// it again; a change of what it names says it again, once. Plastic limit trial 1 (can + wet soil 19.78) with can + dry
+// soil typed 197.8, then 1978, above the wet; shrinkage trial 1's mercury + tray 325.48 typed 32548, then 3254.8: the
+// dry pat displaces (32548 - 110) / 13.53 = 2397.49 cm3, then (3254.8 - 110) / 13.53 = 232.43, above the wet pat's 20.
+TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
 {
-    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_once.mdb"));
-    ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
-    open(path);
-    showWindow(&form);
-    auto *tabs = find<QTabWidget>("SSTData");
-    for (const char *dry : {"197.8", "1978"}) {
-        SCOPED_TRACE(dry);
-        clickTab(tabs, 0);
-        typeInto("cmdInput1", "txtData1", 1, 0, QString::fromLatin1(dry));
-        handPress("cmdStop1");
-        boxes.clear();
-        handClickShown(find<QPushButton>("cmdCal"));
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\"Platic Limit Determination\", trial 1")))
-            << boxes.last().text.toStdString();
-        clickTab(tabs, 1);
-        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
-        handPress("cmdPlot");
-        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
-        // A change of the natural water content alone, which the slip does not touch: the chain "Plot Graph" works
-        // out again says nothing of it.
-        typeIntoBox("txtWn", QString::number(30 + std::strlen(dry)));
-        handPress("cmdPlot");
-        EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+    const struct {
+        const char *input, *editor, *stop;
+        int tab, downs;
+        const char *typed[2];
+        const char *named;
+    } cases[] = {{"cmdInput1", "txtData1", "cmdStop1", 0, 1, {"197.8", "1978"}, "\"Platic Limit Determination\", trial 1"},
+                 {"txtInput2", "txtData2", "txtStop2", 2, 5, {"32548", "3254.8"},
+                  "\"Shrinkage Limit Determination\", trial 1: Final volume of soil"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named);
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_once.mdb"));
+        ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
+        open(path);
+        showWindow(&form);
+        auto *tabs = find<QTabWidget>("SSTData");
+        int wn = 30;
+        for (const char *typed : c.typed) {
+            SCOPED_TRACE(typed);
+            clickTab(tabs, c.tab);
+            typeInto(c.input, c.editor, c.downs, 0, QString::fromLatin1(typed));
+            handPress(c.stop);
+            boxes.clear();
+            handClickShown(find<QPushButton>("cmdCal"));
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.named))) << boxes.last().text.toStdString();
+            clickTab(tabs, 1);
+            handPress("cmdPlot");
+            // The natural water content alone, which the slip does not touch: the chain worked out again names none.
+            typeIntoBox("txtWn", QString::number(++wn));
+            handPress("cmdPlot");
+            handClickShown(find<QPushButton>("cmdCal"));
+            handClickShown(find<QPushButton>("cmdPreprint"));
+            ASSERT_TRUE(form.previewWindow());
+            form.previewWindow()->close();
+            EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+        }
+        QFile::remove(path);
     }
 }
 
@@ -712,7 +726,7 @@ TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAv
 
 // Trials typed through the editors without a natural water content, the form on the screen: the graph page brought
 // forward says once why the liquidity index is blank; going back and forth between the pages (the shrinkage page
-// first shown among them) says it no more, until an input changes.
+// first shown among them) says it no more, until an input it is worked from changes.
 TEST_F(VarnetteFormTest, AGraphPageWarningIsSaidOncePerChange)
 {
     open(makeProject(QStringLiteral("O1"), QStringLiteral("Once")));
@@ -732,13 +746,16 @@ TEST_F(VarnetteFormTest, AGraphPageWarningIsSaidOncePerChange)
     for (const int page : {0, 1, 2, 1, 0, 1})
         clickTab(tabs, page);
     EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
-    // Trial 1's blows typed 12 for 10: the graph page says it again.
+    // Trial 1's blows typed 12 for 10: the graph page says again what the liquid limit trials feed, but not that
+    // the plastic limit grid, untouched, has no limit.
     clickTab(tabs, 0);
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("12"));
     press("cmdStop");
     clickTab(tabs, 1);
     ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last().text, boxes.boxes().front().text);
+    EXPECT_TRUE(boxes.boxes().front().text.contains(QStringLiteral("\"Platic Limit Determination\" has no plastic")));
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Natural Water Content(%) is blank.\nThe plasticity, toughness and liquidity indices stay blank.");
 }
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
