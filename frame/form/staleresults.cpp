@@ -158,7 +158,7 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &r
                            of[k].size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
                            listed(of[k]));
     const QString from = changed.isEmpty() ? QStringLiteral("%1 have changed").arg(m_rules.inputs) : changed;
-    Messages::show(m_form, QStringLiteral("Warning"),
+    Messages::show(m_form, Messages::Box{QStringLiteral("Warning"),
                    QStringLiteral("%1%2, so %3 %4 cleared. %5")
                        .arg(from.left(1).toUpper(), from.mid(1), groups.join(QStringLiteral("; ")),
                             lost.size() == 1 && lost[0].size() == 1 && !lost[0][0].endsWith(u's')
@@ -166,7 +166,7 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &r
                                 : QStringLiteral("were"),
                             m_rules.again ? m_rules.again(results) : QString())
                        .trimmed(),
-                   Messages::Icon::Exclamation);
+                   Messages::Icon::Exclamation, Messages::Buttons::Ok, nullptr, Messages::kWarningRows});
     return cleared;
 }
 

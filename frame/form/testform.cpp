@@ -451,7 +451,8 @@ void TestForm::showHeldNotes()
 void TestForm::showNotes(const std::vector<Messages::Box> &notes)
 {
     if (notes.size() == 1) {
-        Messages::show(this, notes.front().title, notes.front().text, notes.front().icon);
+        Messages::show(this, Messages::Box{notes.front().title, notes.front().text, notes.front().icon,
+                                           Messages::Buttons::Ok, nullptr, Messages::kWarningRows});
     } else if (notes.size() > 1) {
         QStringList lines;
         bool oneTitle = true;
@@ -462,7 +463,8 @@ void TestForm::showNotes(const std::vector<Messages::Box> &notes)
                     lines << line;
         }
         if (oneTitle)
-            Messages::show(this, notes.front().title, lines.join(u'\n'), notes.front().icon);
+            Messages::show(this, Messages::Box{notes.front().title, lines.join(u'\n'), notes.front().icon,
+                                               Messages::Buttons::Ok, nullptr, Messages::kWarningRows});
         else
             Messages::warn(this, lines);
     }
