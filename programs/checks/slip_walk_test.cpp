@@ -1,8 +1,9 @@
 // One slip of the hand at a time, in every program of the program list, on its large fixture: one cell of each
 // distinct input of each grid (each column of readings, each row of trials) and each typed box in turn typed ten
 // and a hundred times as large, a hundred times as small, as 1e-300, as 1e300 and as a 15-digit number, and every
-// general-data box given the longest Thai text it takes, each typed as the user types it. A value a cell or box
-// refuses at its width, with its note, counts as not typed.
+// general-data box given the longest Thai text it takes; each input holding text (a cell of blows "56/5", a box of
+// letters, a combo box) given another text of its form or its list's other choice, and cleared; each typed or
+// picked as the user does it. A value a cell or box refuses at its width, with its note, counts as not typed.
 // After each slip the program's own "Calculate" and graph buttons, "Print Preview" and print are pressed, and together
 // with drawing the preview pages they take at most ten times the processor time the same steps took on the form as
 // opened; every preview page is linted (no piled labels, no point outside its plot, no cut text, no value off its
@@ -15,7 +16,9 @@
 // in its box, names the slipped input by its caption and holds no number longer than 15 characters, and no warning
 // comes twice while the inputs stand as they are (the walk's presses, pages and tabs change none). Every result of
 // the form that differs from the form before the input's slips is one the program's list of what results are worked
-// from says is worked from the slipped input. Values at the legitimate extremes of soils are taken without a message.
+// from says is worked from the slipped input; once a slip is typed, before any press, those show blank, what they
+// showed or what the presses then give, and one the presses leave as it was shows what a form opened afresh with the
+// same slip gives. Values at the legitimate extremes of soils are taken without a message.
 // Each failure names the program, the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
@@ -40,6 +43,9 @@
 #include "programs/checks/workedfrom.h"
 #include "programs/checks/walkshardtesting.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -52,6 +58,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -78,13 +86,18 @@ struct KnownFailure {
     const char *input;
     const char *check;
 };
-// A fault found is listed here until it is mended. Several inputs slipped at once give boxes over 5 rows, one row for
-// each cause, where a set holds these inputs.
+// A fault found later is listed here until it is mended.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    {"Kelpram", "Yield Load(kg) of Specimen No.1", "message over 5 rows in its box"},
-    {"Unconfined", "Sample Height ,mm", "message over 5 rows in its box"},
-    {"Ospheld", "Weight (g) Before", "message over 5 rows in its box"},
-    {"Investigation", "Depth(m) From", "message over 5 rows in its box"},
+    // A mold's number changed gives a percent absorbed of -100.995 % for it, named by the mold's number alone.
+    {"Tamsel", "Mold No.", "message not naming the slipped input"},
+    // A size not in the list leaves the area blank, said as "the size is not in the list" under the heading of the
+    // compressions left blank, never by the caption "Specimen".
+    {"Strevanna", "Specimen", "message not naming the slipped input"},
+    // A shorter soil description is printed across the bottom line of its box on the second page.
+    {"Zobrintal", "Soil Description", "text crossed by a line on the page"},
+    // A yield load below the load at P.L. blanks the modulus, the resilience and the strength at P.L., which are
+    // worked from the P.L. load alone.
+    {"Kelpram", "Yield Load(kg) of Specimen No.1", "result changed by an input it is not worked from"},
 };
 
 // `input`: the slipped input's caption, or those of several slipped at once joined by " + ".
@@ -208,6 +221,9 @@ struct Target {
     QString held;
     bool thai = false;
     bool whole = false; // a caption of one label (a box's or a row's), which a message names as it stands
+    bool text = false;  // it holds a text other than a number ("56/5" blows, a size "20X10", a hammer's "2.5 kg")
+    QStringList others; // the texts its grid holds, or the choices of a combo box's list
+    bool combo = false; // an editable combo box: its choices are picked from its list
     QString describe(const TestForm &form) const
     {
         const QString place = placeName(form, entry, row, col, box);
@@ -236,9 +252,10 @@ QString withoutCount(const QString &caption)
 // Each distinct input of each grid, one cell of it: the cells grouped by their caption and their column's heading,
 // reading and trial numbers left out, give one cell of each row of a grid of trials; and every column gives one too,
 // as a grid of readings does. The cell is the first of its group holding a number other than 0 (a slip of a 0 is
-// 0), else the first holding 0. Then every box the user types a number into, and every general-data box holding
-// text.
-QList<Target> targetsOf(TestForm &form)
+// 0), else the first holding 0; a cell holding text ("56/5" blows) is grouped the same way among the texts. Then
+// every box the user types a number into, every general-data box holding text, every other box holding text that
+// is not a result, and every editable combo box.
+QList<Target> targetsOf(TestForm &form, const ResultPlaces &results)
 {
     QList<Target> found;
     for (int i = 0; i < form.entryButtons().size(); ++i) {
@@ -248,15 +265,21 @@ QList<Target> targetsOf(TestForm &form)
             continue;
         QStringList inputs;
         QList<Target> cells;
-        const auto take = [&](const QString &input, int r, int c, double v) {
+        const auto take = [&](const QString &input, int r, int c, std::optional<double> v) {
             const qsizetype k = inputs.indexOf(input);
-            Target t{i, r, c, {}, b.editor->cellCaption(r, c).simplified(), g->textMatrix(r, c)};
+            Target t;
+            t.entry = i;
+            t.row = r;
+            t.col = c;
+            t.caption = b.editor->cellCaption(r, c).simplified();
+            t.held = g->textMatrix(r, c);
+            t.text = !v;
             for (int k = 0; k < c && !t.whole; ++k)
                 t.whole = g->textMatrix(r, k).simplified() == t.caption;
             if (k < 0) {
                 inputs << input;
                 cells << t;
-            } else if (v != 0 && *strictNumber(cells[k].held) == 0) {
+            } else if (v && *v != 0 && !cells[k].text && *strictNumber(cells[k].held) == 0) {
                 cells[k] = t;
             }
         };
@@ -264,13 +287,29 @@ QList<Target> targetsOf(TestForm &form)
             QString heading;
             for (int r = 0; r < g->fixedRows(); ++r)
                 heading += u' ' + g->textMatrix(r, c);
-            for (int r = g->fixedRows(); r < g->rows(); ++r)
-                if (const auto v = b.editor->isInputCell(r, c) ? strictNumber(g->textMatrix(r, c)) : std::nullopt) {
-                    take(withoutCount(b.editor->cellCaption(r, c)) + u'\n' + withoutCount(heading), r, c, *v);
-                    take(QStringLiteral("column %1").arg(c), r, c, *v);
+            for (int r = g->fixedRows(); r < g->rows(); ++r) {
+                if (!b.editor->isInputCell(r, c))
+                    continue;
+                const QString held = g->textMatrix(r, c);
+                if (const auto v = strictNumber(held)) {
+                    take(withoutCount(b.editor->cellCaption(r, c)) + u'\n' + withoutCount(heading), r, c, v);
+                    take(QStringLiteral("column %1").arg(c), r, c, v);
+                } else if (!held.trimmed().isEmpty()) {
+                    // A text is an input of its own row of a grid of trials ("56/5" blows of each mold), or of its
+                    // column of a grid of readings.
+                    const QString caption = withoutCount(b.editor->cellCaption(r, c));
+                    take(QStringLiteral("text\n") + caption + u'\n' + withoutCount(heading), r, c, std::nullopt);
+                    take(QStringLiteral("text\ncolumn %1").arg(c), r, c, std::nullopt);
                 }
+            }
         }
-        // A cell both groups chose is walked once.
+        // A cell both groups chose is walked once; a text slipped becomes none the grid holds already (a mold
+        // number slipped onto another mold's).
+        for (Target &t : cells)
+            if (t.text)
+                for (int r = 0; r < g->rows(); ++r)
+                    for (int c = 0; c < g->cols(); ++c)
+                        t.others << g->textMatrix(r, c).trimmed();
         for (const Target &t : cells)
             if (std::none_of(found.begin(), found.end(),
                              [&](const Target &f) { return f.entry == i && f.row == t.row && f.col == t.col; }))
@@ -281,23 +320,89 @@ QList<Target> targetsOf(TestForm &form)
         if (box->isReadOnly() || box->property("gvCellEditor").toBool() || insideFilePanel(form, box) ||
             box->objectName().isEmpty() || !reachable(box))
             continue;
+        // A date is picked in its own box, never typed as text.
         bool inGrid = false;
         for (QWidget *p = box->parentWidget(); p; p = p->parentWidget())
-            inGrid = inGrid || qobject_cast<ReadingsGrid *>(p);
+            inGrid = inGrid || qobject_cast<ReadingsGrid *>(p) || qobject_cast<QAbstractSpinBox *>(p);
         if (inGrid)
             continue;
         const bool number = strictNumber(box->text()).has_value();
         const bool thai = !number && general && general->box(box->objectName()) == box;
-        if (number || thai)
-            found << Target{-1, 0, 0, box->objectName(), boxCaption(box).simplified(), box->text(), thai, !thai};
+        // A box holding text that is no result (a size "20X10") is slipped as text.
+        const bool text =
+            !number && !thai && !box->text().trimmed().isEmpty() && !resultPlaceOf(results, box->objectName());
+        if (number || thai || text) {
+            Target t;
+            t.box = box->objectName();
+            t.caption = boxCaption(box).simplified();
+            t.held = box->text();
+            t.thai = thai;
+            t.whole = !thai;
+            t.text = text;
+            found << t;
+        }
+    }
+    // An editable combo box whose choice the user picks from its list or types (a hammer's weight, the blows).
+    for (QComboBox *combo : form.findChildren<QComboBox *>()) {
+        if (!combo->isEditable() || !combo->lineEdit() || !combo->isEnabled() || combo->objectName().isEmpty() ||
+            insideFilePanel(form, combo) || !reachable(combo))
+            continue;
+        Target t;
+        t.box = combo->objectName();
+        t.caption = boxCaption(combo->lineEdit()).simplified();
+        t.held = combo->currentText();
+        t.whole = t.text = t.combo = true;
+        for (int k = 0; k < combo->count(); ++k)
+            t.others << combo->itemText(k);
+        found << t;
     }
     return found;
+}
+
+// Another text of the same form that is none of `taken`: the first number in it halved ("56/5" as "28/5"), else
+// doubled, else one more; a text without one cut short of its last word, or its letters reversed, or with an X.
+QString anotherTextOfItsForm(const QString &text, const QStringList &taken = {})
+{
+    static const QRegularExpression digits(QStringLiteral(R"(\d+)"));
+    const QString trimmed = text.trimmed();
+    const QRegularExpressionMatch m = digits.match(trimmed);
+    QStringList candidates;
+    if (!m.hasMatch()) {
+        QString reversed = trimmed;
+        std::reverse(reversed.begin(), reversed.end());
+        if (const qsizetype space = trimmed.lastIndexOf(u' '); space > 0)
+            candidates << trimmed.left(space).trimmed();
+        candidates << reversed << trimmed + QStringLiteral("X");
+    } else {
+        const qint64 n = m.captured().left(9).toLongLong();
+        for (const qint64 other : {n > 1 ? n / 2 : n + 1, n * 2, n + 1, n + 2})
+            candidates << QString(trimmed).replace(m.capturedStart(), m.capturedLength(), QString::number(other));
+    }
+    for (const QString &c : std::as_const(candidates))
+        if (c != trimmed && !taken.contains(c))
+            return c;
+    return candidates.back();
 }
 
 QList<Slip> slipsOf(const Target &t, const QLineEdit *box)
 {
     if (t.thai)
         return {{thaiText(box && boxLengthLimit(box) > 0 ? boxLengthLimit(box) : 255), QStringLiteral("Thai")}};
+    if (t.text) {
+        // The list's other choice picked, or another text of the same form typed; then the text cleared.
+        QList<Slip> slips;
+        const qsizetype at = t.combo ? t.others.indexOf(t.held.trimmed()) : -1;
+        const QString other = t.combo && (t.others.size() > 1 || (!t.others.isEmpty() && at < 0))
+                                  ? t.others.value(at < 0 ? 0 : (at + 1) % t.others.size())
+                                  : anotherTextOfItsForm(t.held, t.others);
+        slips << Slip{other, t.combo && t.others.contains(other) ? QStringLiteral("another choice picked")
+                                                                 : QStringLiteral("another text of its form")};
+        slips << Slip{QString(), QStringLiteral("cleared"), false, false, false, false};
+        slips.erase(std::remove_if(slips.begin(), slips.end(),
+                                   [&](const Slip &s) { return s.typed.trimmed() == t.held.trimmed(); }),
+                    slips.end());
+        return slips;
+    }
     const double v = *strictNumber(t.held);
     QList<Slip> slips;
     if (v != 0) {
@@ -364,16 +469,57 @@ protected:
         settleTyping();
         closeOtherWindows(m_form.get());
     }
+    // The value typed as the user types it; an empty one clears the cell or box; a choice of a combo box's list
+    // picked with the arrow keys from its box, as a user picks it.
     QString type(const Target &t, const QString &value)
     {
-        return t.entry >= 0 ? typeIntoCell(*m_form, m_form->entryButtons()[t.entry], t.row, t.col, value)
-                            : typeIntoBox(m_form->findChild<QLineEdit *>(t.box), value);
+        if (t.entry >= 0)
+            return value.isEmpty() ? clearCell(*m_form, m_form->entryButtons()[t.entry], t.row, t.col)
+                                   : typeIntoCell(*m_form, m_form->entryButtons()[t.entry], t.row, t.col, value);
+        auto *combo = t.combo ? m_form->findChild<QComboBox *>(t.box) : nullptr;
+        QLineEdit *box = combo ? combo->lineEdit() : m_form->findChild<QLineEdit *>(t.box);
+        if (combo && !value.isEmpty() && combo->findText(value) >= 0) {
+            // A click on the list's arrow, the arrow keys to the choice in the list and Enter, then Tab away.
+            const int wanted = combo->findText(value);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = true;
+            const QRect arrow =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+            handClickShown(box);
+            QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+            settleTyping();
+            QAbstractItemView *list = combo->view();
+            if (!list->isVisible())
+                return QStringLiteral("a click on the arrow of \"%1\" shows no list").arg(t.caption);
+            for (int step = 0; step < combo->count() + 1 && list->currentIndex().row() != wanted; ++step)
+                QTest::keyClick(list, list->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(list, Qt::Key_Return);
+            settleTyping();
+            QTest::keyClick(box, Qt::Key_Tab);
+            settleTyping();
+            return combo->currentText() == value ? QString()
+                                                 : QStringLiteral("the list shows \"%1\" after \"%2\" was picked")
+                                                       .arg(combo->currentText(), value);
+        }
+        if (value.isEmpty() && box) {
+            handClickShown(box);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_Tab);
+            settleTyping();
+            return box->text().isEmpty() ? QString()
+                                         : QStringLiteral("the box holds \"%1\" after it was cleared").arg(box->text());
+        }
+        return typeIntoBox(box, value);
     }
     // What the target holds now.
     QString held(const Target &t) const
     {
         if (t.entry >= 0)
             return m_form->entryButtons()[t.entry].editor->grid()->textMatrix(t.row, t.col);
+        if (const auto *combo = t.combo ? m_form->findChild<QComboBox *>(t.box) : nullptr)
+            return combo->currentText();
         const auto *box = m_form->findChild<QLineEdit *>(t.box);
         return box ? box->text() : QString();
     }
@@ -530,7 +676,12 @@ protected:
     }
     // The results that differ from the form before the target's slips are those the list says are worked from the
     // slipped input, or from another box the slip changed with it (a specimen's number that follows the cell typed).
-    void judgeWorkedFrom(const Target &t, const QString &slip)
+    // Once the slip is typed (`typed`), before any press, each of those shows blank, what it showed before the typing
+    // (`beforeTyping`) or what the presses then give, never a value worked from a half-changed test; and no other
+    // changes. The places worked from the input that kept their value through the typing and the presses, which
+    // a form opened afresh tells as sound or stale.
+    QStringList judgeWorkedFrom(const Target &t, const QString &slip, const QHash<QString, QString> &beforeTyping,
+                                const QHash<QString, QString> &typed)
     {
         const QList<WorkedFrom> &list = GetParam().checks.workedFrom.value();
         const QString input = t.entry >= 0 ? m_form->entryButtons()[t.entry].editor->grid()->objectName() : t.box;
@@ -544,11 +695,11 @@ protected:
         QSet<QString> places(now.keyBegin(), now.keyEnd());
         for (auto it = m_before.keyBegin(); it != m_before.keyEnd(); ++it)
             places << *it;
-        QStringList unlisted, notFrom;
+        QStringList unlisted, notFrom, halfWorked, kept;
         for (const QString &place : std::as_const(places)) {
-            const QString was = m_before.value(place), is = now.value(place);
-            if (was == is)
-                continue;
+            const QString was = m_before.value(place), is = now.value(place), shown = beforeTyping.value(place),
+                          atTyping = typed.value(place);
+            const bool reworkedAtTyping = !atTyping.trimmed().isEmpty() && atTyping != shown;
             const QStringList at = place.split(u'\n');
             WorkedFromAnswer a = workedFrom(list, at[0], at[1].toInt(), at[2].toInt(), input, row, column);
             for (const QString &box : std::as_const(alsoChanged))
@@ -556,20 +707,79 @@ protected:
             const QString where = at[1] == QLatin1String("-1")
                                       ? at[0]
                                       : QStringLiteral("%1 (%2, %3)").arg(at[0], at[1], at[2]);
-            const QString change = QStringLiteral("%1 \"%2\" -> \"%3\"").arg(where, was.left(20), is.left(20));
+            if (a.from) {
+                if (reworkedAtTyping && atTyping != is)
+                    halfWorked << QStringLiteral("%1 \"%2\" -> \"%3\" at the typing, \"%4\" after the presses")
+                                      .arg(where, shown.left(20), atTyping.left(20), is.left(20));
+                else if (!shown.trimmed().isEmpty() && atTyping == shown && is == shown)
+                    kept << place;
+                continue;
+            }
+            if (was == is && !reworkedAtTyping)
+                continue;
+            const QString change =
+                was == is
+                    ? QStringLiteral("%1 \"%2\" -> \"%3\" at the typing").arg(where, shown.left(20), atTyping.left(20))
+                    : QStringLiteral("%1 \"%2\" -> \"%3\"").arg(where, was.left(20), is.left(20));
             if (!a.listed)
                 unlisted << change;
-            else if (!a.from)
+            else
                 notFrom << change;
         }
         std::sort(unlisted.begin(), unlisted.end());
         std::sort(notFrom.begin(), notFrom.end());
+        std::sort(halfWorked.begin(), halfWorked.end());
+        if (!halfWorked.isEmpty())
+            fault(
+                QStringLiteral("result worked out from a half-changed test at the typing"), slip, {},
+                QStringLiteral("%1 places, the first: %2").arg(halfWorked.size()).arg(halfWorked.mid(0, 3).join(u';')));
         if (!unlisted.isEmpty())
             fault(QStringLiteral("changed result missing from the worked-from list"), slip, {},
                   QStringLiteral("%1 places, the first: %2").arg(unlisted.size()).arg(unlisted.mid(0, 3).join(u';')));
         if (!notFrom.isEmpty())
             fault(QStringLiteral("result changed by an input it is not worked from"), slip, {},
                   QStringLiteral("%1 places, the first: %2").arg(notFrom.size()).arg(notFrom.mid(0, 3).join(u';')));
+        return kept;
+    }
+    // The places `kept` (worked from the slipped input, their value kept through the typing and the walk's presses)
+    // against a form opened afresh from the project, the same slip typed and the test worked out and previewed by
+    // its buttons twice over: a place showing another value there was left standing on the old input (a value a
+    // change voided, or one worked from a result the presses had not yet worked again). The walk goes on with the
+    // fresh form.
+    void judgeAgainstAFreshForm(const Target &t, const Slip &s, const QString &slip, const QStringList &kept)
+    {
+        const QHash<QString, QString> slipped = resultTexts(*m_form);
+        const QHash<QString, QString> before = m_before;
+        reopen();
+        if (!m_form)
+            return;
+        // The fresh form's own results before the slip are what the target's further slips are held to.
+        takeTheResultsBefore();
+        if (!type(t, s.typed).isEmpty())
+            return;
+        // Everything pressed twice: a result the first round worked from another's old value is worked again.
+        for (int round = 0; round < 2; ++round) {
+            pressTheChain(*m_form);
+            if (QPushButton *preview = previewButton(*m_form); preview && preview->isEnabled())
+                handClickShown(preview);
+            closeOtherWindows(m_form.get());
+        }
+        const QHash<QString, QString> fresh = resultTexts(*m_form);
+        QStringList stale;
+        for (const QString &place : kept) {
+            // Only a place both forms showed alike before the target's slips is compared: the slipped form's history
+            // (a line an earlier slip voided) is no fault of this slip.
+            if (fresh.value(place) == slipped.value(place) || m_before.value(place) != before.value(place))
+                continue;
+            const QStringList at = place.split(u'\n');
+            stale << QStringLiteral("%1 (%2, %3) \"%4\" where a form opened afresh shows \"%5\"")
+                         .arg(at[0], at[1], at[2], slipped.value(place).left(20), fresh.value(place).left(20));
+        }
+        std::sort(stale.begin(), stale.end());
+        if (!stale.isEmpty())
+            fault(QStringLiteral("result left standing on the old input"), slip, {},
+                  QStringLiteral("%1 places, the first: %2").arg(stale.size()).arg(stale.mid(0, 3).join(u';')));
+        m_boxes.clear();
     }
     // Everything a user sees of the slip: the graphs plotted, the preview and its pages, the print, every tab.
     void walk(const QString &slip, const Slip &depth = Slip{})
@@ -796,7 +1006,7 @@ void SlipWalk::walkEverySlip()
     reopen();
     if (HasFatalFailure())
         return;
-    const QList<Target> targets = targetsOf(*m_form);
+    const QList<Target> targets = targetsOf(*m_form, m_places);
     ASSERT_FALSE(targets.isEmpty());
     // The form's own chain and preview unslipped: the messages it gives then are no slip's. Walked twice, the second
     // time with what the first loaded in place, for the processor time of each step that the slips' are held to.
@@ -836,6 +1046,7 @@ void SlipWalk::walkEverySlip()
             // A cell or box takes no more characters than its column holds: a value refused at the width with its
             // note is not typed. A box may refuse a value it cannot take: the walk goes on with what the form took.
             lap(QStringLiteral("other"));
+            const QHash<QString, QString> beforeTyping = resultTexts(*m_form);
             const QString wrong = type(t, s.typed);
             lap(QStringLiteral("typing"));
             if (!wrong.isEmpty()) {
@@ -850,11 +1061,14 @@ void SlipWalk::walkEverySlip()
                     continue;
                 }
             }
+            // What the results show once the slip is typed, before any press.
+            const QHash<QString, QString> typed = resultTexts(*m_form);
             m_steps.clear();
             walk(slip, s);
             judgePace(slip);
             judge(t, slip);
-            judgeWorkedFrom(t, slip);
+            if (const QStringList kept = judgeWorkedFrom(t, slip, beforeTyping, typed); !kept.isEmpty() && s.linted)
+                judgeAgainstAFreshForm(t, s, slip, kept);
         }
         // The value typed back; a form that does not take it back is opened afresh.
         m_boxes.clear();
@@ -989,7 +1203,7 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
         for (const Messages::Box &b : m_boxes.boxes())
             unslipped << b.text.trimmed();
         const QRegularExpression input(e.input, QRegularExpression::CaseInsensitiveOption);
-        const QList<Target> targets = targetsOf(*m_form);
+        const QList<Target> targets = targetsOf(*m_form, m_places);
         const auto t = std::find_if(targets.begin(), targets.end(),
                                     [&](const Target &k) { return input.match(k.describe(*m_form)).hasMatch(); });
         ASSERT_NE(t, targets.end()) << program.toStdString() << " has no input whose caption fits \""

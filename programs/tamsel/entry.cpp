@@ -61,13 +61,17 @@ ProgramEntry tamselProgramEntry()
             {At::grid("MSHWater", 6), {At::grid("MSHWater")}},
             {At::grid("MSHCompaction"), {At::grid("MSHCompaction", kAny, kSame), At::grid("MSHWater")}},
             {At::grid("MSHSwell"), {At::grid("MSHSwell"), At::box("txtH0")}},
+            // The swell readings' heading names each mold by its number.
+            {At::grid("MSHHswell", 0), {At::grid("MSHCompaction", 1)}},
             {At::grid("MSHHswell"), {}},
             {At::grid("MSHPenetrate1"), {At::grid("MSHPenetrate1", kSame), At::box("txtK")}},
             {At::grid("MSHSummary"), all},
-            {At::box("txtMethod"), {}},
-            {At::box("txtHammer"), {}},
-            {At::box("txtHeight"), {}},
-            {At::box("txtLayer"), {}},
+            // The compaction method, and with it the hammer, its drop and the layers, told by the molds' blows per
+            // layer ("56/5": modified).
+            {At::box("txtMethod"), {At::grid("MSHCompaction", 2)}},
+            {At::box("txtHammer"), {At::grid("MSHCompaction", 2)}},
+            {At::box("txtHeight"), {At::grid("MSHCompaction", 2)}},
+            {At::box("txtLayer"), {At::grid("MSHCompaction", 2)}},
             {At::box("txtTamsel"), all},
         };
     }();
