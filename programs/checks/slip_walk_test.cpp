@@ -1121,7 +1121,7 @@ void SlipWalk::walkSeveralSlips()
         fault(QStringLiteral("relation broken as opened"), QStringLiteral("as opened"), {}, b);
     for (const QString &b : unmetRelations(*GetParam().checks.relations, placeTexts(*m_form)))
         fault(QStringLiteral("relation comparing no numbers as opened"), QStringLiteral("as opened"), {}, b);
-    QList<Target> targets = targetsOf(*m_form);
+    QList<Target> targets = targetsOf(*m_form, m_places);
     targets.erase(std::remove_if(targets.begin(), targets.end(), [](const Target &t) { return t.thai; }),
                   targets.end());
     if (targets.size() < 2)
@@ -1149,6 +1149,8 @@ void SlipWalk::walkSeveralSlips()
             slips.erase(std::remove_if(slips.begin(), slips.end(),
                                        [](const Slip &s) { return s.kind == QLatin1String("as a 15-digit number"); }),
                         slips.end());
+            if (slips.isEmpty())
+                continue;
             drawn << std::pair{t, slips[std::uniform_int_distribution<qsizetype>(0, slips.size() - 1)(draw)]};
         }
         if (!shard.takes(set))
