@@ -120,8 +120,6 @@ const QSet<QString> &knownDifferences()
         QStringLiteral("Sieve: txtD30"),
         QStringLiteral("Sieve: txtD60"),
         QStringLiteral("Sieve: txtWl"),
-        QStringLiteral("Splitting: MSHCompress (any row, column 5)"),
-        QStringLiteral("Strevanna: MSHCompress (any row, column 3)"),
         QStringLiteral("Tamsel: MSHPenetrate1 (any row, column 2)"),
         QStringLiteral("Tamsel: MSHPenetrate1 (any row, column 3)"),
         QStringLiteral("Tamsel: MSHPenetrate1 (any row, column 5)"),

@@ -90,9 +90,6 @@ struct KnownFailure {
 const std::vector<KnownFailure> kKnownSlipFailures = {
     // A mold's number changed gives a percent absorbed of -100.995 % for it, named by the mold's number alone.
     {"Tamsel", "Mold No.", "message not naming the slipped input"},
-    // A size not in the list leaves the area blank, said as "the size is not in the list" under the heading of the
-    // compressions left blank, never by the caption "Specimen".
-    {"Strevanna", "Specimen", "message not naming the slipped input"},
     // A shorter soil description is printed across the bottom line of its box on the second page.
     {"Zobrintal", "Soil Description", "text crossed by a line on the page"},
     // A yield load below the load at P.L. blanks the modulus, the resilience and the strength at P.L., which are

@@ -27,6 +27,12 @@ const QStringList &splittingColumnCaptions()
     return captions;
 }
 
+const QuantityBounds &splittingStrengthBounds()
+{
+    static const QuantityBounds bounds{0, 100, QStringLiteral("a splitting tensile strength of 0 to 100 ksc")};
+    return bounds;
+}
+
 double SplittingStrength(double p, double d, double l)
 {
     return 2 * p / (d * 3.141592654 * l);
@@ -47,7 +53,7 @@ QStringList CalculateSplittingStrength(TextTable &rows)
     // number of them keep the message short.
     BeyondBounds beyond{QStringLiteral("fs"), QStringLiteral("fs"), QStringLiteral("ksc"),
                         {captions[kDiaCol], captions[kLengthCol], captions[kPmaxCol]},
-                        boundsOf(Quantity::SplittingTensionKsc).what};
+                        splittingStrengthBounds().what};
     QStringList message = CalculateSpecimenColumn(
         rows, column, captions, [&](SpecimenRow &row, QStringList &) -> std::optional<double> {
             // The weight is kept and printed only, so it is not read here.
@@ -57,7 +63,7 @@ QStringList CalculateSplittingStrength(TextTable &rows)
             if (!d || !l || !p)
                 return std::nullopt;
             const double fs = SplittingStrength(*p, *d, *l);
-            if (std::isfinite(fs) && !withinBounds(Quantity::SplittingTensionKsc, fs)) {
+            if (std::isfinite(fs) && (fs < splittingStrengthBounds().low || fs > splittingStrengthBounds().high)) {
                 beyond.add(rows, row, fs);
                 return std::nullopt;
             }

@@ -1,5 +1,6 @@
 #pragma once
 // The splitting tensile strength of concrete cylinders: fs = 2 P / (pi D L) for every specimen row.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QStringList>
@@ -12,6 +13,10 @@ inline constexpr int kSplittingCols = 6;
 // Characters a stored specimen number and a stored value take (RESULT's text(3) and text(10)).
 inline constexpr int kSpecimenNoWidth = 3;
 inline constexpr int kSplittingValueWidth = 10;
+
+// What fs can be: concrete splits at about a tenth of its compressive strength, below 100 ksc even for 1000 ksc
+// concrete.
+const QuantityBounds &splittingStrengthBounds();
 
 // fs in ksc from the maximum load P (kg), the diameter D and the length L (cm), with pi as 3.141592654.
 double SplittingStrength(double p, double d, double l);

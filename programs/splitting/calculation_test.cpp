@@ -61,26 +61,26 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
     EXPECT_EQ(message.first(), QStringLiteral("These fs values could not be calculated and are left blank:"));
     EXPECT_EQ(message.last().toStdString(),
               "rows 8, 17-18: fs 6.366197722E+15, 2829.42 and 1980.59 ksc from their Diameter (cm), Length (cm) and "
-              "Pmax (kg) are beyond a splitting tensile strength of 0 to 150 ksc");
+              "Pmax (kg) are beyond a splitting tensile strength of 0 to 100 ksc");
 }
 
-// A splitting tension no concrete gives (above 150 ksc, beyond the strongest concrete's tenth) is named alone with
-// the inputs of its row and left blank; a high-strength concrete's stays. By hand: 2 x 500000 / (15 x 30 x
-// 3.141592654) = 1000000 / 1413.71669 = 707.36 ksc, Pmax typed a hundredfold; 2 x 100000 / 1413.71669 = 141.47 ksc.
+// A splitting tension no concrete gives (above 100 ksc, beyond a tenth of the strongest concrete's compression) is
+// named alone with the inputs of its row and left blank; a high-strength concrete's stays. By hand: 2 x 90000 /
+// (15 x 30 x 3.141592654) = 180000 / 1413.71669 = 127.32 ksc; 2 x 60000 / 1413.71669 = 84.88 ksc.
 TEST(SplittingStrength, AnFsBeyondASplittingTensionIsNamedAndLeftBlank)
 {
     TextTable rows(2, kSplittingCols);
-    const char *typed[2][kSplittingCols - 1] = {{"1", "15", "30", "12.5", "500000"}, {"2", "15", "30", "", "100000"}};
+    const char *typed[2][kSplittingCols - 1] = {{"1", "15", "30", "12.5", "90000"}, {"2", "15", "30", "", "60000"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < kSplittingCols - 1; ++c)
             rows.setCell(r, c, QString::fromLatin1(typed[r][c]));
     const QStringList message = CalculateSplittingStrength(rows);
     EXPECT_EQ(rows.cell(0, kFsCol), QString());
-    EXPECT_EQ(rows.cell(1, kFsCol), QStringLiteral("141.47"));
+    EXPECT_EQ(rows.cell(1, kFsCol), QStringLiteral("84.88"));
     EXPECT_EQ(message.join(u'\n').toStdString(),
               "These fs values could not be calculated and are left blank:\n"
-              "row 1: fs 707.36 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 500000 is beyond a splitting "
-              "tensile strength of 0 to 150 ksc");
+              "row 1: fs 127.32 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 90000 is beyond a splitting "
+              "tensile strength of 0 to 100 ksc");
 }
 
 // A diameter or length is above 0 and Pmax 0 or more: a row with any outside its range is named with the value

@@ -49,7 +49,8 @@ SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormP
 
 ResultPlaces splittingResultPlaces()
 {
-    return {{QStringLiteral("MSHCompress"), -1, kFsCol, Quantity::SplittingTensionKsc, {}}};
+    return {{QStringLiteral("MSHCompress"), -1, kFsCol, Quantity::SplittingTensionKsc, {},
+             splittingStrengthBounds()}};
 }
 
 } // namespace gv

@@ -39,8 +39,8 @@ protected:
     }
 };
 
-// Pmax typed a hundredfold by hand: 2 x 500000 / (15 x 30 x 3.141592654) = 707.36 ksc, some 69 MPa of splitting
-// tension, which no concrete gives. "Calculate" names it with its inputs in a box of at most 5 rows and leaves it blank,
+// Pmax typed high by hand: 2 x 90000 / (15 x 30 x 3.141592654) = 127.32 ksc, some 12.5 MPa of splitting tension,
+// more than a tenth of the strongest concrete's compression. "Calculate" names it with its inputs in a box of at most 5 rows and leaves it blank,
 // the page prints no such fs, and the row below keeps its own: 6000 / (10 x 20 x 3.141592654) = 9.55 ksc.
 TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
 {
@@ -48,7 +48,7 @@ TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
     open(path);
     handPress("cmdInput");
     QLineEdit *e = box("txtData");
-    for (const char *v : {"1", "15", "30", "12.5", "500000", "2", "10", "20", "3.7", "3000"}) {
+    for (const char *v : {"1", "15", "30", "12.5", "90000", "2", "10", "20", "3.7", "3000"}) {
         enter(e, QString::fromLatin1(v));
         key(e, Qt::Key_Right);
     }
@@ -56,8 +56,8 @@ TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
-    EXPECT_TRUE(said.contains(QStringLiteral("row 1: fs 707.36 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) "
-                                             "500000 is beyond a splitting tensile strength of 0 to 150 ksc")))
+    EXPECT_TRUE(said.contains(QStringLiteral("row 1: fs 127.32 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) "
+                                             "90000 is beyond a splitting tensile strength of 0 to 100 ksc")))
         << said.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
     ReadingsGrid *g = grid("MSHCompress");
@@ -380,7 +380,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         {kPmaxCol, "-1", "row 1: Pmax (kg) is -1: it must be 0 or more.", ""},
         {kDiaCol, "1E-300",
          "row 1: fs 1.06103295E+302 ksc from Diameter (cm) 1E-300, Length (cm) 30 and Pmax (kg) 5000 is beyond a "
-         "splitting tensile strength of 0 to 150 ksc",
+         "splitting tensile strength of 0 to 100 ksc",
          ""},
         {kWeightCol, "12a", nullptr, "7.07"},
     };

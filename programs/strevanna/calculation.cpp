@@ -17,6 +17,12 @@ const QStringList &compressionColumnCaptions()
     return captions;
 }
 
+const QuantityBounds &bedFaceBounds()
+{
+    static const QuantityBounds bounds{0.001, 0.2, QStringLiteral("a bed face of 0.001 to 0.2 m2")};
+    return bounds;
+}
+
 namespace {
 
 const QMap<QString, QString> &listedAreas()
@@ -93,8 +99,16 @@ QStringList CalculateBrickCompression(TextTable &rows)
             if (!noArea)
                 bedding = row.read(rows, kAreaCol, Allowed::AboveZero);
             if (noArea)
-                problems << row.name(kAreaCol) +
-                                QStringLiteral(" is blank: the size is not in the list and no area is typed.");
+                problems << row.name(kSizeCol) +
+                                QStringLiteral(" %1 is not in the list and no %2 is typed.")
+                                    .arg(readableText(rows.cell(row.index, kSizeCol).trimmed()), captions[kAreaCol]);
+            // An area typed in the wrong unit is no brick's bed face: the compression worked from it is left blank.
+            if (bedding && (*bedding < bedFaceBounds().low || *bedding > bedFaceBounds().high)) {
+                problems << row.name(kAreaCol) + QStringLiteral(" %1 is beyond %2.")
+                                                     .arg(readableText(rows.cell(row.index, kAreaCol).trimmed()),
+                                                          bedFaceBounds().what);
+                return std::nullopt;
+            }
             if (!row.missing.isEmpty() || !load || !bedding)
                 return std::nullopt;
             const double compression = *load / *bedding;

@@ -1,6 +1,7 @@
 #pragma once
 // The brick compression calculation: the nominal bedding area of a listed brick size, and the compression
 // strength (maximum load / area) of every specimen row.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -16,6 +17,9 @@ inline constexpr int kCompressionValueWidth = 10;
 
 // The grid's column captions, as the form shows them and a message or a refusal names them.
 const QStringList &compressionColumnCaptions();
+
+// What a bed face can be: a brick's or block's, 0.005 to 0.1 m^2, with room for the largest block.
+const QuantityBounds &bedFaceBounds();
 
 // The bedding area (m^2) of a listed size designation, compared trimmed; empty for a size not listed.
 QString brickSizeArea(const QString &size);

@@ -71,19 +71,22 @@ TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
 {
     expectRows({
         {"1", "140x65x40", "", "", "0.0091", "", "Max. Load (MN) is blank"},
-        {"2", "unknown", "0.3", "", "", "", "Area (m^2) is blank"}, // unlisted, no area typed
+        {"2", "unknown", "0.3", "", "", "", "Specimen unknown is not in the list and no Area (m^2) is typed"},
         {"", "", "", "", "", "", nullptr},                          // empty: quiet
         {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr},  // 0.2 / 0.0091
         // beyond any brick's strength (and too wide for text(10)): the load and area that gave it are named
-        {"1", "x", "9999999", "0.0000001", "0.0000001", "",
-         "from Max. Load (MN) 9999999 and Area (m^2) 0.0000001 is beyond a strength of a unit of 0.5 to 200 MPa"},
+        {"1", "x", "9999999", "0.001", "0.001", "",
+         "from Max. Load (MN) 9999999 and Area (m^2) 0.001 is beyond a strength of a unit of 0.5 to 200 MPa"},
+        // An area no brick's bed face has (typed in another unit) is named and gives no compression.
+        {"1", "x", "0.05", "0.0000001", "0.0000001", "", "Area (m^2) 0.0000001 is beyond a bed face of 0.001 to 0.2 m2."},
+        {"1", "x", "30", "1.5", "1.5", "", "Area (m^2) 1.5 is beyond a bed face of 0.001 to 0.2 m2."},
         {"1", "140x65x40", "1,5", "", "0.0091", "", "Max. Load (MN) \"1,5\" is not a number"},
         {"1", "140x65x40", "12a", "", "0.0091", "", "Max. Load (MN) \"12a\" is not a number"},
         {"1", "140x65x40", "1e400", "", "0.0091", "", "Max. Load (MN) \"1e400\" is not a number"},
         {"2", "190x90x65", "&H1", "", "0.0171", "", "Max. Load (MN) \"&H1\" is not a number"},
         {"1", "150x70x40", "0.3", "0,01", "0,01", "", "Area (m^2) \"0,01\" is not a number"},
         {"1", "150x70x40", "0.3", "0", "0", "", "Area (m^2)"}, // an area of 0
-        {"2", "150x70x40", "", "", "", "", "Max. Load (MN) is blank|Area (m^2) is blank"},
+        {"2", "150x70x40", "", "", "", "", "Max. Load (MN) is blank|Specimen 150x70x40 is not in the list"},
         // A type that does not read as a whole number would be listed and averaged under the type it begins with.
         {"1,5", "140x65x40", "0.2", "", "0.0091", "", "Brick Type \"1,5\" is not a number"},
         {"&H2", "190x90x65", "0.5", "", "0.0171", "", "Brick Type \"&H2\" is not a number"},

@@ -55,7 +55,7 @@ StrevannaForm::StrevannaForm(QWidget *parent) : BrickSpecimenForm(strevannaFormP
 
 ResultPlaces strevannaResultPlaces()
 {
-    return {{QStringLiteral("MSHCompress"), -1, kAreaCol, Quantity::Positive, {}},
+    return {{QStringLiteral("MSHCompress"), -1, kAreaCol, Quantity::Positive, {}, bedFaceBounds()},
             {QStringLiteral("MSHCompress"), -1, kCompressionCol, Quantity::UnitStrengthMPa, {}}};
 }
 

@@ -65,6 +65,24 @@ protected:
     }
 };
 
+// A size not in the list takes its area typed: one typed in the wrong unit, 0.0005 m^2 (22 mm square, no brick's
+// bed face), would give 0.05 / 0.0005 = 100.00 MPa, a plausible strength; it is named with its caption and the
+// compression left blank, while the next row's typed area of 0.02 gives 0.4 / 0.02 = 20.00 MPa.
+TEST_F(StrevannaFormTest, AnAreaNoBrickHasIsNamedAndItsCompressionLeftBlank)
+{
+    open(makeProject(QStringLiteral("B1"), QStringLiteral("Slip")));
+    typeRows({{"1", "200x100x60", "0.05", "0.0005"}, {"1", "200x100x60", "0.4", "0.02"}});
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString said = boxes.last().text;
+    EXPECT_TRUE(said.contains(QStringLiteral("row 1: Area (m^2) 0.0005 is beyond a bed face of 0.001 to 0.2 m2.")))
+        << said.toStdString();
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->textMatrix(1, kAreaCol), "0.0005");
+    EXPECT_EQ(g->textMatrix(1, kCompressionCol), "");
+    EXPECT_EQ(g->textMatrix(2, kCompressionCol), "20.00");
+}
+
 // A load of 1e-300 MN typed by hand gives 1e-300 / 0.0171 = 5.8E-299, 0.00 MPa: no brick breaks under no load, so
 // "Calculate" names the row with its load and area in a box of at most 5 rows, and the row is neither printed nor
 // in the type 2 average, which is then 0.5 / 0.0171 = 29.24 MPa alone (with it, (29.24 + 0) / 2 = 14.62).
@@ -304,7 +322,10 @@ TEST_F(StrevannaFormTest, AnAreaTheListGaveGoesWhenTheSizeLeavesTheList)
     boxes.clear();
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Area (m^2)"))) << boxes.last().text.toStdString();
+    // The size typed is the cause, named by its caption.
+    EXPECT_TRUE(boxes.last().text.contains(
+        QStringLiteral("row 1: Specimen 200x100x60 is not in the list and no Area (m^2) is typed.")))
+        << boxes.last().text.toStdString();
     EXPECT_EQ(g->textMatrix(1, kCompressionCol), "");
 }
 
