@@ -183,8 +183,6 @@ const QSet<QString> &knownDifferences()
         QStringLiteral("Vornash: MSHSdata (row 7, column 3)"),
         QStringLiteral("Vornash: MSHSdata (row 7, column 4)"),
         QStringLiteral("Vornash: MSHSdata (row 7, column 5)"),
-        QStringLiteral("Welds: MSHWelds (row 7, any column)"),
-        QStringLiteral("Welds: MSHWelds (row 8, any column)"),
         QStringLiteral("Zobrintal: MSHDataZobrintal (any row, column 0)"),
         QStringLiteral("Zobrintal: MSHDataZobrintal (any row, column 1)"),
         QStringLiteral("Zobrintal: MSHResult (any row, column 0)"),

@@ -76,6 +76,18 @@ const QStringList &weldRowCaptions()
     return captions;
 }
 
+const QuantityBounds &weldAreaBounds()
+{
+    static const QuantityBounds bounds{1, 20000, QStringLiteral("an area of a reduced section of 1 to 20000 mm^2")};
+    return bounds;
+}
+
+const QuantityBounds &weldStrengthBounds()
+{
+    static const QuantityBounds bounds{0, 300, QStringLiteral("a tensile strength of 0 to 300 kg/mm^2")};
+    return bounds;
+}
+
 QStringList CalculateWeldStrength(TextTable &cells)
 {
     const QStringList &captions = weldRowCaptions();
@@ -94,16 +106,24 @@ QStringList CalculateWeldStrength(TextTable &cells)
                              QStringLiteral("%1 \"%2\"")
                                  .arg(captions[kReducedRow], readableText(cells.cell(kReducedRow, s).trimmed())),
                              specimen, problems);
+            // An area no welded plate has comes of a slip in a size: named with the section, and the strength
+            // worked from it left blank.
+            if (!area.isEmpty() && (Val(area) < weldAreaBounds().low || Val(area) > weldAreaBounds().high)) {
+                problems << specimen + QStringLiteral(": %1 \"%2\" gives an area of %3 mm^2, beyond %4")
+                                           .arg(captions[kReducedRow],
+                                                readableText(cells.cell(kReducedRow, s).trimmed()), area,
+                                                weldAreaBounds().what);
+                area.clear();
+            }
             // The load is read whatever the section gives, so that every input the specimen lacks is named.
             MissingInputs missing;
             const std::optional<double> load =
                 missing.read(cells.cell(kMaxLoadRow, s), name(kMaxLoadRow), Allowed::ZeroOrMore);
             problems << missing.lines();
             // The strength divides by the area as shown, rounded to two decimals.
+            // An area shown as 0.00 is below the bounds, so the strength never divides by 0.
             if (area.isEmpty() || !load) {
                 // already named
-            } else if (Val(area) == 0) {
-                problems << specimen + QStringLiteral(": the area of the reduced section is 0.00");
             } else {
                 const double strength = *load / Val(area);
                 const QString from =
@@ -111,14 +131,13 @@ QStringList CalculateWeldStrength(TextTable &cells)
                         .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area);
                 // A strength no steel reaches (kg/mm^2 are 100 ksc) comes of a slip in the load or the sizes; the
                 // heading says it is left blank.
-                const QuantityBounds steel = boundsOf(Quantity::SteelStressKsc);
-                if (std::isfinite(strength) && !withinBounds(Quantity::SteelStressKsc, strength * 100))
+                const QuantityBounds &steel = weldStrengthBounds();
+                if (std::isfinite(strength) && (strength < steel.low || strength > steel.high))
                     problems << specimen + QStringLiteral(": %1 gives a tensile strength of %2 kg/mm^2, %3 %4 kg/mm^2")
                                                .arg(from, readableNumber(strength, u"#0.00"),
-                                                    strength * 100 < steel.low ? QStringLiteral("below")
-                                                                               : QStringLiteral("above"),
-                                                    plainText((strength * 100 < steel.low ? steel.low : steel.high) /
-                                                              100));
+                                                    strength < steel.low ? QStringLiteral("below")
+                                                                         : QStringLiteral("above"),
+                                                    plainText(strength < steel.low ? steel.low : steel.high));
                 else
                     tensile = shown(strength, QStringLiteral("tensile strength"), from, specimen, problems);
             }

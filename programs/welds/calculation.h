@@ -1,6 +1,7 @@
 #pragma once
 // The weld tension calculation: area of the reduced section (its two sizes "a x b" multiplied) and the tensile
 // strength, maximum load over the area as shown, for each of the three specimens.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QStringList>
@@ -26,6 +27,11 @@ inline constexpr int kWeldResultWidth = 10;
 
 // Captions of the grid's rows 0 to 8 (row 0: the grid's heading), as the form shows them and a message names them.
 const QStringList &weldRowCaptions();
+
+// What a welded plate's results can be: a reduced section of some tens of mm by some tens of mm, and a stress of
+// steel (the strongest breaks near 3000 MPa, about 300 kg/mm^2).
+const QuantityBounds &weldAreaBounds();
+const QuantityBounds &weldStrengthBounds();
 
 // "Calculate" over cells laid out as the grid (kWeldGridRows x kWeldGridCols): rows 7 and 8 of every specimen
 // become the area ("#0.00") and the load divided by that shown area ("#0.00"). The reduced section is split at

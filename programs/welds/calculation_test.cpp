@@ -67,7 +67,8 @@ TEST(WeldStrength, BlankWhereItCannotBeComputedAndLaterSpecimensGoOn)
         {"20*10", "5000", "", "", reduced},                        // no "x"
         {"x10", "5000", "", "", reduced},                          // a size blank
         {"20x10", "", "200.00", "", "Maximum Load (kg) is blank"}, // the strength is blank, never 0.00 or stale
-        {"0.05x0.05", "10", "0.00", "", "0.00"},                   // 0.0025 shows as 0.00
+        // 0.05 x 0.05 = 0.0025 mm^2, no plate's section
+        {"0.05x0.05", "10", "", "", "\"0.05x0.05\" gives an area of 0.00 mm^2, beyond an area of a reduced section"},
         {"99999x99999", "1", "", "", "area from Dimension of Reduced Section (mm) \"99999x99999\" is too large"},
         // 1e300 / 200 does not fit text(10): the load that gave it is named with its value
         {"20x10", "1e300", "200.00", "", "Maximum Load (kg) 1e300 over the area 200.00 mm^2 gives a tensile strength of 5E+297 kg/mm^2, above 300 kg/mm^2"},
@@ -87,7 +88,11 @@ TEST(WeldStrength, AStrengthNoSteelReachesIsNamedAndLeftBlank)
          "kg/mm^2"},
         {"20x10", "36700", "200.00", "183.50"},      // 36700 / 200
         {"20x10", "60000", "200.00", "300.00"},      // 60000 / 200: the bound itself
-        {"2000x1000", "5000", "2000000.00", "0.00"}, // the sizes typed a hundredfold: 0.0025, shown 0.00
+        // The sizes typed a hundredfold: 2000 x 1000 = 2000000 mm^2, a hundredfold the largest plate's, would give
+        // 5000 / 2000000 = 0.0025, shown 0.00 kg/mm^2.
+        {"2000x1000", "5000", "", "",
+         "Dimension of Reduced Section (mm) \"2000x1000\" gives an area of 2000000.00 mm^2, beyond an area of a "
+         "reduced section of 1 to 20000 mm^2"},
     });
 }
 

@@ -281,9 +281,8 @@ void WeldsForm::computeResults()
 
 ResultPlaces weldsResultPlaces()
 {
-    return {{QStringLiteral("MSHWelds"), kAreaRow, -1, Quantity::Positive, {}},
-            {QStringLiteral("MSHWelds"), kTensileRow, -1, Quantity::Unbounded,
-             QStringLiteral("a stress of steel in kg/mm^2, which no quantity holds: Calculate bounds it as ksc")}};
+    return {{QStringLiteral("MSHWelds"), kAreaRow, -1, Quantity::Positive, {}, weldAreaBounds()},
+            {QStringLiteral("MSHWelds"), kTensileRow, -1, Quantity::Positive, {}, weldStrengthBounds()}};
 }
 
 } // namespace gv

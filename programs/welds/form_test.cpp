@@ -611,7 +611,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
 
     // A section or load that does not read, or one no weld can have, is named once; only the results that need it
     // are blank and the other specimen is still computed. The rupture section is not checked. 0.01 x 0.1 = 0.001
-    // shows as 0.00; 99999 x 99999 = 9999800001.00 takes 13 characters; 1E300 / 200 = 5E+297 kg/mm^2, above the
+    // mm^2 is no plate's section; 99999 x 99999 = 9999800001.00 takes 13 characters; 1E300 / 200 = 5E+297 kg/mm^2, above the
     // 300 kg/mm^2 (30000 ksc) of steel.
     const struct {
         int row;
@@ -626,7 +626,15 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         {kReducedRow, "", "Specimen No.1: Dimension of Reduced Section (mm) is blank.", "", ""},
         {kReducedRow, "-22x10",
          "Specimen No.1: Dimension of Reduced Section (mm) \"-22x10\": the size \"-22\" must be above 0.", "", ""},
-        {kReducedRow, "0.01x0.1", "Specimen No.1: the area of the reduced section is 0.00", "0.00", ""},
+        {kReducedRow, "0.01x0.1",
+         "Specimen No.1: Dimension of Reduced Section (mm) \"0.01x0.1\" gives an area of 0.00 mm^2, beyond an area of "
+         "a reduced section of 1 to 20000 mm^2",
+         "", ""},
+        // 200 x 200 = 40000 mm^2, twice the largest plate's; 5000 / 40000 would be a plausible-looking 0.13.
+        {kReducedRow, "200x200",
+         "Specimen No.1: Dimension of Reduced Section (mm) \"200x200\" gives an area of 40000.00 mm^2, beyond an area "
+         "of a reduced section of 1 to 20000 mm^2",
+         "", ""},
         {kReducedRow, "99999x99999",
          "Specimen No.1: the area from Dimension of Reduced Section (mm) \"99999x99999\" is too large for its column", "",
          ""},
