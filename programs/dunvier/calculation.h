@@ -1,6 +1,7 @@
 #pragma once
 // The timber bolted joint calculations, free of widgets: a specimen's load-deformation points and axes, the load at
 // a total slip of 15 mm, the bearing stress at the proportional limit and the pick on the graph.
+#include "frame/form/resultplaces.h"
 #include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
 
@@ -17,6 +18,11 @@ constexpr int kWoodRow = 1, kThicknessRow = 2, kBoltRow = 6, kHoleRow = 7;
 // MSHJoint: the load, then the deformation of specimens 1 to 3.
 constexpr int kJointReadingCols = 4;
 constexpr int kJointSeededReadings = 50;
+
+// What a joint's results can be: a load of the largest universal testing machines (100 to 200 t), and a deformation
+// within the test's total slip of 15 mm.
+const QuantityBounds &jointLoadBounds();
+const QuantityBounds &jointSlipBounds();
 
 // The load-deformation axes: deformation steps by the largest deformation, load steps by the last load, the
 // spline stepping the load by 10 kg.

@@ -268,11 +268,15 @@ TEST(JointResultsCalc, StraightLineJointByHand)
 {
     // A joint that slips 1 mm per 1000 kg, read every 2 mm to 20 mm: the spline through points on a line is that
     // line, so the slip first exceeds 15 mm at the tabulated load 15010 kg (15000 kg is exactly 15 mm). With every
-    // load a hundred times as large, 15 mm falls at 1500000 kg and the next 10 kg row is 1500010 kg.
+    // load a hundred times as large, 15 mm falls at 1500000 kg and the next 10 kg row is 1500010 kg, beyond the 200 t
+    // of any testing machine: named and left blank.
     const struct {
         int loadPerMm;
-        const char *maxLoad;
-    } cases[] = {{1000, "15010.00"}, {100000, "1500010.00"}};
+        const char *maxLoad, *said;
+    } cases[] = {{1000, "15010.00", nullptr},
+                 {100000, "",
+                  "The load at a total slip of 15 mm (1500010.00 kg) read on \"Load (kg)\" is beyond a load of 0 to "
+                  "200000 kg: \"Max. Load Observed at a Total Slip 15 mm\" is left blank."}};
     for (const auto &c : cases) {
         SpecimenReadings r;
         for (int i = 0; i <= 10; ++i)
@@ -280,7 +284,8 @@ TEST(JointResultsCalc, StraightLineJointByHand)
         JointResults res;
         res.loadPl = QStringLiteral("2000");
         // Bearing area 1.5 in x 5/8 in = 0.9375 in^2 = 6.048375 cm^2; 2000 / 6.048375 = 330.67 ksc.
-        EXPECT_TRUE(CalculateJointResults(r, QStringLiteral("1.5"), QStringLiteral("5/8"), res).isEmpty());
+        const QStringList said = CalculateJointResults(r, QStringLiteral("1.5"), QStringLiteral("5/8"), res);
+        EXPECT_EQ(said.join(u'\n'), c.said ? QString::fromLatin1(c.said) : QString());
         EXPECT_EQ(res.maxLoad, QString::fromLatin1(c.maxLoad));
         EXPECT_EQ(res.bearingPl, QStringLiteral("330.67"));
     }

@@ -326,13 +326,17 @@ ResultPlaces dunvierResultPlaces()
     const Quantity row[9] = {Quantity::MaterialStressKsc, Quantity::Positive,  Quantity::Positive,
                              Quantity::Positive,          Quantity::Positive,  Quantity::Unbounded,
                              Quantity::Unbounded,         Quantity::Unbounded, Quantity::Unbounded};
+    // The loads are a testing machine's, the deformation at P.L. within the test's slip of 15 mm.
+    const std::optional<QuantityBounds> own[9] = {std::nullopt,      jointLoadBounds(), jointLoadBounds(),
+                                                  jointSlipBounds(), jointLoadBounds(), std::nullopt,
+                                                  std::nullopt,      std::nullopt,      std::nullopt};
     ResultPlaces places{
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, QStringLiteral("the readings grid's headings")},
         {QStringLiteral("txtBearingPL"), -1, -1, Quantity::MaterialStressKsc, {}},
-        {QStringLiteral("txtMaxload"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtUltimate"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtMaxload"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
+        {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}, jointSlipBounds()},
+        {QStringLiteral("txtUltimate"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},
@@ -340,7 +344,7 @@ ResultPlaces dunvierResultPlaces()
     };
     for (int c = 0; c < 9; ++c)
         places << ResultPlace{QStringLiteral("heldResults"), -1, c, row[c],
-                              row[c] == Quantity::Unbounded ? line : QString()};
+                              row[c] == Quantity::Unbounded ? line : QString(), own[c]};
     return places;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/recorder.h"
 #include "frame/pages/reportprint.h"
 #include "programs/checks/curveformtesting.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/typingtesting.h"
@@ -88,6 +89,29 @@ protected:
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
+
+// Pmax 39550 of the fixture's specimen 1 slipped to 3955000 (a hundredfold): above every load read, but no testing
+// machine gives 3955 t (the largest give 200 t). "Print Preview" names it and leaves "Ultimate Load" blank; the save
+// keeps it blank. Specimen 2's Pmax stays as typed.
+TEST_F(DunvierFormTest, AnUltimateLoadNoMachineGivesIsNamedAndNotSaved)
+{
+    openFixture(QStringLiteral("PMAXHIGH"));
+    typeIntoBox("txtPmax1", QStringLiteral("3955000"));
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_EQ(text.count(QStringLiteral("Specimen No.1: \"Pmax No.1\" 3955000 kg is beyond a load of 0 to 200000 kg: "
+                                        "\"Ultimate Load\" stays blank.")),
+              1)
+        << text.toStdString();
+    EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(stored(form.projectPath(), 1).ultimate.trimmed(), "");
+    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "39700");
+}
 
 // Pmax 39550 of the fixture's specimen 1 slipped to 395.5: below the largest load read, 800 x 49 = 39200 kg at reading
 // 50, and below the load at P.L. picked at reading 21 (near 800 x 20 = 16000 kg). "Print Preview" names it with the
@@ -516,10 +540,13 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     // The fixture's Pmax of 59550, 59700 and 59850 kg lie below the load read at reading 80, 75000 x 79 = 5925000 kg:
     // said once for the three, their ultimate loads blank.
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "Specimens No.1, No.2 and No.3: \"Pmax No.1\" 59550, \"Pmax No.2\" 59700 and \"Pmax No.3\" 59850 kg are "
-              "below the largest load read (5925000 kg, reading 80): the ultimate load is the most a joint bears, so "
-              "their \"Ultimate Load\" stays blank.");
+    const QString plotted = boxes.last().text;
+    EXPECT_TRUE(plotted.contains(
+        "Specimens No.1, No.2 and No.3: \"Pmax No.1\" 59550, \"Pmax No.2\" 59700 and \"Pmax No.3\" 59850 kg are "
+        "below the largest load read (5925000 kg, reading 80): the ultimate load is the most a joint bears, so "
+        "their \"Ultimate Load\" stays blank."))
+        << plotted.toStdString();
+    EXPECT_LE(shownRows(boxes.last()), 5) << plotted.toStdString();
     slipped.run(QStringLiteral("Result"), [&] { pressShown("cmdResult"); });
     const SpecimenCurve table = specimenCurve(jointReadings(form.testData().readings, 1), QStringLiteral("10"));
     ASSERT_TRUE(table.status.ok());
@@ -528,9 +555,15 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     for (int i = 1; i < table.table.rows() && tabulated.isEmpty(); ++i)
         if (Val(table.table.cell(i, 1)) > 15)
             tabulated = Format(Val(table.table.cell(i, 0)), u"#0.00");
-    EXPECT_EQ(box("txtMaxload")->text(), tabulated);
-    // By hand the fixture's joint slips 15 mm near 37026 kg; a hundred times as large, near 3702600 kg.
+    // By hand the fixture's joint slips 15 mm near 37026 kg; a hundred times as large, near 3702600 kg: beyond the
+    // 200 t of any testing machine, so it is named with the loads (once, when the plot worked the results out) and
+    // left blank.
     EXPECT_NEAR(Val(tabulated), 3702600, 2000);
+    EXPECT_EQ(box("txtMaxload")->text(), "");
+    EXPECT_TRUE(plotted.contains(QStringLiteral("Specimen No.1: The load at a total slip of 15 mm (%1 kg) read "
+                                                          "on \"Load (kg)\" is beyond a load of 0 to 200000 kg")
+                                               .arg(tabulated)))
+        << plotted.toStdString();
 
     slipped.run(QStringLiteral("Print Preview"), [&] { pressShown("cmdPreprint"); });
     PreviewWindow *w = form.previewWindow();
