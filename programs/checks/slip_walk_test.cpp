@@ -92,9 +92,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Tamsel", "Mold No.", "message not naming the slipped input"},
     // A shorter soil description is printed across the bottom line of its box on the second page.
     {"Zobrintal", "Soil Description", "text crossed by a line on the page"},
-    // A yield load below the load at P.L. blanks the modulus, the resilience and the strength at P.L., which are
-    // worked from the P.L. load alone.
-    {"Kelpram", "Yield Load(kg) of Specimen No.1", "result changed by an input it is not worked from"},
 };
 
 // `input`: the slipped input's caption, or those of several slipped at once joined by " + ".

@@ -5,7 +5,36 @@
 
 namespace gv {
 
+const QuantityBounds &tensionLoadBounds()
+{
+    static const QuantityBounds bounds{0, 200000, QStringLiteral("a load of 0 to 200000 kg")};
+    return bounds;
+}
+
+const QuantityBounds &tensionStrainBounds()
+{
+    static const QuantityBounds bounds{0, 1, QStringLiteral("a strain of 0 to 1")};
+    return bounds;
+}
+
+const QuantityBounds &tensionModulusBounds()
+{
+    static const QuantityBounds bounds{0, 2500000, QStringLiteral("a modulus of steel of 0 to 2500000 ksc")};
+    return bounds;
+}
+
+const QuantityBounds &tensionResilienceBounds()
+{
+    static const QuantityBounds bounds{0, 250, QStringLiteral("a modulus of resilience of 0 to 250 kg-cm/cm3")};
+    return bounds;
+}
+
 namespace {
+
+bool inBounds(const QuantityBounds &bounds, double value)
+{
+    return value >= bounds.low && value <= bounds.high;
+}
 
 bool blank(const QString &text)
 {
@@ -145,6 +174,8 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
     QStringList blanked;
     // The readings (rows) whose stress or strain of specimen n came out wider than its column: left blank.
     QList<int> wideStress[kTensionSpecimens + 1], wideStrain[kTensionSpecimens + 1];
+    // The readings whose strain of specimen n lies beyond a strain a bar can take: left blank.
+    QList<int> beyondStrain[kTensionSpecimens + 1];
     const auto fitted = [&](QList<int> &wide, int r, const QString &text) {
         if (text.size() <= kReadingWidth)
             return text;
@@ -172,9 +203,14 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
             const bool within = tested[n] && r <= lastReading;
             const QString name = QStringLiteral("Deformation (mm) %1, %2").arg(specimenName(n), reading);
             const auto def = within ? missing.read(readings.cell(r, n), name) : std::nullopt;
-            readings.setCell(r, strainColumn(n),
-                             gauge[n] && def ? fitted(wideStrain[n], r, Format(*def / *gauge[n], kStrainPattern))
-                                             : QString());
+            QString strain;
+            if (gauge[n] && def) {
+                if (inBounds(tensionStrainBounds(), *def / *gauge[n]))
+                    strain = fitted(wideStrain[n], r, Format(*def / *gauge[n], kStrainPattern));
+                else
+                    beyondStrain[n] << r;
+            }
+            readings.setCell(r, strainColumn(n), strain);
             if (within && !def)
                 strains << specimenName(n);
         }
@@ -196,6 +232,8 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
     return missing.lines() + blanked + messages +
            tooWide(sample, readings, wideStress, noStrains,
                    QStringLiteral("beyond %1").arg(boundsOf(Quantity::SteelStressKsc).what)) +
+           tooWide(sample, readings, noStrains, beyondStrain,
+                   QStringLiteral("beyond %1").arg(tensionStrainBounds().what)) +
            tooWide(sample, readings, noStrains, wideStrain);
 }
 
@@ -267,6 +305,8 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     r.x1 = line.x1;
     r.x2 = line.x2;
     QStringList missing;
+    // What lies beyond its quantity's bounds, named once with the input that gave it and left out of what follows.
+    QStringList beyond;
     // A typed input read strictly and within its range; when it is blank, no number or out of its range it is
     // named with the reason.
     auto typed = [&missing](const QString &text, const QString &caption, Allowed allowed) {
@@ -277,15 +317,24 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         return v;
     };
     const auto a0 = typed(in.areaBefore, kAreaBeforeCaption, Allowed::AboveZero);
-    // What lies beyond its quantity's bounds, named once with the input that gave it and left out of what follows.
-    QStringList beyond;
     const QString steel = boundsOf(Quantity::SteelStressKsc).what;
 
     // Proportional limit strength from the picked load; the strain there from the readings.
     r.pl.clear();
-    const auto loadPl = strictNumber(r.loadPl);
-    const bool quietPick = !in.pickAsked && !loadPl;
+    std::optional<double> loadPl = strictNumber(r.loadPl);
+    const bool pickBeyond = loadPl && !inBounds(tensionLoadBounds(), *loadPl);
+    if (pickBeyond) {
+        // A pick on a curve whose loads were slipped: it and the strain read at it go, and what rests on them.
+        beyond << QStringLiteral("\"Load at P.L.\" %1 kg, picked on the curve of \"Load (kg)\", is beyond %2: it and "
+                                 "what rests on it stay blank.")
+                      .arg(readableText(r.loadPl.trimmed()), tensionLoadBounds().what);
+        r.loadPl.clear();
+        r.defPl.clear();
+        loadPl.reset();
+    }
+    const bool quietPick = (!in.pickAsked && !loadPl) || pickBeyond;
     QString strainWhy;
+    bool strainBeyond = false;
     std::optional<double> pl;
     if (!loadPl) {
         if (!quietPick)
@@ -294,13 +343,28 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         const PlStrain s = strainAtLoad(in.loadStrain, *loadPl);
         r.defPl = s.strain;
         strainWhy = s.why;
+        if (const auto e = strictNumber(r.defPl); e && !inBounds(tensionStrainBounds(), *e)) {
+            beyond << QStringLiteral("The strain at P.L. %1, read at \"Load at P.L.\" %2 kg on \"Deformation (mm)\" "
+                                     "over \"%3\" %4, is beyond %5: it and the moduli stay blank.")
+                          .arg(r.defPl, r.loadPl.trimmed(), kGaugeCaption, readableText(in.gauge.trimmed()),
+                               tensionStrainBounds().what);
+            r.defPl.clear();
+            strainBeyond = true;
+        }
         if (a0)
             pl = *loadPl / *a0 * 100;
     }
 
     // Yield: the yield load typed for the specimen, then its strength.
     // A specimen that yields or breaks under no load was not tested: the typed loads must be above 0.
-    const auto loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::AboveZero);
+    std::optional<double> loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::AboveZero);
+    const QString ofYieldBox = in.specimen > 0 ? QStringLiteral(" of Specimen No.%1").arg(in.specimen) : QString();
+    if (loadYield && !inBounds(tensionLoadBounds(), *loadYield)) {
+        beyond << QStringLiteral("\"Yield Load(kg)%1\" %2 is beyond %3: the Load at Yield Point and the Yield Strength "
+                                 "stay blank.")
+                      .arg(ofYieldBox, readableText(in.loadYield.trimmed()), tensionLoadBounds().what);
+        loadYield.reset();
+    }
     r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
     r.yield.clear();
     std::optional<double> yield;
@@ -367,13 +431,13 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
             }
             st.value->reset();
         }
-    // A proportional limit lies at or below the yield: one above it comes of a pick or a yield load amiss, and no
-    // modulus is worked out from it.
+    // A yield lies at or above the proportional limit: a yield below the P.L. picked on the curve comes of the yield
+    // load typed amiss, so the yield strength worked from it is not shown (the P.L. and the moduli rest on the curve).
     if (pl && yield && *pl > *yield) {
-        beyond << QStringLiteral("The Proportional Limit Strength %1 ksc (%2) is above the Yield Strength %3 ksc (%4): "
-                                 "a proportional limit lies at or below the yield, so it and the moduli stay blank.")
-                      .arg(Format(*pl, u"#0.00"), strengths[0].load, Format(*yield, u"#0.00"), strengths[1].load);
-        pl.reset();
+        beyond << QStringLiteral("The Yield Strength %1 ksc (%2) is below the Proportional Limit Strength %3 ksc (%4): "
+                                 "a yield lies at or above the proportional limit, so the Yield Strength stays blank.")
+                      .arg(Format(*yield, u"#0.00"), strengths[1].load, Format(*pl, u"#0.00"), strengths[0].load);
+        yield.reset();
     }
     // The ultimate load is the most the specimen bears: a yield, or else a proportional limit, above it comes of a load
     // typed amiss, and the ultimate strength is not shown beside it.
@@ -421,17 +485,25 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     if (strain) {
         if (const auto written = strictNumber(r.pl)) {
             const double modulus = *written / *strain;
-            if (withinBounds(Quantity::ModulusKsc, modulus)) {
+            const double resilience = *written * 0.5 * *strain;
+            if (inBounds(tensionModulusBounds(), modulus) && !inBounds(tensionResilienceBounds(), resilience)) {
                 r.modulus = Format(modulus, u"#0.00");
-                r.resilience = Format(*written * 0.5 * *strain, u"#0.00");
+                beyond << QStringLiteral("The Proportional Limit Strength %1 ksc and the strain at P.L. %2 make the "
+                                         "Modulus of Resilience (%3 kg-cm/cm3) beyond %4: left blank.")
+                              .arg(r.pl, r.defPl, readableNumber(resilience, u"#0.00"),
+                                   tensionResilienceBounds().what);
+            } else if (inBounds(tensionModulusBounds(), modulus)) {
+                r.modulus = Format(modulus, u"#0.00");
+                r.resilience = Format(resilience, u"#0.00");
             } else {
                 beyond << QStringLiteral("The Proportional Limit Strength %1 ksc over the strain at P.L. %2 makes the "
                                          "Modulus of Elasticity (%3 ksc) beyond %4: it and the Modulus of Resilience "
                                          "stay blank.")
-                              .arg(r.pl, r.defPl, readableNumber(modulus, u"#0.00"),
-                                   boundsOf(Quantity::ModulusKsc).what);
+                              .arg(r.pl, r.defPl, readableNumber(modulus, u"#0.00"), tensionModulusBounds().what);
             }
         }
+    } else if (strainBeyond || pickBeyond) {
+        // named with its bounds
     } else if (!strainWhy.isEmpty()) {
         missing << strainWhy;
     } else if (loadPl) {

@@ -1,6 +1,7 @@
 #pragma once
 // The steel tension calculations, free of widgets: stress and strain of the readings, and the strength results of
 // one specimen from its data, the picked proportional limit and the fitted reference line.
+#include "frame/form/resultplaces.h"
 #include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
 #include "tools/firstreach.h"
@@ -27,6 +28,14 @@ constexpr int strainColumn(int n)
 {
     return 2 * n + 3;
 }
+
+// What a steel bar's results can be, narrower than their quantities': a load of the largest testing machines (100
+// to 200 t), a strain below 1 (a bar breaks before it doubles its length), a modulus of at most 2.5E6 ksc (every
+// steel's is about 2.1E6) and a modulus of resilience of at most 250 kg-cm/cm3 (about 215 for the strongest wire).
+const QuantityBounds &tensionLoadBounds();
+const QuantityBounds &tensionStrainBounds();
+const QuantityBounds &tensionModulusBounds();
+const QuantityBounds &tensionResilienceBounds();
 
 // The strain is kept to five decimals: steel leaves its elastic range near 0.001.
 inline constexpr QStringView kStrainPattern = u"#0.00000";

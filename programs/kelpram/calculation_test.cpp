@@ -164,7 +164,13 @@ TEST(StressStrain, SizesNotAboveZeroAndNegativeLoadsAreNamedNotPlotted)
          "Specimen No.1: \"Gauge Length (mm)\" is -50: it must be above 0, so its strains stay blank."},
         {"200", "50", "-600", "0.5", "", "0.01000", "Load (kg), reading 1 is -600: it must be 0 or more."},
         {"200", "50", "0", "0.5", "0.00", "0.01000", nullptr},
-        {"200", "50", "600", "-0.5", "300.00", "-0.01000", nullptr},
+        // A bar only lengthens under tension: a strain below 0 is no reading of the test.
+        {"200", "50", "600", "-0.5", "300.00", "",
+         "Specimen No.1: \"Deformation (mm)\" -0.5 of reading 1 makes its strain beyond a strain of 0 to 1: left "
+         "blank."},
+        // 60 mm over a gauge of 50 mm: 1.2, a bar more than doubled in length.
+        {"200", "50", "600", "60", "300.00", "",
+         "Specimen No.1: \"Deformation (mm)\" 60 of reading 1 makes its strain beyond a strain of 0 to 1: left blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.area) + " " + c.gauge + " " + c.load + " " + c.def);
@@ -176,7 +182,8 @@ TEST(StressStrain, SizesNotAboveZeroAndNegativeLoadsAreNamedNotPlotted)
         EXPECT_EQ(r.cell(0, stressColumn(1)), QString::fromLatin1(c.stress));
         EXPECT_EQ(r.cell(0, strainColumn(1)), QString::fromLatin1(c.strain));
         // Specimens 2 and 3, not typed, are named as blank; specimen 1 only by the refused value.
-        const QStringList first = messages.filter(QStringLiteral("No.1")) + messages.filter(QStringLiteral("reading"));
+        QStringList first = messages.filter(QStringLiteral("No.1")) + messages.filter(QStringLiteral("reading"));
+        first.removeDuplicates();
         EXPECT_EQ(first, c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList())
             << messages.join(u'\n').toStdString();
     }
@@ -378,8 +385,8 @@ TEST(TensileResults, OneSlipSpoilingSeveralResultsIsSaidInOneLine)
          "area reduction.",
          false},
         {4, "1e300", "+-+++++",
-         "Specimen No.1: \"Yield Load(kg) of Specimen No.1\" 1e300 makes the Yield Strength (2E+300 ksc) beyond a "
-         "stress of steel of 0 to 30000 ksc: left blank with the Load at Yield Point.",
+         "Specimen No.1: \"Yield Load(kg) of Specimen No.1\" 1e300 is beyond a load of 0 to 200000 kg: the Load at "
+         "Yield Point and the Yield Strength stay blank.",
          true},
     };
     const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "300000.00", "15.00"};
@@ -421,7 +428,7 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         {4, "0", "+-+++++", "\"Yield Load(kg)\" is 0: it must be above 0"},
         {5, "-3000", "++-++++", "\"Ultimate Load(kg)\" is -3000: it must be above 0"},
         {5, "0", "++-++++", "\"Ultimate Load(kg)\" is 0: it must be above 0"},
-        {6, "-0.02", "+++++--", "the strain at the proportional limit is -0.01: it must be above 0"},
+        {6, "-0.02", "+++++--", "The strain at P.L. -0.01000, read at \"Load at P.L.\" 1500 kg"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.input) + " " + c.value);

@@ -444,7 +444,7 @@ ResultPlaces kelpramResultPlaces()
     // Each specimen's results row, held out of sight in RESULT's column order.
     const Quantity row[14] = {Quantity::SteelStressKsc, Quantity::SteelStressKsc, Quantity::SteelStressKsc,
                               Quantity::ModulusKsc,     Quantity::Elongation,     Quantity::Percent,
-                              Quantity::Positive,       Quantity::Positive,       Quantity::Unbounded,
+                              Quantity::Positive,       Quantity::Positive,       Quantity::Positive,
                               Quantity::Positive,       Quantity::Unbounded,      Quantity::Unbounded,
                               Quantity::Unbounded,      Quantity::Unbounded};
     ResultPlaces places{
@@ -454,11 +454,11 @@ ResultPlaces kelpramResultPlaces()
         {QStringLiteral("txtUltimate"), -1, -1, Quantity::SteelStressKsc, {}},
         {QStringLiteral("txtElong"), -1, -1, Quantity::Elongation, {}},
         {QStringLiteral("txtReduction"), -1, -1, Quantity::Percent, {}},
-        {QStringLiteral("txtModulus"), -1, -1, Quantity::ModulusKsc, {}},
-        {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtStrengthy"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtDef"), -1, -1, Quantity::Unbounded, strain},
+        {QStringLiteral("txtModulus"), -1, -1, Quantity::ModulusKsc, {}, tensionModulusBounds()},
+        {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}, tensionResilienceBounds()},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, tensionLoadBounds()},
+        {QStringLiteral("txtStrengthy"), -1, -1, Quantity::Positive, {}, tensionLoadBounds()},
+        {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}, tensionStrainBounds()},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},
@@ -466,11 +466,18 @@ ResultPlaces kelpramResultPlaces()
     };
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         places << ResultPlace{QStringLiteral("MSHTension"), -1, stressColumn(n), Quantity::SteelStressKsc, {}};
-        places << ResultPlace{QStringLiteral("MSHTension"), -1, strainColumn(n), Quantity::Unbounded, strain};
+        places << ResultPlace{QStringLiteral("MSHTension"), -1, strainColumn(n), Quantity::Positive, {},
+                              tensionStrainBounds()};
     }
+    // Narrower than their quantities: the modulus, the resilience, the loads and the strain at P.L.
+    std::optional<QuantityBounds> own[14];
+    own[3] = tensionModulusBounds();
+    own[6] = tensionResilienceBounds();
+    own[7] = own[9] = tensionLoadBounds();
+    own[8] = tensionStrainBounds();
     for (int c = 0; c < 14; ++c)
-        places << ResultPlace{held, -1, c, row[c],
-                              row[c] == Quantity::Unbounded ? (c == 8 ? strain : line) : QString()};
+        places << ResultPlace{held, -1, c, row[c], row[c] == Quantity::Unbounded && !own[c] ? line : QString(),
+                              own[c]};
     return places;
 }
 

@@ -105,6 +105,32 @@ protected:
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Kelpram, SpecimenGraphCases, KelpramFormTest);
+
+// A deformation slipped to 60 mm over the gauge length of 50 mm gives a strain of 60 / 50 = 1.2: a steel bar breaks
+// before it doubles its length. "Calculate" names the reading's deformation and leaves its strain blank (and off the
+// graph); the reading before keeps 0.049 / 50 = 0.00098.
+TEST_F(KelpramFormTest, AStrainNoBarTakesIsNamedAndLeftBlank)
+{
+    open(makeProject(QStringLiteral("STRAIN"), QStringLiteral("Bridge")));
+    press("cmdInput");
+    QLineEdit *e = editor("txtData");
+    key(e, Qt::Key_Down, 2); // row 3, area before the test
+    enter(e, QStringLiteral("150"));
+    key(e, Qt::Key_Down, 2); // row 5, gauge length
+    enter(e, QStringLiteral("50"));
+    press("cmdStop");
+    typeReadings({{"0", "0"}, {"1500", "0.0245"}, {"3000", "0.049"}, {"4500", "60"}}, 3);
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral(
+        "Specimen No.1: \"Deformation (mm)\" 60 of reading 4 makes its strain beyond a strain of 0 to 1: left blank.")))
+        << boxes.last().text.toStdString();
+    ReadingsGrid *t = grid("MSHTension");
+    EXPECT_EQ(t->textMatrix(2, strainColumn(1)), "0.00098");
+    EXPECT_EQ(t->textMatrix(3, strainColumn(1)), "");
+    EXPECT_EQ(t->textMatrix(3, stressColumn(1)), "3000.00"); // 4500 / 150 x 100
+}
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
 
 // The line drawn on the fixture's specimen 1 and fixed by "Load at P.L." with a pick against it, no "Result" pressed:
@@ -949,11 +975,12 @@ TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
 namespace gv {
 namespace {
 
-// A proportional limit lies at or below the yield. The plate of 150 mm^2 with its yield load typed as 3450 kg (3450 /
+// A yield lies at or above the proportional limit. The plate of 150 mm^2 with its yield load typed as 3450 kg (3450 /
 // 150 x 100 = 2300 ksc) has its P.L. picked near 2700 ksc, between the readings of 3450 and 4500 kg: "Result" names
-// the strength at P.L. (the picked load / 1.5) against the yield once and leaves it and both moduli blank; the yield
-// and ultimate strengths stand (5400 / 1.5 = 3600 ksc).
-TEST_F(KelpramFormTest, AProportionalLimitAboveTheYieldIsNamedAndLeftOutOfTheModuli)
+// the yield strength, worked from the typed load, against the strength at P.L. (the picked load / 1.5) once and leaves
+// it blank; the strength at P.L. and the moduli rest on the curve and stand, as does the ultimate strength (5400 / 1.5
+// = 3600 ksc).
+TEST_F(KelpramFormTest, AYieldBelowTheProportionalLimitIsNamedAndLeftBlank)
 {
     open(makeProject(QStringLiteral("PLY"), QStringLiteral("Bridge")));
     press("cmdInput");
@@ -979,17 +1006,17 @@ TEST_F(KelpramFormTest, AProportionalLimitAboveTheYieldIsNamedAndLeftOutOfTheMod
     const QString strength = Format(load / 1.5, u"#0.00");
     int naming = 0;
     for (const Messages::Box &b : boxes.boxes()) {
-        naming += int(b.text.count(QStringLiteral("a proportional limit lies at or below the yield")));
-        if (b.text.contains(QStringLiteral("at or below the yield"))) {
+        naming += int(b.text.count(QStringLiteral("a yield lies at or above the proportional limit")));
+        if (b.text.contains(QStringLiteral("at or above the proportional limit"))) {
             EXPECT_TRUE(b.text.contains(strength)) << b.text.toStdString();
             EXPECT_TRUE(b.text.contains(QStringLiteral("2300.00"))) << b.text.toStdString();
         }
     }
     EXPECT_EQ(naming, 1);
-    EXPECT_EQ(box("txtStrengthpl")->text(), "");
-    EXPECT_EQ(box("txtModulus")->text(), "");
-    EXPECT_EQ(box("txtResilience")->text(), "");
-    EXPECT_EQ(box("txtYield")->text(), "2300.00");
+    EXPECT_EQ(box("txtStrengthpl")->text(), strength);
+    EXPECT_NE(box("txtModulus")->text(), "");
+    EXPECT_NE(box("txtResilience")->text(), "");
+    EXPECT_EQ(box("txtYield")->text(), "");
     EXPECT_EQ(box("txtUltimate")->text(), "3600.00");
 }
 
