@@ -12,6 +12,48 @@
 
 namespace gv {
 
+const QuantityBounds &beamAreaBounds()
+{
+    static const QuantityBounds bounds{1, 1000, QStringLiteral("a section of 1 to 1000 cm2")};
+    return bounds;
+}
+
+const QuantityBounds &woodModulusBounds()
+{
+    static const QuantityBounds bounds{0, 300000, QStringLiteral("a modulus of wood of 0 to 300000 ksc")};
+    return bounds;
+}
+
+const QuantityBounds &woodResilienceBounds()
+{
+    static const QuantityBounds bounds{0, 10, QStringLiteral("a modulus of resilience of wood of 0 to 10 kg-cm/cm3")};
+    return bounds;
+}
+
+const QuantityBounds &woodShearBounds()
+{
+    static const QuantityBounds bounds{0, 200, QStringLiteral("a shearing stress of wood of 0 to 200 ksc")};
+    return bounds;
+}
+
+const QuantityBounds &beamWorkBounds()
+{
+    static const QuantityBounds bounds{0, 100000, QStringLiteral("a work of 0 to 100000 kg-cm")};
+    return bounds;
+}
+
+const QuantityBounds &woodMoistureBounds()
+{
+    static const QuantityBounds bounds{0, 300, QStringLiteral("a moisture content of wood of 0 to 300 %")};
+    return bounds;
+}
+
+const QuantityBounds &beamLoadBounds()
+{
+    static const QuantityBounds bounds{0, 200000, QStringLiteral("a load of 0 to 200000 kg")};
+    return bounds;
+}
+
 namespace {
 
 bool blank(const QString &text)
@@ -82,12 +124,23 @@ QString beamPlace(const QString &number)
 // Width times depth "#0.00", or why the area is left blank.
 QString areaOf(const Input &width, const Input &depth, QString &why)
 {
+    const auto named = [](const Input &in, const char *otherwise) {
+        return in.caption.isEmpty() ? QString::fromLatin1(otherwise) : QStringLiteral("\"%1\"").arg(in.caption);
+    };
     for (const Input *in : {&width, &depth})
         if (!in->value) {
             why = in->why;
             return QString();
         }
     const QString text = Format(*width.value * *depth.value, u"#0.00");
+    // A section no beam has comes of a slip in a size.
+    if (const double area = *width.value * *depth.value;
+        std::isfinite(area) && (area < beamAreaBounds().low || area > beamAreaBounds().high)) {
+        why = QStringLiteral("%1 (%2) times %3 (%4) gives %5 cm^2, beyond %6")
+                  .arg(named(width, "the width"), readableNumber(*width.value), named(depth, "the depth"),
+                       readableNumber(*depth.value), readableNumber(area, u"#0.00"), beamAreaBounds().what);
+        return QString();
+    }
     if (text.size() > kAreaWidth) {
         why =
             QStringLiteral("%1 (%2) times %3 (%4) is wider than its %5 characters")
@@ -280,8 +333,18 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     const Input wa = read(row.value(kAfterCol), "Weight (g) After", Allowed::AboveZero);
     const Input pMax = read(row.value(kMaxLoadCol), "Max. Load (kg)", Allowed::ZeroOrMore);
     const Input dMax = read(row.value(kMaxDefCol), "Max. Def. (cm)");
-    const Input pPl = quietPick ? Input{} : read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
-    const Input dPl = quietPick ? Input{} : read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
+    Input pPl = quietPick ? Input{} : read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
+    Input dPl = quietPick ? Input{} : read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
+    // A pick on a curve whose loads were slipped: it, its deflection and what rests on them are left blank.
+    if (pPl.value && (*pPl.value < beamLoadBounds().low || *pPl.value > beamLoadBounds().high)) {
+        pPl = {std::nullopt,
+               QStringLiteral("\"Load at P.L.\" %1 kg, picked on the readings' \"%2\", is beyond %3")
+                   .arg(readableText(r.loadPl.trimmed()), kLoadCaption, beamLoadBounds().what),
+               QStringLiteral("Load at P.L.")};
+        dPl = {std::nullopt, pPl.why, pPl.caption};
+        r.loadPl.clear();
+        r.defPl.clear();
+    }
     // The line the missing lines give an input named otherwise than by its caption and place first.
     QHash<QString, QString> lineOfInput;
     // Drying only loses water: the weight after may not be above the weight before.
@@ -354,8 +417,8 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
         groupOfResult.insert(caption, k);
     };
     // Writes one result, or leaves it blank naming the first input that fails it.
-    auto put = [&](QString &box, const QString &caption, Quantity quantity, std::initializer_list<const Input *> needs,
-                   auto value) {
+    auto put = [&](QString &box, const QString &caption, const QuantityBounds &bounds,
+                   std::initializer_list<const Input *> needs, auto value) {
         for (const Input *in : needs)
             if (!in->value) {
                 box = QString();
@@ -391,19 +454,19 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
         const QString text = std::isfinite(v) ? Format(v, u"#0.00") : QString();
         box = QString();
         // A value too wide for its column lies beyond every finite bound as well: named by the bound it has.
-        if (!withinBounds(quantity, v))
-            spoil(caption, QStringLiteral("beyond ") + boundsOf(quantity).what, needs);
+        if (!(v >= bounds.low && v <= bounds.high))
+            spoil(caption, QStringLiteral("beyond ") + bounds.what, needs);
         else if (text.isEmpty() || text.size() > kResultWidth)
             spoil(caption, QStringLiteral("too large for %1 characters").arg(kResultWidth), needs);
         else
             box = text;
     };
 
-    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), Quantity::MaterialStressKsc, {&pPl, &L, &b, &h},
+    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), boundsOf(Quantity::MaterialStressKsc), {&pPl, &L, &b, &h},
         [&] { return 3 * *pPl.value * *L.value / (2 * *b.value * *h.value * *h.value); });
-    put(r.rupture, QStringLiteral("Modulus of Rupture"), Quantity::MaterialStressKsc, {&pMax, &L, &b, &h},
+    put(r.rupture, QStringLiteral("Modulus of Rupture"), boundsOf(Quantity::MaterialStressKsc), {&pMax, &L, &b, &h},
         [&] { return 3 * *pMax.value * *L.value / (2 * *b.value * *h.value * *h.value); });
-    put(r.elastic, QStringLiteral("Modulus of Elasticity"), Quantity::ModulusKsc, {&pPl, &L, &dPl, &b, &h}, [&] {
+    put(r.elastic, QStringLiteral("Modulus of Elasticity"), woodModulusBounds(), {&pPl, &L, &dPl, &b, &h}, [&] {
         // L cubed passes through its 15-digit text, as the results were always computed.
         const double cube = std::pow(*L.value, 3);
         if (!std::isfinite(cube))
@@ -416,13 +479,13 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     const Input E = readInput(r.elastic, QStringLiteral("Modulus of Elasticity"), where, nullptr, true);
     sourcesOf.insert(&S, {&pPl, &L, &b, &h});
     sourcesOf.insert(&E, {&pPl, &L, &dPl, &b, &h});
-    put(r.resilience, QStringLiteral("Modulus of Resilience"), Quantity::Positive, {&S, &E},
+    put(r.resilience, QStringLiteral("Modulus of Resilience"), woodResilienceBounds(), {&S, &E},
         [&] { return *S.value * *S.value / (18 * *E.value); });
-    put(r.shear, QStringLiteral("Maximum Shearing Stress"), Quantity::MaterialStressKsc, {&pMax, &b, &h},
+    put(r.shear, QStringLiteral("Maximum Shearing Stress"), woodShearBounds(), {&pMax, &b, &h},
         [&] { return 3 * *pMax.value / (4 * *b.value * *h.value); });
-    put(r.work, QStringLiteral("Avg.Total Work to Ult. Load"), Quantity::Positive, {&pMax, &dMax},
+    put(r.work, QStringLiteral("Avg.Total Work to Ult. Load"), beamWorkBounds(), {&pMax, &dMax},
         [&] { return *pMax.value * *dMax.value / 2; });
-    put(r.moisture, QStringLiteral("Moisture Content"), Quantity::WaterContent, {&wb, &wa},
+    put(r.moisture, QStringLiteral("Moisture Content"), woodMoistureBounds(), {&wb, &wa},
         [&] { return (*wb.value - *wa.value) / *wa.value * 100; });
     // An input the missing lines name has what it leaves blank added to its line; another cause gets a line of its
     // own.

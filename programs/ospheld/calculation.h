@@ -1,6 +1,7 @@
 #pragma once
 // The wood bending calculations, free of widgets: a beam's load-deflection points and axes, the area of its
 // section, and the seven results of a simply supported beam loaded at mid-span.
+#include "frame/form/resultplaces.h"
 #include "frame/materials/samplescale.h"
 #include "platform/texttable.h"
 #include "tools/firstreach.h"
@@ -9,6 +10,18 @@
 #include <QStringList>
 
 namespace gv {
+
+// What a wooden beam's results can be, narrower than their quantities: a section 30 to 300 mm across, the stiffest
+// hardwood's modulus (about 250 000 ksc), a resilience of at most about 1 for the strongest woods, wood's shear along
+// its grain (50 to 200 ksc), some tonnes over some centimetres of deflection, green wood's water (up to about 200 %)
+// and the loads of the largest testing machines (100 to 200 t).
+const QuantityBounds &beamAreaBounds();
+const QuantityBounds &woodModulusBounds();
+const QuantityBounds &woodResilienceBounds();
+const QuantityBounds &woodShearBounds();
+const QuantityBounds &beamWorkBounds();
+const QuantityBounds &woodMoistureBounds();
+const QuantityBounds &beamLoadBounds();
 
 constexpr int kBendingSpecimens = 3;
 // MSHSdata: one row per beam; column 0 its number, then width, depth, length, area, weights, maximum load and

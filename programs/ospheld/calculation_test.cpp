@@ -31,6 +31,7 @@ TEST(BendingResults, SevenBoxTextsOfBeamsWorkedByHand)
         QStringList beam;           // width, depth, length, weight before, after, maximum load, maximum deflection
         const char *loadPl, *defPl; // load and deformation at P.L.
         QStringList expected;       // stress at P.L., rupture, elastic, resilience, shear, work, moisture
+        const char *said = nullptr; // the one line said, if any
     };
     const Case cases[] = {
         // 200 x 30 / 4 / (10 x 10^2 / 6) = 9 ksc, at 400 kg 18; E = 200 x 30^3 / (48 x 1 x 833.33) = 135 ksc;
@@ -52,13 +53,16 @@ TEST(BendingResults, SevenBoxTextsOfBeamsWorkedByHand)
          {"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", "12.00"}},
         // The resilience from the rounded stress and modulus. b 3, h 1, L 2: the stress equals the load at P.L.,
         // 336.004 shown as 336.00; E = 2688.032 / (12 x 35.7) = 6.2746 shown as 6.27. From the shown texts
-        // 336.00^2 / (18 x 6.27) = 1000.32 (the unrounded values: 999.61). With 1 kg and 1 cm at failure:
-        // rupture 1 x 2 / 4 / 0.5 = 1.00, shear 1.5 x 0.5 / 3 = 0.25, work 1 x 1 / 2 = 0.50, moisture 0.
+        // 336.00^2 / (18 x 6.27) = 1000.32 (the unrounded values: 999.61), beyond the resilience of any wood (at most
+        // about 1): named with the two as shown and left blank. With 1 kg and 1 cm at failure: rupture 1 x 2 / 4 /
+        // 0.5 = 1.00, shear 1.5 x 0.5 / 3 = 0.25, work 1 x 1 / 2 = 0.50, moisture 0.
         {"resilience from the rounded stress and modulus",
          {"3", "1", "2", "1", "1", "1", "1"},
          "336.004",
          "35.7",
-         {"336.00", "1.00", "6.27", "1000.32", "0.25", "0.50", "0.00"}},
+         {"336.00", "1.00", "6.27", "", "0.25", "0.50", "0.00"},
+         "Specimen 1: \"Modulus of Resilience\", worked from \"Bending Stress at P.L.\" 336, \"Modulus of "
+         "Elasticity\" 6.27, is beyond a modulus of resilience of wood of 0 to 10 kg-cm/cm3: left blank."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,7 +71,8 @@ TEST(BendingResults, SevenBoxTextsOfBeamsWorkedByHand)
         r.defPl = QString::fromLatin1(c.defPl);
         const QStringList messages = CalculateBendingResults(
             sampleRow(c.beam[0], c.beam[1], c.beam[2], c.beam[3], c.beam[4], c.beam[5], c.beam[6]), r);
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(messages, c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList())
+            << messages.join(u'\n').toStdString();
         EXPECT_EQ(sevenResults(r), c.expected);
     }
 }
@@ -104,9 +109,9 @@ TEST(BendingResults, DeflectionAtPlFromTheReadingsOfATextbookBeam)
 
 // Inputs of the small clear beam (5 x 5 cm on 70 cm, 300 kg at P.L. with 0.4 cm) typed a hundredfold. The maximum
 // load as 50000 kg: rupture 3 x 50000 x 70 / (2 x 5 x 25) = 42000 ksc and shear 3 x 50000 / (4 x 25) = 1500 ksc; the
-// rupture is beyond any wood's (0 to 2000 ksc) and named with its inputs, the shear of 1500 ksc stands. The weight
-// before drying as 56000 g: a moisture content of (56000 - 500) / 500 = 11100 %, beyond 1000 %, named. Each is named
-// once and left blank; the stress at P.L. (252.00) and the modulus (102900.00) are worked out as before.
+// rupture is beyond any wood's (0 to 2000 ksc) and the shear beyond wood's shear along the grain (0 to 200 ksc): both
+// named in one line with the inputs they share. The weight before drying as 56000 g: a moisture content of (56000 -
+// 500) / 500 = 11100 %, beyond green wood's 300 %, named. Each is named once and left blank; the stress at P.L. (252.00) and the modulus (102900.00) are worked out as before.
 TEST(BendingResults, ResultsBeyondTheirBoundsAreNamedOnceWithTheirInputs)
 {
     BendingResults r;
@@ -116,12 +121,12 @@ TEST(BendingResults, ResultsBeyondTheirBoundsAreNamedOnceWithTheirInputs)
         sampleRow(QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("70"), QStringLiteral("56000"),
                   QStringLiteral("500"), QStringLiteral("50000"), QStringLiteral("1.6")),
         r);
-    EXPECT_EQ(sevenResults(r), (QStringList{"252.00", "", "102900.00", "0.03", "1500.00", "40000.00", ""}));
+    EXPECT_EQ(sevenResults(r), (QStringList{"252.00", "", "102900.00", "0.03", "", "40000.00", ""}));
     EXPECT_EQ(messages,
-              (QStringList{"Specimen 1: \"Modulus of Rupture\", worked from \"Max. Load (kg)\" 50000, \"Length(cm)\" "
-                           "70, \"Width(cm)\" 5, \"Depth(cm)\" 5, is beyond a stress of 0 to 2000 ksc: left blank.",
+              (QStringList{"Specimen 1: the rupture modulus and shearing stress, worked from \"Max. Load (kg)\" 50000, "
+                           "\"Width(cm)\" 5, \"Depth(cm)\" 5, are beyond their bounds: left blank.",
                            "Specimen 1: \"Moisture Content\", worked from \"Weight (g) Before\" 56000, \"Weight (g) "
-                           "After\" 500, is beyond a water content of 0 to 1000 %: left blank."}));
+                           "After\" 500, is beyond a moisture content of wood of 0 to 300 %: left blank."}));
 }
 
 TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
@@ -261,7 +266,7 @@ TEST(BendingResults, AValueTooWideForItsColumnIsLeftBlank)
                                        "\"Length(cm)\" 30, \"Deformation at P.L.\""))
         << messages[0].toStdString();
     EXPECT_TRUE(
-        messages[0].endsWith("is beyond a modulus of 0 to 4000000 ksc: left blank with the resilience modulus."))
+        messages[0].endsWith("is beyond a modulus of wood of 0 to 300000 ksc: left blank with the resilience modulus."))
         << messages[0].toStdString();
 }
 
@@ -378,8 +383,10 @@ TEST(BendingArea, WidthTimesDepthAsStored)
     struct Case {
         const char *width, *depth, *area;
     };
-    // Blank, no number or not above 0 gives no area; nor does one too wide for its 10 characters (123456 x 100).
-    const Case cases[] = {{"12.5", "5", "62.50"}, {"0.3", "0.3", "0.09"}, {"", "5", ""},
+    // Blank, no number or not above 0 gives no area; nor does one too wide for its 10 characters (123456 x 100), nor
+    // one no beam has (below 1 or above 1000 cm^2: 0.3 x 0.3 = 0.09, 40 x 30 = 1200).
+    const Case cases[] = {{"12.5", "5", "62.50"}, {"0.3", "0.3", ""}, {"2", "0.5", "1.00"}, {"40", "30", ""},
+                          {"", "5", ""},
                           {"5", "0", ""},         {"1,5", "5", ""},       {"5", "-", ""},
                           {"123456", "100", ""},  {"-5", "5", ""},        {"5", "-5", ""}};
     for (const Case &c : cases)

@@ -611,15 +611,15 @@ ResultPlaces ospheldResultPlaces()
         {QStringLiteral("MSHHead"), -1, -1, Quantity::Unbounded, headings},
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, headings},
         {QStringLiteral("MSHSdata"), -1, 0, Quantity::Unbounded, QStringLiteral("the beam's number")},
-        {QStringLiteral("MSHSdata"), -1, kAreaCol, Quantity::Positive, {}},
+        {QStringLiteral("MSHSdata"), -1, kAreaCol, Quantity::Positive, {}, beamAreaBounds()},
         {QStringLiteral("txtStressPL"), -1, -1, Quantity::MaterialStressKsc, {}},
         {QStringLiteral("txtRupture"), -1, -1, Quantity::MaterialStressKsc, {}},
-        {QStringLiteral("txtEs"), -1, -1, Quantity::ModulusKsc, {}},
-        {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtShearing"), -1, -1, Quantity::MaterialStressKsc, {}},
-        {QStringLiteral("txtAverage"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtMoisture"), -1, -1, Quantity::WaterContent, {}},
-        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}},
+        {QStringLiteral("txtEs"), -1, -1, Quantity::ModulusKsc, {}, woodModulusBounds()},
+        {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}, woodResilienceBounds()},
+        {QStringLiteral("txtShearing"), -1, -1, Quantity::MaterialStressKsc, {}, woodShearBounds()},
+        {QStringLiteral("txtAverage"), -1, -1, Quantity::Positive, {}, beamWorkBounds()},
+        {QStringLiteral("txtMoisture"), -1, -1, Quantity::WaterContent, {}, woodMoistureBounds()},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, beamLoadBounds()},
         {QStringLiteral("txtDef"), -1, -1, Quantity::Unbounded, deflection},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
@@ -629,9 +629,14 @@ ResultPlaces ospheldResultPlaces()
     for (int c = kBendingStoredReadingCols; c < kBendingReadingCols; ++c)
         places << ResultPlace{QStringLiteral("MSHOspheld"), -1, c, Quantity::Unbounded,
                               QStringLiteral("a spare column, never filled")};
+    // Narrower than their quantities: the modulus, the resilience, the shear, the work, the moisture and the load.
+    const std::optional<QuantityBounds> own[13] = {
+        std::nullopt,         std::nullopt,      woodModulusBounds(), woodResilienceBounds(), woodShearBounds(),
+        beamWorkBounds(),     woodMoistureBounds(), beamLoadBounds(), std::nullopt,           std::nullopt,
+        std::nullopt,         std::nullopt,      std::nullopt};
     for (int c = 0; c < 13; ++c)
         places << ResultPlace{QStringLiteral("heldResults"), -1, c, row[c],
-                              row[c] == Quantity::Unbounded ? (c == 8 ? deflection : line) : QString()};
+                              row[c] == Quantity::Unbounded ? (c == 8 ? deflection : line) : QString(), own[c]};
     return places;
 }
 

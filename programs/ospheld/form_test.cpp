@@ -93,6 +93,26 @@ protected:
 INSTANTIATE_TYPED_TEST_SUITE_P(Ospheld, SpecimenGraphCases, OspheldFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
 
+// Beam 1's weight before drying slipped from 1030 to 3650 g over 905 g after: (3650 - 905) / 905 x 100 = 303.31 %,
+// more water than green wood holds (up to about 200 %). "Result" names the moisture content with its two weights and
+// leaves it blank; the strengths, worked from other inputs, stand.
+TEST_F(OspheldFormTest, AMoistureContentNoWoodHoldsIsNamedAndLeftBlank)
+{
+    openFixture(QStringLiteral("WET"));
+    typeChange({"weight before of beam 1", "txtData", 0, 3, "3650", {1}}); // the area between takes no typing
+    clickGraphTab();
+    boxes.clear();
+    handPress("cmdResult");
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Specimen 1: \"Moisture Content\", worked from \"Weight (g) Before\" "
+                                             "3650, \"Weight (g) After\" 905, is beyond a moisture content of wood of "
+                                             "0 to 300 %: left blank.")))
+        << text.toStdString();
+    EXPECT_EQ(box("txtMoisture")->text(), "");
+    EXPECT_NE(box("txtRupture")->text(), "");
+}
+
 // Places of a results row, in RESULT2's column order.
 enum BeamPlace { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, LoadPl, DefPl, LineA, LineB, LineX1, LineX2 };
 
