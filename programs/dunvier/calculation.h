@@ -86,8 +86,8 @@ struct UltimateBelowRead {
     QString loadPl;
 };
 
-// The ultimate load: "Pmax" as typed when it is a number above 0 and no load of the specimen's points (`points`,
-// jointReadings) lies above it: the ultimate load is the most the joint bears. Otherwise blank, `why` (when given)
+// The ultimate load: "Pmax" as typed when it is a number above 0, within jointLoadBounds, and no load of the
+// specimen's points (`points`, jointReadings) lies above it: the ultimate load is the most the joint bears. Otherwise blank, `why` (when given)
 // naming Pmax, and the largest load read with the reading it was read at (and the load at P.L., `loadPl`, when above
 // Pmax too); with `below` given, a Pmax below a load read is put there instead, for ultimatesBelowRead to say.
 QString jointUltimateLoad(const QString &pmax, int specimen, const SpecimenReadings &points = {},

@@ -90,9 +90,10 @@ struct TensileInputs {
 // no number or out of its range is left blank and the input named in the returned message. The areas, the gauge
 // length, the typed yield and ultimate loads and the strain at P.L. must be above 0, the picked load and the
 // elongation 0 or more, and the area after the test
-// not above the one before. The strengths keep ultimate >= yield >= P.L.: a P.L. strength above the yield strength, or
+// not above the one before. The strengths keep ultimate >= yield >= P.L.: a yield strength below the P.L. strength, or
 // an ultimate strength below the yield strength (below the P.L. strength when there is no yield), is left blank and
-// named with the loads it comes from. txtPL is read from r as the pick left it; txtDef is worked out again from it and
+// named with the loads it comes from. A load, strain, modulus or resilience beyond a steel bar's (tension*Bounds) is
+// named with what it is worked from and left blank with what rests on it. txtPL is read from r as the pick left it; txtDef is worked out again from it and
 // the readings (strainAtLoad), and the moduli read it as written. The lines that name a result beyond its quantity's
 // bounds are given in `beyond` too (when given).
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r,
