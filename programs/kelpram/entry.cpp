@@ -35,11 +35,10 @@ ProgramEntry kelpramProgramEntry()
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{
+        // The shown results only: the strain at P.L. and the line's terms are kept in hidden boxes.
         .restOnDrawnLine = {QStringLiteral("txtStrengthpl"), QStringLiteral("txtYield"), QStringLiteral("txtUltimate"),
                             QStringLiteral("txtElong"), QStringLiteral("txtReduction"), QStringLiteral("txtModulus"),
-                            QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy"),
-                            QStringLiteral("txtDef"), QStringLiteral("txtA"), QStringLiteral("txtB"),
-                            QStringLiteral("txtX1"), QStringLiteral("txtX2")},
+                            QStringLiteral("txtResilience"), QStringLiteral("txtPL"), QStringLiteral("txtStrengthy")},
         .boxesToChange = {QStringLiteral("txtLoadm2")},
         .specimens = {.columnGrids = {QStringLiteral("MSHSdata"), QStringLiteral("MSHTension")},
                       .boxes = {QStringLiteral("txtLoady1"), QStringLiteral("txtLoady3"), QStringLiteral("txtLoadm1"),
