@@ -134,7 +134,8 @@ std::optional<double> readBox(const QString &text, const char *label, QString &p
             QStringLiteral("%1 is %2 and must be %3")
                 .arg(name, plainText(*value), aboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"));
     else if (*value > kSieveMostWeight)
-        problem = QStringLiteral("%1 is %2, beyond %3").arg(name, readableText(text), QLatin1String(kSieveWeightBounds));
+        problem =
+            QStringLiteral("%1 is %2, beyond %3").arg(name, readableText(text), QLatin1String(kSieveWeightBounds));
     else
         return value;
     return std::nullopt;
@@ -390,8 +391,9 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         result.messages << QStringLiteral("\"%1\" is 0: the percent passing is left blank.")
                                .arg(QString::fromLatin1(kOriginalLabel));
     if (!loss && !lossOfOrder && sample.prewashed && (!original || !washed) && sample.loss.trimmed().isEmpty())
-        result.messages << QStringLiteral("\"%1\" is worked from the two dry weights named above: it, the Pan's results "
-                                          "and the percentages are left blank.")
+        result.messages << QStringLiteral(
+                               "\"%1\" is worked from the two dry weights named above: it, the Pan's results "
+                               "and the percentages are left blank.")
                                .arg(QString::fromLatin1(kLossLabel));
     else if (!loss && !lossOfOrder)
         result.messages << lossProblem + QStringLiteral(": the Pan's results and the percentages are left blank.");
@@ -715,11 +717,13 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, co
     // A coefficient no grading gives is named with the D-values it is worked from and left blank.
     QStringList beyondBounds;
     if (k.cu && !(*k.cu >= kSieveCuBounds.low && *k.cu <= kSieveCuBounds.high))
-        beyondBounds << QStringLiteral("Cu %1, beyond %2").arg(readableNumber(*k.cu, u"0.0000"), QLatin1String(kSieveCuBounds.what));
+        beyondBounds << QStringLiteral("Cu %1, beyond %2")
+                            .arg(readableNumber(*k.cu, u"0.0000"), QLatin1String(kSieveCuBounds.what));
     else if (k.cu)
         g.cu = QStringLiteral(" Cu = ") + Format(*k.cu, u"0.00");
     if (k.cc && !(*k.cc >= kSieveCcBounds.low && *k.cc <= kSieveCcBounds.high))
-        beyondBounds << QStringLiteral("Cc %1, beyond %2").arg(readableNumber(*k.cc, u"0.0000"), QLatin1String(kSieveCcBounds.what));
+        beyondBounds << QStringLiteral("Cc %1, beyond %2")
+                            .arg(readableNumber(*k.cc, u"0.0000"), QLatin1String(kSieveCcBounds.what));
     else if (k.cc)
         g.cc = QStringLiteral(" Cc = ") + Format(*k.cc, u"0.00");
     if (!beyondBounds.isEmpty())

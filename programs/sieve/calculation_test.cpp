@@ -162,8 +162,8 @@ TEST(SieveCalculation, ACumulativeHeavierThanAnySampleIsNamedAndLeftBlank)
     EXPECT_EQ(r.error, ""); // 60100 g of 50000 would be 20.20%
     EXPECT_TRUE(r.messages.contains(
         "The weights retained down to row 2 (#4) add up to 60000.00 g, beyond a weight of 0 to 50000 g: \"Weight Seive "
-        "(g)\" and \"Weight Seive + Soil (g)\" of the rows above are to be checked; the cumulative from there down, the "
-        "percentages and the error of the test are left blank."))
+        "(g)\" and \"Weight Seive + Soil (g)\" of the rows above are to be checked; the cumulative from there down, "
+        "the percentages and the error of the test are left blank."))
         << r.messages.join(u'\n').toStdString();
     EXPECT_LE(r.messages.size(), 5);
 }
@@ -679,8 +679,8 @@ TEST(SieveGrading, PointsThatCannotCarryACurve)
 // left blank; Cu = 19 / 0.08 = 237.50 stands.
 TEST(SieveGrading, ACoefficientBeyondItsBoundsIsNamedAndLeftBlank)
 {
-    const gv::SieveGrading g = gv::PlotSieveGrading(
-        pointsGrid({{"25", "100"}, {"19", "60"}, {"0.106", "59"}, {"0.075", "0"}}), "0.005");
+    const gv::SieveGrading g =
+        gv::PlotSieveGrading(pointsGrid({{"25", "100"}, {"19", "60"}, {"0.106", "59"}, {"0.075", "0"}}), "0.005");
     ASSERT_TRUE(g.curve);
     EXPECT_EQ(g.d60, "19.000");
     EXPECT_EQ(g.d30, "0.089");

@@ -92,8 +92,9 @@ ResultPlaces sieveResultPlaces()
     // The curve's interval, a step along the log size: past a log cycle it draws no curve.
     const QuantityBounds step{0.0001, 1, QStringLiteral("an interval of 0.0001 to 1")};
     const auto coefficientPlace = [&](const char *name, const SieveCoefficientBounds &b) {
-        return ResultPlace{QString::fromLatin1(name), -1, -1, Quantity::Unbounded, coefficient,
-                           QuantityBounds{b.low, b.high, QString::fromLatin1(b.what)}};
+        return ResultPlace{
+            QString::fromLatin1(name), -1,          -1,
+            Quantity::Unbounded,       coefficient, QuantityBounds{b.low, b.high, QString::fromLatin1(b.what)}};
     };
     return {
         {sieves, -1, SieveName, Quantity::Unbounded, QStringLiteral("the sieve's designation, picked from the list")},
