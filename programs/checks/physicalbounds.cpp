@@ -129,9 +129,11 @@ const PhysicalRange kDepthM =
     range(0, 100, "m", "a probing or boring of a site investigation reaches some tens of metres");
 const PhysicalRange kGrainDiameterMm = range(
     0.0001, 100, "mm", "from a clay particle of 0.1 micrometre to a cobble of 100 mm, the largest a sieve set holds");
-const PhysicalRange kHydrometerDiameterMm =
-    range(0.0001, 0.1, "mm",
-          "a hydrometer's grains passed the No. 200 sieve, 0.075 mm, and settle down to clay sizes of 0.1 micrometre");
+const PhysicalRange kHydrometerDiameterMm = range(
+    0.0001, 0.25, "mm",
+    "Stokes's law at the first reading, 15 s after the start, gives about 0.1 mm for a bulb 16 cm deep and up to "
+    "0.2 mm at the jar's bottom (the grains themselves passed No. 200, 0.075 mm); the latest readings settle down "
+    "to clay sizes of 0.1 micrometre");
 const PhysicalRange kSieveOpeningMm =
     range(0.02, 125, "mm", "the sieves of a set run from No. 400 (0.038 mm) to 5 in (125 mm)");
 const PhysicalRange kStokesK = range(0.005, 0.02, "",

@@ -195,12 +195,14 @@ QString jarCrossSection(const QString &diameter, MissingInputs &missing)
     const double section = *d * *d * kPi / 4;
     const QString text = std::isfinite(section) ? Format(section, u"#0.00") : QString();
     // A diameter too small or too large for any jar gives no cross section: it is named with its value.
-    if (text.isEmpty() || Val(text) == 0 || text.size() > setupFieldWidth(SetupSection)) {
+    if (text.isEmpty() || Val(text) < kJarSectionBounds.low || Val(text) > kJarSectionBounds.high ||
+        text.size() > setupFieldWidth(SetupSection)) {
         missing.noteLine(QString::fromLatin1(kDiameterLabel),
-                         QStringLiteral("%1 %2 gives a cross section of %3 sq.cm, which no jar has: the cross section "
-                                        "is left blank.")
+                         QStringLiteral("%1 %2 gives a cross section of %3 sq.cm, which no jar has (%4 sq.cm): the "
+                                        "cross section is left blank.")
                              .arg(QString::fromLatin1(kDiameterLabel), readableText(diameter),
-                                  text.isEmpty() ? QStringLiteral("beyond any number") : readableText(text)));
+                                  text.isEmpty() ? QStringLiteral("beyond any number") : readableText(text),
+                                  kJarSectionBounds.what));
         return QString();
     }
     return text;
@@ -241,7 +243,18 @@ HydrometerVolume hydrometerVolume(const QString &v1, const QString &v2, const QS
         r.volumeTerm = Format(Val(r.volume) / (*a * 2), u"#0.00");
     // What the boxes cannot keep is left blank, named with the inputs it is worked from; the form shows their values.
     const QString worked = QStringLiteral("the %1 less the %2").arg(bareCaption(kV2Label), bareCaption(kV1Label));
-    if (r.volume.size() > setupFieldWidth(SetupVolume)) {
+    // A volume no hydrometer displaces, or a fall of the water no jar gives, is named the same way.
+    if (!r.volume.isEmpty() && !(Val(r.volume) >= kVolumeBounds.low && Val(r.volume) <= kVolumeBounds.high)) {
+        problems << QStringLiteral("V, %1, is %2 cm3, beyond %3: V and V/(2A) are left blank.")
+                        .arg(worked, readableText(r.volume), kVolumeBounds.what);
+        r.volume.clear();
+        r.volumeTerm.clear();
+    } else if (!r.volumeTerm.isEmpty() &&
+               !(Val(r.volumeTerm) >= kVolumeTermBounds.low && Val(r.volumeTerm) <= kVolumeTermBounds.high)) {
+        problems << QStringLiteral("V/(2A), %1 over twice the cross section, is %2 cm, beyond %3: left blank.")
+                        .arg(worked, readableText(r.volumeTerm), kVolumeTermBounds.what);
+        r.volumeTerm.clear();
+    } else if (r.volume.size() > setupFieldWidth(SetupVolume)) {
         problems << QStringLiteral("V, %1, is too wide for its box: V and V/(2A) are left blank.").arg(worked);
         r.volume.clear();
         r.volumeTerm.clear();
@@ -317,18 +330,23 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     // A depth below 0 or too wide for its column, by curve: the rows and the first value, for one line each.
     struct Fault {
         int row = 0;
-        bool below = false;
+        bool below = false; // beyond its bounds (`bound` says where); else too wide for its column
         QString value;
+        QString bound = {};
     };
     QList<Fault> curveFaults[2];
     QStringList rowFaults;
     auto put = [&](int row, int col, double value, QStringView pattern) {
         const QString text = pattern.isEmpty() ? plainText(value) : Format(value, pattern);
+        // A depth lies between the suspension's surface and the jar's bottom.
         const bool below = col >= CalCurveA && value < 0;
-        if (below || text.size() > calibrationColumnWidth(col)) {
+        const bool deeper = col >= CalCurveA && std::round(value * 100) / 100 > kMostDepth;
+        if (below || deeper || text.size() > calibrationColumnWidth(col)) {
             grid.setCell(row, col, QString());
             if (col >= CalCurveA)
-                curveFaults[col - CalCurveA] << Fault{row, below, readableText(text)};
+                curveFaults[col - CalCurveA]
+                    << Fault{row, below || deeper, readableText(text),
+                             below ? QStringLiteral("below 0") : QStringLiteral("above 45 cm")};
             return false;
         }
         grid.setCell(row, col, text);
@@ -355,12 +373,21 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
                                  .arg(QString::fromLatin1(kCalibrationCaptions[CalReading]),
                                       readableText(grid.cell(i, CalReading).trimmed()));
             } else {
-                r = put(i, CalR, R, type == HydrometerType::H151 ? u"#0.00" : u"");
-                if (!r)
+                // A reading no hydrometer's scale gives, with its corrections: -10 to 70.
+                if (const double shown = std::round(R * 100) / 100;
+                    !(shown >= kLeastReading && shown <= kMostReading)) {
+                    grid.setCell(i, CalR, QString());
+                    rowFaults << QStringLiteral("Calibration row %1: R = %2 of \"%3\" %4 lies outside %5: left blank.")
+                                     .arg(i)
+                                     .arg(readableNumber(R), QString::fromLatin1(kCalibrationCaptions[CalReading]),
+                                          readableText(grid.cell(i, CalReading).trimmed()), kReadingBounds.what);
+                    r = false;
+                } else if (r = put(i, CalR, R, type == HydrometerType::H151 ? u"#0.00" : u""); !r) {
                     rowFaults << QStringLiteral("Calibration row %1: R = %2 of \"%3\" %4 is too wide for its column.")
                                      .arg(i)
                                      .arg(readableNumber(R), QString::fromLatin1(kCalibrationCaptions[CalReading]),
                                           readableText(grid.cell(i, CalReading).trimmed()));
+                }
             }
         } else {
             grid.setCell(i, CalR, QString());
@@ -381,10 +408,12 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     // Rows of the same fault are said in one line.
     for (const bool below : {true, false}) {
         QList<int> rows;
-        QString typed;
+        QString typed, bound;
         for (const Fault &f : std::as_const(curveFaults[0]))
             if (f.below == below) {
                 rows << f.row;
+                if (bound.isEmpty())
+                    bound = f.bound;
                 typed = QStringLiteral("Length from Tip %1 and Bulb Length %2")
                             .arg(readableText(grid.cell(f.row, CalLength).trimmed()),
                                  readableText(grid.cell(f.row, CalBulb).trimmed()));
@@ -394,7 +423,7 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
                                    .arg(namedRuns(rows, QStringLiteral("Calibration row"),
                                                   QStringLiteral("Calibration rows")),
                                         rows.size() == 1 ? typed : QStringLiteral("Length from Tip and Bulb Length"),
-                                        below ? QStringLiteral("lies below 0")
+                                        below ? QStringLiteral("lies ") + bound
                                               : QStringLiteral("is too wide for its column"));
     }
     // Curve B is Curve A less V/(2A), which every row shares: it is named once with what V/(2A) is worked from.
@@ -405,7 +434,7 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         const Fault &first = curveFaults[1].first();
         const QString where =
             QStringLiteral("Curve B %1 in calibration %2")
-                .arg(first.below ? QStringLiteral("lies below 0") : QStringLiteral("is too wide for its column"),
+                .arg(first.below ? QStringLiteral("lies ") + first.bound : QStringLiteral("is too wide for its column"),
                      namedRuns(rows, QStringLiteral("row"), QStringLiteral("rows")));
         result.messages << (volumeFrom.isEmpty()
                                 ? QStringLiteral("%1 (%2 cm%3), Curve A less V/(2A) %4 cm: left blank.")
@@ -617,6 +646,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         int row = 0, col = 0;
         bool beyond = false; // beyond its bound; else too wide for its column
         QString value;
+        QString bound = {}; // where it lies, beyond its bound: "below 0", "above 45 cm"
     };
     QList<Fault> faults;
     QList<QStringList> rowReasons(grid.rows());
@@ -649,17 +679,29 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             return Val(text);
         };
 
+        // A reading no hydrometer's scale gives, with its corrections, is named and gives nothing.
+        const auto onScale = [&](int col, std::optional<double> value) -> std::optional<double> {
+            if (value && std::isfinite(*value) &&
+                !(std::round(*value * 100) / 100 >= kLeastReading && std::round(*value * 100) / 100 <= kMostReading)) {
+                faults << Fault{r, col, true, readableText(Format(*value, u"#0.00")),
+                                QStringLiteral("outside -10 to 70")};
+                return std::nullopt;
+            }
+            return value;
+        };
         std::optional<double> R;
         if (is151) {
             const auto reading = typedCell(SizeR151Reading);
-            R = put(SizeR151, reading ? std::optional<double>((*reading - 1) * 1000) : std::nullopt, u"#0.00");
+            R = put(SizeR151, onScale(SizeR151, reading ? std::optional<double>((*reading - 1) * 1000) : std::nullopt),
+                    u"#0.00");
         } else {
             R = typedCell(SizeR152);
             // The 151H's R has no place in a 152H reading: none stays from a run under the other type.
             put(SizeR151, std::nullopt, u"");
         }
-        const auto rc =
-            put(SizeRc, R && cm && ct && cd ? std::optional<double>(*cm + *R + *ct - *cd) : std::nullopt, u"#0.00");
+        const auto rc = put(
+            SizeRc, onScale(SizeRc, R && cm && ct && cd ? std::optional<double>(*cm + *R + *ct - *cd) : std::nullopt),
+            u"#0.00");
 
         std::optional<double> p;
         if (rc && gs && ws) {
@@ -669,7 +711,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                 p = double(*a) * *rc / *ws * 100;
         }
         if (p && !percentInRange(*p)) {
-            faults << Fault{r, SizePercent, true, readableText(Format(*p, u"#0.0000"))};
+            faults << Fault{r, SizePercent, true, readableText(Format(*p, u"#0.0000")),
+                            QStringLiteral("outside 0 to 100 %")};
             p.reset();
         }
         p = put(SizePercent, p, u"#0.0000");
@@ -682,7 +725,12 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         std::optional<double> h = rc && A0 && B ? std::optional<double>(*rc * *B + *A0) : std::nullopt;
         // A depth below the surface of the suspension is none a reading can have: it gives no D.
         if (h && *h < 0) {
-            faults << Fault{r, SizeDepth, true, readableText(Format(*h, u"#0.000"))};
+            faults << Fault{r, SizeDepth, true, readableText(Format(*h, u"#0.000")), QStringLiteral("below 0")};
+            h.reset();
+        }
+        // Nor is one below the jar's bottom, about 45 cm under the surface of a 1000 ml suspension.
+        if (h && std::round(*h * 1000) / 1000 > kMostDepth) {
+            faults << Fault{r, SizeDepth, true, readableText(Format(*h, u"#0.000")), QStringLiteral("above 45 cm")};
             h.reset();
         }
         h = put(SizeDepth, h, u"#0.000");
@@ -700,6 +748,12 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         std::optional<double> d;
         if (k && h && elapsed)
             d = *k * std::sqrt(*h / *elapsed);
+        // A size no reading gives: finer than clay, or coarser than Stokes's law gives at the first reading.
+        if (d && !(std::round(*d * 1e6) / 1e6 >= kLeastDiameter && std::round(*d * 1e6) / 1e6 <= kMostDiameter)) {
+            faults << Fault{r, SizeDiameter, true, readableText(Format(*d, u"#0.000000")),
+                            QStringLiteral("outside 0.0001 to 0.25 mm")};
+            d.reset();
+        }
         put(SizeDiameter, d, u"#0.000000");
 
         put(SizeAdjusted, p && f200 ? std::optional<double>(*f200 * *p / 100) : std::nullopt, u"#0.00");
@@ -763,7 +817,9 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         if (f.col == SizePercent && f.beyond)
             return QStringLiteral("%Finer %1, outside 0 to 100 %").arg(f.value);
         if (f.col == SizeDepth && f.beyond)
-            return QStringLiteral("a depth H of %1 cm, below 0").arg(f.value);
+            return QStringLiteral("a depth H of %1 cm, %2").arg(f.value, f.bound);
+        if (f.beyond)
+            return QStringLiteral("%1 = %2, %3").arg(QString::fromLatin1(kSizeCaptions[f.col]), f.value, f.bound);
         return QStringLiteral("%1 = %2, too wide for its column")
             .arg(QString::fromLatin1(kSizeCaptions[f.col]), f.value);
     };
@@ -812,9 +868,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         for (const bool beyond : {true, false})
             for (const Fault &f : std::as_const(of))
                 if (f.beyond == beyond) {
-                    const QString verb = !beyond              ? QStringLiteral("is too wide for its column")
-                                         : col == SizePercent ? QStringLiteral("lies outside 0 to 100 %")
-                                                              : QStringLiteral("lies below 0");
+                    const QString verb =
+                        !beyond ? QStringLiteral("is too wide for its column") : QStringLiteral("lies ") + f.bound;
                     verbs << (!verbs.isEmpty()
                                   ? verb
                                   : QStringLiteral("%1 (%2%3 in row %4)")

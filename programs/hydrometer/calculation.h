@@ -2,6 +2,7 @@
 // The hydrometer analysis: the jar set-up, the calibration of the hydrometer by two least-squares lines, and the
 // grain size of every timed reading by Stokes' law. Free of widgets: everything works on the texts of the boxes
 // and the grid cells, as the form holds them.
+#include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "platform/texttable.h"
 
@@ -64,6 +65,23 @@ inline const QList<int> kSizeInputColumns{SizeDate, SizeTime, SizeElapsed, SizeR
 // The computed columns, shaded on the form.
 inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc,       SizePercent, SizeDepth,
                                              SizeK,    SizeDiameter, SizeAdjusted};
+
+// What a hydrometer test can give, as the messages name it. A 1000 ml jar 6 to 8 cm across holds 28 to 50 cm2 and
+// stands about 45 cm high; a hydrometer's bulb and stem displace about 60 to 70 cm3; a 152H reads -5 to 60 g/l and a
+// 151H 0.995 to 1.038, with room for the corrections; a grain it weighs passed the No. 200 sieve.
+inline const QuantityBounds kJarSectionBounds{5, 200, QStringLiteral("a cross section of a jar of 5 to 200")};
+inline const QuantityBounds kVolumeBounds{10, 200, QStringLiteral("a hydrometer's volume of 10 to 200 cm3")};
+inline const QuantityBounds kVolumeTermBounds{0, 10, QStringLiteral("a fall of the water V/(2A) of 0 to 10 cm")};
+inline constexpr double kMostDepth = 45; // cm
+inline const QuantityBounds kDepthBounds{0, kMostDepth, QStringLiteral("a depth of 0 to 45 cm")};
+inline constexpr double kLeastReading = -10, kMostReading = 70;
+inline const QuantityBounds kReadingBounds{kLeastReading, kMostReading, QStringLiteral("a reading R of -10 to 70")};
+inline const QuantityBounds k151ReadingBounds{0.99, 1.05, QStringLiteral("a 151H reading of 0.99 to 1.05")};
+inline const QuantityBounds kStokesBounds{0.005, 0.02, QStringLiteral("a factor K of 0.005 to 0.02")};
+// Stokes's law at the first reading, 15 s after the start, gives up to some 0.2 mm with the bulb deep in the jar.
+inline constexpr double kLeastDiameter = 0.0001, kMostDiameter = 0.25; // mm
+inline const QuantityBounds kDiameterBounds{kLeastDiameter, kMostDiameter,
+                                            QStringLiteral("a grain size D of 0.0001 to 0.25 mm")};
 
 // The caption a soil constant's box has on the form for the type (the correction boxes change with it).
 QString setupCaption(int field, HydrometerType type);

@@ -42,8 +42,8 @@ TEST(HydrometerSetup, JarAndVolume)
         gv::MissingInputs slip;
         EXPECT_EQ(gv::jarCrossSection(QString::fromLatin1(typed), slip), QString()) << typed;
         EXPECT_EQ(slip.lines(), QStringList{QStringLiteral("Sedimentation Jar Diameter ,cm %1 gives a cross section of "
-                                                           "%2 sq.cm, which no jar has: the cross section is left "
-                                                           "blank.")
+                                                           "%2 sq.cm, which no jar has (a cross section of a jar "
+                                                           "of 5 to 200 sq.cm): the cross section is left blank.")
                                                 .arg(QString::fromLatin1(typed), QString::fromLatin1(section))});
     }
     struct Case {
@@ -639,19 +639,17 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          {"", ""},
          {"All readings: %Finer, worked with the Meniscus Correction, Zero Correction, Specific Gravity of Soil and "
           "Dry Weight of Sample, lies outside 0 to 100 % (1000.0000 in row 2): no %Finer and no %F'."}},
-        // A meniscus correction of 100: Rc = R + 98 gives 108 and 118, so %Finer 216 % and 236 % and, on Curve A,
-        // H = 16.290 - 0.164 x 108 = -1.422 and -3.062 cm. Both fail in every reading: one line names the
-        // corrections they share, not the gravity and weight of %Finer alone.
-        {"two columns beyond in every reading",
+        // A meniscus correction of 100: Rc = R + 98 gives 108 and 118, past any hydrometer's scale (-10 to 70): the
+        // corrections every reading shares are named once, and nothing is worked from Rc.
+        {"a corrected reading beyond the scale in every reading",
          {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}},
          &gv::GrainSizeInputs::cm,
          "100",
          {"", ""},
-         {"All readings: %Finer lies outside 0 to 100 % and H lies below 0, both worked with the Meniscus "
-          "Correction and Zero Correction: no %Finer, %F', H or D."}},
-        // A meniscus correction of 62: Rc = R + 60 gives 70, 80, 100, 105, 110 and 115, so %Finer 2 Rc lies above 100 %
-        // in every reading, and H = 16.290 - 0.164 Rc below 0 from Rc 100 (-0.110 cm) on, in rows 4-7. Both come of
-        // the corrections they share: one line, each column with its own readings.
+         {"All readings: Rc, worked with the Meniscus Correction and Zero Correction, lies outside -10 to 70 (108.00 "
+          "in row 2): no Rc, %Finer, %F', H or D."}},
+        // A meniscus correction of 62: Rc = R + 60 gives 70, 80, 100, 105, 110 and 115: rows 3-7 lie past the scale
+        // and are named by the corrections they share; row 2's Rc of 70 gives %Finer 2 x 70 = 140 %, named alone.
         {"two columns beyond in overlapping readings",
          {{"", "2", "", "10", "20"},
           {"", "2", "", "20", "20"},
@@ -662,8 +660,9 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          &gv::GrainSizeInputs::cm,
          "62",
          {"", "", "", "", "", ""},
-         {"All readings: %Finer lies outside 0 to 100 %; rows 4-7: H lies below 0; both worked with the Meniscus "
-          "Correction and Zero Correction: no %Finer, %F', H or D."}},
+         {"Rows 3-7: Rc, worked with the Meniscus Correction and Zero Correction, lies outside -10 to 70 (80.00 in row "
+          "3): no Rc, %Finer, %F', H or D.",
+          "Row 2: For 152H R 10 gives %Finer 140.0000, outside 0 to 100 %: no %Finer and no %F'."}},
         // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
         {"a depth below 0",
          {{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}},
@@ -706,11 +705,11 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
     EXPECT_EQ(g.cell(3, gv::SizeDepth), "0.754");
     EXPECT_NE(g.cell(3, gv::SizeDiameter), "");
 
-    // R typed 1e300: Rc is too wide for its column, and the message writes it in at most 15 characters.
+    // R typed 1e300: Rc lies past any scale, and the message writes it in at most 15 characters.
     TextTable wide = readings({{"", "2", "", "1e300", "20"}});
     const auto told = gv::CalculateGrainSize(wide, inputs(HydrometerType::H152));
     EXPECT_EQ(told.messages,
-              QStringList{"\"Grain Size Data\", row 2: For 152H R 1e300 gives Rc = 1E+300, too wide for its column: no "
+              QStringList{"\"Grain Size Data\", row 2: For 152H R 1e300 gives Rc = 1E+300, outside -10 to 70: no "
                           "Rc, %Finer, %F', H or D."})
         << told.messages.join(u'\n').toStdString();
 }

@@ -93,23 +93,30 @@ ResultPlaces hydrometerResultPlaces()
     const QString reading = QStringLiteral("a reading R = 1000(r - 1), below 0 for a 151H reading r under 1.000");
     const QString caption = QStringLiteral("a caption of the fitted line's equation");
     const QString slope = QStringLiteral("the fitted line's slope in brackets, falling as R rises");
+    // The start row holds the test's start at 0 minutes, before any grain settled: no K and no size.
+    const QuantityBounds start{0, 0, QStringLiteral("the start of the test, 0")};
     ResultPlaces places{
-        {QStringLiteral("txtsec"), -1, -1, Quantity::Positive}, // cm^2
-        {QStringLiteral("txtV"), -1, -1, Quantity::Positive},   // cm^3
-        {QStringLiteral("txtV2A"), -1, -1, Quantity::Positive}, // cm
-        {calibration, -1, CalR, Quantity::Unbounded, reading},
-        {calibration, -1, CalCurveA, Quantity::Positive}, // a depth, cm
-        {calibration, -1, CalCurveB, Quantity::Positive},
-        {size, -1, SizeR151, Quantity::Unbounded, reading},
+        {QStringLiteral("txtsec"), -1, -1, Quantity::Positive, {}, kJarSectionBounds}, // cm^2
+        {QStringLiteral("txtV"), -1, -1, Quantity::Positive, {}, kVolumeBounds},       // cm^3
+        {QStringLiteral("txtV2A"), -1, -1, Quantity::Positive, {}, kVolumeTermBounds}, // cm
+        {calibration, -1, CalR, Quantity::Unbounded, reading, kReadingBounds},
+        {calibration, -1, CalCurveA, Quantity::Positive, {}, kDepthBounds},
+        {calibration, -1, CalCurveB, Quantity::Positive, {}, kDepthBounds},
+        {size, 1, SizeK, Quantity::Positive, {}, start},
+        {size, 1, SizeDiameter, Quantity::Positive, {}, start},
+        {size, -1, SizeR151, Quantity::Unbounded, reading, kReadingBounds},
         // The readings of the type not chosen take no input: kept as typed under the other type.
-        {size, -1, SizeR151Reading, Quantity::Unbounded, QStringLiteral("a 151H reading, kept while 152H is chosen")},
-        {size, -1, SizeR152, Quantity::Unbounded, QStringLiteral("a 152H reading, kept while 151H is chosen")},
+        {size, -1, SizeR151Reading, Quantity::Unbounded, QStringLiteral("a 151H reading, kept while 152H is chosen"),
+         k151ReadingBounds},
+        {size, -1, SizeR152, Quantity::Unbounded, QStringLiteral("a 152H reading, kept while 151H is chosen"),
+         kReadingBounds},
         {size, -1, SizeRc, Quantity::Unbounded,
-         QStringLiteral("a corrected reading, below 0 where the corrections exceed R; its percent finer is bounded")},
+         QStringLiteral("a corrected reading, below 0 where the corrections exceed R; its percent finer is bounded"),
+         kReadingBounds},
         {size, -1, SizePercent, Quantity::Percent},
-        {size, -1, SizeDepth, Quantity::Positive}, // H, cm
-        {size, -1, SizeK, Quantity::Positive},
-        {size, -1, SizeDiameter, Quantity::Positive}, // D, mm
+        {size, -1, SizeDepth, Quantity::Positive, {}, kDepthBounds}, // H, cm
+        {size, -1, SizeK, Quantity::Positive, {}, kStokesBounds},
+        {size, -1, SizeDiameter, Quantity::Positive, {}, kDiameterBounds}, // D, mm
         {size, -1, SizeAdjusted, Quantity::Percent},
     };
     for (const char *box : {"txtCA", "txtplus", "txtx0", "txtCB", "txtplus1", "txtx1"})
@@ -118,7 +125,7 @@ ResultPlaces hydrometerResultPlaces()
         places << ResultPlace{QString::fromLatin1(box), -1, -1, Quantity::Unbounded, slope};
     // The depth at R = 0 of each line.
     for (const char *box : {"txta0", "txta1"})
-        places << ResultPlace{QString::fromLatin1(box), -1, -1, Quantity::Positive};
+        places << ResultPlace{QString::fromLatin1(box), -1, -1, Quantity::Positive, {}, kDepthBounds};
     return places;
 }
 

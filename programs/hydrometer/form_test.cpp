@@ -64,6 +64,36 @@ protected:
     }
 };
 
+// The fixture's jar diameter 6.35 typed 82.5 (the point slipped, and the wrong unit besides): 82.5^2 x 22/7 / 4 =
+// 5347.77 sq.cm, no jar's (5 to 200). Enter names it with the diameter and leaves the cross section and V/(2A)
+// blank; "Calculate/Plot" then fits Curve A alone.
+TEST_F(HydrometerFormTest, AJarCrossSectionNoJarHasIsNamedWithItsDiameterAndLeftBlank)
+{
+    openFixture();
+    showPageOf(box("txtDia"));
+    QLineEdit *diameter = box("txtDia");
+    diameter->setFocus();
+    diameter->selectAll();
+    boxes.clear();
+    enter(diameter, QStringLiteral("82.5"));
+    settle();
+    QStringList said;
+    for (const auto &b : boxes.boxes())
+        said << b.text;
+    EXPECT_EQ(said.join(u'\n').count(QStringLiteral("gives a cross section of 5347.77 sq.cm, which no jar has (a "
+                                                    "cross section of a jar of 5 to 200 sq.cm)")),
+              1)
+        << said.join(u'\n').toStdString();
+    EXPECT_EQ(box("txtsec")->text(), "");
+    EXPECT_EQ(box("txtV2A")->text(), "");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdcal1"));
+    closeOtherWindows(&form);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Only Curve A was fitted")) << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHCalibrate")->textMatrix(1, CalCurveB), "");
+}
+
 // The fixture's jar diameter 6.35 changed and left with Tab, then the grain-size "Calculate" pressed by hand: the
 // readings after 2 min (rows 6 on, Curve B) never keep an H or D of the old Curve B (at 4 min, row 6: 16.42 - 0.163 x
 // 32 = 11.204). 7 cm gives A = 7^2 x 22/7 / 4 = 38.50 and V/(2A) = 67 / 77 = 0.87, so Curve B is 17.48 - 0.87 = 16.61
@@ -943,27 +973,27 @@ TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormA
     EXPECT_EQ(reading6(path, "hydro_d"), "0.000392");
 }
 
-// V2 changed from 567 to 776.79 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
+// V2 changed from 567 to 676.79 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
 // V/(2A), and the save stores the depths and diameters it gives beside the new V and V/(2A).
 TEST_F(HydrometerFormTest, AChangedV2MovesCurveBOnItsPageAndInTheSavedReadings)
 {
     const QString path = openFixture();
     showPageOf(box("txtV2"));
-    typeIntoBox("txtV2", QStringLiteral("776.79"));
-    // V = 776.79 - 500 = 276.79; V/(2A) = 276.79 / (2 x 31.68) = 4.369.
-    ASSERT_EQ(box("txtV")->text(), "276.79");
-    ASSERT_EQ(box("txtV2A")->text(), "4.37");
+    typeIntoBox("txtV2", QStringLiteral("676.79"));
+    // V = 676.79 - 500 = 176.79; V/(2A) = 176.79 / (2 x 31.68) = 2.790.
+    ASSERT_EQ(box("txtV")->text(), "176.79");
+    ASSERT_EQ(box("txtV2A")->text(), "2.79");
     showPageOf(box("txta1"));
-    // Curve B's intercept: Curve A's 17.48 less 4.37.
-    EXPECT_EQ(box("txta1")->text(), "13.110");
+    // Curve B's intercept: Curve A's 17.48 less 2.79.
+    EXPECT_EQ(box("txta1")->text(), "14.690");
     EXPECT_EQ(box("txtb1")->text(), "(-0.163)");
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT hydro_v2a FROM HYDRO")), "4.37");
-    // H = 13.11 - 0.163 x 32 = 7.894; D = 0.01301 x sqrt(7.894 / 4) = 0.018277.
-    EXPECT_EQ(reading6(path, "hydro_h"), "7.894");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT hydro_v2a FROM HYDRO")), "2.79");
+    // H = 14.69 - 0.163 x 32 = 9.474; D = 0.01301 x sqrt(9.474 / 4) = 0.020022.
+    EXPECT_EQ(reading6(path, "hydro_h"), "9.474");
     EXPECT_EQ(reading6(path, "hydro_k"), "0.013010");
-    EXPECT_EQ(reading6(path, "hydro_d"), "0.018277");
+    EXPECT_EQ(reading6(path, "hydro_d"), "0.020022");
 }
 
 // The jar's diameter, V1 or V2 mistyped leaves V/(2A) and Curve B without a value, and only them: Curve A comes of
@@ -1034,9 +1064,9 @@ TEST_F(HydrometerFormTest, A152HPageListsNoTemperatureCorrection)
     EXPECT_FALSE(page1());
 }
 
-// One calibration value mistyped, then "Calculate/Plot" and "Print Preview". Row 2's reading typed 2000 for 20: the
-// R axis reaches every point, its step raised from 5 through 10, 20, 50 and 100 to 200 (2010 / 200 rounded up: 11
-// divisions to 2200), and no point of the form's chart or the page's runs out of its plot or off the page. V1
+// One calibration value mistyped, then "Calculate/Plot" and "Print Preview". Row 2's reading typed 2000 for 20: an R
+// past any hydrometer's scale (-10 to 70), left blank and off the chart, and no point of the form's chart or the
+// page's runs out of its plot or off the page. V1
 // typed 10.005 for 1000.5: V/(2A) falls below 0 and Curve B with it; its name stays inside the chart.
 TEST_F(HydrometerFormTest, OneMistypedCalibrationValueStaysOnTheChart)
 {
@@ -1080,21 +1110,20 @@ TEST_F(HydrometerFormTest, OneMistypedCalibrationValueStaysOnTheChart)
                                                            f.contains(QStringLiteral(" outside the printable page")))))
                 << f.toStdString();
         if (into == QLatin1String("MSHCalibrate")) {
-            // The 152H's R is the reading: 2000, so the axis ends at 2200.
-            EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 3).trimmed(), "2000");
+            // The 152H's R is the reading: 2000 is past any hydrometer's scale, named and left out of the chart.
+            EXPECT_EQ(grid("MSHCalibrate")->textMatrix(2, 3).trimmed(), "");
             QStringList labels;
             for (const RecordedItem &t : onForm.texts())
                 labels << t.text.trimmed();
-            EXPECT_TRUE(labels.contains(QStringLiteral("2200"))) << labels.join(u' ').toStdString();
-            EXPECT_FALSE(labels.contains(QStringLiteral("2400")));
+            EXPECT_FALSE(labels.contains(QStringLiteral("2200"))) << labels.join(u' ').toStdString();
         }
     }
 }
 
-// The fixture's R of row 2 (0.25 min, Curve A) typed 460 for 46: Rc = 1.0 + 460 - 6.0 = 455.00, so the percent
-// finer is 1.00 x 455 / 50 x 100 = 910.0000 and the depth 17.480 - 0.163 x 455 = -56.685 cm. "Calculate" names both
-// with the reading once and leaves them, %F' and D blank: no point of the grain-size chart comes of them. Brought
-// forward again and again, "Grain Size Curve" says nothing more until an input changes.
+// The fixture's R of row 2 (0.25 min, Curve A) typed 460 for 46: Rc = 1.0 + 460 - 6.0 = 455.00, past any scale
+// (-10 to 70). "Calculate" names it with the reading once and leaves it, %Finer, %F', H and D blank: no point of the
+// grain-size chart comes of them. Brought forward again and again, "Grain Size Curve" says nothing more until an input
+// changes.
 TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftOut)
 {
     openFixture();
@@ -1107,11 +1136,10 @@ TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftO
     clickTab(tabs, 4);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Grain Size Data\", row 2: For 152H R 460 gives %Finer 910.0000, "
-              "outside 0 to 100 %, and a depth H of -56.685 cm, below 0: no %Finer, %F', H or D.");
+              "\"Grain Size Data\", row 2: For 152H R 460 gives Rc = 455.00, outside -10 to 70: no Rc, %Finer, %F', H "
+              "or D.");
     ReadingsGrid *g = grid("MSHSize");
-    EXPECT_EQ(g->textMatrix(2, SizeRc), "455.00");
-    for (int c : {SizePercent, SizeDepth, SizeDiameter, SizeAdjusted})
+    for (int c : {SizeRc, SizePercent, SizeDepth, SizeDiameter, SizeAdjusted})
         EXPECT_EQ(g->textMatrix(2, c), "") << c;
     const QList<GrainSizePoint> points = form.reportData().points;
     EXPECT_EQ(points.size(), 18);
@@ -1204,10 +1232,10 @@ TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsA
 
 // A calibration value no hydrometer gives, typed into the fixture: the depth or R it gives is left blank on the form
 // and named with the inputs it comes of, and no line is fitted to it. L+h of row 1 typed 0.245: Curve A =
-// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V/(2A) = (567 - 5) / (2 x 31.68) = 8.87, so Curve B of row 4 =
-// 14.7 - 7.0 - 8.87 = -1.17 cm. The reading of row 2 typed 1e300: its R lies beyond the single precision the lines
-// are fitted in. V2 typed 1e300: V/(2A) would be some 1.6E+298, too wide for its box. A fault of Curve B alone keeps
-// Curve A fitted (17.480 - 0.163 R).
+// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V = 567 - 5 = 562 cm3, more than any hydrometer displaces (10 to 200),
+// so V/(2A) and Curve B are not worked out. The reading of row 2 typed 1e300: its R lies beyond the single precision
+// the lines are fitted in. V2 typed 1e300: V likewise. A fault of Curve B alone keeps Curve A fitted
+// (17.480 - 0.163 R).
 TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInputsAndFitsNoLine)
 {
     const struct {
@@ -1228,8 +1256,8 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              showTab(0);
              typeIntoBox("txtV1", QStringLiteral("5"));
          },
-         "Curve B lies below 0 in calibration row 4: check the Sedimentation Jar Diameter, Initial Reading of "
-         "Graduate and After Hydrometer Immersion Reading.",
+         "V, the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1), is 562 cm3, "
+         "beyond a hydrometer's volume of 10 to 200 cm3: V and V/(2A) are left blank.",
          "4,5", true},
         {"the reading of row 2 typed 1e300",
          [this] {
@@ -1242,8 +1270,8 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              showTab(0);
              typeIntoBox("txtV2", QStringLiteral("1e300"));
          },
-         "V/(2A), the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1) over twice "
-         "the cross section, is too wide for its box: left blank.",
+         "V, the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1), is 1E+300 cm3, "
+         "beyond a hydrometer's volume of 10 to 200 cm3: V and V/(2A) are left blank.",
          "txtV2A", true},
     };
     for (const auto &c : cases) {

@@ -123,13 +123,29 @@ struct ChainStep {
     const char16_t *pattern; // empty: plain text
 };
 
-Value area(const ChainValues &v, QStringList &)
+// A size or mass no specimen of the test has, as its box would show it, is named with the boxes it is worked from and
+// left empty, with what is worked from it.
+Value withinApparatus(double value, int box, const QuantityBounds &bounds, const char *unit, const ChainValues &v,
+                      const QList<int> &reads, QStringList &messages)
 {
-    return *v[kDia] * *v[kDia] * 3.14 / 4;
+    // A value beyond any number is said by putBox as too large to show.
+    const double shown = std::round(value * 1000) / 1000;
+    if (!std::isfinite(value) || (shown >= bounds.low && shown <= bounds.high))
+        return value;
+    messages << QStringLiteral("\"%1\" would be %2 %3, beyond %4: check %5. It and what follows are left empty.")
+                    .arg(sampleBoxCaption(box), readableNumber(shown), QString::fromLatin1(unit), bounds.what,
+                         namedBoxes(v, reads));
+    return std::nullopt;
 }
-Value volume(const ChainValues &v, QStringList &)
+
+Value area(const ChainValues &v, QStringList &messages)
 {
-    return *v[kHeight] * *v[kArea];
+    return withinApparatus(*v[kDia] * *v[kDia] * 3.14 / 4, kArea, kSpecimenAreaBounds, "cm^2", v, {kDia}, messages);
+}
+Value volume(const ChainValues &v, QStringList &messages)
+{
+    return withinApparatus(*v[kHeight] * *v[kArea], kVolume, kSpecimenVolumeBounds, "cm^3", v, {kHeight, kArea},
+                           messages);
 }
 // The pan holds no more at the end than at the start.
 Value soilMass(const ChainValues &v, QStringList &messages)
@@ -139,7 +155,7 @@ Value soilMass(const ChainValues &v, QStringList &messages)
         messages << order.lines();
         return std::nullopt;
     }
-    return *v[kIWSP] - *v[kFWSP];
+    return withinApparatus(*v[kIWSP] - *v[kFWSP], kWSC, kSoilMassBounds, "g", v, {kIWSP, kFWSP}, messages);
 }
 Value wetDensity(const ChainValues &v, QStringList &messages)
 {
@@ -217,6 +233,12 @@ Allowed headColumnAllowed(bool falling, int col)
     }
 }
 
+// A viscosity ratio, as its column shows it, that water at a laboratory's temperatures has.
+bool ratioWithinBounds(double ratio)
+{
+    return ratio >= kViscosityRatioBounds.low && ratio <= kViscosityRatioBounds.high;
+}
+
 // The messages of "Calculate" in order: each missing or unreadable input as it is met, then what it left empty.
 struct CalcNotes {
     explicit CalcNotes(QStringList &m) : messages(m) {}
@@ -281,7 +303,8 @@ struct HeadPass {
         const Value ratio =
             T && allows(headColumnAllowed(falling, kColTemp), *T) ? viscosityRatio(*T) : std::nullopt;
         const QString text = ratio ? Format(*ratio, u"#0.0000") : QString();
-        return ratio && fitsColumn(text, kPermeabilityWidth) ? std::optional(text) : std::nullopt;
+        return ratio && fitsColumn(text, kPermeabilityWidth) && ratioWithinBounds(Val(text)) ? std::optional(text)
+                                                                                             : std::nullopt;
     }
     // A reading's ratio stays shown whatever else leaves its coefficients empty.
     void keepRatio(int row) const
@@ -442,6 +465,11 @@ struct HeadPass {
             return false;
         }
         const QString ratioText = Format(ratio, u"#0.0000");
+        if (fitsColumn(ratioText, kPermeabilityWidth) && !ratioWithinBounds(Val(ratioText))) {
+            fail(row, QStringLiteral("ut/u20 works out as %1, beyond %2 (water at about 3 to 53 degrees C): check %3")
+                          .arg(ratioText, kViscosityRatioBounds.what, namedInputs(row, {kColTemp})));
+            return false;
+        }
         if (!fitsColumn(ratioText, kPermeabilityWidth)) {
             fail(row, QStringLiteral("ut/u20 works out as %1, wider than the %2 characters its column holds: check %3")
                           .arg(readableNumber(ratio))
@@ -565,7 +593,7 @@ void constantHead(HeadPass &p, const BoxNumber &area, const QString &diameter)
             p.fail(r, QStringLiteral("the temperature is not above 0"));
         else if (p.areaGiven(r, area, diameter))
             p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000",
-                    Q == 0 ? QStringLiteral("the discharge is 0") : QString());
+                    Q == 0 ? QStringLiteral("its %1 is 0").arg(headColumnCaption(false, kColDischarge)) : QString());
     });
     p.sayShared();
 }
@@ -705,7 +733,8 @@ QString buretteAreaText(const QString &diameter)
     if (!d || !(*d > 0))
         return QString();
     const QString text = threeFigures(*d * *d * std::atan(1.0));
-    return fitsColumn(text, kPermeabilityWidth) ? text : QString();
+    const bool burette = Val(text) >= kBuretteAreaBounds.low && Val(text) <= kBuretteAreaBounds.high;
+    return fitsColumn(text, kPermeabilityWidth) && burette ? text : QString();
 }
 
 namespace {
@@ -818,6 +847,16 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
         // page can be reworked by hand.
         boxes[kBurette] = buretteAreaText(d.text);
         const Value burette = strictNumber(boxes[kBurette]);
+        // An area no burette has (its diameter typed in mm, say) is named with the diameter it comes from.
+        if (const QString area = threeFigures(*d.value * *d.value * std::atan(1.0));
+            !burette && !area.isEmpty() && fitsColumn(area, kPermeabilityWidth)) {
+            status.messages << QStringLiteral("\"%1\" %2 gives an \"%3\" of %4 cm^2, beyond %5: it and Kt and K20 of "
+                                              "every falling-head reading are left empty.")
+                                   .arg(sampleBoxCaption(kDiaBurette), readableText(d.text), sampleBoxCaption(kBurette),
+                                        area, kBuretteAreaBounds.what);
+            skipFalling();
+            return;
+        }
         if (!burette) {
             status.messages << QStringLiteral(
                                    "\"%1\" %2 gives an \"%3\" wider than the %4 characters its column holds: "

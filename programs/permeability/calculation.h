@@ -2,6 +2,7 @@
 // The permeability calculations on the texts of the form: the sample data chain of the six typed boxes, and the
 // coefficients of permeability of the constant-head and falling-head readings with their averages. Free of
 // widgets: the boxes travel as a list of texts and the grids as text tables of their own size.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -60,6 +61,16 @@ enum SampleBox {
 // The caption the form shows for a box (for the averages, which test and which coefficient).
 QString sampleBoxCaption(int box);
 
+// What the apparatus can hold, as a message names it: a mold or cell 30 to 300 mm across, the largest of them holding
+// about 15 000 cm^3 and weighing with its soil about 15 kg; a burette or standpipe 2 to 25 mm across.
+inline const QuantityBounds kSpecimenAreaBounds{1, 1000, QStringLiteral("an area of a specimen of 1 to 1000 cm2")};
+inline const QuantityBounds kSpecimenVolumeBounds{0, 30000, QStringLiteral("a volume of a specimen of 0 to 30000 cm3")};
+inline const QuantityBounds kSoilMassBounds{0, 50000, QStringLiteral("a mass of soil of 0 to 50000 g")};
+inline const QuantityBounds kBuretteAreaBounds{0.01, 20, QStringLiteral("a burette area of 0.01 to 20 cm2")};
+// Water's viscosity at 0 to 50 degrees C over that at 20: 1.79 to 0.55. The ratio's formula passes 1.8 below about
+// 3 degrees and falls under 0.5 above about 53.
+inline const QuantityBounds kViscosityRatioBounds{0.5, 1.8, QStringLiteral("a viscosity ratio of 0.5 to 1.8")};
+
 // The sample row's texts: one per SampleBox.
 using SampleTexts = QStringList;
 SampleTexts emptySampleTexts();
@@ -83,7 +94,7 @@ int nextSampleBox(int typedBox);
 QStringList WorkOutSampleBoxes(SampleTexts &boxes);
 // The burette's inside cross-section from its diameter, to three significant figures (threeFigures): the falling
 // head works with the area as shown. Empty for a diameter blank, no number or not above 0, or an area too wide for
-// its column.
+// its column or beyond a burette's (kBuretteAreaBounds).
 QString buretteAreaText(const QString &diameter);
 // A value to three significant figures: "0.196", "1.96", "19.6", "196", "1960"; below 0.001 as "1.96E-04".
 QString threeFigures(double value);

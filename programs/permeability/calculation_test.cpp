@@ -147,12 +147,14 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
         std::initializer_list<std::pair<int, const char *>> given;
         const char *said; // nullptr: no message
     } cases[] = {
-        // 0.01^2 x 3.14 / 4 = 0.0000785 shows as an area of 0.000, and a volume of 0.000.
-        {"zero volume",
-         kFWSP,
+        // 0.01^2 x 3.14 / 4 = 0.0000785 shows as an area of 0.000, no specimen's: named with the diameter, and no
+        // volume or density is worked from it.
+        {"zero area",
+         kDia,
          kWU,
          {{kDia, "0.01"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}, {kWU, "9.999"}},
-         "the volume is zero"},
+         "\"Area\" would be 0 cm^2, beyond an area of a specimen of 1 to 1000 cm2: check Diameter 0.01. It and what "
+         "follows are left empty."},
         {"water content of -100",
          kWcontent,
          kDUW,
@@ -172,7 +174,12 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
           {kE, "9.999"}},
          "\"Wet Density\" 0 g/cm^3 is beyond a density of soil of 0.05 to 3.0 g/cm3: it and what follows are left "
          "empty. Check Diameter, Height, Initial Mass of Soil + Pan and Final Mass of Soil + Pan."},
-        {"too wide", kFWSP, kWSC, {{kIWSP, "1E+12"}, {kFWSP, "1"}}, "wider than its 10 characters"},
+        {"too heavy",
+         kFWSP,
+         kWSC,
+         {{kIWSP, "1E+12"}, {kFWSP, "1"}},
+         "\"Mass of Soil in Cell\" would be 999999999999 g, beyond a mass of soil of 0 to 50000 g: check Initial Mass "
+         "of Soil + Pan 1E+12 and Final Mass of Soil + Pan 1."},
         // (1E+300)^2 is beyond any number: named with the diameter, never left empty without a word.
         {"too large to show",
          kDia,
@@ -289,14 +296,13 @@ TEST(PermeabilitySampleChain, CalculateWorksOutEveryDerivedBoxFromTheTypedOnes)
     EXPECT_EQ(noMasses[kVolume], "785.000");
     EXPECT_EQ(noMasses[kWSC], "");
 
-    // The burette's area to three figures: 0.5^2 x pi / 4 = 0.19635; 2^2 x pi / 4 = 3.14159; 20 cm: 314.159;
-    // 50 cm: 1963.50; 0.01 cm: 7.854E-5.
+    // The burette's area to three figures: 0.5^2 x pi / 4 = 0.19635; 2^2 x pi / 4 = 3.14159; 5 cm: 19.6350,
+    // 0.12 cm: 0.0113097. No burette holds 20 cm (314.159 cm^2) or 0.01 cm (7.854E-5 cm^2).
     EXPECT_EQ(buretteAreaText(QStringLiteral("0.5")), "0.196");
     EXPECT_EQ(buretteAreaText(QStringLiteral("2")), "3.14");
-    EXPECT_EQ(buretteAreaText(QStringLiteral("20")), "314");
-    EXPECT_EQ(buretteAreaText(QStringLiteral("50")), "1960");
-    EXPECT_EQ(buretteAreaText(QStringLiteral("0.01")), "7.85E-05");
-    for (const char *none : {"", "0", "-0.5", "0,5"})
+    EXPECT_EQ(buretteAreaText(QStringLiteral("5")), "19.6");
+    EXPECT_EQ(buretteAreaText(QStringLiteral("0.12")), "0.0113");
+    for (const char *none : {"", "0", "-0.5", "0,5", "20", "50", "0.01"})
         EXPECT_EQ(buretteAreaText(QString::fromLatin1(none)), "") << none;
 }
 
@@ -447,16 +453,16 @@ TEST(PermeabilityCalculation, FallingHeadReadingsWorkedByHand)
          {{"4.43E-07", "1.0002", "4.43E-07"}, {"4.43E-07", "1.0002", "4.43E-07"}},
          "4.43E-07",
          "4.43E-07"},
-        // A burette of 0.05 cm: a = 0.0019635, shown 0.00196 (0.00 to two decimals): never Kt 0.
-        // Kt = 0.00196 x 10 / (600 x 78.5) x ln 2 = 2.8844E-7; K20 = 1.0002 x Kt = 2.8850E-7.
+        // A burette of 0.12 cm: a = 0.0113097, shown 0.0113 (0.01 to two decimals): worked as shown.
+        // Kt = 0.0113 x 10 / (600 x 78.5) x ln 2 = 1.66296E-6; K20 = 1.0002 x Kt = 1.66329E-6.
         {"thin burette",
          "78.500",
-         "0.05",
+         "0.12",
          {{"10", "20", "100", "50", "600"}},
-         "0.00196",
-         {{"2.88E-07"}},
-         "2.88E-07",
-         "2.89E-07"},
+         "0.0113",
+         {{"1.66E-06"}},
+         "1.66E-06",
+         "1.66E-06"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -543,12 +549,13 @@ TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverage
     g.fallingRow(0, {"10", "20", "100", "50", "100"});
     g.fallingRow(1, {"10", "20", "80", "80", "100"});
     const auto status = g.run();
-    EXPECT_EQ(lines(status.messages),
-              lines({"Constant Head, reading 2: Kt is 0 because the discharge is 0; the reading is left out of the "
-                     "averages.",
-                     "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) "
-                     "(80).",
-                     "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho."}));
+    EXPECT_EQ(
+        lines(status.messages),
+        lines({"Constant Head, reading 2: Kt is 0 because its Discharged (cc) is 0; the reading is left out of the "
+               "averages.",
+               "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) "
+               "(80).",
+               "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho."}));
     EXPECT_EQ(g.results(g.constant, 2), QStringList({"0.00E+00", "0.8893", "0.00E+00"}));
     // The ratio of its 20 degC stays: it is worked from the temperature alone.
     EXPECT_EQ(g.results(g.falling, 1), QStringList({"", "1.0002", ""}));

@@ -437,15 +437,15 @@ ResultPlaces permeabilityResultPlaces()
     for (const char *grid : {"MSHChead", "MSHFhead"}) {
         const QString g = QString::fromLatin1(grid);
         places << ResultPlace{g, -1, kColKt, Quantity::Permeability}
-               << ResultPlace{g, -1, kColRatio, Quantity::Positive}
+               << ResultPlace{g, -1, kColRatio, Quantity::Positive, {}, kViscosityRatioBounds}
                << ResultPlace{g, -1, kColK20, Quantity::Permeability};
     }
     places << ResultPlace{QStringLiteral("MSHFhead1"), -1, -1, Quantity::Unbounded,
                           QStringLiteral("the falling-head grid's headings, no value")}
-           << ResultPlace{QStringLiteral("txtBurette"), -1, -1, Quantity::Positive}
-           << ResultPlace{QStringLiteral("txtArea"), -1, -1, Quantity::Positive}
-           << ResultPlace{QStringLiteral("txtVolume"), -1, -1, Quantity::Positive}
-           << ResultPlace{QStringLiteral("txtWSC"), -1, -1, Quantity::Positive}
+           << ResultPlace{QStringLiteral("txtBurette"), -1, -1, Quantity::Positive, {}, kBuretteAreaBounds}
+           << ResultPlace{QStringLiteral("txtArea"), -1, -1, Quantity::Positive, {}, kSpecimenAreaBounds}
+           << ResultPlace{QStringLiteral("txtVolume"), -1, -1, Quantity::Positive, {}, kSpecimenVolumeBounds}
+           << ResultPlace{QStringLiteral("txtWSC"), -1, -1, Quantity::Positive, {}, kSoilMassBounds}
            << ResultPlace{QStringLiteral("txtWU"), -1, -1, Quantity::Density}
            << ResultPlace{QStringLiteral("txtDUW"), -1, -1, Quantity::Density}
            << ResultPlace{QStringLiteral("txte"), -1, -1, Quantity::VoidRatio};

@@ -50,6 +50,45 @@ protected:
     }
 };
 
+// The fixture's first falling-head temperature 19.5 typed 0.195 (a slip of the point): ut/u20 = 2.2902 x
+// 0.9842^0.195 / 0.195^0.1702 = 3.0155, a viscosity no water in a laboratory has (0.5 to 1.8). "Calculate" names it
+// with the temperature and leaves the reading's Kt, ut/u20 and K20 empty; a burette typed in mm (6 for 0.6 cm) gives
+// 6^2 x pi / 4 = 28.3 cm^2, no burette's, named with its diameter.
+TEST_F(PermeabilityFormTest, AViscosityRatioOrBuretteNoTestHasIsNamedWithItsInputAndLeftEmpty)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("PERMEA_"), QStringLiteral("Cold"));
+    QFile::remove(path);
+    ASSERT_TRUE(makePermeabilityFixture(ProgramFolder(), path));
+    open(path);
+    showTab(2);
+    typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("0.195"));
+    press("cmdStop1");
+    ReadingsGrid *f = grid("MSHFhead");
+    ASSERT_EQ(f->textMatrix(0, kColTemp), "0.195");
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(
+        "Falling Head, reading 1: Kt, ut/u20 and K20 are left empty because ut/u20 works out as 3.0155, beyond a "
+        "viscosity ratio of 0.5 to 1.8 (water at about 3 to 53 degrees C): check Temp. (celsius) 0.195."))
+        << boxes.last().text.toStdString();
+    for (int c : {kColKt, kColRatio, kColK20})
+        EXPECT_EQ(f->textMatrix(0, c), "") << c;
+    EXPECT_FALSE(f->textMatrix(1, kColK20).isEmpty());
+
+    typeIntoBox("txtDiaBurette", QStringLiteral("6"));
+    boxes.clear();
+    press("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(
+        "\"Inside diameter of the burette\" 6 gives an \"Inside cross section area of the burette\" of 28.3 cm^2, "
+        "beyond a burette area of 0.01 to 20 cm2: it and Kt and K20 of every falling-head reading are left empty."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtBurette")->text(), "");
+    EXPECT_EQ(f->textMatrix(1, kColK20), "");
+    EXPECT_LE(shownRows(boxes.last()), 5);
+}
+
 TEST_F(PermeabilityFormTest, NewProjectLayoutAndSeededBoxesAndGrids)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
@@ -392,10 +431,11 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     reading(f, 1, {"10", "20", "80", "80", "100"}); // h0 = h1: refused, named, not averaged
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.toStdString(),
-              "Constant Head, reading 4: Kt is 0 because the discharge is 0; the reading is left out of the averages.\n"
-              "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).\n"
-              "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho.");
+    EXPECT_EQ(
+        boxes.last().text.toStdString(),
+        "Constant Head, reading 4: Kt is 0 because its Discharged (cc) is 0; the reading is left out of the averages.\n"
+        "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).\n"
+        "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho.");
 
     // The texts, each with its hand value: (1.234E-3 + 5.67E-4 + 8.72E-7) / 3 = 6.00624E-4, K20 0.8893 x that
     // = 5.34135E-4; the falling-head averages are its one counted reading.
@@ -570,11 +610,10 @@ TEST_F(PermeabilityFormTest, DiameterAndHeightLeftWithTabGiveTheAreaCalculateRea
 // Slips typed into the fixture (Diameter 10.15, Height 11.65, soil 2215.4 - 512.6 = 1702.8 g; constant-head reading
 // 1: length 11.65, head 60, discharge 120, time 60), each followed by "Calculate", which says in one box what each
 // gave, naming the input typed:
-// - a Diameter of 1.015: area 1.015^2 x 3.14 / 4 = 0.809, volume 11.65 x 0.809 = 9.425, wet density 1702.8 / 9.425
-//   = 180.668 g/cm^3, above what a soil can have: it is left empty with the dry density and the void ratio;
-// - a Diameter of 1E-300: an area of 0.000 leaves every reading of both tests empty, said once for both;
-// - a Diameter of 1524 (x100): an area of 1524^2 x 3.14 / 4 = 1823222.160, wider than its 10 characters, leaves the
-//   readings of both tests without an area, said once for both;
+// - a Diameter of 1.015: an area of 1.015^2 x 3.14 / 4 = 0.809 cm^2, no specimen's (1 to 1000 cm^2): it is left
+//   empty with the volume, the densities and the void ratio, and the readings of both tests are left without it;
+// - a Diameter of 1E-300: an area of 0.000, named the same way;
+// - a Diameter of 1524 (x100): an area of 1524^2 x 3.14 / 4 = 1823222.16 cm^2, named the same way;
 // - a reading's length of 1E300: Kt = 1E300 x 120 / (60 x 60 x 80.873) = 4.1216887E+296, named in 15 characters.
 TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsLeftEmpty)
 {
@@ -584,16 +623,17 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
         const char *said;
     } slips[] = {
         {"txtDia", "1.015",
-         "\"Wet Density\" 180.668 g/cm^3 is above 3.0: it and what follows are left empty. Check Diameter, Height, "
-         "Initial Mass of Soil + Pan and Final Mass of Soil + Pan."},
+         "\"Area\" would be 0.809 cm^2, beyond an area of a specimen of 1 to 1000 cm2: check Diameter 1.015. It and "
+         "what follows are left empty.\n"
+         "Kt and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty without an Area."},
         {"txtDia", "1E-300",
-         "\"Wet Density\" is left empty: the volume is zero from Diameter 1E-300 and Height 11.65.\n"
-         "Kt and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty: the Area is "
-         "0 from the Diameter 1E-300."},
+         "\"Area\" would be 0 cm^2, beyond an area of a specimen of 1 to 1000 cm2: check Diameter 1E-300. It and "
+         "what follows are left empty.\n"
+         "Kt and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty without an Area."},
         {"txtDia", "1524",
-         "\"Area\" works out as 1823222.160, wider than its 10 characters: it is left empty. Check Diameter 1524.\n"
-         "Kt and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty without an "
-         "Area."},
+         "\"Area\" would be 1823222.16 cm^2, beyond an area of a specimen of 1 to 1000 cm2: check Diameter 1524. It "
+         "and what follows are left empty.\n"
+         "Kt and K20 of Constant Head readings 1-10 and Falling Head readings 1-8 are left empty without an Area."},
         {nullptr, "1E300",
          "Constant Head, reading 1: Kt and K20 are left empty because Kt works out as 4.12168874E+296, wider "
          "than the 10 characters its column holds: check Sample Length (cm) 1E300, Head (cm) 60, Discharged (cc) 120 "

@@ -84,7 +84,7 @@ int decimalPlaces(const QString &typed)
 QString washingLoss(const QString &original, const QString &washed)
 {
     const std::optional<double> o = strictNumber(original), w = strictNumber(washed);
-    if (!o || !w)
+    if (!o || !w || *o > kSieveMostWeight || *w > kSieveMostWeight)
         return QString();
     // The difference of two weighings is exact to the places they were read to: 1000.123 less 999.987 is 0.136,
     // never the 0.135999999999967 of binary arithmetic; fewer places are kept only where the column would overflow.
@@ -133,6 +133,9 @@ std::optional<double> readBox(const QString &text, const char *label, QString &p
         problem =
             QStringLiteral("%1 is %2 and must be %3")
                 .arg(name, plainText(*value), aboveZero ? QStringLiteral("above 0") : QStringLiteral("0 or more"));
+    else if (*value > kSieveMostWeight)
+        problem =
+            QStringLiteral("%1 is %2, beyond %3").arg(name, readableText(text), QLatin1String(kSieveWeightBounds));
     else
         return value;
     return std::nullopt;
@@ -282,6 +285,14 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         // A sieve weighed on a balance tared with it is 0, and so is one that retained nothing there.
         empty[r] = missing.read(grid.cell(r, SieveWeight), emptyName, Allowed::ZeroOrMore);
         full[r] = missing.read(grid.cell(r, SieveWithSoil), fullName, Allowed::ZeroOrMore);
+        // A sieve with its soil heavier than any balance of the test weighs gives no retained weight to work.
+        if (full[r] && *full[r] > kSieveMostWeight) {
+            missing.noteLine(fullName, QStringLiteral("%1 is %2, beyond %3.")
+                                           .arg(fullName, readableText(grid.cell(r, SieveWithSoil).trimmed()),
+                                                QLatin1String(kSieveWeightBounds)));
+            empty[r].reset();
+            full[r].reset();
+        }
         // A sieve heavier than itself with its soil leaves no retained weight to work.
         if (empty[r] && full[r] && !missing.ordered(empty[r], emptyName, full[r], fullName)) {
             empty[r].reset();
@@ -372,14 +383,19 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         result.messages << referenceProblem + QStringLiteral(": ") + referenceLoss;
     else if (weightsInOrder && *reference == 0)
         result.messages << u'"' + referenceLabel + QStringLiteral("\" is 0: ") + referenceLoss;
-    else if (weightsInOrder && allWeights)
+    else if (weightsInOrder && allWeights && double(wt) <= kSieveMostWeight)
         result.error = Format((double(wt) - *reference) / *reference * 100, u"0.00") + QLatin1Char('%');
     if (weightsInOrder && sample.prewashed && !original)
         result.messages << originalProblem + QStringLiteral(": the percent passing is left blank.");
     else if (weightsInOrder && sample.prewashed && *original == 0)
         result.messages << QStringLiteral("\"%1\" is 0: the percent passing is left blank.")
                                .arg(QString::fromLatin1(kOriginalLabel));
-    if (!loss && !lossOfOrder)
+    if (!loss && !lossOfOrder && sample.prewashed && (!original || !washed) && sample.loss.trimmed().isEmpty())
+        result.messages << QStringLiteral(
+                               "\"%1\" is worked from the two dry weights named above: it, the Pan's results "
+                               "and the percentages are left blank.")
+                               .arg(QString::fromLatin1(kLossLabel));
+    else if (!loss && !lossOfOrder)
         result.messages << lossProblem + QStringLiteral(": the Pan's results and the percentages are left blank.");
     if (!allWeights && !sieveRows.isEmpty()) {
         result.messages << QStringLiteral("The total retained needs every weight: the error of the test and the "
@@ -401,6 +417,8 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
     // Whether the washing loss is in the cumulative yet, unknown from a Pan whose loss is missing.
     bool lossCounted = false, lossKnown = true;
     QList<int> blankRows;
+    int beyondRow = 0;
+    double beyondCum = 0;
     for (int r = 1; r <= kSieveRows; ++r) {
         const QString d = grid.cell(r, SieveName).trimmed();
         if (d.isEmpty())
@@ -421,6 +439,12 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         cumKnown = cumKnown && retained;
         if (cumKnown)
             cum = cum + float(Val(grid.cell(r, SieveRetained)));
+        // A cumulative heavier than any sample sieved is no weight of this test: it and the rows below stay blank.
+        if (cumKnown && cum > kSieveMostWeight) {
+            cumKnown = false;
+            beyondRow = r;
+            beyondCum = cum;
+        }
         grid.setCell(r, SieveCumulative, cumKnown ? Format(cum, u"#0.00") : QString());
         const double c5 = Val(grid.cell(r, SieveCumulative));
         if (lossCounted) {
@@ -428,7 +452,7 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
             grid.setCell(r, SieveCumPercent, QStringLiteral("100.00"));
             grid.setCell(r, SievePassing, QStringLiteral("0.00"));
         } else {
-            const bool known = cumKnown && lossKnown && haveTotal;
+            const bool known = cumKnown && lossKnown && haveTotal && total <= kSieveMostWeight;
             grid.setCell(r, SieveCumPercent, known && total != 0 ? Format(c5 / total * 100, u"#0.00") : QString());
             grid.setCell(r, SievePassing, known && base != 0 ? Format((total - c5) / base * 100, u"#0.00") : QString());
         }
@@ -437,6 +461,15 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
                 blankRows << r;
                 break;
             }
+    }
+    if (beyondRow != 0) {
+        result.messages << QStringLiteral("The weights retained down to %1 add up to %2 g, beyond %3: \"%4\" and "
+                                          "\"%5\" of the rows above are to be checked; the cumulative from there "
+                                          "down, the percentages and the error of the test are left blank.")
+                               .arg(rowName(beyondRow, grid.cell(beyondRow, SieveName).trimmed()),
+                                    readableNumber(beyondCum, u"#0.00"), QLatin1String(kSieveWeightBounds),
+                                    weightCaption(SieveWeight), weightCaption(SieveWithSoil));
+        allRowsNamed = true;
     }
     if (!blankRows.isEmpty() && !allRowsNamed)
         result.messages << QStringLiteral("Results left blank in %1.")
@@ -681,10 +714,21 @@ SieveGrading PlotSieveGrading(const TextTable &grid, const QString &interval, co
         if (value->isEmpty())
             missing << QString::fromLatin1(name);
     const SieveCoefficients k = sieveCoefficients(g.d60, g.d30, g.d10);
-    if (k.cu)
+    // A coefficient no grading gives is named with the D-values it is worked from and left blank.
+    QStringList beyondBounds;
+    if (k.cu && !(*k.cu >= kSieveCuBounds.low && *k.cu <= kSieveCuBounds.high))
+        beyondBounds << QStringLiteral("Cu %1, beyond %2")
+                            .arg(readableNumber(*k.cu, u"0.0000"), QLatin1String(kSieveCuBounds.what));
+    else if (k.cu)
         g.cu = QStringLiteral(" Cu = ") + Format(*k.cu, u"0.00");
-    if (k.cc)
+    if (k.cc && !(*k.cc >= kSieveCcBounds.low && *k.cc <= kSieveCcBounds.high))
+        beyondBounds << QStringLiteral("Cc %1, beyond %2")
+                            .arg(readableNumber(*k.cc, u"0.0000"), QLatin1String(kSieveCcBounds.what));
+    else if (k.cc)
         g.cc = QStringLiteral(" Cc = ") + Format(*k.cc, u"0.00");
+    if (!beyondBounds.isEmpty())
+        g.messages << QStringLiteral("%1 (D60 %2, D30 %3, D10 %4 mm): left blank.")
+                          .arg(beyondBounds.join(QStringLiteral("; ")), g.d60, g.d30, g.d10);
     // The percent passing the curve runs through, and the weight it is taken of: what keeps it from a D-value.
     QString through;
     if (sample && n > 0) {

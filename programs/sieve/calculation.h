@@ -52,11 +52,17 @@ struct SieveSample {
     QString loss;     // txtWl: washing loss
 };
 
+// The heaviest weighing a sieve analysis can take, g, and its bounds as a message names them: a sieve with its soil,
+// a sample or the weight retained past it is none a balance of the laboratory weighs.
+inline constexpr double kSieveMostWeight = 50000;
+inline constexpr char kSieveWeightBounds[] = "a weight of 0 to 50000 g";
+
 // Characters the project file keeps of the washing loss.
 constexpr int kWashingLossWidth = 10;
 
 // The washing loss that Enter in txtDwp writes: the original less the washed weight, in plain form to the decimal
-// places of the weights (fewer where it would not fit its column); blank when either is blank or not a number.
+// places of the weights (fewer where it would not fit its column); blank when either is blank, not a number or
+// heavier than any sieve analysis weighs.
 QString washingLoss(const QString &original, const QString &washed);
 
 struct SieveCalcResult {
@@ -107,6 +113,15 @@ struct SieveGrading {
 // neighbouring points (coarse to fine) whose percent passing brackets the limit crosses it, in three decimals;
 // empty when no such pair is found.
 QString sieveDValue(const TextTable &points, double limit);
+
+// The bounds of the coefficients a grading can give: Cu is 1 for grains of one size, about 1000 for a glacial till;
+// Cc about 1 to 3 for a well-graded soil, far off either way for a gap-graded one.
+struct SieveCoefficientBounds {
+    double low, high;
+    const char *what;
+};
+inline constexpr SieveCoefficientBounds kSieveCuBounds{1, 10000, "a uniformity coefficient of 1 to 10000"};
+inline constexpr SieveCoefficientBounds kSieveCcBounds{0.01, 100, "a coefficient of curvature of 0.01 to 100"};
 
 // Cu = D60 / D10 and Cc = D30^2 / (D10 D60) from the D texts; none when D10 or D60 is missing or 0.
 struct SieveCoefficients {

@@ -132,13 +132,40 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     EXPECT_EQ(r2.error, "-100.00%");
     EXPECT_FALSE(r2.messages.isEmpty());
 
-    // A weight typed a thousand times too large: what the columns cannot store stays blank, with a message.
+    // A weight typed a thousand times too large is heavier than any balance of the test weighs: it is named, and its
+    // row's retained weight, the cumulative and the percentages stay blank.
     TextTable wide = sieveGrid({{4, "400", "45000000"}, {12, "300", "310"}});
     const gv::SieveCalcResult r3 = gv::CalculateSieve(wide, {false, "500", "", ""});
     EXPECT_EQ(wide.cell(1, 4), ""); // 44999600.00
-    EXPECT_EQ(wide.cell(1, 6), "100.00");
+    EXPECT_EQ(wide.cell(1, 6), "");
     EXPECT_EQ(r3.error, ""); // 9001922.00%
-    EXPECT_EQ(r3.messages.size(), 1);
+    ASSERT_FALSE(r3.messages.isEmpty());
+    EXPECT_EQ(r3.messages.constFirst(),
+              "Weight Seive + Soil (g), row 1 (#4) is 45000000, beyond a weight of 0 to 50000 g.");
+}
+
+// Sieves each within a balance's range whose retained weights add up past any sample sieved: the cumulative from the
+// row that passes 50000 g, every percentage and the error are blank, and the message names the weights it comes of.
+// By hand: 1 in retains 30400 - 400 = 30000 g, #4 as much, so the cumulative is 30000 then 60000 g.
+TEST(SieveCalculation, ACumulativeHeavierThanAnySampleIsNamedAndLeftBlank)
+{
+    TextTable grid = sieveGrid({{0, "400", "30400"}, {4, "400", "30400"}, {12, "400", "500"}});
+    const gv::SieveCalcResult r = gv::CalculateSieve(grid, {false, "50000", "", ""});
+    EXPECT_EQ(grid.cell(1, gv::SieveRetained), "30000.00");
+    EXPECT_EQ(grid.cell(1, gv::SieveCumulative), "30000.00");
+    EXPECT_EQ(grid.cell(2, gv::SieveRetained), "30000.00");
+    for (int row : {2, 3})
+        EXPECT_EQ(grid.cell(row, gv::SieveCumulative), "") << row;
+    for (int row : {1, 2, 3})
+        for (int col : {int(gv::SieveCumPercent), int(gv::SievePassing)})
+            EXPECT_EQ(grid.cell(row, col), "") << row << " " << col;
+    EXPECT_EQ(r.error, ""); // 60100 g of 50000 would be 20.20%
+    EXPECT_TRUE(r.messages.contains(
+        "The weights retained down to row 2 (#4) add up to 60000.00 g, beyond a weight of 0 to 50000 g: \"Weight Seive "
+        "(g)\" and \"Weight Seive + Soil (g)\" of the rows above are to be checked; the cumulative from there down, "
+        "the percentages and the error of the test are left blank."))
+        << r.messages.join(u'\n').toStdString();
+    EXPECT_LE(r.messages.size(), 5);
 }
 
 // A weight or box that is blank, not a number or a weight no sample can have is named and never read as 0: the row's
@@ -498,12 +525,14 @@ TEST(SieveCalculation, PercentPassingAboveAHundredIsNamedWithItsCause)
         QList<int> blankPassing;
         const char *thirdPassing;
     } cases[] = {
-        {"#4 with soil x 100",
-         "63020",
+        // #4 with soil 6302 retains 5821.8 g: the total is 976 - 150 + 5821.8 = 6647.8 g, so 1 in passes
+        // (6647.8 - 20) / 10 = 662.78 % and 3/4 in (6647.8 - 100) / 10 = 654.78 %.
+        {"#4 with soil x 10",
+         "6302",
          "1000",
          nullptr,
-         {"Row 3 (#4) retains 62539.8 g (\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more "
-          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 6334.58 % and 6326.58 %, "
+         {"Row 3 (#4) retains 5821.8 g (\"Weight Seive + Soil (g)\" 6302 less \"Weight Seive (g)\" 480.2), more "
+          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 662.78 % and 654.78 %, "
           "is left blank."},
          {1, 2},
          "72.60"},
@@ -643,6 +672,23 @@ TEST(SieveGrading, PointsThatCannotCarryACurve)
         EXPECT_TRUE(g.cu.isEmpty() && g.cc.isEmpty()) << c.name;
         EXPECT_EQ(g.messages.size(), 1) << c.name;
     }
+}
+
+// A curve from 19 mm at 60 % to 0.106 mm at 59 % gives D60 19.000 and, log-linear to 0.075 mm at 0 %, D30 0.089 and
+// D10 0.080: Cc = 0.089^2 / (0.080 x 19) = 0.0052, a curvature no grading gives. It is named with its D-values and
+// left blank; Cu = 19 / 0.08 = 237.50 stands.
+TEST(SieveGrading, ACoefficientBeyondItsBoundsIsNamedAndLeftBlank)
+{
+    const gv::SieveGrading g =
+        gv::PlotSieveGrading(pointsGrid({{"25", "100"}, {"19", "60"}, {"0.106", "59"}, {"0.075", "0"}}), "0.005");
+    ASSERT_TRUE(g.curve);
+    EXPECT_EQ(g.d60, "19.000");
+    EXPECT_EQ(g.d30, "0.089");
+    EXPECT_EQ(g.d10, "0.080");
+    EXPECT_EQ(g.cu, " Cu = 237.50");
+    EXPECT_EQ(g.cc, "");
+    EXPECT_EQ(g.messages, QStringList{"Cc 0.0052, beyond a coefficient of curvature of 0.01 to 100 (D60 19.000, D30 "
+                                      "0.089, D10 0.080 mm): left blank."});
 }
 
 TEST(SieveGrading, CoefficientsFromTheDValueTexts)

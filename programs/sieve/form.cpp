@@ -84,22 +84,34 @@ ResultPlaces sieveResultPlaces()
 {
     const QString sieves = QStringLiteral("MSHSieve");
     const QString coefficient = QStringLiteral("a coefficient shown with its name (\"Cu = 1.67\")");
+    const QuantityBounds weight{0, kSieveMostWeight, QString::fromLatin1(kSieveWeightBounds)};
+    // The list's sieves run from No. 200 (0.075 mm) to 1 in (25 mm); a set may hold 0.02 to 125 mm.
+    const QuantityBounds opening{0.02, 125, QStringLiteral("a sieve opening of 0.02 to 125 mm")};
+    // A D-value lies between two of the set's openings.
+    const QuantityBounds size{0.0001, 100, QStringLiteral("a grain size of 0.0001 to 100 mm")};
+    // The curve's interval, a step along the log size: past a log cycle it draws no curve.
+    const QuantityBounds step{0.0001, 1, QStringLiteral("an interval of 0.0001 to 1")};
+    const auto coefficientPlace = [&](const char *name, const SieveCoefficientBounds &b) {
+        return ResultPlace{
+            QString::fromLatin1(name), -1,          -1,
+            Quantity::Unbounded,       coefficient, QuantityBounds{b.low, b.high, QString::fromLatin1(b.what)}};
+    };
     return {
         {sieves, -1, SieveName, Quantity::Unbounded, QStringLiteral("the sieve's designation, picked from the list")},
-        {sieves, -1, SieveOpening, Quantity::Positive, {}},
-        {sieves, -1, SieveRetained, Quantity::Positive, {}},
-        {sieves, -1, SieveCumulative, Quantity::Positive, {}},
+        {sieves, -1, SieveOpening, Quantity::Positive, {}, opening},
+        {sieves, -1, SieveRetained, Quantity::Positive, {}, weight},
+        {sieves, -1, SieveCumulative, Quantity::Positive, {}, weight},
         {sieves, -1, SieveCumPercent, Quantity::Percent, {}},
         {sieves, -1, SievePassing, Quantity::Percent, {}},
         {QStringLiteral("txtErr"), -1, -1, Quantity::Unbounded,
          QStringLiteral("the weight lost or gained in sieving, of either sign, shown with its %")},
-        {QStringLiteral("txtWl"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtD60"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtD30"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtD10"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("Text6"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtCu"), -1, -1, Quantity::Unbounded, coefficient},
-        {QStringLiteral("txtCc"), -1, -1, Quantity::Unbounded, coefficient},
+        {QStringLiteral("txtWl"), -1, -1, Quantity::Positive, {}, weight},
+        {QStringLiteral("txtD60"), -1, -1, Quantity::Positive, {}, size},
+        {QStringLiteral("txtD30"), -1, -1, Quantity::Positive, {}, size},
+        {QStringLiteral("txtD10"), -1, -1, Quantity::Positive, {}, size},
+        {QStringLiteral("Text6"), -1, -1, Quantity::Positive, {}, step},
+        coefficientPlace("txtCu", kSieveCuBounds),
+        coefficientPlace("txtCc", kSieveCcBounds),
     };
 }
 

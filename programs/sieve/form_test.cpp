@@ -89,6 +89,33 @@ protected:
     }
 };
 
+// The fixture's 1 in sieve typed 12505 g and, with its soil, 187550 g (both a slip of the point): its retained weight
+// of 175045 g is beyond any weighing of the test. "Calculate" names the weight it comes of and leaves the row's
+// results, and every percentage, blank.
+TEST_F(SieveFormTest, ARetainedWeightBeyondAnyWeighingIsNamedAndLeftBlank)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Heavy1"));
+    ASSERT_TRUE(makeSieveFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("12505"));
+    handPress("cmdStop");
+    typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("187550"));
+    handPress("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("Weight Seive + Soil (g), row 1 (1 in) is 187550, beyond a weight of 0 to "
+                                           "50000 g."))
+        << boxes.last().text.toStdString();
+    EXPECT_LE(boxes.last().text.count(u'\n') + 1, 5);
+    ReadingsGrid *g = grid("MSHSieve");
+    for (int c = SieveRetained; c <= SievePassing; ++c)
+        EXPECT_EQ(g->textMatrix(1, c), "") << c;
+    for (int r = 2; r <= 9; ++r)
+        EXPECT_EQ(g->textMatrix(r, SievePassing), "") << r;
+    QFile::remove(path);
+}
+
 TEST_F(SieveFormTest, ListPicksFillTheRowsInTurn)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("List")));
@@ -866,15 +893,15 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
         QStringList said;
         const char *gone; // a percent the sheet must not print
     } cases[] = {
-        {"#4 with soil 630.2 typed 63020",
+        {"#4 with soil 630.2 typed 6302",
          [this] {
-             typeInto("cmdInput", "txtData", 2, 1, QStringLiteral("63020"));
+             typeInto("cmdInput", "txtData", 2, 1, QStringLiteral("6302"));
              handPress("cmdStop");
          },
-         {"Row 3 (#4) retains 62539.8 g (\"Weight Seive + Soil (g)\" 63020 less \"Weight Seive (g)\" 480.2), more "
-          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 6334.58 % and 6326.58 %, "
+         {"Row 3 (#4) retains 5821.8 g (\"Weight Seive + Soil (g)\" 6302 less \"Weight Seive (g)\" 480.2), more "
+          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 662.78 % and 654.78 %, "
           "is left blank."},
-         "6334.58"},
+         "662.78"},
         {"a sample of 1E-300 g",
          [this] { typeIntoBox("txtGsoil", QStringLiteral("1E-300")); },
          {"The sieves retain 976 g in all, more than \"Dry Wt. of Original Sample, (g)\" 1E-300: the percent passing "
@@ -921,13 +948,11 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
 }
 
 // The large prewashed fixture (12500.0 g before washing, 11874.5 g after, sieves retaining 11625.5 g and the Pan
-// 249 g) with one value mistyped: the message names the input the fault comes of, with its value. A sieve weight of
-// 1e300 is too large to be summed at all. Washed weight typed 118.745: the sieves retain 11625.5 + 249 = 11874.5 g,
-// more than was left after washing, so with the loss of 12500 - 118.745 g the percent passing of 1 in is
-// (11874.5 - 625 + 12381.255) / 12500 = 189.05 %. Original typed 1250000:
-// the loss is 1238125.5 g and every percent passing lies within (1250000 - 11625.5) / 12500 = 99.07 % and
-// (1250000 - 625) / 12500 = 99.95 %, so the curve reaches no D-value. Original typed 1e300: the Pan takes a loss of
-// 1E+300 g, too wide for its column.
+// 249 g) with one value mistyped: the message names the input the fault comes of, with its value. A sieve with soil
+// of 1e300 g is beyond any weighing of the test. Washed weight typed 118.745: the sieves retain 11625.5 + 249 =
+// 11874.5 g, more than was left after washing, so with the loss of 12500 - 118.745 g the percent passing of 1 in is
+// (11874.5 - 625 + 12381.255) / 12500 = 189.05 %. Original typed 1250000 or 1e300: no sample sieved weighs that much,
+// and the percent passing taken of it is left blank.
 TEST_F(SieveFormTest, AMistypedWeightIsNamedWhereTheFaultItGivesIsSaid)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Large"));
@@ -942,17 +967,15 @@ TEST_F(SieveFormTest, AMistypedWeightIsNamedWhereTheFaultItGivesIsSaid)
              typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("1e300"));
              handPress("cmdStop");
          },
-         "cmdCal",
-         "Too large to be worked: \"Weight Seive + Soil (g)\" 1e300 of row 1 (1 in). What needs it is left blank."},
+         "cmdCal", "Weight Seive + Soil (g), row 1 (1 in) is 1e300, beyond a weight of 0 to 50000 g."},
         {"washed weight typed 118.745", [this] { typeIntoBox("txtDwp", QStringLiteral("118.745")); }, "cmdCal",
          "The sieves retain 11874.5 g, more than \"Dry Wt. after Prewashing  , (g)\" 118.745: the percent passing of "
          "rows 1-9, up to 189.05 %, is left blank."},
         {"original typed 1250000", [this] { typeIntoBox("txtGsoil", QStringLiteral("1250000")); }, "cmdGraph",
-         "The curve does not reach D60, D30, D10 (its percent passing runs from 99.07 % to 99.95 %, taken of \"Dry Wt. "
-         "of Original Sample, (g)\" 1250000): they are left blank, and Cu and Cc with it."},
+         "\"Dry Wt. of Original Sample, (g)\" is 1250000, beyond a weight of 0 to 50000 g"},
         {"original typed 1e300", [this] { typeIntoBox("txtGsoil", QStringLiteral("1e300")); }, "cmdCal",
-         "Too wide to be saved and left blank: Weight Soil Retained (g) of row 10 (1E+300), the Pan with the washing "
-         "loss (\"Dry Wt. of Original Sample, (g)\" 1e300 less \"Dry Wt. after Prewashing  , (g)\" 11874.5)"},
+         "\"Dry Wt. of Original Sample, (g)\" is 1e300, beyond a weight of 0 to 50000 g: the percent passing is left "
+         "blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
