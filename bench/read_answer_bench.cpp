@@ -1,9 +1,13 @@
-// The launcher's reads while another program holds the file under an exclusive lock (BEGIN EXCLUSIVE, as while it
-// commits): a click on the project in the list, the quiet re-read on the return to the launcher, "Next" and the brand
-// list, each from the user's press (or the window's activation) to its answer. Prints the median and worst
-// milliseconds of a few runs, whether the route came back within a second, and what it said.
+// The reads while another program holds the file under an exclusive lock (BEGIN EXCLUSIVE, as while it commits):
+// the launcher's click on the project in the list, its quiet re-read on the return to it, "Next" and the brand list;
+// a program's start on the project, its file panel's Open, its preview and the preview's brand list. Each is timed
+// from the user's press (or the window's activation, or the program's start) to its answer. Prints the median and
+// worst milliseconds of a few runs, whether the route came back within a second, and what it said.
+#include "bench/fixtures.h"
 #include "bench/timing.h"
+#include "frame/pages/preview.h"
 #include "frame/project/brands.h"
+#include "frame/project/filepanel.h"
 #include "frame/project/connections.h"
 #include "frame/project/projectheader.h"
 #include "launcher/brandeditor.h"
@@ -14,6 +18,7 @@
 #include "launcher/mainwindow.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "programs/triaxial/form.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -193,6 +199,68 @@ bool launcherReads(const QString &folder)
     return true;
 }
 
+// Closes the preview windows standing, so that the next press opens one afresh.
+void closePreviews()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<PreviewWindow *>(w) && w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    byhand::settle();
+}
+
+// The triaxial program's reads: its start on the project, the file panel's Open, "Print Preview" (the header and the
+// brand) and the preview's brand list.
+bool programReads(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("Sample/TRIAXIAL_bench.mdb");
+    const QString start = folder + QStringLiteral("Sample/TRIAXIAL_start.mdb");
+    if (!makeTriaxialFixture(folder, path) || !makeTriaxialFixture(folder, start))
+        return false;
+    FirstBox boxes;
+    std::unique_ptr<TriaxialForm> form;
+    timeRoute(
+        "Triaxial: started on the project", path, boxes,
+        [&] {
+            form.reset();
+            writeRecentProject(folder, path);
+            form = std::make_unique<TriaxialForm>();
+        },
+        [&] { form->Form_Load(); });
+
+    form = std::make_unique<TriaxialForm>();
+    writeRecentProject(folder, start);
+    form->Form_Load();
+    form->show();
+    auto *panel = form->findChild<ProjectFilePanel *>();
+    if (!panel)
+        return false;
+    panel->setFolder(folder + QStringLiteral("Sample"));
+    const QList<QTreeWidgetItem *> items = panel->list()->findItems(path, Qt::MatchExactly);
+    if (items.size() != 1)
+        return false;
+    timeRoute(
+        "Triaxial: the file panel's Open", path, boxes, [&] { panel->list()->setCurrentItem(items.front()); },
+        [&] { byhand::press(panel->findChild<QPushButton *>(QStringLiteral("cmdOpen"))); });
+
+    form.reset();
+    writeRecentProject(folder, path);
+    form = std::make_unique<TriaxialForm>();
+    form->Form_Load();
+    form->show();
+    QPushButton *preview = nullptr;
+    for (QPushButton *b : form->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Print Preview"))
+            preview = b;
+    if (!preview)
+        return false;
+    timeRoute("Triaxial: Print Preview", path, boxes, closePreviews, [&] { byhand::press(preview); });
+    timeRoute("Triaxial: the preview's brand list", brandDatabasePath(folder), boxes, closePreviews,
+              [&] { byhand::press(preview); });
+    closePreviews();
+    return true;
+}
+
 } // namespace
 } // namespace gv
 
@@ -212,5 +280,7 @@ int main(int argc, char **argv)
                 gv::kRuns);
     if (!gv::launcherReads(programFolder))
         std::printf("read_answer_bench: the launcher's reads could not be worked\n");
+    if (!gv::programReads(programFolder))
+        std::printf("read_answer_bench: the program's reads could not be worked\n");
     return 0;
 }

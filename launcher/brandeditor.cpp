@@ -114,17 +114,12 @@ BrandListWindow::BrandListWindow(QWidget *parent)
     m_highlight->addResetArea(this);
 
     const QString folder = ProgramFolder();
-    // A missing list is made empty; one there is read here, so that its reading waits as briefly as the writes.
-    const QString created = QFileInfo::exists(brandDatabasePath(folder)) ? QString() : ensureBrandDatabase(folder);
-    // Every reading and write here is one the user asked for: another program holding the file is heard of within a
-    // second.
+    // A missing list is made empty. Every reading and write here is one the user asked for: another program holding
+    // the file is heard of within a second.
+    const QString created = ensureBrandDatabase(folder);
     m_connection.setBusyWait(kUserWriteBusyWait);
     if (!created.isEmpty() || !OpenBrandDatabase(m_connection, folder))
         showEngineError(created.isEmpty() ? m_connection.lastError() : created);
-    else if (!m_connection.hasTable(QStringLiteral("BrandList1")) && !m_connection.exec(createBrandTableStatement())) {
-        showEngineError(m_connection.lastError());
-        m_connection.close(); // said once: the grid reads nothing more
-    }
     FillBrandGrid();
 }
 
@@ -457,11 +452,9 @@ void BrandListWindow::editBrand()
     if (!fileName)
         return;
     const QStringList shown = shownBrand(*row);
-    const bool written =
-        m_connection.exec(QStringLiteral("UPDATE BrandList1 SET Key_ID = ?, Name = ?, BrandPath = ? WHERE ") +
-                              kRowAsShown,
-                          QStringList{m_key->text().trimmed(), m_name->text(), *fileName, QString::number(*row)} +
-                              shown);
+    const bool written = m_connection.exec(
+        QStringLiteral("UPDATE BrandList1 SET Key_ID = ?, Name = ?, BrandPath = ? WHERE ") + kRowAsShown,
+        QStringList{m_key->text().trimmed(), m_name->text(), *fileName, QString::number(*row)} + shown);
     const auto changes = written ? m_connection.query(QStringLiteral("SELECT changes()")) : std::nullopt;
     if (!written || !changes || changes->values.value(0).value(0) == QLatin1String("0")) {
         const QString error = m_connection.lastError();

@@ -5,6 +5,7 @@
 #include "frame/project/filepanel.h"
 #include "frame/form/formbuild.h"
 #include "frame/project/projectlock.h"
+#include "frame/project/writeguard.h"
 #include "launcher/folderlists.h"
 #include "launcher/highlight.h"
 #include "launcher/inputbox.h"
@@ -383,7 +384,7 @@ bool ProjectFileManager::refuseInUse(const QString &done, const QString &button)
 {
     // A program reading or writing the file would go on in a file no longer under its name: said at once.
     Database db;
-    if (!db.open(pickedPath()) || !db.busyElsewhere())
+    if (openForUserWrite(db, pickedPath()) != UserOpen::Held)
         return false;
     Messages::show(this, kWarning,
                    QStringLiteral("The project file \"%1\" is in use by another program: try %2 again in a moment. "

@@ -345,8 +345,10 @@ bool LabListWindow::holdsHeaderOf(const QString &path, const TestEntry *test)
     if (!test)
         return true;
     Database db;
+    // Asked on the user's write: a file another program holds is left to the write's quick check to say.
+    db.setBusyWait(kUserWriteBusyWait);
     if (!db.open(path, Database::Access::ReadOnly))
-        return false;
+        return heldLocked(db.lastError());
     const QStringList have = db.tableColumns(QStringLiteral("HEAD"));
     for (const HeadColumn &column : headColumns(test->layout))
         if (!have.contains(column.name, Qt::CaseInsensitive))
@@ -417,11 +419,11 @@ QString LabListWindow::failureText(const QString &engineText, const QString &sho
         return plainFailure(engineText, shown);
     // The columns the boxes fill, by the label beside each box.
     static const QHash<QString, const char *> labelOf = {
-        {QStringLiteral("project_name"), "Text1"},     {QStringLiteral("project_soil"), "Text9"},
-        {QStringLiteral("project_wtable"), "Text9"},   {QStringLiteral("project_location"), "Text2"},
-        {QStringLiteral("project_sample"), "Text11"},  {QStringLiteral("project_job"), "Text11"},
-        {QStringLiteral("project_boring"), "Text3"},   {QStringLiteral("project_test"), "Text4"},
-        {QStringLiteral("project_check"), "Text5"},    {QStringLiteral("project_depth"), "Text6"}};
+        {QStringLiteral("project_name"), "Text1"},    {QStringLiteral("project_soil"), "Text9"},
+        {QStringLiteral("project_wtable"), "Text9"},  {QStringLiteral("project_location"), "Text2"},
+        {QStringLiteral("project_sample"), "Text11"}, {QStringLiteral("project_job"), "Text11"},
+        {QStringLiteral("project_boring"), "Text3"},  {QStringLiteral("project_test"), "Text4"},
+        {QStringLiteral("project_check"), "Text5"},   {QStringLiteral("project_depth"), "Text6"}};
     const QString column = wide->first.toLower();
     QString what;
     if (const char *name = labelOf.value(column))
@@ -775,11 +777,12 @@ void LabListWindow::saveHeader()
     if (!fileAsRead(m_createdPath))
         return;
     Database db;
-    if (!OpenProjectDatabase(db, m_createdPath)) {
+    const UserOpen opened = openForUserWrite(db, m_createdPath);
+    if (opened == UserOpen::Failed) {
         warn(plainFailure(db.lastError(), shown), Messages::Icon::Critical);
         return;
     }
-    if (db.busyElsewhere()) {
+    if (opened == UserOpen::Held) {
         warn(QStringLiteral("The project file \"%1\" is in use by another program: try Save again in a moment. "
                             "Nothing was saved.")
                  .arg(shown),
@@ -851,12 +854,13 @@ void LabListWindow::editHeader()
     }
     const QString shown = QFileInfo(path).fileName();
     Database db;
-    if (!OpenProjectDatabase(db, path)) {
+    const UserOpen opened = openForUserWrite(db, path);
+    if (opened == UserOpen::Failed) {
         Messages::show(this, kCantUpdate, plainFailure(db.lastError(), shown), Messages::Icon::Information);
         return;
     }
     // A file another program is writing is said at once, rather than after the engine's wait ends in a refusal.
-    if (db.busyElsewhere()) {
+    if (opened == UserOpen::Held) {
         Messages::show(this, kCantUpdate,
                        QStringLiteral("The project file \"%1\" is in use by another program: try Edit again in a "
                                       "moment. Nothing was saved.")
@@ -923,7 +927,7 @@ void LabListWindow::deleteProject()
     if (!fileAsRead(path, true))
         return;
     // A program reading or writing the file would go on in a file no longer listed: said at once, nothing deleted.
-    if (Database db; db.open(path) && db.busyElsewhere()) {
+    if (Database db; openForUserWrite(db, path) == UserOpen::Held) {
         warn(QStringLiteral("The project file \"%1\" is in use by another program: try Delete again in a moment. "
                             "Nothing was deleted.")
                  .arg(QFileInfo(path).fileName()),

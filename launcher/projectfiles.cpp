@@ -56,19 +56,25 @@ QString openWhole(Database &db, const QString &path, const QString &shown)
 {
     if (const QString missing = missingOrEmpty(path, shown); !missing.isEmpty())
         return missing;
-    if (!db.open(path))
+    const QString inUse =
+        QStringLiteral("The project file \"%1\" is in use by another program: try again in a moment. Nothing was "
+                       "changed.")
+            .arg(shown);
+    // The user waits on this copy: a file another program holds is said at once, not after the engine's wait.
+    db.setBusyWait(kUserWriteBusyWait);
+    if (!db.open(path)) {
+        if (heldLocked(db.lastError()))
+            return inUse;
         return QFileInfo::exists(journalOf(path)) ? halfSaved(shown) : plainFailure(db.lastError(), shown);
+    }
     if (QFileInfo::exists(journalOf(path))) {
         // A journal may be a program's save still under way: once the engine lets this connection write, no other
         // connection is writing, and a journal still there is one the engine could not roll back.
         // A program writing it now is said at once, rather than after the engine's wait, and never as half-saved.
-        db.setBusyWait(kUserWriteBusyWait);
         const bool writable = db.exec(QStringLiteral("BEGIN IMMEDIATE"));
         if (!writable && db.lastError().contains(QLatin1String("locked"))) {
             db.close();
-            return QStringLiteral("The project file \"%1\" is in use by another program: try again in a moment. "
-                                  "Nothing was changed.")
-                .arg(shown);
+            return inUse;
         }
         const bool halfWritten = QFileInfo::exists(journalOf(path));
         if (writable)
@@ -121,9 +127,8 @@ void removeLeftCopies(const QString &folder)
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return;
-    const QStringList names =
-        dir.entryList({QStringLiteral(".gv-*.copying"), QStringLiteral(".gv-*.copying-journal")},
-                      QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = dir.entryList({QStringLiteral(".gv-*.copying"), QStringLiteral(".gv-*.copying-journal")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         const auto m = left.match(name);
         bool number = false;
@@ -262,18 +267,6 @@ QString plainFailure(const QString &engineText, const QString &shown)
     return QStringLiteral("The file \"%1\" cannot be read or written: check that it and its folder are there and "
                           "that you may change them, then try again.")
         .arg(shown);
-}
-
-bool heldLocked(const QString &engineText)
-{
-    return engineText.contains(QLatin1String("locked by another program")) ||
-           engineText.contains(QLatin1String("which holds it locked"));
-}
-
-QString inUseNow(const QString &shown, const QString &retry)
-{
-    return QStringLiteral("The project file \"%1\" is in use by another program: %2 again in a moment.")
-        .arg(shown, retry);
 }
 
 QString openProjectFile(Database &db, const QString &path, const QString &shown)

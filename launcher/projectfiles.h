@@ -57,12 +57,6 @@ QString nameTooLong(const QString &path, const QString &typed);
 // that it cannot be read is said within the short wait of a read the user asked for.
 QString openProjectFile(Database &db, const QString &path, const QString &shown);
 
-// True when the engine's text is its refusal of a file another program holds locked.
-bool heldLocked(const QString &engineText);
-// A project file another program holds so that it cannot be read now, said at once: `retry` is what the user does
-// again in a moment ("click it in the list").
-QString inUseNow(const QString &shown, const QString &retry);
-
 // A value refused as wider than its column ("The field <column> is too small to accept ... (at most <n> characters)."):
 // the column and its width in characters; none for any other failure.
 std::optional<std::pair<QString, int>> tooWideColumn(const QString &engineText);

@@ -4,6 +4,7 @@
 #include "launcher/mainwindow.h"
 
 #include "frame/project/brands.h"
+#include "frame/project/locktesting.h"
 #include "frame/project/projectheader.h"
 #include "launcher/brandeditor.h"
 #include "launcher/byhand.h"
@@ -26,11 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <chrono>
 #include <functional>
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace gv {
 namespace {
@@ -193,7 +191,8 @@ TEST_F(WritingRoutes, EveryRouteLeavesAChangedFileAsItWasUnlessTheUserSaysYes)
     auto sameTests = [&] {
         return brands ? brandDatabasePath(withTrailingSlash(spare.filePath("brands"))) : spare.filePath("same.mdb");
     };
-    std::function<bool()> byAnotherLauncher; // set while the route's window stands
+    std::function<bool()> byAnotherLauncher;    // set while the route's window stands
+    std::unique_ptr<ExclusiveHolder> exclusive; // another program committing to the file, which lets go after a while
     const struct Change {
         const char *name;
         Kind kind;
@@ -223,6 +222,13 @@ TEST_F(WritingRoutes, EveryRouteLeavesAChangedFileAsItWasUnlessTheUserSaysYes)
          }},
         {"written by another program, not yet committed", Kind::Held,
          [&] { return holder.open(file) && holder.transaction() && update(holder); }},
+        {"held under an exclusive lock", Kind::Held,
+         [&] {
+             exclusive = std::make_unique<ExclusiveHolder>(
+                 file, brands ? QStringLiteral("UPDATE BrandList1 SET Name = 'Theirs' WHERE Key_ID = 'B2'")
+                              : QStringLiteral("UPDATE HEAD SET project_name = 'Theirs'"));
+             return exclusive->held();
+         }},
     };
     const Route routes[] = {Route::File,   Route::Save,   Route::Edit,      Route::LabDelete, Route::SaveAs,
                             Route::Rename, Route::Delete, Route::BrandSave, Route::BrandEdit, Route::BrandDelete};
@@ -230,6 +236,7 @@ TEST_F(WritingRoutes, EveryRouteLeavesAChangedFileAsItWasUnlessTheUserSaysYes)
         for (const Change &c : changes) {
             if (c.editOnly && route != Route::Edit)
                 continue;
+            exclusive.reset(); // the last change's holder commits and lets go
             SCOPED_TRACE(std::string(routeName(route)) + ", the file " + c.name);
             brands = onBrandList(route);
             headerless = route == Route::Save;
@@ -409,37 +416,8 @@ TEST_F(WritingRoutes, EveryRouteLeavesAChangedFileAsItWasUnlessTheUserSaysYes)
             EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const QString &w) { return first.contains(w); }))
                 << said.toStdString();
         }
+    exclusive.reset();
 }
-
-// Another program holding a file under an exclusive lock (BEGIN EXCLUSIVE), as one does while it commits, from its
-// own thread: it writes `sql` and commits only after holding the file for kHeld ms, long against the quick check's
-// wait and short against the engine's. A route that waits for the engine therefore reads the file afterwards, "Theirs"
-// in it, where one that gives the quick answer has said so and left it unread.
-class ExclusiveHolder {
-public:
-    static constexpr int kHeld = 3000;
-    ExclusiveHolder(const QString &path, const QString &sql)
-    {
-        std::promise<bool> taken;
-        std::future<bool> isTaken = taken.get_future();
-        m_thread = std::thread([path, sql, taken = std::move(taken)]() mutable {
-            Database db;
-            const bool held = db.open(path) && db.exec(QStringLiteral("BEGIN EXCLUSIVE")) && db.exec(sql);
-            taken.set_value(held);
-            if (held) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(kHeld));
-                db.exec(QStringLiteral("COMMIT"));
-            }
-        });
-        m_held = isTaken.get();
-    }
-    ~ExclusiveHolder() { m_thread.join(); }
-    bool held() const { return m_held; }
-
-private:
-    std::thread m_thread;
-    bool m_held = false;
-};
 
 enum class ReadRoute { Click, Return, Next, BrandList };
 

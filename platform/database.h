@@ -88,6 +88,9 @@ public:
     bool writtenElsewhere();
     // Takes the file as it stands now for the one this connection knows: the user chose to write over it.
     void acceptFileAsIs();
+    // Keeps the file known as written by another program past this connection's own writes: one part the user let
+    // go over it leaves the rest to be asked about.
+    void keepWrittenElsewhere() { m_seenElsewhere = true; }
     // True when another program holds the file so that a write would have to wait for it, writing it or only
     // reading it (a reader keeps a write from being committed): tried for half a second.
     bool busyElsewhere();

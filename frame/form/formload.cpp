@@ -2,6 +2,7 @@
 
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
+#include "frame/project/writeguard.h"
 #include "frame/form/generaldata.h"
 #include "platform/messages.h"
 
@@ -80,15 +81,26 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
 {
     FormProject project;
     db.close();
+    db.setError(QString()); // a refusal below reads only this load's failures
+    // The user waits on this read: a file another program holds is said within the short wait, not the engine's.
+    // The form's own later reads wait as long as the engine does.
+    const int wait = db.setBusyWait(kUserWriteBusyWait);
+    const struct RestoreWait {
+        Database &db;
+        int wait;
+        ~RestoreWait() { db.setBusyWait(wait); }
+    } restoreWait{db, wait};
     const RecentProject recent = readRecentProject(ProgramFolder());
     project.recentPath = recent.path;
     if (named)
         named(recent.path);
-    const auto refuse = [&](const QString &error) {
+    const auto refuse = [&](QString error) {
+        if (heldLocked(error) || heldLocked(db.lastError()))
+            error = inUseNow(recent.path, QStringLiteral("open it"));
         db.close();
         lock.release();
         if (named)
-            named(QString()); // the status bar names no file the form refused
+            named(QString());     // the status bar names no file the form refused
         ProjectLock::dropAhead(); // a project refused before its lock was taken stays free while the message shows
         Messages::show(form, QStringLiteral("Warning"),
                        error + QStringLiteral("\nChoose a project on the page \"%1\".").arg(filePanelPage),
@@ -148,6 +160,8 @@ FormProject openFormProject(QWidget *form, Database &db, ProjectLock &lock, cons
                            .arg(QDir::toNativeSeparators(file.absolutePath()), recent.path),
                        Messages::Icon::Exclamation);
     project.head = readHeader(db);
+    if (!project.head && heldLocked(db.lastError()))
+        return refuse(db.lastError());
     if (!project.head)
         Messages::show(form, QStringLiteral("Warning"),
                        QStringLiteral("The general data of \"%1\" cannot be read. %2").arg(recent.path, db.lastError()),

@@ -574,9 +574,9 @@ bool TestForm::openProject()
     return true;
 }
 
-WriteClearance TestForm::clearWrite(QWidget *over, const QString &retry, QString *cause)
+WriteClearance TestForm::clearWrite(QWidget *over, const QString &retry, QString *cause, const QString &part)
 {
-    const WriteClearance clearance = clearProjectWrite(over, m_db, m_plan.tables, windowTitle(), retry, cause);
+    const WriteClearance clearance = clearProjectWrite(over, m_db, m_plan.tables, windowTitle(), retry, cause, part);
     // Read again once the routine that asked for the write is done with the form.
     if (clearance == WriteClearance::ReadAgain)
         QTimer::singleShot(0, this, [this] { Form_Load(); });
@@ -661,7 +661,13 @@ bool TestForm::saveWouldChangeFile()
     // The save stores what the inputs give: worked out first, its notes kept for the save that may follow.
     if (resultsStale())
         runComputation(false);
-    const std::optional<Database::Contents> held = m_db.contents();
+    // The user waits on this read (leaving, opening another project): a file another program holds is not waited
+    // for, and counts as a change to ask about, whose save then says the file is in use.
+    std::optional<Database::Contents> held;
+    withShortBusyWait(m_db, [&] {
+        held = m_db.contents();
+        return held.has_value();
+    });
     if (!held)
         return true;
     // Rehearsed on a copy of the file, its boxes answered unseen: a save that would be refused is a change to ask

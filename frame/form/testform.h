@@ -121,7 +121,7 @@ public:
 
     // Every write into the open project passes the checks of clearProjectWrite with the test's own tables; the
     // windows the form opened (its preview) write through it.
-    WriteClearance clearWrite(QWidget *over, const QString &retry, QString *cause) override;
+    WriteClearance clearWrite(QWidget *over, const QString &retry, QString *cause, const QString &part = {}) override;
 
     // The open project database (empty when none could be opened).
     QString projectPath() const { return m_projectPath; }
@@ -249,7 +249,7 @@ private:
         bool everyInput = true;
     };
     QHash<QString, SaidOn> m_saidOn;
-    QSet<QString> m_saidRound;                      // the lines said since the press now running began
+    QSet<QString> m_saidRound;                        // the lines said since the press now running began
     QHash<QString, QList<QWidget *>> m_warningInputs; // by warning line, as warnedFrom named them
     // True when `line` was said on its inputs as they stand in `now` (an inputState()).
     bool saidAsInputsStand(const QString &line, const QHash<QWidget *, QString> &now) const;
@@ -257,7 +257,7 @@ private:
     void forgetSaidOnChangedInputs();
     bool m_saidPending = false;
     bool m_byShowing = false; // the chain runs because a page, graph or preview was asked for
-    bool m_unseen = false;      // boxes asked for now are answered unseen
+    bool m_unseen = false;    // boxes asked for now are answered unseen
     bool m_computed = false;
     bool m_computing = false;
     bool m_leaving = false;      // the exit was confirmed: the close that follows asks nothing

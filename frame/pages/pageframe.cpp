@@ -2,6 +2,7 @@
 
 #include "frame/project/brands.h"
 #include "frame/project/connections.h"
+#include "frame/project/writeguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -397,9 +398,15 @@ void DrawShortPageHeader(Surface &s, const SoilPageFrame &frame, const PageBrand
 BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &folder, bool reopen)
 {
     BrandLookup result;
-    const auto rows = project.query(QStringLiteral("SELECT project_brand FROM HEAD ORDER BY rowid LIMIT 1"));
+    std::optional<Rows> rows;
+    withShortBusyWait(project, [&] {
+        rows = project.query(QStringLiteral("SELECT project_brand FROM HEAD ORDER BY rowid LIMIT 1"));
+        return rows.has_value();
+    });
     if (!rows) {
-        result.error = project.lastError();
+        result.inUse = heldLocked(project.lastError());
+        result.error = result.inUse ? inUseNow(QDir::toNativeSeparators(project.path()), QStringLiteral("try"))
+                                    : project.lastError();
         result.projectUnread = true;
         return result;
     }
@@ -411,18 +418,32 @@ BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &
     const QString stored = rows->values[0][0];
     if (stored.trimmed().isEmpty())
         return result;
+    const auto brandListHeld = [&] {
+        result.inUse = true;
+        result.error = QStringLiteral("The brand list file \"%1\" is in use by another program; try again in a moment")
+                           .arg(QDir::toNativeSeparators(brandDatabasePath(folder)));
+        return result;
+    };
+    const int brandsWait = brands.setBusyWait(kUserWriteBusyWait);
     if (reopen || !brands.isOpen()) {
         if (!QFileInfo::exists(brandDatabasePath(folder))) {
             result.error = QStringLiteral("The brand \"%1\" is not in the brand list: \"%2\" was not found.")
                                .arg(stored, brandDatabasePath(folder));
+            brands.setBusyWait(brandsWait);
             return result;
         }
         if (!OpenBrandDatabase(brands, folder)) {
+            brands.setBusyWait(brandsWait);
+            if (heldLocked(brands.lastError()))
+                return brandListHeld();
             result.error = brands.lastError();
             return result;
         }
     }
     const auto brand = brandByPath(brands, stored);
+    brands.setBusyWait(brandsWait);
+    if (!brand && heldLocked(brands.lastError()))
+        return brandListHeld();
     if (!brand) {
         // The engine's own words (a damaged file) are said with the brand list they are about.
         result.error = brands.lastError();

@@ -153,6 +153,7 @@ struct BrandLookup {
     PageBrand brand;
     QString error;
     bool projectUnread = false;
+    bool inUse = false; // the project or the brand list is held by another program so that it cannot be read now
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -160,7 +161,8 @@ struct BrandLookup {
 QString brandLeftOffNotice(const BrandLookup &lookup);
 
 // Reads HEAD.project_brand and, when set, its BrandList1 row and logo. Printing opens the brand database of
-// `folder` anew into `brands`; the preview passes reopen = false and uses the connection it opened.
+// `folder` anew into `brands`; the preview passes reopen = false and uses the connection it opened. Either file held
+// by another program is said within the short wait of a read the user asked for.
 BrandLookup lookupPageBrand(Database &project, Database &brands, const QString &folder, bool reopen);
 
 } // namespace gv

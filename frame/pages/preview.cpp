@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,8 +203,13 @@ void PreviewWindow::LoadPreviewBrands()
     // The window opens with whatever brands can be read; a missing brand list is created empty.
     m_brandList->clear();
     m_brandProblem.clear();
+    // The user waits on every read of the brand list here: another program holding it is heard of at once.
+    m_brands.setBusyWait(kUserWriteBusyWait);
     const QString created = ensureBrandDatabase(m_folder);
-    if (created.isEmpty() && OpenBrandDatabase(m_brands, m_folder)) {
+    QString unlisted = created;
+    if (created.isEmpty() && !OpenBrandDatabase(m_brands, m_folder))
+        unlisted = m_brands.lastError();
+    if (unlisted.isEmpty()) {
         if (const auto brands = listBrands(m_brands)) {
             for (const BrandRecord &b : *brands) {
                 const QImage logo = loadLogo(m_folder, b.brandPath);
@@ -213,6 +219,8 @@ void PreviewWindow::LoadPreviewBrands()
                     icon = QPixmap::fromImage(logo.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
                 m_brandList->addItem(QIcon(icon), b.name);
             }
+        } else {
+            unlisted = m_brands.lastError();
         }
     }
     m_brandList->setCurrentIndex(-1);
@@ -235,6 +243,13 @@ void PreviewWindow::LoadPreviewBrands()
     }
     if (!brand.ok())
         Messages::show(this, QStringLiteral("Print"), brandLeftOffNotice(brand), Messages::Icon::Information);
+    // A brand list another program holds is said, once, where its brands could not be listed.
+    else if (heldLocked(unlisted))
+        Messages::show(this, QStringLiteral("Print"),
+                       QStringLiteral("The brand list file \"%1\" is in use by another program: its brands are not "
+                                      "listed. Open the preview again in a moment to choose a brand.")
+                           .arg(QDir::toNativeSeparators(brandDatabasePath(m_folder))),
+                       Messages::Icon::Information);
 }
 
 void PreviewWindow::refreshShownPage()
@@ -264,8 +279,12 @@ void PreviewWindow::showPage(const PageRoutine &page, bool turned)
     m_shown = turned ? m_page.turned() : m_page;
     m_view = QImage(toPixels(m_shown.width), toPixels(m_shown.height), QImage::Format_RGB32);
     m_view.fill(Qt::white);
-    const BrandLookup brand =
+    BrandLookup brand =
         lookupPageBrand(m_project, m_brands, m_folder.isEmpty() ? withTrailingSlash(ProgramFolder()) : m_folder, false);
+    // A page drawn again while another program holds a file keeps the brand it carried.
+    if (brand.inUse && m_brandDrawn)
+        brand.brand = *m_brandDrawn;
+    m_brandDrawn = brand.brand;
     m_brandProblem = brand.error;
     m_brandProjectUnread = brand.projectUnread;
     showBrandInForce(brand);
@@ -447,6 +466,12 @@ void PreviewWindow::SelectReportBrand(int index)
         Messages::show(this, kUpdateFailed, why, Messages::Icon::Information);
     };
     const auto brand = brandByName(m_brands, name);
+    if (!brand && heldLocked(m_brands.lastError())) {
+        refuse(QStringLiteral("The brand list file \"%1\" is in use by another program: try the choice again in a "
+                              "moment. Nothing was saved.")
+                   .arg(QDir::toNativeSeparators(brandDatabasePath(m_folder))));
+        return;
+    }
     if (!brand) {
         refuse(m_brands.lastError());
         return;
@@ -459,9 +484,10 @@ void PreviewWindow::SelectReportBrand(int index)
     // The choice is written as a save is: through the checks of the form that owns the project, when there is one.
     QString cause;
     ProjectWriter *writer = projectWriterOf(parentWidget());
+    const QString part = QStringLiteral("the brand \"%1\"").arg(name);
     const WriteClearance clearance =
-        writer ? writer->clearWrite(this, QStringLiteral("the choice"), &cause)
-               : clearProjectWrite(this, m_project, {}, windowTitle(), QStringLiteral("the choice"), &cause);
+        writer ? writer->clearWrite(this, QStringLiteral("the choice"), &cause, part)
+               : clearProjectWrite(this, m_project, {}, windowTitle(), QStringLiteral("the choice"), &cause, part);
     if (clearance == WriteClearance::Refused) {
         refuse(brandNotStored(name, cause));
         return;

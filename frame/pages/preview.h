@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPair>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -119,6 +120,7 @@ private:
     QString m_brandProblem;
     QString m_brandInForce; // the name of the brand the pages carry; empty: none
     bool m_brandProjectUnread = false;
+    std::optional<PageBrand> m_brandDrawn; // the brand the page shown carries, once one was drawn
     QImage m_view;
     QImage m_scaled;
     QSizeF m_scaledTwips;

@@ -1,5 +1,7 @@
 #include "frame/project/brands.h"
 
+#include "frame/project/writeguard.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -42,6 +44,7 @@ QString ensureBrandDatabase(const QString &folder)
 {
     const QString path = brandDatabasePath(folder);
     Database db;
+    db.setBusyWait(kUserWriteBusyWait);
     if (QFileInfo::exists(path)) {
         if (!db.open(path))
             return db.lastError();

@@ -23,6 +23,8 @@ QString createBrandTableStatement();
 QString brandDatabasePath(const QString &folder);
 
 // Creates an empty "BrandList.mdb" with its table when the file is missing; returns an error text, empty on success.
+// Every caller is a window the user opened: a list another program holds is refused within the short wait of a
+// read the user asked for, not the engine's.
 QString ensureBrandDatabase(const QString &folder);
 
 // Every brand in key order; no value (and the database's error set) when the table cannot be read.

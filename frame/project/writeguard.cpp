@@ -8,7 +8,8 @@
 namespace gv {
 
 WriteClearance clearProjectWrite(QWidget *over, Database &db, const QList<ProjectTable> &tables,
-                                 const QString &questionTitle, const QString &retry, QString *cause)
+                                 const QString &questionTitle, const QString &retry, QString *cause,
+                                 const QString &part)
 {
     const QString file = QDir::toNativeSeparators(db.path());
     const auto refuse = [&](const QString &why) {
@@ -43,19 +44,28 @@ WriteClearance clearProjectWrite(QWidget *over, Database &db, const QList<Projec
     }
     // A file another program wrote since it was read is never written over without asking.
     if (db.writtenElsewhere()) {
+        const QString yes = part.isEmpty()
+                                ? QStringLiteral("Yes: save what this form holds over it.")
+                                : QStringLiteral("Yes: store %1 in it and nothing else; Save still asks before it "
+                                                 "writes what this form holds over it.")
+                                      .arg(part);
         const Messages::Answer answer = Messages::show(
             over, questionTitle,
             QStringLiteral("The project file \"%1\" was changed by another program since this form read it.\n"
-                           "Yes: save what this form holds over it.\n"
+                           "%2\n"
                            "No: keep what the file holds and show it here (what you typed is dropped).\n"
                            "Cancel: do neither for now.")
-                .arg(file),
+                .arg(file, yes),
             Messages::Icon::Question, Messages::Buttons::YesNoCancel);
         if (answer == Messages::Answer::No)
             return WriteClearance::ReadAgain;
         if (answer != Messages::Answer::Yes)
             return WriteClearance::Held;
-        db.acceptFileAsIs();
+        // Only the part goes over the other program's change: the file stays one the form has not read.
+        if (part.isEmpty())
+            db.acceptFileAsIs();
+        else
+            db.keepWrittenElsewhere();
     }
     return WriteClearance::Write;
 }
@@ -66,6 +76,27 @@ ProjectWriter *projectWriterOf(QWidget *widget)
         if (auto *writer = dynamic_cast<ProjectWriter *>(w))
             return writer;
     return nullptr;
+}
+
+bool heldLocked(const QString &engineText)
+{
+    return engineText.contains(QLatin1String("locked by another program")) ||
+           engineText.contains(QLatin1String("which holds it locked"));
+}
+
+QString inUseNow(const QString &shown, const QString &retry)
+{
+    return QStringLiteral("The project file \"%1\" is in use by another program: %2 again in a moment.")
+        .arg(shown, retry);
+}
+
+UserOpen openForUserWrite(Database &db, const QString &path)
+{
+    db.close();
+    db.setBusyWait(kUserWriteBusyWait);
+    if (!db.open(path))
+        return heldLocked(db.lastError()) ? UserOpen::Held : UserOpen::Failed;
+    return db.busyElsewhere() ? UserOpen::Held : UserOpen::Open;
 }
 
 bool withShortBusyWait(Database &db, const std::function<bool()> &write)

@@ -8,6 +8,7 @@
 #include "frame/project/brands.h"
 #include "frame/project/connections.h"
 #include "frame/project/filepanel.h"
+#include "frame/project/locktesting.h"
 #include "frame/project/projectlock.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -312,8 +314,7 @@ TEST_P(FileMessages, EveryWriteTheUserAsksForPassesTheChecksOfSave)
     } cases[] = {
         {"another test's project copied over it", Act::Brand, [&] { return writeOver(path, fileBytes(otherPath)); },
          QStringLiteral("The brand \"Geo Lab\" could not be stored: %1. Nothing was saved.").arg(replaced)},
-        {"another test's project copied over it", Act::ExitYes,
-         [&] { return writeOver(path, fileBytes(otherPath)); },
+        {"another test's project copied over it", Act::ExitYes, [&] { return writeOver(path, fileBytes(otherPath)); },
          QStringLiteral(": %1; what you typed is still on the form. Nothing was saved.").arg(replaced)},
         {"deleted", Act::Brand, [&] { return QFile::remove(path); },
          QStringLiteral("The brand \"Geo Lab\" could not be stored: the project file \"%1\" is no longer there (or "
@@ -370,8 +371,8 @@ TEST_P(FileMessages, EveryWriteTheUserAsksForPassesTheChecksOfSave)
             brands->setFocus();
             QTest::keyClick(brands, Qt::Key_Down);
         } else {
-            clickToolbarKey(form.get(), c.act == Act::Save ? QStringLiteral("tblMenuButton2")
-                                                           : QStringLiteral("tblMenuButton4"));
+            clickToolbarKey(form.get(),
+                            c.act == Act::Save ? QStringLiteral("tblMenuButton2") : QStringLiteral("tblMenuButton4"));
         }
         QCoreApplication::processEvents();
         if (holder.isOpen()) {
@@ -413,7 +414,8 @@ TEST_P(FileMessages, EveryWritingRouteLeavesAChangedFileAsItWasUnlessTheUserSays
     ASSERT_NO_FATAL_FAILURE(makeProjectsToCopyOver(p, otherPath, samePath));
     const QString path = dataFile(QStringLiteral("Open.mdb"));
     const QString moved = dataFile(QStringLiteral("Moved.mdb"));
-    Database holder; // another program on the file
+    Database holder;                            // another program on the file
+    std::unique_ptr<ExclusiveHolder> exclusive; // another program committing to it, which lets go after a while
     const struct Change {
         const char *name;
         std::function<bool()> make;
@@ -440,12 +442,18 @@ TEST_P(FileMessages, EveryWritingRouteLeavesAChangedFileAsItWasUnlessTheUserSays
              return holder.open(path) && holder.transaction() &&
                     holder.exec(QStringLiteral("UPDATE HEAD SET project_name = project_name"));
          }},
+        {"held under an exclusive lock",
+         [&] {
+             exclusive = std::make_unique<ExclusiveHolder>(path, QStringLiteral("UPDATE HEAD SET project_name = 'x'"));
+             return exclusive->held();
+         }},
     };
     enum class Route { Save, ExitYes, Brand };
     for (const Route route : {Route::Save, Route::ExitYes, Route::Brand})
         for (const Change &c : changes) {
-            const char *routeName = route == Route::Save ? "Save" : route == Route::ExitYes ? "the end button's Yes"
-                                                                                            : "the brand choice";
+            const char *routeName = route == Route::Save      ? "Save"
+                                    : route == Route::ExitYes ? "the end button's Yes"
+                                                              : "the brand choice";
             SCOPED_TRACE(p.name.toStdString() + ", " + routeName + ", the file " + c.name);
             QFile::remove(path);
             QFile::remove(moved);
@@ -492,10 +500,274 @@ TEST_P(FileMessages, EveryWritingRouteLeavesAChangedFileAsItWasUnlessTheUserSays
             EXPECT_EQ(fileBytes(path), before) << "the file was written";
             EXPECT_EQ(QFile::exists(path), !before.isNull()) << "a file was made";
             EXPECT_EQ(fileBytes(moved), movedBefore) << "the renamed file was written";
+            exclusive.reset();
             closeWithItsWindows(form);
         }
     QFile::remove(path);
     QFile::remove(moved);
+}
+
+// Every route by which a program reads the project file or the brand list (the program started on the project, the
+// file panel's Open, the preview, which reads the header and the brand, and the preview's brand list), after every
+// change another program can make to that file on disk: each reads the file as it is now, or says why not, and a
+// file another program holds is said at once by the quick check, never read after the engine's wait (the holder's
+// "Theirs" shows which). Nothing is written but an empty brand list where none is left. The routes are the frame's:
+// the first program of each layout of the general data walks the whole table.
+TEST_P(FileMessages, EveryReadRouteReadsTheFileAsItIsOrSaysAtOnceWhyNot)
+{
+    const ProgramEntry &p = GetParam();
+    const auto first = std::find_if(programEntries().begin(), programEntries().end(),
+                                    [&](const ProgramEntry &e) { return e.layout == p.layout; });
+    if (first->name != p.name)
+        GTEST_SKIP() << "walked by " << first->name.toStdString() << ", the first program of its layout";
+    ASSERT_NO_FATAL_FAILURE(makeBrandList());
+    const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
+    const QString samePath = QDir(m_data.path()).filePath(QStringLiteral("same.mdb"));
+    ASSERT_NO_FATAL_FAILURE(makeProjectsToCopyOver(p, otherPath, samePath));
+    // Another brand list, its one brand "Other Lab", to copy over the program folder's.
+    const QString otherBrands = QDir(m_data.path()).filePath(QStringLiteral("brands.mdb"));
+    ASSERT_TRUE(QFile::copy(brandDatabasePath(ProgramFolder()), otherBrands));
+    {
+        Database db;
+        ASSERT_TRUE(db.open(otherBrands));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE BrandList1 SET Name = 'Other Lab'")));
+    }
+    const QString start = dataFile(QStringLiteral("Start.mdb")), project = dataFile(QStringLiteral("Open.mdb"));
+    const QString held = QDir(m_data.path()).filePath(QStringLiteral("held.mdb"));
+    enum class Route { Load, Open, Preview, BrandList };
+    // What a read must make of the file as another program left it.
+    enum class Kind {
+        Read,  // read as it is now
+        InUse, // held so that it cannot be read: the quick check's answer, nothing read
+        Gone,  // not there
+    };
+    Route route = Route::Load;
+    QString file, moved;
+    const auto brands = [&] { return route == Route::BrandList; };
+    const auto same = [&] { return brands() ? otherBrands : samePath; };
+    const auto theirs = [&] {
+        return brands() ? QStringLiteral("UPDATE BrandList1 SET Name = 'Theirs'")
+                        : QStringLiteral("UPDATE HEAD SET project_name = 'Theirs'");
+    };
+    Database holder; // another program on the file
+    std::unique_ptr<ExclusiveHolder> exclusive;
+    // The preview reads the file the form has open, whatever is put under its name since: `preview` is what it
+    // makes of the change. `another` marks a change after which the file under the name is the other one (its
+    // brand list lists "Other Lab").
+    const struct Change {
+        const char *name;
+        Kind kind, preview;
+        bool another;
+        std::function<bool()> make;
+    } changes[] = {
+        {"read by another program", Kind::Read, Kind::Read, false,
+         [&] {
+             return holder.open(file) && holder.transaction() &&
+                    holder.query(QStringLiteral("SELECT count(*) FROM sqlite_master")).has_value();
+         }},
+        {"written by another program, not yet committed", Kind::Read, Kind::Read, false,
+         [&] { return holder.open(file) && holder.transaction() && holder.exec(theirs()); }},
+        {"held under an exclusive lock", Kind::InUse, Kind::InUse, false,
+         [&] {
+             exclusive = std::make_unique<ExclusiveHolder>(file, theirs());
+             return exclusive->held();
+         }},
+        {"the same test's file copied over it", Kind::Read, Kind::Read, true,
+         [&] { return writeOver(file, fileBytes(same())); }},
+        {"deleted", Kind::Gone, Kind::Read, false, [&] { return QFile::remove(file); }},
+        {"renamed", Kind::Gone, Kind::Read, false, [&] { return QFile::rename(file, moved); }},
+        {"renamed and made again under its name", Kind::Read, Kind::Read, true,
+         [&] { return QFile::rename(file, moved) && QFile::copy(same(), file); }},
+        {"made a link to the same test's file", Kind::Read, Kind::Read, true,
+         [&] { return QFile::remove(file) && QFile::link(same(), file); }},
+        {"made a link to a file held under an exclusive lock", Kind::InUse, Kind::Read, true,
+         [&] {
+             if (!QFile::copy(same(), held) || !QFile::remove(file) || !QFile::link(held, file))
+                 return false;
+             exclusive = std::make_unique<ExclusiveHolder>(held, theirs());
+             return exclusive->held();
+         }},
+    };
+    for (const Route r : {Route::Load, Route::Open, Route::Preview, Route::BrandList})
+        for (const Change &c : changes) {
+            route = r;
+            const char *routeName = r == Route::Load      ? "the program started on it"
+                                    : r == Route::Open    ? "the file panel's Open"
+                                    : r == Route::Preview ? "the preview"
+                                                          : "the preview's brand list";
+            SCOPED_TRACE(p.name.toStdString() + ", " + routeName + ", the file " + c.name);
+            file = brands() ? brandDatabasePath(ProgramFolder()) : project;
+            moved = brands() ? QDir(m_data.path()).filePath(QStringLiteral("moved-brands.mdb"))
+                             : dataFile(QStringLiteral("Moved.mdb"));
+            for (const QString &f : {project, start, moved, held})
+                QFile::remove(f);
+            QFile::remove(brandDatabasePath(ProgramFolder()));
+            ASSERT_NO_FATAL_FAILURE(makeBrandList());
+            ASSERT_TRUE(p.makeFixture(ProgramFolder(), project));
+            ASSERT_TRUE(p.makeFixture(ProgramFolder(), start));
+            MessageCapture boxes;
+            std::unique_ptr<TestForm> form;
+            ProjectFilePanel *panel = nullptr;
+            if (r == Route::Open) {
+                // The form stands on another project; the panel lists the file before it changes.
+                ASSERT_EQ(writeRecentProject(ProgramFolder(), start), QString());
+                ASSERT_NO_FATAL_FAILURE(openShown(p, start, form));
+                auto *tabs = form->findChild<QTabWidget *>();
+                ASSERT_TRUE(tabs);
+                clickTab(tabs, tabs->count() - 1); // the file panel's page
+                panel = form->findChild<ProjectFilePanel *>();
+                ASSERT_TRUE(panel);
+                ASSERT_TRUE(panel->isVisible());
+                panel->setFolder(m_data.path());
+                const QList<QTreeWidgetItem *> items = panel->list()->findItems(project, Qt::MatchExactly);
+                ASSERT_EQ(items.size(), 1);
+                const QRect place = panel->list()->visualItemRect(items.front());
+                QTest::mousePress(panel->list()->viewport(), Qt::LeftButton, {}, place.center());
+                QCoreApplication::processEvents();
+                QTest::mouseRelease(panel->list()->viewport(), Qt::LeftButton, {}, place.center());
+                ASSERT_EQ(panel->list()->currentItem(), items.front());
+            } else if (r != Route::Load) {
+                ASSERT_EQ(writeRecentProject(ProgramFolder(), project), QString());
+                ASSERT_NO_FATAL_FAILURE(openShown(p, project, form));
+                if (!previewButton(*form)) { // a form without a preview of its own reads no brand
+                    closeWithItsWindows(form);
+                    break;
+                }
+            }
+            ASSERT_TRUE(c.make());
+            const QByteArray before = fileBytes(file);
+            boxes.clear();
+            PreviewWindow *preview = nullptr;
+            switch (r) {
+            case Route::Load:
+                ASSERT_EQ(writeRecentProject(ProgramFolder(), project), QString());
+                form = p.makeForm();
+                form->Form_Load();
+                break;
+            case Route::Open:
+                handClickShown(form->findChild<QPushButton *>(QStringLiteral("cmdOpen")));
+                break;
+            case Route::Preview:
+            case Route::BrandList:
+                preview = openPreview(*form);
+                ASSERT_TRUE(preview);
+                break;
+            }
+            QCoreApplication::processEvents();
+            // What the route read, taken before the other program lets go.
+            const QString name = form->findChild<GeneralDataPanel *>()->project()->text();
+            const QStringList listed = preview ? preview->brandNames() : QStringList();
+            const QByteArray after = fileBytes(file);
+            exclusive.reset(); // the other program commits "Theirs" and lets go
+            if (holder.isOpen()) {
+                holder.rollback();
+                holder.close();
+            }
+            QString said;
+            for (const Messages::Box &b : boxes.boxes()) {
+                said += b.text + u'\n';
+                EXPECT_FALSE(b.text.contains(QStringLiteral("locked"), Qt::CaseInsensitive) ||
+                             b.text.contains(QStringLiteral("close that program")))
+                    << "the engine's wait answered: " << b.text.toStdString();
+            }
+            EXPECT_NE(name, QStringLiteral("Theirs")) << "read after the engine's wait";
+            EXPECT_FALSE(listed.contains(QStringLiteral("Theirs"))) << "read after the engine's wait";
+            const Kind kind = r == Route::Preview ? c.preview : c.kind;
+            const bool program = r == Route::Load || r == Route::Open;
+            switch (kind) {
+            case Kind::Read:
+                EXPECT_FALSE(said.contains(QStringLiteral("in use by another program"))) << said.toStdString();
+                if (program)
+                    EXPECT_EQ(form->projectPath(), project) << said.toStdString();
+                if (brands())
+                    EXPECT_EQ(listed.value(0), c.another ? QStringLiteral("Other Lab") : QStringLiteral("Geo Lab"));
+                break;
+            case Kind::InUse:
+                EXPECT_TRUE(said.contains(QStringLiteral("in use by another program"))) << said.toStdString();
+                if (program) {
+                    EXPECT_EQ(form->projectPath(), QString());
+                    EXPECT_TRUE(said.contains(QStringLiteral("open it again in a moment"))) << said.toStdString();
+                }
+                if (brands())
+                    EXPECT_TRUE(listed.isEmpty());
+                break;
+            case Kind::Gone:
+                if (program) {
+                    EXPECT_FALSE(said.isEmpty()) << "nothing was said";
+                    EXPECT_EQ(form->projectPath(), QString());
+                }
+                if (brands()) // an empty brand list is made in its place, as for a program folder without one
+                    EXPECT_TRUE(listed.isEmpty());
+                break;
+            }
+            // A read writes nothing into the file.
+            if (!(brands() && kind == Kind::Gone))
+                EXPECT_EQ(after, before) << "the file was written";
+            closeWithItsWindows(form);
+        }
+}
+
+// The preview's brand choice on a file another program changed since the form read it asks about the brand alone:
+// Yes stores the brand and nothing else over the other program's change, and the form's own Save asks again before
+// it writes what the form holds over that change.
+TEST_P(FileMessages, ABrandChosenOverAnotherProgramsChangeLeavesSaveToAskAgain)
+{
+    const ProgramEntry &p = GetParam();
+    ASSERT_NO_FATAL_FAILURE(makeBrandList());
+    const QString otherPath = QDir(m_data.path()).filePath(QStringLiteral("other.mdb"));
+    const QString samePath = QDir(m_data.path()).filePath(QStringLiteral("same.mdb"));
+    ASSERT_NO_FATAL_FAILURE(makeProjectsToCopyOver(p, otherPath, samePath));
+    const QString path = dataFile(QStringLiteral("Open.mdb"));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), path));
+    MessageCapture boxes;
+    std::unique_ptr<TestForm> form;
+    ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
+    PreviewWindow *preview = openPreview(*form);
+    if (!preview) { // a form without a preview of its own has no brand to choose
+        closeWithItsWindows(form);
+        GTEST_SKIP() << "no preview";
+    }
+    const QString formsName = form->findChild<GeneralDataPanel *>()->project()->text();
+    ASSERT_TRUE(writeOver(path, fileBytes(samePath))); // "Other dam"
+    const auto stored = [&](const QString &column) {
+        Database db;
+        EXPECT_TRUE(db.open(path, Database::Access::ReadOnly));
+        const auto rows = db.query(QStringLiteral("SELECT %1 FROM HEAD").arg(column));
+        return rows ? rows->values.value(0).value(0) : QString();
+    };
+    boxes.clear();
+    boxes.queue(Messages::Answer::Yes);
+    auto *list = preview->findChild<QComboBox *>(QStringLiteral("imgcbList"));
+    ASSERT_TRUE(list);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_GE(boxes.count(), 1);
+    const QString question = boxes.boxes()[0].text;
+    EXPECT_TRUE(question.contains(QStringLiteral("was changed by another program"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Yes: store the brand \"Geo Lab\" in it and nothing else")))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("save what this form holds over it"))) << question.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("project_brand")), QStringLiteral("geo.png"));
+    EXPECT_EQ(stored(QStringLiteral("project_name")), QStringLiteral("Other dam"));
+    // The form's Save still asks; Cancel leaves the other program's project as it is.
+    preview->close();
+    QCoreApplication::processEvents();
+    boxes.clear();
+    boxes.queue(Messages::Answer::Cancel);
+    clickToolbarKey(form.get(), QStringLiteral("tblMenuButton2"));
+    QCoreApplication::processEvents();
+    ASSERT_GE(boxes.count(), 1) << "Save wrote over the other program's change without asking";
+    EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("Yes: save what this form holds over it.")))
+        << boxes.boxes()[0].text.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("project_name")), QStringLiteral("Other dam"));
+    // Yes writes what the form holds.
+    boxes.clear();
+    boxes.queue(Messages::Answer::Yes);
+    clickToolbarKey(form.get(), QStringLiteral("tblMenuButton2"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("project_name")), formsName);
+    closeWithItsWindows(form);
 }
 
 // A project file whose name leaves no room for the engine's journal beside it ("<name>-journal", 8 bytes more,
