@@ -1159,11 +1159,16 @@ void SlipWalk::walkSeveralSlips()
         QStringList said, captions;
         for (const auto &[t, s] : std::as_const(drawn)) {
             clearInputNote();
-            // A value refused at the width with its note is not typed; a box may refuse a value it cannot take.
-            if (!type(t, s.typed).isEmpty() && inputNote().contains(QLatin1String("at most")))
-                continue;
+            // A value refused at the width with its note is not typed, unless the cell kept its first characters
+            // ("1e-30" of "1e-300"): then what it kept is the slip. A box may refuse a value it cannot take.
+            QString typed = s.typed;
+            if (!type(t, s.typed).isEmpty() && inputNote().contains(QLatin1String("at most"))) {
+                if (held(t).trimmed() == t.held.trimmed())
+                    continue;
+                typed = held(t).trimmed();
+            }
             slipped << t;
-            said << QStringLiteral("%1 %2 -> %3 (%4)").arg(t.describe(*m_form), t.held.trimmed(), s.typed, s.kind);
+            said << QStringLiteral("%1 %2 -> %3 (%4)").arg(t.describe(*m_form), t.held.trimmed(), typed, s.kind);
             captions << t.caption;
             walked << t.caption;
         }
