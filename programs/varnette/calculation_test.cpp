@@ -450,7 +450,8 @@ TEST(ConsistencyCalculation, ABlowCountOfZeroIsAnAbsentTrial)
 // them whose blow count is blank or no number is left out and named; a natural water content that is no number
 // leaves LI blank and is named, one of 0 is a value and one below 0 is refused. With trial 2 at 25 blows (48 %) the
 // line through the three gives LL 47.86 and PI 24.41: a Wn of 1000 %, the wettest a soil is taken to hold, gives
-// LI (1000 - 23.45) / 24.41 = 40.01; 3150 (a slip for 31.50) would give 128.08 and is named, LI left blank.
+// LI (1000 - 23.45) / 24.41 = 40.01, past the -1 to 5 of any soil, and is named, LI left blank; 3150 (a slip for
+// 31.50), past any soil's water content, is named as such.
 TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWnStrictly)
 {
     const struct {
@@ -462,7 +463,9 @@ TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWn
         {"25", "", "", "Natural Water Content(%) is blank."},
         {"25", "0", "-0.96", nullptr},
         {"25", "-1", "", "Natural Water Content(%) is -1: it must be 0 or more."},
-        {"25", "1000", "40.01", nullptr},
+        {"25", "1000", "",
+         "The liquidity index of 40.01, from Natural Water Content(%) 1000, Plastic Limit (%) 23.45 and Plasticity "
+         "Index 24.41, lies beyond a liquidity index of -1 to 5; it stays blank."},
         {"25", "3150", "",
          "Natural Water Content(%) 3150 lies beyond a water content of 0 to 1000 %; the liquidity index stays blank."},
     };
