@@ -461,6 +461,13 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
         t.setCell(kShrinkageAverageRow, j, average);
 }
 
+// What the flow line, and so the liquid limit and the flow index, are worked from, by the captions of the grid.
+QString flowInputs()
+{
+    return QStringLiteral("the Number of Blows and the water contents (%1) of \"%2\"")
+        .arg(listed(kLiquidInputs.mid(1)), kLiquidCaption);
+}
+
 double log10Of(double n)
 {
     return std::log(n) / std::log(10.0);
@@ -561,7 +568,7 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     }
     if (c.fitted) {
         const QString trials =
-            QStringLiteral("the numbers of blows and the water contents of \"%1\"").arg(kLiquidCaption);
+            flowInputs();
         r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials, Quantity::Limit,
                       QStringLiteral("the indices"));
         r.fi = result((c.waterContent(20) - c.waterContent(40)) / log10Of(40.0 / 20.0), messages,
@@ -608,7 +615,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         messages << QStringLiteral("The toughness index needs a flow index other than 0; it stays blank.");
     else if (fi)
         r.ti = result(*pi / *fi, messages, QStringLiteral("The toughness index"),
-                      QStringLiteral("Plasticity Index %1 and Flow Index %2").arg(r.pi, r.fi), kVarnetteToughness);
+                      QStringLiteral("Plasticity Index %1 and Flow Index %2 (from %3)").arg(r.pi, r.fi, flowInputs()),
+                      kVarnetteToughness);
     // A natural water content of 0 is a dry soil; below 0 there is no soil.
     const auto wn = missing.read(naturalWater, QStringLiteral("Natural Water Content(%)"), Allowed::ZeroOrMore);
     // A natural water content beyond a soil's is a slip (3150 for 31.50): no liquidity index is worked from it.

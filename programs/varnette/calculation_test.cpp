@@ -244,6 +244,28 @@ TEST(ConsistencyCalculation, FlowCurveWithoutUsableTrials)
     }
 }
 
+// A flow curve far flatter than any soil's, 52 % at 15 blows and 51 % at 35: a slope of 1 / log10(35 / 15) = 2.72 %
+// a log cycle, the flow index; LL = 52 - 2.72 x log10(25 / 15) = 51.40 and PL 23.50 give PI 27.90, and a toughness
+// index of 27.90 / 2.72 = 10.26, past the 0 to 10 of any soil: named with what it comes from and left blank.
+TEST(ConsistencyCalculation, AToughnessIndexBeyondAnySoilsIsNamedAndLeftBlank)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid();
+    put(ll, 1, {{kLiquidBlowsRow, "15"}, {kLiquidWaterContentRow, "52.00"}});
+    put(ll, 2, {{kLiquidBlowsRow, "35"}, {kLiquidWaterContentRow, "51.00"}});
+    put(pl, 1, {{kPlasticCanWetRow, "20.00"}, {kPlasticLimitRow, "23.50"}});
+    const FlowPlot plot = PlotFlowCurve(ll, pl, QString());
+    EXPECT_EQ(plot.results.fi, "2.72");
+    EXPECT_EQ(plot.results.ll, "51.40");
+    EXPECT_EQ(plot.results.pi, "27.9");
+    EXPECT_EQ(plot.results.ti, "");
+    EXPECT_TRUE(plot.messages.contains(
+        QStringLiteral("The toughness index of 10.26, from Plasticity Index 27.9 and Flow Index 2.72 (from the Number "
+                       "of Blows and the water contents (Wt. of can + wet soil (g), Wt. of can + dry soil (g) and Wt. "
+                       "of can (g)) of \"Liquid Limit Determination\"), lies beyond a toughness index of 0 to 10; it "
+                       "stays blank.")))
+        << plot.messages.join(u'\n').toStdString();
+}
+
 TEST(ConsistencyCalculation, IndicesThatCannotBeComputedStayBlank)
 {
     TextTable ll = liquidGrid(), pl = plasticGrid();
