@@ -36,8 +36,8 @@ QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded S
 // "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
 // the next). A value that cannot be worked out (a blank or unreadable input, a size or weight not above 0, a water
 // content below 0, a volume shown 0) is left blank, never stale; the lines name the inputs and what was left blank.
-// A unit weight beyond a density of soil is named with the inputs it came from and left blank, with what follows; so
-// is a dry unit weight worked from a water content beyond any soil's.
+// A unit weight beyond a density of soil, or an area or volume no specimen of this test has, is named with the inputs
+// it came from and left blank, with what follows; so is a dry unit weight worked from a water content beyond any soil's.
 // An empty grid tells nothing. `from`, when given, gets for each line the typed cells of the sample grid it is worked
 // from (SampleInput bits), so a line is said again only after a change of one of them.
 enum SampleInput { SampleDiameter = 1, SampleHeight = 2, SampleWeight = 4, SampleWater = 8 };
@@ -50,7 +50,8 @@ int readingCount(const TextTable &readings);
 
 // "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
 // that cannot be worked out (a blank or unreadable input, a height or K not above 0, an area shown 0, a strain below 0
-// or of 100 % or more, a corrected area of 0, wider than its column, a stress above what soil bears) is left blank and
+// or of 100 % or more, a corrected area of 0, wider than its column, a stress above what soil bears, a deformation,
+// corrected area or load beyond what the test gives) is left blank and
 // named in the lines returned, each input with its specimen and reading (readings of one cause in one line); the rows
 // after the readings keep no result.
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,
