@@ -15,8 +15,10 @@ const char *const kResultNames[kQuantities] = {"Shrinkage at Width", "Shrinkage 
                                                "Moisture Content"};
 const char *const kQuantityHeadings[kQuantities] = {"Width (mm)", "Thickness (mm)", "Length (mm)", "Weight (gm)"};
 // What each result is: three shrinkages of the specimen and the moisture content of the wood.
-constexpr Quantity kResultQuantities[kQuantities] = {Quantity::Shrinkage, Quantity::Shrinkage, Quantity::Shrinkage,
-                                                     Quantity::WaterContent};
+QuantityBounds resultBounds(int q)
+{
+    return q == kQuantities - 1 ? kWoodMoisture : boundsOf(Quantity::Shrinkage);
+}
 
 // No reading typed: the specimen's name alone does not count.
 bool noReadings(const TextTable &t, int row)
@@ -76,13 +78,13 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
             }
             // A result no specimen can give (an after-oven width typed x100 shrinks the wood by -99 %) comes of a
             // slip in one of its two readings: both are named, and it is left out as a result too wide is.
-            if (!withinBounds(kResultQuantities[q], value)) {
+            if (const QuantityBounds bounds = resultBounds(q); !(value >= bounds.low && value <= bounds.high)) {
                 outOfBounds << QStringLiteral("\"Before Oven %1\" %2 and \"After Oven %1\" %3 make the \"%4\" %5 %, "
                                               "beyond %6")
                                    .arg(heading, readableText(readings.cell(i, kBeforeCol + q)),
                                         readableText(readings.cell(i, kAfterCol + q)),
                                         QString::fromLatin1(kResultNames[q]), text,
-                                        boundsOf(kResultQuantities[q]).what);
+                                        bounds.what);
                 continue;
             }
             results.setCell(i, 1 + q, text);

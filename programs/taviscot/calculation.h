@@ -1,6 +1,7 @@
 #pragma once
 // The wood moisture calculation, free of widgets: shrinkage in width, thickness and length and the moisture
 // content of every specimen, each on the oven-dry base, and the column averages the report page prints.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ namespace gv {
 // the same four after it.
 inline constexpr int kMoistureCols = 9;
 inline constexpr int kBeforeCol = 1, kAfterCol = 5, kQuantities = 4;
+// The moisture content wood can hold: green wood holds up to about twice its dry weight in water.
+inline const QuantityBounds kWoodMoisture{0, 300, QStringLiteral("a moisture content of wood of 0 to 300 %")};
 // Results of one specimen: its name, shrinkage at width, thickness and length and the moisture content (%).
 inline constexpr int kResultCols = 5;
 // Characters every stored value takes: the text(10) columns of DATA and RESULT.

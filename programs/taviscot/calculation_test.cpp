@@ -183,6 +183,27 @@ TEST(MoistureCalculation, ImpossibleReadingsAreNamedAndTheirResultsLeftBlank)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Green wood holds up to about twice its dry weight in water: a weight of 120 g before the oven and 30 g after gives
+// (120 - 30) / 30 x 100 = 300.00 %, the most any wood holds, and stands; 24 g after gives (120 - 24) / 24 x 100 =
+// 400.00 %, which no wood holds (a slip of either weight): it is named with both and left blank.
+TEST(MoistureCalculation, AMoistureContentNoWoodHoldsIsNamedAndLeftBlank)
+{
+    for (const auto &[after, shown] : {std::pair{"30", "300.00"}, std::pair{"24", ""}}) {
+        SCOPED_TRACE(after);
+        QStringList messages;
+        const TextTable r = CalculateShrinkageAndMoisture(
+            oneRow({"S1", "25.4", "30.2", "100", "120", "24", "29.85", "99", after}), messages);
+        EXPECT_EQ(r.cell(0, 4), QString::fromLatin1(shown));
+        EXPECT_EQ(r.cell(0, 1), "5.83");
+        if (*shown)
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(messages, QStringList{"Specimen row 1 (\"S1\"): \"Before Oven Weight (gm)\" 120 and \"After Oven "
+                                            "Weight (gm)\" 24 make the \"Moisture Content\" 400.00 %, beyond a moisture "
+                                            "content of wood of 0 to 300 %: left blank and out of the average."});
+    }
+}
+
 // The averages count the results present: 2.00, blank and 4.00 give 3.00; a column with none shows nothing.
 TEST(MoistureCalculation, AveragesCountThePresentResults)
 {

@@ -95,7 +95,7 @@ ResultPlaces taviscotResultPlaces()
         {results, -1, 1, Quantity::Shrinkage, {}},
         {results, -1, 2, Quantity::Shrinkage, {}},
         {results, -1, 3, Quantity::Shrinkage, {}},
-        {results, -1, 4, Quantity::WaterContent, {}},
+        {results, -1, 4, Quantity::WaterContent, {}, kWoodMoisture},
     };
 }
 

@@ -181,10 +181,13 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     int reading = 0; // the reading a value too wide is named at
     // A value that is no number or too wide for its column is not written: it could not be saved. A stress above
     // any a soil takes (a ring constant typed x100) is no result either: it is left blank with what follows from it.
+    // A value beyond `range` (either side) is struck the same way, as one its test cannot give.
     auto fit = [&](double value, QStringView pattern, const QString &quantity, const QStringList &inputs,
-                   Quantity bounded = Quantity::Unbounded) {
+                   Quantity bounded = Quantity::Unbounded, const QuantityBounds *range = nullptr) {
         const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
-        const bool above = text.fits && value > boundsOf(bounded).high;
+        const double shown = text.fits ? Val(text.text) : value;
+        const bool above = text.fits && (range ? shown < range->low || shown > range->high
+                                               : value > boundsOf(bounded).high);
         if (!text.fits || above) {
             const bool tooLarge = text.text.isEmpty();
             auto it = std::find_if(strikes.begin(), strikes.end(), [&](const Strike &k) {
@@ -197,7 +200,7 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                 tooLarge,
                                 {},
                                 readableText(text.text),
-                                above ? boundsOf(bounded).what : QString()});
+                                above ? (range ? range->what : boundsOf(bounded).what) : QString()});
                 it = strikes.end() - 1;
             }
             it->readings << reading;
@@ -257,8 +260,10 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                     fullStrain.first = t.strain;
                 fullStrain.readings << reading;
             } else {
-                t.area = fit(*diameter * *diameter * pi / 4 / remaining, kTwoDecimals, QStringLiteral("corrected area"),
-                             areaInputs);
+                // One that shows 0.00 is named as too small below.
+                const double area = *diameter * *diameter * pi / 4 / remaining;
+                t.area = fit(area, kTwoDecimals, QStringLiteral("corrected area"), areaInputs, Quantity::Unbounded,
+                             Val(Format(area, kTwoDecimals)) == 0 ? nullptr : &kTriaxialArea);
                 if (!t.area.isEmpty() && Val(t.area) == 0) {
                     problems.append(who +
                                     QStringLiteral("%1 is too small: the corrected area is 0.00.").arg(diameterNamed));
@@ -267,7 +272,8 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
             }
         }
         if (loadReading && ring)
-            t.load = fit(*loadReading * *ring, loadPattern, QStringLiteral("load"), load);
+            t.load = fit(*loadReading * *ring, loadPattern, QStringLiteral("load"), load, Quantity::Unbounded,
+                         &kTriaxialLoad);
         if (!t.load.isEmpty() && !t.area.isEmpty())
             t.deviator = fit(Val(t.load) / Val(t.area) * 10, kTwoDecimals, QStringLiteral("deviator stress"), deviator,
                              Quantity::SoilStressTm2);
@@ -277,7 +283,8 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         if (!t.vertical.isEmpty()) {
             const double sigma1 = Val(t.vertical);
             if (sigma3 != 0)
-                t.ratio = fit(sigma1 / sigma3, kTwoDecimals, QStringLiteral("principal stress ratio"), stresses);
+                t.ratio = fit(sigma1 / sigma3, kTwoDecimals, QStringLiteral("principal stress ratio"), stresses,
+                              Quantity::Unbounded, &kTriaxialRatio);
             if (pore)
                 t.p = fit((sigma3 + sigma1) / 2 - *pore, kTwoDecimals, QStringLiteral("p'"), effective,
                           Quantity::SoilStressTm2);
@@ -310,15 +317,17 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     // Stresses beyond a soil's are one cause whichever quantity shows them (a vertical pressure, then from a later
     // reading the deviator stress itself): one line with all their readings and the inputs of each, said where the
     // first of them was found, its first value named.
+    // Values beyond their bounds are one cause too, whatever bounds: a ring constant typed x100 gives loads beyond a
+    // frame's and deviator stresses beyond a soil's at once, said in one line.
     QList<Strike> said;
-    QList<QStringList> quantities; // of each line said, for stresses beyond a soil's
+    QList<QList<std::pair<QString, QString>>> quantities; // of each line said: a quantity and the bounds it is beyond
     for (const Strike &k : std::as_const(strikes)) {
         auto it = k.beyond.isEmpty()
                       ? said.end()
-                      : std::find_if(said.begin(), said.end(), [&](const Strike &s) { return s.beyond == k.beyond; });
+                      : std::find_if(said.begin(), said.end(), [&](const Strike &s) { return !s.beyond.isEmpty(); });
         if (it == said.end()) {
             said.append(k);
-            quantities.append({k.quantity});
+            quantities.append({{k.quantity, k.beyond}});
             continue;
         }
         for (int r : k.readings)
@@ -328,20 +337,31 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
         for (const QString &input : k.inputs)
             if (!it->inputs.contains(input))
                 it->inputs.append(input);
-        QStringList &named = quantities[it - said.begin()];
-        if (!named.contains(k.quantity))
-            named.append(k.quantity);
+        auto &named = quantities[it - said.begin()];
+        if (!named.contains(std::pair{k.quantity, k.beyond}))
+            named.append({k.quantity, k.beyond});
     }
     for (qsizetype n = 0; n < said.size(); ++n) {
         const Strike &k = said[n];
         const bool many = k.readings.size() > 1;
         if (!k.beyond.isEmpty()) {
-            const QStringList &named = quantities[n];
+            // "a vertical pressure or deviator stress beyond <a soil's> or a load beyond <a frame's>"
+            QStringList bounds, parts;
+            for (const auto &q : quantities[n])
+                if (!bounds.contains(q.second))
+                    bounds << q.second;
+            for (const QString &b : std::as_const(bounds)) {
+                QStringList named;
+                for (const auto &q : quantities[n])
+                    if (q.second == b)
+                        named << q.first;
+                parts << QStringLiteral("a %1 beyond %2").arg(named.join(QStringLiteral(" or ")), b);
+            }
             const QString first =
                 many ? QStringLiteral("%1 at reading %2").arg(k.first).arg(k.readings.first()) : k.first;
-            problems.append(who + QStringLiteral("%1 %2 a %3 beyond %4 (%5): left blank with what follows. Check %6.")
+            problems.append(who + QStringLiteral("%1 %2 %3 (%4): left blank with what follows. Check %5.")
                                       .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"),
-                                           named.join(QStringLiteral(" or ")), k.beyond, first, checkList(k.inputs)));
+                                           parts.join(QStringLiteral(" or ")), first, checkList(k.inputs)));
             continue;
         }
         const QString what = k.tooLarge ? QStringLiteral("a %1 too large to show").arg(k.quantity)
@@ -743,8 +763,15 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
             // sigma1' - sigma3' is the peak deviator stress, known without the cell and pore pressures.
             const float half = first.stressesKnown ? toSingle((double(first.sigma1) - double(first.sigma3)) / 2)
                                                    : toSingle(first.peak.maxDeviator / 2);
-            result.aText = Format(half, kTwoDecimals);
-            result.cText = result.aText;
+            // Half a deviator stress past a cohesion any soil has is named and left blank.
+            if (double(half) > kTriaxialCohesion.high)
+                result.messages.append(QStringLiteral("Specimen 1's half maximum deviator stress, %1 t/m^2, lies beyond "
+                                                      "%2: a' and c' are left blank.")
+                                           .arg(readableNumber(half, kTwoDecimals), kTriaxialCohesion.what));
+            else {
+                result.aText = Format(half, kTwoDecimals);
+                result.cText = result.aText;
+            }
         }
         result.alphaText = QStringLiteral("0.00");
         result.phiText = QStringLiteral("0.00");
@@ -790,16 +817,44 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
                                                           "1): no friction angle φ' exists, so c' and φ' are left "
                                                           "blank.") +
                                                workedFrom);
-        return result;
     }
     // An angle of friction beyond what soils have (0 to 60 degrees) is no soil's: it is named, and left blank.
-    if (!withinBounds(Quantity::FrictionAngle, result.envelope->phi)) {
+    if (result.envelope && !withinBounds(Quantity::FrictionAngle, result.envelope->phi)) {
         result.messages.append(
             causeSaid ? envelopeBlank
                       : QStringLiteral("The friction angle φ' %1 lies beyond %2: c' and φ' are left blank.")
                                 .arg(readableNumber(result.envelope->phi, kTwoDecimals),
                                      boundsOf(Quantity::FrictionAngle).what) +
                             workedFrom);
+        result.envelope.reset();
+    }
+    // A slope of the failure line past atan(sin 60 degrees) gives no soil's friction angle, named just above: the line
+    // itself is no soil's either, and a' and α' are left blank with it.
+    if (result.line->alpha > kTriaxialAlpha.high) {
+        if (!causeSaid)
+            result.messages.append(QStringLiteral("The failure line's α' %1 degrees lies beyond %2: a' and α' are left "
+                                                  "blank too.")
+                                       .arg(readableNumber(result.line->alpha, kTwoDecimals), kTriaxialAlpha.what));
+        result.aText.clear();
+        result.alphaText.clear();
+        result.line.reset();
+        result.envelope.reset();
+        return result;
+    }
+    if (!result.envelope)
+        return result;
+    // A cohesion past weak rock's is no soil's: named with what it is worked from, and left blank with the line.
+    if (result.line->a > kTriaxialCohesion.high || result.envelope->c > kTriaxialCohesion.high) {
+        result.messages.append(
+            causeSaid ? allBlank
+                      : QStringLiteral("The failure line gives a' %1 and c' %2 t/m^2, beyond %3: a', α', c' and φ' are "
+                                       "left blank.")
+                                .arg(readableNumber(result.line->a, kTwoDecimals),
+                                     readableNumber(result.envelope->c, kTwoDecimals), kTriaxialCohesion.what) +
+                            workedFrom);
+        result.aText.clear();
+        result.alphaText.clear();
+        result.line.reset();
         result.envelope.reset();
         return result;
     }

@@ -2,11 +2,13 @@
 // The triaxial test's calculation: derived columns of the readings grids ("Calculate") and the failure
 // analysis of the three specimens ("Graphic"). Pure functions on texts; the form copies boxes and grids in
 // and out and shows the messages.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -59,6 +61,15 @@ inline constexpr const char *kTriaxialHeadings[kTriaxialColumns][3] = {
     {"Volume", "Change", "(Rdg,cc)"},
     {"Excess", "Pore Press.", "(t/m^2)"},
 };
+// What a triaxial specimen can give, narrower than the quantities': its corrected area, the load on it, the principal
+// stress ratio, the cohesion and the slope of the p-q failure line.
+inline const QuantityBounds kTriaxialArea{1, 1000, QStringLiteral("an area of a specimen of 1 to 1000 cm2")};
+inline const QuantityBounds kTriaxialLoad{0, 10000, QStringLiteral("a load of 0 to 10000 kg")};
+inline const QuantityBounds kTriaxialRatio{1, std::numeric_limits<double>::infinity(),
+                                           QStringLiteral("a principal stress ratio of 1 or more")};
+inline const QuantityBounds kTriaxialCohesion{0, 200, QStringLiteral("a cohesion of soil of 0 to 200 t/m2")};
+inline const QuantityBounds kTriaxialAlpha{0, 40.9, QStringLiteral("a slope of the p-q line of 0 to 40.9 degrees")};
+
 // A heading's lines joined as one caption, blank lines left out: "Deform x 0.01 (mm)".
 QString triaxialHeadingCaption(int column);
 

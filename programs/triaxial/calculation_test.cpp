@@ -180,22 +180,22 @@ TEST(CalculateReadings, HandWorkedExampleAllColumns)
 }
 
 // Slips a hundred times over that give stresses no soil takes (above 2000 t/m2) are named once with the inputs
-// they are worked from and left blank with what follows from them. The ring constant 0.35 typed 35: loads 6300 and
-// 10150 kg on 11.42 and 11.53 cm2 give deviator stresses of 5516.64 and 8803.12 t/m2 at readings 2 and 3. The cell
+// they are worked from and left blank with what follows from them. The ring constant 0.35 typed 34: loads 6120 and
+// 9860 kg on 11.42 and 11.53 cm2 give deviator stresses of 5359.02 and 8551.60 t/m2 at readings 2 and 3. The cell
 // pressure 25 typed 2500: a horizontal pressure of 2500.00 t/m2 at every reading.
 TEST(CalculateReadings, StressesNoSoilTakesAreNamedOnceAndLeftBlank)
 {
     const TextTable typed = typedGrid({{"0", "0", "0"}, {"50", "180", "0.4"}, {"120", "290", "0.9"}});
     {
         TextTable grid = typed;
-        const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "35", "10"), 1, grid);
+        const gv::TriaxialCalcStatus status = gv::CalculateReadings(parameters("7.6", "3.8", "34", "10"), 1, grid);
         ASSERT_EQ(status.messages.size(), 1) << status.messages.join(u'\n').toStdString();
         const QString &m = status.messages[0];
         EXPECT_TRUE(m.startsWith(QStringLiteral("Specimen 1: readings 2–3 give a deviator stress beyond a stress of "
-                                                "soil of 0 to 2000 t/m2 (5516.64 at reading 2)")) &&
+                                                "soil of 0 to 2000 t/m2 (5359.02 at reading 2)")) &&
                     m.contains(QStringLiteral("Ring Constant")))
             << m.toStdString();
-        EXPECT_EQ(grid.cell(1, gv::kColLoad), "6300.000");
+        EXPECT_EQ(grid.cell(1, gv::kColLoad), "6120.000");
         for (int r : {1, 2})
             for (int c : {gv::kColDeviator, gv::kColVertical, gv::kColRatio, gv::kColP, gv::kColQ})
                 EXPECT_EQ(grid.cell(r, c), "") << r << ", " << c;
@@ -521,15 +521,17 @@ TEST(CalculateReadings, ZeroDivisorsAndTooWideValuesBlankWhatFollowsAndNameTheIn
           "Load Reading and Ring Constant."},
          {1},
          afterLoad},
-        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide; 999999.999 just fits, on a sample of 100 cm
-        // (7857.14 cm^2, 1272.73 t/m^2). Both readings named in one line.
+        // 1000000 x 1 = 1000000.000 (eleven characters) is too wide, both readings named in one line; 999999.999
+        // just fits, but is past the 10000 kg a triaxial frame gives, and is named as such.
         {"load one character too wide",
-         parameters("7.6", "100", "1", "10"),
+         parameters("7.6", "3.8", "1", "10"),
          {{"0", "999999.999", "0"}, {"50", "1000000", "0"}, {"120", "1000001", "0"}},
          1,
-         {"Specimen 1: readings 2–3 give a load too wide for its column of 10 characters (1000000.000 at reading 2): "
+         {"Specimen 1: reading 1 gives a load beyond a load of 0 to 10000 kg (999999.999): left blank with what "
+          "follows. Check the Load Reading and Ring Constant.",
+          "Specimen 1: readings 2–3 give a load too wide for its column of 10 characters (1000000.000 at reading 2): "
           "check the Load Reading and Ring Constant."},
-         {1, 2},
+         {0, 1, 2},
          afterLoad},
         // A cell pressure of 1E12 t/m^2 shows as 1000000000000.00: the same at every reading, said once.
         {"cell pressure too wide",
@@ -749,14 +751,14 @@ TEST(AnalyseFailure, AReadingAtAHundredPercentStrainOrMoreIsNeitherTheFailureNor
 }
 
 // The hand-computed test with specimen 1's third deformation typed larger than the last (300 x 0.01 mm, 3.00 %):
-// 5000 gives 50.00 % and an axis to nearest(50.00) + 1 = 51, 9950 gives 99.50 % and nearest(99.50) + 1 = 101 (half
+// 5000 gives 50.00 % and an axis to nearest(50.00) + 1 = 51, 8450 gives 84.50 % and nearest(84.50) + 1 = 85 (half
 // to even), where the last reading alone gave 4.
 TEST(AnalyseFailure, TheStrainAxisReachesAnEarlierReadingWithALargerStrain)
 {
     const struct {
         const char *deform, *strain;
         int scale;
-    } cases[] = {{"5000", "50.00", 51}, {"9950", "99.50", 101}};
+    } cases[] = {{"5000", "50.00", 51}, {"8450", "84.50", 85}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.deform);
         std::array<TriaxialSpecimenInput, 3> input = handComputedInput();
@@ -1097,8 +1099,10 @@ TEST(AnalyseFailure, UnanswerableCasesGiveMessagesAndBlankBoxes)
          {pointSpecimen("10", 8, 10, 11), pointSpecimen("20", 12, 20, 21), pointSpecimen("30", 16, 30, 31)},
          {"The failure line is at 45 degrees or steeper (tan α' ≥ 1): no friction angle φ' exists, so c' and φ' "
           "are left blank. Check each specimen's Ring Constant, Sample Diameter, Sample Height, Eff. Cell Pressure, "
-          "Load Reading and Excess Pore Press."},
-         {"1.00", "45.00", "", ""}},
+          "Load Reading and Excess Pore Press.",
+          "The failure line's α' 45.00 degrees lies beyond a slope of the p-q line of 0 to 40.9 degrees: a' and α' "
+          "are left blank too."},
+         {"", "", "", ""}},
         // p' = 30, 20, 10 with q' = 7, 11, 15: q' = 19 - 0.4 p', alpha' = atan(-0.4) = -21.80 degrees.
         {"falling line",
          {pointSpecimen("10", 8, 30, 7), pointSpecimen("20", 12, 20, 11), pointSpecimen("30", 16, 10, 15)},

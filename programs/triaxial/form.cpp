@@ -95,21 +95,21 @@ ResultPlaces triaxialResultPlaces()
     for (int j = 1; j <= kTriaxialSpecimens; ++j) {
         const QString grid = QStringLiteral("MSHData%1").arg(j);
         places << ResultPlace{grid, -1, kColStrain, Quantity::Strain, {}}
-               << ResultPlace{grid, -1, kColArea, Quantity::Positive, {}}
-               << ResultPlace{grid, -1, kColLoad, Quantity::Positive, {}}
+               << ResultPlace{grid, -1, kColArea, Quantity::Positive, {}, kTriaxialArea}
+               << ResultPlace{grid, -1, kColLoad, Quantity::Positive, {}, kTriaxialLoad}
                << ResultPlace{grid, -1, kColDeviator, Quantity::SoilStressTm2, {}}
                << ResultPlace{grid, -1, kColHorizontal, Quantity::SoilStressTm2, {}}
                << ResultPlace{grid, -1, kColVertical, Quantity::SoilStressTm2, {}}
-               << ResultPlace{grid, -1, kColRatio, Quantity::Positive, {}}
+               << ResultPlace{grid, -1, kColRatio, Quantity::Positive, {}, kTriaxialRatio}
                << ResultPlace{grid, -1, kColP, Quantity::SoilStressTm2, {}}
                << ResultPlace{grid, -1, kColQ, Quantity::SoilStressTm2, {}}
                << ResultPlace{QStringLiteral("txtE%1").arg(j), -1, -1, Quantity::SoilStressTm2, {}}
                << ResultPlace{QStringLiteral("txtM%1").arg(j), -1, -1, Quantity::SoilStressTm2, {}}
                << ResultPlace{QStringLiteral("txtS%1").arg(j), -1, -1, Quantity::Strain, {}};
     }
-    places << ResultPlace{QStringLiteral("txta"), -1, -1, Quantity::SoilStressTm2, {}}
-           << ResultPlace{QStringLiteral("txtc"), -1, -1, Quantity::SoilStressTm2, {}}
-           << ResultPlace{QStringLiteral("txtAffa"), -1, -1, Quantity::FrictionAngle, {}}
+    places << ResultPlace{QStringLiteral("txta"), -1, -1, Quantity::SoilStressTm2, {}, kTriaxialCohesion}
+           << ResultPlace{QStringLiteral("txtc"), -1, -1, Quantity::SoilStressTm2, {}, kTriaxialCohesion}
+           << ResultPlace{QStringLiteral("txtAffa"), -1, -1, Quantity::FrictionAngle, {}, kTriaxialAlpha}
            << ResultPlace{QStringLiteral("txtFee"), -1, -1, Quantity::FrictionAngle, {}};
     return places;
 }

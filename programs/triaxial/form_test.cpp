@@ -72,6 +72,31 @@ protected:
     }
 };
 
+// The large fixture with specimen 1's Sample Diameter typed 711.2 for 7.112 cm (a hundred times): its corrected area
+// at rest is 711.2^2 x 22/7 / 4 = 397418.56 cm^2, past the 1000 cm^2 of any specimen a cell takes. "Graphic" names
+// the diameter with the area and leaves the areas blank, with the stresses worked from them.
+TEST_F(TriaxialFormTest, ACorrectedAreaBeyondAnySpecimensIsNamedAndLeftBlank)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("Area"));
+    ASSERT_TRUE(gv::makeTriaxialLargeFixture(gv::ProgramFolder(), path));
+    open(path);
+    showPage(0);
+    ASSERT_EQ(gv::typeIntoBox(box("txtSamdia_1"), QStringLiteral("711.2")), QString());
+    boxes.clear();
+    click("cmdCal");
+    const QStringList lines = gv::messageLines(boxes);
+    const auto named = std::find_if(lines.begin(), lines.end(), [](const QString &l) {
+        return l.contains(QStringLiteral("corrected area beyond an area of a specimen of 1 to 1000 cm2 (397418.56 at "
+                                         "reading 1)")) &&
+               l.contains(QStringLiteral("Sample Diameter"));
+    });
+    EXPECT_NE(named, lines.end()) << lines.join(u'\n').toStdString();
+    const gv::ReadingsGrid *g = grid("MSHData1");
+    for (int r : {0, 1, 50})
+        for (int c : {gv::kColArea, gv::kColDeviator})
+            EXPECT_EQ(g->textMatrix(r, c), QString()) << r << ", " << c;
+}
+
 // The fixture (deformations 0, 10, 20, ... x 0.01 mm, 90 readings) with specimen 1's Sample Height typed 0.076 for 7.6
 // cm: reading 8's 0.70 mm over 0.76 mm is a strain of 92.11 %, reading 9's 0.80 mm one of 105.26 %, and readings 9-90
 // are left without area or stress. The largest deviator stress of readings 1-8, at reading 4 (0.30 / 0.76 = 39.47 %),
@@ -359,7 +384,7 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
 // the readings and the failure in one box, which says each cause once, naming the input by its caption, in at most
 // 5 rows with no number over 15 characters. A height of 0.14224 puts readings 7-99 at 100 % strain or more (1.53 mm
 // / 1.4224 mm = 107.56 % at reading 7) and a ring constant of 45.275 (a hundred times) gives deviator stresses beyond
-// a soil's from reading 7 on: either way specimen 1's curve is cut short and gives no failure, the line going
+// a soil's at readings 7-8 and loads beyond a frame's 10000 kg from reading 9 on (one cause, one line): either way specimen 1's curve is cut short and gives no failure, the line going
 // through specimens 2 and 3; a cell pressure of -1 is refused, its blank
 // results following from it; 1e-300 shows as 0.00, the pore pressures above it following from it too.
 TEST_F(TriaxialFormTest, GraphicAloneOnASlipSaysEachCauseOnceInAtMostFiveRows)
@@ -374,8 +399,9 @@ TEST_F(TriaxialFormTest, GraphicAloneOnASlipSaysEachCauseOnceInAtMostFiveRows)
          "Specimen 1: readings 7–99 have a strain of 100 % or more (107.56 % at reading 7): their areas and stresses "
          "are left blank and out of the graphs and failure. Check the Deform x 0.01 and Sample Height."},
         {1, "txtRing_1", "45.275", 2,
-         "Specimen 1: readings 7–99 give a deviator stress beyond a stress of soil of 0 to 2000 t/m2 (2081.21 at "
-         "reading 7): left blank with what follows. Check the Load Reading, Ring Constant and Sample Diameter."},
+         "Specimen 1: readings 7–99 give a deviator stress beyond a stress of soil of 0 to 2000 t/m2 or a load beyond "
+         "a load of 0 to 10000 kg (2081.21 at reading 7): left blank with what follows. Check the Load Reading, Ring "
+         "Constant and Sample Diameter."},
         {2, "txtCell_2", "-1", 5, "Specimen 2: Eff. Cell Pressure (t/m^2) is -1: it must be 0 or more."},
         {3, "txtCell_3", "1e-300", 5,
          "Specimen 3: the Eff. Cell Pressure (t/m^2) 1e-300 shows as 0.00: the principal stress ratio is left blank."},

@@ -112,6 +112,14 @@ std::optional<double> stressBeyondSoil(double load, double area)
     return std::nullopt;
 }
 
+// A reading whose deformation "Calculate" left blank as past any dial's travel (and named).
+bool deformationLeftBeyond(const TextTable &readings, int r)
+{
+    const auto dial = strictNumber(readings.cell(r, ColDial));
+    return dial && !strictNumber(readings.cell(r, ColDeformation)) &&
+           (*dial / 100 < kUnconfinedDeformation.low || *dial / 100 > kUnconfinedDeformation.high);
+}
+
 // A reading whose stress "Calculate" left blank as above what any soil bears (and named).
 bool stressLeftBeyondSoil(const TextTable &readings, int r)
 {
@@ -126,9 +134,10 @@ QString specimenCaption(Specimen specimen)
     return specimen == Specimen::Undisturbed ? QStringLiteral("Undisturbed Sample") : QStringLiteral("Remolded Sample");
 }
 
-QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
+QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *from)
 {
     QStringList messages;
+    QList<int> messagesFrom; // the inputs each line of `messages` is worked from
     const QString where = QStringLiteral("\"%1\": ").arg(specimenCaption(specimen));
     bool typed = false;
     for (int r = 0; r < 2; ++r)
@@ -138,86 +147,125 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen)
         for (int c : {1, 3})
             sample.setCell(r, c, QString());
     // An empty sample grid has nothing to derive and nothing to tell.
-    if (!typed)
+    if (!typed) {
+        if (from)
+            from->clear();
         return messages;
-    // Sizes and the weight are above 0, a water content 0 or more.
+    }
+    // Sizes and the weight are above 0, a water content 0 or more; each line the reading notes names its one input.
     MissingInputs missing;
-    const auto D =
-        missing.read(sample.cell(0, 1), named(specimen, QStringLiteral("Sample Diameter")), Allowed::AboveZero);
-    const auto H =
-        missing.read(sample.cell(1, 1), named(specimen, QStringLiteral("Sample Height")), Allowed::AboveZero);
-    const auto W =
-        missing.read(sample.cell(0, 3), named(specimen, QStringLiteral("Weight of Sample")), Allowed::AboveZero);
-    const auto w =
-        missing.read(sample.cell(1, 3), named(specimen, QStringLiteral("Water Content")), Allowed::ZeroOrMore);
+    QList<int> missingFrom;
+    const auto read = [&](int row, int col, const char *caption, Allowed allowed, int input) {
+        const auto v = missing.read(sample.cell(row, col), named(specimen, QString::fromLatin1(caption)), allowed);
+        while (missingFrom.size() < missing.lines().size())
+            missingFrom << input;
+        return v;
+    };
+    const auto D = read(0, 1, "Sample Diameter", Allowed::AboveZero, SampleDiameter);
+    const auto H = read(1, 1, "Sample Height", Allowed::AboveZero, SampleHeight);
+    const auto W = read(0, 3, "Weight of Sample", Allowed::AboveZero, SampleWeight);
+    const auto w = read(1, 3, "Water Content", Allowed::ZeroOrMore, SampleWater);
     // The first derived value too wide for its column, with the inputs it came from; those after it follow from it.
     QString wide;
-    const auto fits = [&](double v, const QString &what) {
+    int wideFrom = 0;
+    const auto fits = [&](double v, const QString &what, int inputs) {
         bool tooWide = false;
         const QString text = fitting(v, tooWide);
-        if (tooWide && wide.isEmpty())
+        if (tooWide && wide.isEmpty()) {
             wide = what;
+            wideFrom = inputs;
+        }
         return text;
     };
+    const auto say = [&](const QString &line, int inputs) {
+        messages << line;
+        messagesFrom << inputs;
+    };
     if (D) {
-        const QString area =
-            fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from Sample Diameter"));
+        const QString area = fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from Sample Diameter"),
+                                  SampleDiameter);
+        const auto shown = strictNumber(area);
         // A diameter so small that its area shows as 0 leaves the area blank: no stress can rest on it.
-        if (strictNumber(area) == 0.0)
-            messages << where + QStringLiteral("%1 gives a Sample Area of 0 cm^2: the Sample Area, Volume and Unit "
-                                               "Weights are left blank.")
-                                    .arg(diameterOf(sample));
+        if (shown == 0.0)
+            say(where + QStringLiteral("%1 gives a Sample Area of 0 cm^2: the Sample Area, Volume and Unit Weights are "
+                                       "left blank.")
+                            .arg(diameterOf(sample)),
+                SampleDiameter);
+        // An area no specimen of this test has is a slip of the diameter: named and left blank, with what follows.
+        else if (shown && (*shown < kUnconfinedArea.low || *shown > kUnconfinedArea.high))
+            say(where + QStringLiteral("%1 gives a Sample Area of %2 cm^2, beyond %3 to %4: the Sample Area, Volume and "
+                                       "Unit Weights are left blank.")
+                            .arg(diameterOf(sample), area.trimmed(), plainText(kUnconfinedArea.low),
+                                 plainText(kUnconfinedArea.high)),
+                SampleDiameter);
         else
             sample.setCell(2, 1, area);
     }
     // Each value below is worked from the one written before it, as it is written.
     const auto A = strictNumber(sample.cell(2, 1));
-    if (A && H)
-        sample.setCell(3, 1, fits(*H * *A / 10, QStringLiteral("the Sample Volume from Sample Height and Sample Area")));
+    if (A && H) {
+        const QString volume = fits(*H * *A / 10, QStringLiteral("the Sample Volume from Sample Height and Sample Area"),
+                                    SampleDiameter | SampleHeight);
+        const auto shown = strictNumber(volume);
+        if (shown && *shown > kUnconfinedVolume.high)
+            say(where + QStringLiteral("%1 and Sample Area %2 cm^2 give a Sample Volume of %3 cm^3, beyond %4 to %5: "
+                                       "the Sample Volume and Unit Weights are left blank.")
+                            .arg(heightOf(sample), sample.cell(2, 1).trimmed(), volume.trimmed(),
+                                 plainText(kUnconfinedVolume.low), plainText(kUnconfinedVolume.high)),
+                SampleDiameter | SampleHeight);
+        else
+            sample.setCell(3, 1, volume);
+    }
     const auto V = strictNumber(sample.cell(3, 1));
     if (W && V) {
         if (*V == 0)
-            messages << where + QStringLiteral("the Sample Volume from Sample Height and Sample Area is 0: the Unit "
-                                               "Weights are left blank.");
+            say(where + QStringLiteral("the Sample Volume from Sample Height and Sample Area is 0: the Unit Weights are "
+                                       "left blank."),
+                SampleDiameter | SampleHeight);
         else
-            sample.setCell(2, 3, fits(*W / *V, QStringLiteral("the Wet Unit Weight from Weight of Sample and Sample Volume")));
+            sample.setCell(2, 3,
+                           fits(*W / *V, QStringLiteral("the Wet Unit Weight from Weight of Sample and Sample Volume"),
+                                SampleDiameter | SampleHeight | SampleWeight));
     }
     // A unit weight no soil can have is named with the inputs it came from (their values stand on the form) and left
     // blank; the dry one, worked from the wet, follows it.
     const QuantityBounds soil = boundsOf(Quantity::Density);
-    const auto noSoil = [&](int row, const QString &from) {
+    const auto noSoil = [&](int row, const QString &named, int inputs) {
         const auto v = strictNumber(sample.cell(row, 3));
         if (!v || withinBounds(Quantity::Density, *v))
             return false;
-        messages << where + QStringLiteral("%1 give a %2 Unit Weight of %3 g/cm^3, beyond %4 to %5: left blank.")
-                                .arg(from, row == 2 ? QStringLiteral("Wet") : QStringLiteral("Dry"),
-                                     sample.cell(row, 3).trimmed(), readableNumber(soil.low),
-                                     Format(soil.high, u"0.0"));
+        say(where + QStringLiteral("%1 give a %2 Unit Weight of %3 g/cm^3, beyond %4 to %5: left blank.")
+                        .arg(named, row == 2 ? QStringLiteral("Wet") : QStringLiteral("Dry"),
+                             sample.cell(row, 3).trimmed(), readableNumber(soil.low), Format(soil.high, u"0.0")),
+            inputs);
         sample.setCell(row, 3, QString());
         return true;
     };
     // The volume the form shows is named by the inputs it came from.
-    noSoil(2, QStringLiteral("Weight of Sample, Sample Diameter and Sample Height"));
+    noSoil(2, QStringLiteral("Weight of Sample, Sample Diameter and Sample Height"),
+           SampleDiameter | SampleHeight | SampleWeight);
     const auto wet = strictNumber(sample.cell(2, 3));
+    const int every = SampleDiameter | SampleHeight | SampleWeight | SampleWater;
     if (wet && w) {
         sample.setCell(3, 3,
-                       fits(*wet / (*w / 100 + 1), QStringLiteral("the Dry Unit Weight from Wet Unit Weight and Water "
-                                                                  "Content")));
+                       fits(*wet / (*w / 100 + 1),
+                            QStringLiteral("the Dry Unit Weight from Wet Unit Weight and Water Content"), every));
         // A water content beyond any soil's gives no dry unit weight, whatever the wet one: a slip of the water
         // content, named as such.
-        if (!noSoil(3, QStringLiteral("Wet Unit Weight and Water Content")) &&
+        if (!noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"), every) &&
             !withinBounds(Quantity::WaterContent, *w) && strictNumber(sample.cell(3, 3))) {
-            messages << where + QStringLiteral("%1 lies beyond %2: the Dry Unit Weight of %3 g/cm^3 worked from it "
-                                               "is left blank.")
-                                    .arg(inputValue(QStringLiteral("Water Content"), sample.cell(1, 3),
-                                                    QStringLiteral("%")),
-                                         boundsOf(Quantity::WaterContent).what, sample.cell(3, 3).trimmed());
+            say(where + QStringLiteral("%1 lies beyond %2: the Dry Unit Weight of %3 g/cm^3 worked from it is left "
+                                       "blank.")
+                            .arg(inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%")),
+                                 boundsOf(Quantity::WaterContent).what, sample.cell(3, 3).trimmed()),
+                every);
             sample.setCell(3, 3, QString());
         }
     }
     if (!wide.isEmpty())
-        messages << where + wide +
-                        QStringLiteral(" is too wide to show: it and what follows from it are left blank.");
+        say(where + wide + QStringLiteral(" is too wide to show: it and what follows from it are left blank."), wideFrom);
+    if (from)
+        *from = missingFrom + messagesFrom;
     return missing.lines() + messages;
 }
 
@@ -262,6 +310,7 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     double mostStress = 0;
     QList<int> fullStrain; // readings at a strain of 100 % or more
     QString fullStrainText;
+    QList<int> overDeformation, overArea, overLoad; // readings whose value lies beyond what the test can give
     QList<int> negativeStrain; // readings at a strain below 0
     QString negativeStrainText;
     // The readings whose value of each computed column is too wide for it, by column.
@@ -279,7 +328,14 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                                        named(specimen, QStringLiteral("Deformation Dial Reading (div)")) + reading);
         const auto ring = missing.read(readings.cell(i, ColRing),
                                        named(specimen, QStringLiteral("Load Proving Ring Reading (div)")) + reading);
-        readings.setCell(i, ColDeformation, dial ? fits(*dial / 100, i, ColDeformation) : QString());
+        QString deformationText = dial ? fits(*dial / 100, i, ColDeformation) : QString();
+        // A deformation past any dial's travel is a slip of its reading: left blank, with what follows from it.
+        if (const auto d = strictNumber(deformationText);
+            d && (*d < kUnconfinedDeformation.low || *d > kUnconfinedDeformation.high)) {
+            overDeformation << i;
+            deformationText.clear();
+        }
+        readings.setCell(i, ColDeformation, deformationText);
         QString strain;
         const auto deformation = strictNumber(readings.cell(i, ColDeformation));
         if (H && deformation)
@@ -299,8 +355,19 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
             } else
                 area = fits(*A / (1 - *e / 100), i, ColArea);
         }
+        // A corrected area past any specimen's comes of a strain near 100 %: left blank, with its stress.
+        if (const auto a = strictNumber(area); a && *a != 0 && (*a < kUnconfinedArea.low || *a > kUnconfinedArea.high)) {
+            overArea << i;
+            area.clear();
+        }
         readings.setCell(i, ColArea, area);
-        readings.setCell(i, ColLoad, K && ring ? fits(*K * *ring, i, ColLoad) : QString());
+        QString loadText = K && ring ? fits(*K * *ring, i, ColLoad) : QString();
+        // A load past what a soil press's ring takes is a slip of K or the ring reading: left blank, with its stress.
+        if (const auto l = strictNumber(loadText); l && (*l < kUnconfinedRingLoad.low || *l > kUnconfinedRingLoad.high)) {
+            overLoad << i;
+            loadText.clear();
+        }
+        readings.setCell(i, ColLoad, loadText);
         QString stress;
         const auto load = strictNumber(readings.cell(i, ColLoad));
         if (const auto a = strictNumber(area); a && load) {
@@ -350,6 +417,26 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                                      negativeStrain.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     if (zeroArea)
         messages << where + QStringLiteral("a corrected area of 0 leaves the stress of its reading blank.");
+    const auto have = [](const QList<int> &rows) {
+        return rows.size() == 1 ? QStringLiteral("has") : QStringLiteral("have");
+    };
+    if (!overDeformation.isEmpty())
+        messages << where + QStringLiteral("%1 %2 a Vertical Deformation beyond %3 to %4 mm from %5: left blank, with "
+                                           "what follows from it.")
+                                .arg(readingRuns(overDeformation), have(overDeformation),
+                                     plainText(kUnconfinedDeformation.low), plainText(kUnconfinedDeformation.high),
+                                     readingInput(readings, overDeformation, ColDial));
+    if (!overArea.isEmpty())
+        messages << where + QStringLiteral("%1 %2 a Corrected Area beyond %3 to %4 cm^2 from Sample Area and %5: left "
+                                           "blank, with its stress.")
+                                .arg(readingRuns(overArea), have(overArea), plainText(kUnconfinedArea.low),
+                                     plainText(kUnconfinedArea.high), height);
+    if (!overLoad.isEmpty())
+        messages << where + QStringLiteral("%1 %2 an Axial Load beyond %3 to %4 kg from Proving Ring Constant(K) and "
+                                           "%5: left blank, with its stress.")
+                                .arg(readingRuns(overLoad), have(overLoad), plainText(kUnconfinedRingLoad.low),
+                                     plainText(kUnconfinedRingLoad.high),
+                                     readingInput(readings, overLoad, ColRing));
     if (!overStress.isEmpty())
         // The dial reading only widens the corrected area, so it never raises the stress: it is not named. One
         // reading's stress is given; of many, the bound only.
@@ -504,7 +591,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         for (int r = 1; r <= readingCount(*g); ++r) {
             const double s = strictNumber(g->cell(r, ColStress)).value_or(0);
             const double e = strictNumber(g->cell(r, ColStrain)).value_or(0);
-            if (strainLeftOut(e) || stressLeftBeyondSoil(*g, r))
+            if (strainLeftOut(e) || stressLeftBeyondSoil(*g, r) || deformationLeftBeyond(*g, r))
                 continue;
             smax = std::max(smax, s);
             smin = std::min(smin, s);
@@ -528,7 +615,7 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         QList<int> rows, noStrain, noStress;
         for (int r = 1; r <= n; ++r) {
             const auto strain = strictNumber(g.cell(r, ColStrain));
-            if ((strain && strainLeftOut(*strain)) || stressLeftBeyondSoil(g, r))
+            if ((strain && strainLeftOut(*strain)) || stressLeftBeyondSoil(g, r) || deformationLeftBeyond(g, r))
                 continue; // named by Calculate, which left its stress blank
             if (!strain)
                 noStrain << r;
@@ -697,8 +784,15 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                                        "undisturbed one's, %2 ksc, which remolding never gives: the Sensitivity is "
                                        "left blank. Check their Proving Ring Constant(K) and Sample Diameter.")
                             .arg(results.su1.trimmed(), results.su.trimmed());
+    } else if (const QString sen = fmt(*su / *su1); Val(sen) > kUnconfinedSensitivity.high) {
+        // No clay loses more than about a hundredth of its strength to remolding: a slip in the inputs of one of them.
+        out.messages << QStringLiteral("The Undrained Shear Strengths, %1 ksc undisturbed and %2 ksc remolded, give a "
+                                       "Sensitivity of %3, beyond %4 to %5: it is left blank. Check their Proving "
+                                       "Ring Constant(K) and Sample Diameter.")
+                            .arg(results.su.trimmed(), results.su1.trimmed(), readableNumber(Val(sen), u"0.00"),
+                                 plainText(kUnconfinedSensitivity.low), plainText(kUnconfinedSensitivity.high));
     } else {
-        results.sen = fmt(*su / *su1);
+        results.sen = sen;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The unconfined compression calculation, free of widgets: the sample data a "Stop" derives, the readings
 // "Calculate" fills, and what "Plot Graph" works out (axes, spline curves, peak, shear strength, sensitivity).
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 #include "tools/spline.h"
 
@@ -18,6 +19,14 @@ inline constexpr int kUnconfinedSampleCols = 4;
 inline constexpr int kUnconfinedCols = 7;
 inline constexpr int kUnconfinedSeededReadings = 50;
 
+// What a specimen of this test can give, narrower than the quantities': its area (a sample or a corrected one), its
+// volume, a deformation, a load on the ring and the sensitivity.
+inline const QuantityBounds kUnconfinedArea{1, 1000, QStringLiteral("an area of a specimen of 1 to 1000 cm2")};
+inline const QuantityBounds kUnconfinedVolume{0, 30000, QStringLiteral("a volume of a specimen of 0 to 30000 cm3")};
+inline const QuantityBounds kUnconfinedDeformation{-200, 200, QStringLiteral("a deformation of -200 to 200 mm")};
+inline const QuantityBounds kUnconfinedRingLoad{-10000, 10000, QStringLiteral("a load on the proving ring of -10000 to 10000 kg")};
+inline const QuantityBounds kUnconfinedSensitivity{1, 100, QStringLiteral("a sensitivity of 1 to 100")};
+
 enum UnconfinedReadingColumn { ColDial, ColRing, ColDeformation, ColStrain, ColArea, ColLoad, ColStress };
 
 // The two specimens, in the order the form and the report hold them.
@@ -27,17 +36,22 @@ QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded S
 // "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
 // the next). A value that cannot be worked out (a blank or unreadable input, a size or weight not above 0, a water
 // content below 0, a volume shown 0) is left blank, never stale; the lines name the inputs and what was left blank.
-// A unit weight beyond a density of soil is named with the inputs it came from and left blank, with what follows; so
-// is a dry unit weight worked from a water content beyond any soil's.
-// An empty grid tells nothing.
-QStringList DeriveSampleData(TextTable &sample, Specimen specimen);
+// A unit weight beyond a density of soil, or an area or volume no specimen of this test has, is named with the inputs
+// it came from and left blank, with what follows; so is a dry unit weight worked from a water content beyond any soil's.
+// An empty grid tells nothing. `from`, when given, gets for each line the typed cells of the sample grid it is worked
+// from (SampleInput bits), so a line is said again only after a change of one of them.
+enum SampleInput { SampleDiameter = 1, SampleHeight = 2, SampleWeight = 4, SampleWater = 8 };
+QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *from = nullptr);
+// The sample grid's cell (row, column) of each SampleInput bit, in bit order: diameter, height, weight, water content.
+inline constexpr int kSampleInputCells[4][2] = {{0, 1}, {1, 1}, {0, 3}, {1, 3}};
 
 // The readings of a grid: rows 1, 2, ... up to the first blank dial reading (a dial reading of 0 is a reading).
 int readingCount(const TextTable &readings);
 
 // "Calculate" on one specimen: deformation, strain, corrected area, load and stress of every reading. A value
 // that cannot be worked out (a blank or unreadable input, a height or K not above 0, an area shown 0, a strain below 0
-// or of 100 % or more, a corrected area of 0, wider than its column, a stress above what soil bears) is left blank and
+// or of 100 % or more, a corrected area of 0, wider than its column, a stress above what soil bears, a deformation,
+// corrected area or load beyond what the test gives) is left blank and
 // named in the lines returned, each input with its specimen and reading (readings of one cause in one line); the rows
 // after the readings keep no result.
 QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sample, const QString &k,

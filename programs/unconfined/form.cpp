@@ -282,6 +282,10 @@ void UnconfinedForm::Form_Load()
         for (QLineEdit *box : {s.no, s.k, s.rate, s.com, s.su, s.failure})
             box->clear();
     }
+    for (int k = 0; k < 2; ++k) {
+        m_sampleFrom[k].clear();
+        m_sampleSaid[k].clear();
+    }
     m_sen->clear();
     runAfterFirstPaint({});
     m_flags = GridEntryFlags{};
@@ -364,33 +368,61 @@ QStringList UnconfinedForm::deriveSample(int k)
 {
     Side &s = m_sides[k];
     TextTable sample = tableFromGrid(*s.sample);
-    const QStringList messages = gv::DeriveSampleData(sample, Specimen(k));
+    QList<int> from;
+    const QStringList messages = gv::DeriveSampleData(sample, Specimen(k), &from);
     for (int r = 2; r < 4; ++r)
         for (int c : {1, 3})
             if (s.sample->textMatrix(r, c) != sample.cell(r, c))
                 s.sample->setTextMatrix(r, c, sample.cell(r, c));
+    m_sampleFrom[k].clear();
+    for (int i = 0; i < messages.size() && i < from.size(); ++i)
+        m_sampleFrom[k].insert(messages[i], from[i]);
+    // A line said on cells since changed is said again when it comes.
+    for (auto it = m_sampleSaid[k].begin(); it != m_sampleSaid[k].end();)
+        it = m_sampleFrom[k].contains(it.key()) && sampleCells(k, m_sampleFrom[k].value(it.key())) == it.value()
+                 ? std::next(it)
+                 : m_sampleSaid[k].erase(it);
     return messages;
+}
+
+QStringList UnconfinedForm::sampleCells(int k, int inputs) const
+{
+    QStringList cells;
+    for (int i = 0; i < 4; ++i)
+        cells << ((inputs & (1 << i)) ? m_sides[k].sample->textMatrix(kSampleInputCells[i][0], kSampleInputCells[i][1])
+                                      : QString());
+    return cells;
 }
 
 void UnconfinedForm::DeriveSampleData(Specimen specimen)
 {
-    Messages::warn(this, sampleNotes(int(specimen), deriveSample(int(specimen))));
+    Messages::warn(this, sampleNotes(int(specimen), deriveSample(int(specimen)), true));
 }
 
-QStringList UnconfinedForm::sampleNotes(int k, const QStringList &lines)
+QStringList UnconfinedForm::sampleNotes(int k, const QStringList &lines, bool say)
 {
-    warnedFrom(lines, {m_sides[k].sample});
-    return lines;
+    QStringList left;
+    for (const QString &line : lines) {
+        const QStringList cells = sampleCells(k, m_sampleFrom[k].value(line, 0xF));
+        const auto said = m_sampleSaid[k].constFind(line);
+        if (said != m_sampleSaid[k].cend() && *said == cells)
+            continue;
+        left << line;
+        if (say)
+            m_sampleSaid[k].insert(line, cells);
+    }
+    warnedFrom(left, {m_sides[k].sample});
+    return left;
 }
 
-QStringList UnconfinedForm::calculate(std::array<bool, 2> *named)
+QStringList UnconfinedForm::calculate(std::array<bool, 2> *named, bool say)
 {
     QStringList messages;
     for (int k = 0; k < 2; ++k) {
         Side &s = m_sides[k];
         // The sample's derived cells first, from its inputs as they stand: no reading takes a stale area.
         const QStringList sample = deriveSample(k);
-        messages << sampleNotes(k, sample);
+        messages << sampleNotes(k, sample, say);
         TextTable readings = tableFromGrid(*s.readings);
         const QStringList lines =
             gv::CalculateUnconfinedReadings(readings, tableFromGrid(*s.sample), s.k->text(), Specimen(k));
@@ -418,7 +450,7 @@ void UnconfinedForm::calculateReadings(bool tellOnce)
     calculateThenRedraw(
         [this, &told, tellOnce] {
             std::array<bool, 2> named{};
-            const QStringList messages = calculate(&named);
+            const QStringList messages = calculate(&named, tellOnce);
             if (tellOnce)
                 told = named;
             return messages;
@@ -524,24 +556,25 @@ ResultPlaces unconfinedResultPlaces()
     for (const char *grid : {"MSHSdata", "MSHSdata1"}) {
         const QString g = QString::fromLatin1(grid);
         places << ResultPlace{g, -1, 0, Quantity::Unbounded, caption}
-               << ResultPlace{g, -1, 2, Quantity::Unbounded, caption} << ResultPlace{g, 2, 1, Quantity::Positive}
-               << ResultPlace{g, 3, 1, Quantity::Positive} << ResultPlace{g, 2, 3, Quantity::Density}
+               << ResultPlace{g, -1, 2, Quantity::Unbounded, caption}
+               << ResultPlace{g, 2, 1, Quantity::Positive, {}, kUnconfinedArea}
+               << ResultPlace{g, 3, 1, Quantity::Positive, {}, kUnconfinedVolume} << ResultPlace{g, 2, 3, Quantity::Density}
                << ResultPlace{g, 3, 3, Quantity::Density};
     }
     for (const char *grid : {"MSHUnconfined", "MSHUnconfined1"}) {
         const QString g = QString::fromLatin1(grid);
-        places << ResultPlace{g, -1, ColDeformation, Quantity::Unbounded,
-                              QStringLiteral("a displacement with the sign its dial reading was read with")}
-               << ResultPlace{g, -1, ColStrain, Quantity::Strain} << ResultPlace{g, -1, ColArea, Quantity::Positive}
-               << ResultPlace{g, -1, ColLoad, Quantity::Unbounded,
-                              QStringLiteral("a load with the sign its ring reading was read with")}
+        // A deformation and a load keep the sign their dial and ring were read with.
+        places << ResultPlace{g, -1, ColDeformation, Quantity::Unbounded, {}, kUnconfinedDeformation}
+               << ResultPlace{g, -1, ColStrain, Quantity::Strain}
+               << ResultPlace{g, -1, ColArea, Quantity::Positive, {}, kUnconfinedArea}
+               << ResultPlace{g, -1, ColLoad, Quantity::Unbounded, {}, kUnconfinedRingLoad}
                << ResultPlace{g, -1, ColStress, Quantity::SoilStressKsc};
     }
     for (const char *box : {"txtCom", "txtSu", "txtCom1", "txtSu1"})
         places << ResultPlace{QString::fromLatin1(box), -1, -1, Quantity::SoilStressKsc};
     places << ResultPlace{QStringLiteral("txtFailure"), -1, -1, Quantity::Strain}
            << ResultPlace{QStringLiteral("txtFailure1"), -1, -1, Quantity::Strain}
-           << ResultPlace{QStringLiteral("txtSen"), -1, -1, Quantity::Positive};
+           << ResultPlace{QStringLiteral("txtSen"), -1, -1, Quantity::Positive, {}, kUnconfinedSensitivity};
     return places;
 }
 

@@ -88,10 +88,14 @@ private:
     void calculateReadings(bool tellOnce);
     // Calculate and Plot Graph without their messages, which they return. `named`: the specimens whose inputs a line
     // names.
-    QStringList calculate(std::array<bool, 2> *named = nullptr);
+    QStringList calculate(std::array<bool, 2> *named = nullptr, bool say = false);
     // Specimen k's sample lines, named as worked from its sample grid alone: a warning about the sample comes again
     // only after a change of the sample, not of a ring constant or a reading.
-    QStringList sampleNotes(int k, const QStringList &lines);
+    // A line said before on the cells it is worked from as they stand now is left out: a change of another cell of
+    // the grid says nothing again. `say`: the lines left are shown, and kept as said on those cells.
+    QStringList sampleNotes(int k, const QStringList &lines, bool say);
+    // The sample cells of specimen k that the SampleInput bits `inputs` name, as they stand.
+    QStringList sampleCells(int k, int inputs) const;
     QStringList plotGraph(const std::array<bool, 2> &told = {});
     // The graph and the result boxes from these readings; `r` holds the boxes' texts before.
     QStringList plotReadings(const TextTable &undisturbed, const TextTable &remolded, UnconfinedResults r,
@@ -100,6 +104,10 @@ private:
     std::array<SpecimenInputs, 2> specimenInputs() const;
 
     GridEntryFlags m_flags;
+    // Per specimen: the inputs each sample line of the last derivation is worked from, and the lines said with the
+    // cells they were said on.
+    QHash<QString, int> m_sampleFrom[2];
+    QHash<QString, QStringList> m_sampleSaid[2];
     Side m_sides[2];
     QLineEdit *m_sen = nullptr;
     PictureBox *m_graph = nullptr;

@@ -42,6 +42,55 @@ protected:
     void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
 };
 
+// The hand-worked sample (50 mm across, 100 mm high) with its Weight of Sample typed 40000 for 400: "Stop" names its
+// wet unit weight of 40000 / 196.30 = 203.77 g/cm^3. A slip of the Water Content typed next in the same grid, then
+// "Stop", names the water content and never the wet unit weight again, which the water content does not give.
+TEST_F(UnconfinedFormTest, ASampleWarningIsNotSaidAgainAfterAChangeOfACellItIsNotWorkedFrom)
+{
+    open(makeProject(QStringLiteral("S3"), QStringLiteral("Sample")));
+    typeIntoBox("txtK", QStringLiteral("0.5"));
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"50", "40000", "100", "20"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    boxes.clear();
+    handPress("cmdStop");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Wet Unit Weight of 203.77 g/cm^3")))
+        << boxes.last().text.toStdString();
+    typeInto("cmdInput", "txtData", 1, 1, QStringLiteral("2000"));
+    boxes.clear();
+    handPress("cmdStop");
+    handPress("cmdCal");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains(QStringLiteral("Wet Unit Weight of"))) << b.text.toStdString();
+}
+
+// The fixture with its undisturbed Proving Ring Constant(K) typed 25 for 0.5: every undisturbed stress is fifty times
+// the fixture's, Su 1.45 x 50 = about 72.5 ksc over the remolded 0.49, a Sensitivity of about 148. No clay loses more
+// than about a hundredth of its strength to remolding (1 to 100): the Sensitivity is named and left blank.
+TEST_F(UnconfinedFormTest, ASensitivityAboveAHundredIsNamedAndLeftBlank)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_sen100.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    ASSERT_EQ(box("txtSen")->text(), "2.96");
+    typeIntoBox("txtK", QStringLiteral("25"));
+    boxes.clear();
+    handPress("cmdCal");
+    clickTab(find<QTabWidget>("SSTData"), 2);
+    handPress("cmdPlot");
+    const double su = box("txtSu")->text().toDouble();
+    EXPECT_NEAR(su, 72.5, 0.5);
+    EXPECT_EQ(box("txtSu1")->text(), "0.49");
+    EXPECT_EQ(box("txtSen")->text(), "");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("beyond 1 to 100: it is left blank")))
+        << boxes.last().text.toStdString();
+}
+
 // The fixture (50 mm by 100 mm, dial steps of 25 div, undisturbed ring readings rising to 120 at 6 %) with the
 // undisturbed Proving Ring Constant(K) typed 50 for 0.5. Reading 10 (225 div: 2.25 %, area 19.63 / 0.9775 = 20.08
 // cm^2, ring 79: 50 x 79 = 3950 kg) gives 3950 / 20.08 = 196.71 ksc; reading 11 (250 div: 2.50 %, 20.13 cm^2, ring 85)
@@ -676,7 +725,7 @@ TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
 
 // The fixture (50 mm by 100 mm, dial steps of 25 div, K 0.5) with a slip in the remolded sample: "Plot Graph" names
 // the input that spoiled the curve or the sensitivity in its own box. A diameter of 5000 mm gives an area of
-// 196349.54 cm^2 and stresses of at most 60 / 196349.54 = 0.0003 ksc, shown 0.00: a remolded Su of 0. A height of
+// 5000^2 x pi / 4 / 100 = 196349.54 cm^2, past any specimen's 1000 cm^2: no area, so no stress and no curve. A height of
 // 10000 mm gives strains of 0.25 / 10000 = 0.0025 % a step, shown 0.00: no curve through equal strains.
 TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheSensitivity)
 {
@@ -687,13 +736,13 @@ TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheS
         int down;
         const char *typed, *says;
     } slips[] = {
-        {0, "5000",
-         "The Undrained Shear Strength of the remolded sample is 0 (its vertical stresses, from Sample "
-         "Diameter 5000 mm, Proving Ring Constant(K) 0.5 kg/DIV and its Load Proving Ring Readings, show "
-         "0.00 ksc): the Sensitivity is left blank."},
         {1, "10000",
          "\"Remolded Sample\": no curve could be drawn (readings 1 and 2 have the same axial strain, 0.00 %, "
          "from Sample Height 10000 mm and Deformation Dial Readings (div) 0 and 25): its results are left blank."},
+        {0, "5000",
+         "\"Remolded Sample\": a curve needs three readings with a strain and a stress, and there are 0 (readings "
+         "1-50 have no vertical stress, as Sample Diameter 5000 mm gives no Sample Area): its results are left "
+         "blank."},
     };
     auto *tabs = find<QTabWidget>("SSTData");
     for (const auto &slip : slips) {
@@ -884,12 +933,11 @@ TEST_F(UnconfinedFormTest, OneMistypedDialReadingGivesAReadableGraphAtOnce)
         boxes.clear();
         handPress("cmdCal");
         if (QLatin1String(typed) == QLatin1String("-132500")) {
-            // -132500 div of 0.01 mm: -1325 mm over 140.50 mm, -943.06 %.
+            // -132500 div of 0.01 mm: -1325 mm, past any dial's travel over a specimen of 140.50 mm.
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_EQ(boxes.last().text.toStdString(),
-                      "\"Undisturbed Sample\": reading 54 has an axial strain below 0 (-943.06 % at the first) from "
-                      "Sample Height 140.50 mm and Deformation Dial Reading (div) -132500: its corrected area and "
-                      "stress are left blank, and the curve and its peak leave it out.");
+                      "\"Undisturbed Sample\": reading 54 has a Vertical Deformation beyond -200 to 200 mm from "
+                      "Deformation Dial Reading (div) -132500: left blank, with what follows from it.");
         }
         find<QTabWidget>("SSTData")->setCurrentIndex(2);
         StepTimes slipped;

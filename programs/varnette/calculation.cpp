@@ -27,7 +27,7 @@ QString fromText(const QString &from)
 // result beyond the bounds of its quantity (a water content of 4918 % from a wet weight typed x100) is no result of
 // a test: it is named so with its inputs and stays blank, and `leftOut` says what goes on without it.
 QString result(double value, QStringList &messages, const QString &what, const QString &from,
-               Quantity quantity = Quantity::Unbounded, const QString &leftOut = QString())
+               const QuantityBounds &bounds, const QString &leftOut = QString())
 {
     if (!std::isfinite(value)) {
         messages << QStringLiteral("%1%2 cannot be computed; it stays blank.").arg(what, fromText(from));
@@ -40,13 +40,20 @@ QString result(double value, QStringList &messages, const QString &what, const Q
                         .arg(kResultWidth);
         return QString();
     }
-    if (!withinBounds(quantity, value)) {
+    // Judged as the box shows it: a flat line's -0.000001 is the 0.00 it shows.
+    if (const double shown = Val(text); !(shown >= bounds.low && shown <= bounds.high)) {
         messages << QStringLiteral("%1 of %2%3 lies beyond %4; it stays blank%5.")
-                        .arg(what, text, fromText(from), boundsOf(quantity).what,
+                        .arg(what, text, fromText(from), bounds.what,
                              leftOut.isEmpty() ? QString() : QStringLiteral(" and out of ") + leftOut);
         return QString();
     }
     return text;
+}
+
+QString result(double value, QStringList &messages, const QString &what, const QString &from,
+               Quantity quantity = Quantity::Unbounded, const QString &leftOut = QString())
+{
+    return result(value, messages, what, from, boundsOf(quantity), leftOut);
 }
 
 QString trialName(const QString &grid, int trial)
@@ -214,14 +221,15 @@ struct TrialReader {
 };
 
 // A computed value as the grids show it, named `what`; blank when an operand is missing or the pair is out of order.
+// One past `bounds` (a weighing no balance of the test gives) is named and left blank.
 QString difference(TrialReader &trial, const QString &what, const std::optional<double> &a, int rowA,
-                   const std::optional<double> &b, int rowB, QStringList &messages)
+                   const std::optional<double> &b, int rowB, QStringList &messages, const QuantityBounds &bounds)
 {
     return trial.ordered(b, rowB, a, rowA)
                ? (trial.outOfOrder.isEmpty()
                       ? result(*a - *b, messages, QStringLiteral("%1: %2").arg(trial.where, what),
-                               trial.inputs({rowA, rowB}))
-                      : trial.after(result(*a - *b, trial.scratch, what, QString()), what))
+                               trial.inputs({rowA, rowB}), bounds)
+                      : trial.after(result(*a - *b, trial.scratch, what, QString(), bounds), what))
                : QString();
 }
 
@@ -256,8 +264,8 @@ void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterConte
                        const QString &where, const QString &leftOut)
 {
     const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can, Allowed::ZeroOrMore);
-    t.setCell(rows.water, j, difference(value, kWaterCaption, wet, rows.wet, dry, rows.dry, messages));
-    t.setCell(rows.drySoil, j, difference(value, kDrySoilCaption, dry, rows.dry, can, rows.can, messages));
+    t.setCell(rows.water, j, difference(value, kWaterCaption, wet, rows.wet, dry, rows.dry, messages, kVarnetteMass));
+    t.setCell(rows.drySoil, j, difference(value, kDrySoilCaption, dry, rows.dry, can, rows.can, messages, kVarnetteMass));
     t.setCell(rows.waterContent, j,
               percent(t, rows.water, rows.drySoil, j, messages,
                       QStringLiteral("%1: %2").arg(where, kWaterContentCaption),
@@ -397,22 +405,26 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
         const bool dryBelowWet = value.ordered(dryDish, kDrySoilDishRow, wetDish, kWetSoilDishRow);
         auto named = [&](int r) { return QStringLiteral("%1: %2").arg(where, kShrinkageResults[r - kWetSoilRow]); };
         t.setCell(kWetSoilRow, j,
-                  difference(value, kShrinkageResults[0], wetDish, kWetSoilDishRow, dish, kDishRow, messages));
+                  difference(value, kShrinkageResults[0], wetDish, kWetSoilDishRow, dish, kDishRow, messages,
+                             kVarnetteMass));
         t.setCell(kDrySoilRow, j,
-                  difference(value, kShrinkageResults[1], dryDish, kDrySoilDishRow, dish, kDishRow, messages));
+                  difference(value, kShrinkageResults[1], dryDish, kDrySoilDishRow, dish, kDishRow, messages,
+                             kVarnetteMass));
         t.setCell(kMercuryRow, j,
-                  difference(value, kShrinkageResults[2], mercuryDish, kMercuryDishRow, dish, kDishRow, messages));
+                  difference(value, kShrinkageResults[2], mercuryDish, kMercuryDishRow, dish, kDishRow, messages,
+                             kVarnetteMercury));
         const auto mercury = computed(kMercuryRow);
         t.setCell(kMercuryVolumeRow, j,
                   mercury ? result(*mercury / kMercuryDensity, messages, named(kMercuryVolumeRow),
-                                   value.inputs({kMercuryDishRow, kDishRow}))
+                                   value.inputs({kMercuryDishRow, kDishRow}), kVarnetteMercuryVolume)
                           : QString());
         t.setCell(kDisplacedMercuryRow, j,
-                  difference(value, kShrinkageResults[4], mercuryTray, kMercuryTrayRow, tray, kTrayRow, messages));
+                  difference(value, kShrinkageResults[4], mercuryTray, kMercuryTrayRow, tray, kTrayRow, messages,
+                             kVarnetteMercury));
         const auto displaced = computed(kDisplacedMercuryRow);
         t.setCell(kDryVolumeRow, j,
                   displaced ? result(*displaced / kMercuryDensity, messages, named(kDryVolumeRow),
-                                     value.inputs({kMercuryTrayRow, kTrayRow}))
+                                     value.inputs({kMercuryTrayRow, kTrayRow}), kVarnetteMercuryVolume)
                             : QString());
         QString limit;
         const auto ww = computed(kWetSoilRow), wd = computed(kDrySoilRow), v = computed(kMercuryVolumeRow),
@@ -447,6 +459,13 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                                       : QString();
     for (int j = 1; j <= kTrials; ++j)
         t.setCell(kShrinkageAverageRow, j, average);
+}
+
+// What the flow line, and so the liquid limit and the flow index, are worked from, by the captions of the grid.
+QString flowInputs()
+{
+    return QStringLiteral("the Number of Blows and the water contents (%1) of \"%2\"")
+        .arg(listed(kLiquidInputs.mid(1)), kLiquidCaption);
 }
 
 double log10Of(double n)
@@ -549,11 +568,12 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     }
     if (c.fitted) {
         const QString trials =
-            QStringLiteral("the numbers of blows and the water contents of \"%1\"").arg(kLiquidCaption);
+            flowInputs();
         r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials, Quantity::Limit,
                       QStringLiteral("the indices"));
         r.fi = result((c.waterContent(20) - c.waterContent(40)) / log10Of(40.0 / 20.0), messages,
-                      QStringLiteral("The flow index"), trials);
+                      QStringLiteral("The flow index"), trials, kVarnetteFlowIndex,
+                      QStringLiteral("the toughness index"));
     } else {
         messages << QStringLiteral("The liquid limit and the flow index stay blank.");
     }
@@ -595,7 +615,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         messages << QStringLiteral("The toughness index needs a flow index other than 0; it stays blank.");
     else if (fi)
         r.ti = result(*pi / *fi, messages, QStringLiteral("The toughness index"),
-                      QStringLiteral("Plasticity Index %1 and Flow Index %2").arg(r.pi, r.fi));
+                      QStringLiteral("Plasticity Index %1 and Flow Index %2 (from %3)").arg(r.pi, r.fi, flowInputs()),
+                      kVarnetteToughness);
     // A natural water content of 0 is a dry soil; below 0 there is no soil.
     const auto wn = missing.read(naturalWater, QStringLiteral("Natural Water Content(%)"), Allowed::ZeroOrMore);
     // A natural water content beyond a soil's is a slip (3150 for 31.50): no liquidity index is worked from it.
@@ -609,7 +630,8 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     else if (pi)
         r.li = result((*wn - *pl) / *pi, messages, QStringLiteral("The liquidity index"),
                       QStringLiteral("Natural Water Content(%) %1, Plastic Limit (%) %2 and Plasticity Index %3")
-                          .arg(readableText(naturalWater.trimmed()), r.pl, r.pi));
+                          .arg(readableText(naturalWater.trimmed()), r.pl, r.pi),
+                      kVarnetteLiquidity);
     plot.messages = missing.lines() + messages;
     return plot;
 }

@@ -2,6 +2,7 @@
 // The consistency limits calculations, free of widgets: the water contents and limits of the liquid, plastic and
 // shrinkage limit trials ("Calculate"), and the flow curve with the liquid limit at 25 blows and the consistency
 // indices ("Plot Graph"). The grids' texts are read and written as the form's grids hold them, one trial per column.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QList>
@@ -37,6 +38,14 @@ inline constexpr int kShrinkageAverageRow = 15;
 inline constexpr double kMercuryDensity = 13.53;
 // Characters a computed value may take: the width of the columns that store it.
 inline constexpr int kResultWidth = 10;
+// What this test's results can be, narrower than their quantities': the weighings worked out, the mercury and its
+// volume, and the flow, toughness and liquidity indices.
+inline const QuantityBounds kVarnetteMass{0, 50000, QStringLiteral("a weighing of 0 to 50000 g")};
+inline const QuantityBounds kVarnetteMercury{0, 5000, QStringLiteral("a mass of mercury of 0 to 5000 g")};
+inline const QuantityBounds kVarnetteMercuryVolume{0, 500, QStringLiteral("a volume of mercury of 0 to 500 cm3")};
+inline const QuantityBounds kVarnetteFlowIndex{0, 1000, QStringLiteral("a flow index of 0 to 1000 %")};
+inline const QuantityBounds kVarnetteToughness{0, 10, QStringLiteral("a toughness index of 0 to 10")};
+inline const QuantityBounds kVarnetteLiquidity{-1, 5, QStringLiteral("a liquidity index of -1 to 5")};
 
 // The headings of the three grids, as the form's frames show them.
 inline const QString kLiquidCaption = QStringLiteral("Liquid Limit Determination");

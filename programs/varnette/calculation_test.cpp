@@ -244,6 +244,28 @@ TEST(ConsistencyCalculation, FlowCurveWithoutUsableTrials)
     }
 }
 
+// A flow curve far flatter than any soil's, 52 % at 15 blows and 51 % at 35: a slope of 1 / log10(35 / 15) = 2.72 %
+// a log cycle, the flow index; LL = 52 - 2.72 x log10(25 / 15) = 51.40 and PL 23.50 give PI 27.90, and a toughness
+// index of 27.90 / 2.72 = 10.26, past the 0 to 10 of any soil: named with what it comes from and left blank.
+TEST(ConsistencyCalculation, AToughnessIndexBeyondAnySoilsIsNamedAndLeftBlank)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid();
+    put(ll, 1, {{kLiquidBlowsRow, "15"}, {kLiquidWaterContentRow, "52.00"}});
+    put(ll, 2, {{kLiquidBlowsRow, "35"}, {kLiquidWaterContentRow, "51.00"}});
+    put(pl, 1, {{kPlasticCanWetRow, "20.00"}, {kPlasticLimitRow, "23.50"}});
+    const FlowPlot plot = PlotFlowCurve(ll, pl, QString());
+    EXPECT_EQ(plot.results.fi, "2.72");
+    EXPECT_EQ(plot.results.ll, "51.40");
+    EXPECT_EQ(plot.results.pi, "27.9");
+    EXPECT_EQ(plot.results.ti, "");
+    EXPECT_TRUE(plot.messages.contains(
+        QStringLiteral("The toughness index of 10.26, from Plasticity Index 27.9 and Flow Index 2.72 (from the Number "
+                       "of Blows and the water contents (Wt. of can + wet soil (g), Wt. of can + dry soil (g) and Wt. "
+                       "of can (g)) of \"Liquid Limit Determination\"), lies beyond a toughness index of 0 to 10; it "
+                       "stays blank.")))
+        << plot.messages.join(u'\n').toStdString();
+}
+
 TEST(ConsistencyCalculation, IndicesThatCannotBeComputedStayBlank)
 {
     TextTable ll = liquidGrid(), pl = plasticGrid();
@@ -450,7 +472,8 @@ TEST(ConsistencyCalculation, ABlowCountOfZeroIsAnAbsentTrial)
 // them whose blow count is blank or no number is left out and named; a natural water content that is no number
 // leaves LI blank and is named, one of 0 is a value and one below 0 is refused. With trial 2 at 25 blows (48 %) the
 // line through the three gives LL 47.86 and PI 24.41: a Wn of 1000 %, the wettest a soil is taken to hold, gives
-// LI (1000 - 23.45) / 24.41 = 40.01; 3150 (a slip for 31.50) would give 128.08 and is named, LI left blank.
+// LI (1000 - 23.45) / 24.41 = 40.01, past the -1 to 5 of any soil, and is named, LI left blank; 3150 (a slip for
+// 31.50), past any soil's water content, is named as such.
 TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWnStrictly)
 {
     const struct {
@@ -462,7 +485,9 @@ TEST(ConsistencyCalculation, FlowCurveLeavesOutTrialsWithoutABlowCountAndReadsWn
         {"25", "", "", "Natural Water Content(%) is blank."},
         {"25", "0", "-0.96", nullptr},
         {"25", "-1", "", "Natural Water Content(%) is -1: it must be 0 or more."},
-        {"25", "1000", "40.01", nullptr},
+        {"25", "1000", "",
+         "The liquidity index of 40.01, from Natural Water Content(%) 1000, Plastic Limit (%) 23.45 and Plasticity "
+         "Index 24.41, lies beyond a liquidity index of -1 to 5; it stays blank."},
         {"25", "3150", "",
          "Natural Water Content(%) 3150 lies beyond a water content of 0 to 1000 %; the liquidity index stays blank."},
     };

@@ -110,11 +110,11 @@ ResultPlaces varnetteResultPlaces()
     const QString liquid = QStringLiteral("MSHLL"), plastic = QStringLiteral("MSHPL"),
                   shrinkage = QStringLiteral("MSHShrinkage");
     ResultPlaces places{
-        {liquid, kLiquidWaterRow, -1, Quantity::Positive, {}},
-        {liquid, kLiquidDrySoilRow, -1, Quantity::Positive, {}},
+        {liquid, kLiquidWaterRow, -1, Quantity::Positive, {}, kVarnetteMass},
+        {liquid, kLiquidDrySoilRow, -1, Quantity::Positive, {}, kVarnetteMass},
         {liquid, kLiquidWaterContentRow, -1, Quantity::WaterContent, {}},
-        {plastic, kPlasticWaterRow, -1, Quantity::Positive, {}},
-        {plastic, kPlasticDrySoilRow, -1, Quantity::Positive, {}},
+        {plastic, kPlasticWaterRow, -1, Quantity::Positive, {}, kVarnetteMass},
+        {plastic, kPlasticDrySoilRow, -1, Quantity::Positive, {}, kVarnetteMass},
         {plastic, kPlasticWaterContentRow, -1, Quantity::WaterContent, {}},
         {plastic, kPlasticLimitRow, -1, Quantity::Limit, {}},
         {plastic, kPlasticAverageRow, -1, Quantity::Limit, {}},
@@ -123,15 +123,16 @@ ResultPlaces varnetteResultPlaces()
         {QStringLiteral("txtLL"), -1, -1, Quantity::Limit, {}},
         {QStringLiteral("txtPL"), -1, -1, Quantity::Limit, {}},
         {QStringLiteral("txtPI"), -1, -1, Quantity::PlasticityIndex, {}},
-        {QStringLiteral("txtFI"), -1, -1, Quantity::Unbounded,
-         QStringLiteral("the slope of the flow curve per log cycle, its sign as the trials fall")},
-        {QStringLiteral("txtTI"), -1, -1, Quantity::Unbounded, QStringLiteral("a ratio of two indices")},
-        {QStringLiteral("txtLI"), -1, -1, Quantity::Unbounded,
-         QStringLiteral("a ratio, below 0 for a soil drier than its plastic limit")},
+        {QStringLiteral("txtFI"), -1, -1, Quantity::Unbounded, {}, kVarnetteFlowIndex},
+        {QStringLiteral("txtTI"), -1, -1, Quantity::Unbounded, {}, kVarnetteToughness},
+        {QStringLiteral("txtLI"), -1, -1, Quantity::Unbounded, {}, kVarnetteLiquidity},
     };
     // The weights and volumes of the mercury method.
     for (int row = kWetSoilRow; row <= kDryVolumeRow; ++row)
-        places.append({shrinkage, row, -1, Quantity::Positive, {}});
+        places.append({shrinkage, row, -1, Quantity::Positive, {},
+                       row == kMercuryRow || row == kDisplacedMercuryRow ? kVarnetteMercury
+                       : row == kMercuryVolumeRow || row == kDryVolumeRow ? kVarnetteMercuryVolume
+                                                                          : kVarnetteMass});
     return places;
 }
 

@@ -67,8 +67,8 @@ protected:
 // A slip in a trial grid of the fixture, named by "Calculate" once: bringing "Graph for Liquid Limit" forward by
 // hand, "Plot Graph", a change of the natural water content only, "Calculate" again and "Print Preview" say nothing of
 // it again; a change of what it names says it again, once. Plastic limit trial 1 (can + wet soil 19.78) with can + dry
-// soil typed 197.8, then 1978, above the wet; shrinkage trial 1's mercury + tray 325.48 typed 32548, then 3254.8: the
-// dry pat displaces (32548 - 110) / 13.53 = 2397.49 cm3, then (3254.8 - 110) / 13.53 = 232.43, above the wet pat's 20.
+// soil typed 197.8, then 1978, above the wet; shrinkage trial 1's mercury + tray 325.48 typed 3254.8, then 435.48: the
+// dry pat displaces (3254.8 - 110) / 13.53 = 232.43 cm3, then (435.48 - 110) / 13.53 = 24.06, above the wet pat's 20.
 TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
 {
     const struct {
@@ -77,7 +77,7 @@ TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
         const char *typed[2];
         const char *named;
     } cases[] = {{"cmdInput1", "txtData1", "cmdStop1", 0, 1, {"197.8", "1978"}, "\"Platic Limit Determination\", trial 1"},
-                 {"txtInput2", "txtData2", "txtStop2", 2, 5, {"32548", "3254.8"},
+                 {"txtInput2", "txtData2", "txtStop2", 2, 5, {"3254.8", "435.48"},
                   "\"Shrinkage Limit Determination\", trial 1: Final volume of soil"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.named);
@@ -343,10 +343,10 @@ TEST_F(VarnetteFormTest, TheAveragePlasticLimitIsOneCellAcrossItsTrials)
     EXPECT_EQ(pl->mergedRange(kPlasticAverageRow, 2), span);
 }
 
-// A liquidity index no readable size shows whole in its box (the wettest natural water content a soil is taken to
-// hold, 1000 %, over a plastic limit of (152.03 - 110.00) / (110.00 - 10.00) = 42.03 % and a plasticity index of
-// 42.04 - 42.03 = 0.01: 95797.00) shows its beginning, never "5797.00", and the whole value in the box's tip.
-TEST_F(VarnetteFormTest, ALiquidityIndexTooWideForItsBoxShowsItsBeginning)
+// The wettest natural water content a soil is taken to hold, 1000 %, over a plasticity index of 0.01 gives a
+// liquidity index of about (1000 - 23.06) / 0.01, 95797.00, far past the -1 to 5 of any soil (a quick clay's is
+// about 3 to 5): it is named with the inputs it is worked from and left blank, where it was shown.
+TEST_F(VarnetteFormTest, ALiquidityIndexBeyondAnySoilsIsNamedAndLeftBlank)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wide")));
     form.ensureAllPages();
@@ -366,15 +366,17 @@ TEST_F(VarnetteFormTest, ALiquidityIndexTooWideForItsBoxShowsItsBeginning)
             tabs->setCurrentIndex(i);
     settle();
     typeIntoBox("txtWn", QStringLiteral("1000"));
+    boxes.clear();
     handClickShown(find<QPushButton>("cmdPlot"));
     settle();
     ASSERT_EQ(box("txtPI")->text(), "0.01");
-    ASSERT_EQ(li->text(), "95797.00");
-    EXPECT_FALSE(boxShowsWhole(li)); // 7 point is too large for it
-    EXPECT_GE(li->font().pointSizeF(), 7 - 0.05);
-    EXPECT_TRUE(boxShowsItsStart(li));
-    EXPECT_TRUE(boxCutMark(li)) << "the cut end reads as another number without its mark";
-    EXPECT_EQ(li->toolTip(), "95797.00");
+    EXPECT_EQ(li->text(), "");
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral(
+        "The liquidity index of 95797.00, from Natural Water Content(%) 1000")))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("lies beyond a liquidity index of -1 to 5; it stays blank")))
+        << boxes.last().text.toStdString();
 }
 
 // A mass typed over after "Plot Graph", then "Plot Graph" again by hand: the liquid limit and flow index follow the
@@ -697,9 +699,9 @@ TEST_F(VarnetteFormTest, APlasticLimitTrialNoSoilGivesIsNamedAndLeftOutOfTheLimi
     EXPECT_GT(box("txtTI")->text().toDouble(), 0);
 }
 
-// On the fixture, shrinkage trial 1's mercury + tray 325.48 typed 32548: the mercury the dry pat displaces,
-// (32548 - 110) / 13.53 = 2397.49 cm3, is above the 20.00 cm3 the wet pat held ((290.60 - 20) / 13.53), which no soil
-// does as it dries. "Calculate" names it with its weights and leaves the trial's shrinkage limit (13248 % else) blank
+// On the fixture, shrinkage trial 1's mercury + tray 325.48 typed 3254.8: the mercury the dry pat displaces,
+// (3254.8 - 110) / 13.53 = 232.43 cm3, is above the 20.00 cm3 the wet pat held ((290.60 - 20) / 13.53), which no soil
+// does as it dries. "Calculate" names it with its weights and leaves the trial's shrinkage limit blank
 // and out of the average, that of trials 2 to 5.
 TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAverage)
 {
@@ -708,13 +710,13 @@ TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAv
     open(path);
     form.ensureAllPages();
     showPageOf(find<QWidget>("txtInput2"));
-    typeInto("txtInput2", "txtData2", 5, 0, QStringLiteral("32548"));
+    typeInto("txtInput2", "txtData2", 5, 0, QStringLiteral("3254.8"));
     handPress("txtStop2");
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 2397.49, from Wt. of mercury + "
+              "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 232.43, from Wt. of mercury + "
               "tray, g and Wt. of tray, g, is above the wet soil's 20.00 cm^3: a soil cannot swell as it dries; the "
               "shrinkage limit stays blank and out of the average.");
     ReadingsGrid *sl = grid("MSHShrinkage");
