@@ -635,6 +635,14 @@ QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QS
     return lines + problems;
 }
 
+QStringList TamselWaterContentLines(TextTable water)
+{
+    MissingInputs missing;
+    QStringList problems;
+    waterContents(water, missing, problems);
+    return missing.lines() + problems;
+}
+
 int plottedReadings(const TextTable &penetrate)
 {
     int rows = 0;

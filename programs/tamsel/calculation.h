@@ -38,6 +38,8 @@ struct TamselGrids {
 // cleared) and is named in the returned lines, each input with its caption and container, mold or reading; everything
 // else is computed.
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0);
+// The lines CalculateBearingRatio says of the water contents, worked from the water content grid alone.
+QStringList TamselWaterContentLines(TextTable water);
 
 // The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
 // in percent, from every reading row up to the first without a penetration; the later of two

@@ -698,7 +698,14 @@ void TamselForm::showPlot()
 QStringList TamselForm::calculate()
 {
     TamselGrids g = grids();
+    // The water contents' own lines come again only after a change of the water content grid.
+    const QStringList waterLines = TamselWaterContentLines(g.water);
     QStringList messages = gv::CalculateBearingRatio(g, m_k->text(), m_h0->text());
+    QStringList fromWater;
+    for (const QString &line : messages)
+        if (waterLines.contains(line))
+            fromWater << line;
+    warnedFrom(fromWater, {m_water});
     showGrids(g);
     // A design value shown follows the readings as now calculated, and is blank when they no longer give one (its
     // curve cannot be built, or the density lies off it), whether or not a graph was plotted.
