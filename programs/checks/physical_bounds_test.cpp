@@ -142,11 +142,6 @@ const QSet<QString> &knownDifferences()
         QStringLiteral("Varnette: txtTI"),
         QStringLiteral("Welds: MSHWelds (row 7, any column)"),
         QStringLiteral("Welds: MSHWelds (row 8, any column)"),
-        QStringLiteral("Zobrintal: MSHDataZobrintal (any row, column 0)"),
-        QStringLiteral("Zobrintal: MSHDataZobrintal (any row, column 1)"),
-        QStringLiteral("Zobrintal: MSHResult (any row, column 0)"),
-        QStringLiteral("Zobrintal: MSHResult (any row, column 1)"),
-        QStringLiteral("Zobrintal: MSHResult (any row, column 2)"),
     };
     return known;
 }
