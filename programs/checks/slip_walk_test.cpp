@@ -88,7 +88,6 @@ struct KnownFailure {
 };
 // A fault found later is listed here until it is mended.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // A mold's number changed gives a percent absorbed of -100.995 % for it, named by the mold's number alone.
     // A size not in the list leaves the area blank, said as "the size is not in the list" under the heading of the
     // compressions left blank, never by the caption "Specimen".
     {"Strevanna", "Specimen", "message not naming the slipped input"},

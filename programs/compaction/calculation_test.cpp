@@ -508,6 +508,25 @@ TEST(CompactionCurveScales, WorkedScaleCases)
         EXPECT_DOUBLE_EQ(compactionLabelStep(st.s), st.ls) << st.s;
 }
 
+// Points of a peat-like soil at 110, 120 and 130 % water peak between them at about 120 %: no soil compacts best
+// there, the cans' weights are wrong. The curve is drawn from its points, and the maximum dry density and the optimum
+// water content are left blank and named; a peak at 17 % stays.
+TEST(CompactionCurveOptimum, AnOptimumBeyondAnySoilsIsNamedAndLeftBlank)
+{
+    const CompactionCurve wet =
+        PlotCompactionCurve(densityOfPoints({{"110.00", "0.60"}, {"120.00", "0.65"}, {"130.00", "0.60"}}));
+    EXPECT_TRUE(wet.plotted);
+    EXPECT_FALSE(wet.peaked);
+    EXPECT_TRUE(wet.omc.isEmpty() && wet.dmax.isEmpty());
+    EXPECT_TRUE(wet.message.startsWith(QStringLiteral("The compaction curve peaks at a water content of 120.0")))
+        << wet.message.toStdString();
+    EXPECT_TRUE(wet.message.contains(QStringLiteral("beyond an optimum water content of 0 to 100 %")));
+    const CompactionCurve usual =
+        PlotCompactionCurve(densityOfPoints({{"12.00", "1.60"}, {"17.00", "1.65"}, {"22.00", "1.60"}}));
+    EXPECT_TRUE(usual.peaked) << usual.message.toStdString();
+    EXPECT_NEAR(usual.omc.toDouble(), 17.0, 0.01);
+}
+
 // A label step whose two decimals come out 0 once refused the plot as densities "too close together": densities
 // within 0.02 (s = (1.71 - 1.69) / 8 = 0.0025, below the 0.01 two decimals show) now plot on a step of 0.01.
 // Densities of 210.98 to 226.97 (s = 2.00, whose decimals are all the step kept) are none a soil can have: no curve

@@ -987,10 +987,13 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
     }
     if (!beyondMolds.isEmpty()) {
         const QuantityBounds bounds = boundsOf(Quantity::Absorption);
-        problems << QStringLiteral("%1: percent absorbed %2 %, beyond %3 to %4 %; left blank.")
+        // Named with the weights it comes from and the numbers that pair a mold before soaking with its after.
+        problems << QStringLiteral("%1: percent absorbed %2 %, beyond %3 to %4 %, from the \"Weight of TAMSEL Mold + "
+                                   "Compaction Soil\" of %5 \"Mold No.\" before and after soaking; left blank.")
                         .arg(beyondMolds.size() == 1 ? QStringLiteral("Mold ") + beyondMolds.first()
                                                      : QStringLiteral("Molds ") + listed(beyondMolds),
-                             listed(beyondValues), plainText(bounds.low), plainText(bounds.high));
+                             listed(beyondValues), plainText(bounds.low), plainText(bounds.high),
+                             beyondMolds.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
     }
     return missing.lines() + problems;
 }
