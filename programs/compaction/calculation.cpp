@@ -161,7 +161,7 @@ CompactionStatus CalculateWaterContent(TextTable &water)
                                                 : QStringLiteral("Wt. of Can"),
                                         readableText(water.cell(less, c).trimmed()),
                                         beyond[ofWater ? 0 : 1] ? QStringLiteral("lies beyond ") + kWeightBounds.what
-                                               : QStringLiteral("is too wide for its column"));
+                                                                : QStringLiteral("is too wide for its column"));
         } else if (!waterWeight || !drySoil)
             blanked << QStringLiteral("Water Content");
         else if (*drySoil == 0)

@@ -86,8 +86,8 @@ struct SampleColumn {
     // column leaves it blank with a message naming its value and the values it came from (`from`).
     // A value beyond `bounds` (a mass no balance of the laboratory weighs) is left blank the same way, its message
     // naming the value, the bounds and what it came from.
-    Value put(int row, Value value, bool told = false, const QString &from = {},
-              const QuantityBounds *bounds = nullptr, const QString &unit = {})
+    Value put(int row, Value value, bool told = false, const QString &from = {}, const QuantityBounds *bounds = nullptr,
+              const QString &unit = {})
     {
         if (!value) {
             grid.setCell(row, col, QString());
@@ -156,12 +156,12 @@ void calculateWater(SampleColumn s)
     const Value drySoilMass = s.ordered(can, kRowCanMass, dry, kRowCanDry);
     s.nameInputs();
     const QString g = QStringLiteral("g");
-    const Value water = s.put(kRowWaterMass, waterMass, false,
-                              QStringLiteral("%1 less %2").arg(s.typed(kRowCanWet), s.typed(kRowCanDry)),
-                              &kMassBounds, g);
-    const Value drySoil = s.put(kRowDrySoil, drySoilMass, false,
-                                QStringLiteral("%1 less %2").arg(s.typed(kRowCanDry), s.typed(kRowCanMass)),
-                                &kMassBounds, g);
+    const Value water =
+        s.put(kRowWaterMass, waterMass, false,
+              QStringLiteral("%1 less %2").arg(s.typed(kRowCanWet), s.typed(kRowCanDry)), &kMassBounds, g);
+    const Value drySoil =
+        s.put(kRowDrySoil, drySoilMass, false,
+              QStringLiteral("%1 less %2").arg(s.typed(kRowCanDry), s.typed(kRowCanMass)), &kMassBounds, g);
     Value content;
     if (water && drySoil) {
         if (*drySoil == 0)

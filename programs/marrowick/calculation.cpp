@@ -153,9 +153,9 @@ struct Column {
     Value after(int row, int needed) const { return blank(row, no(needed), BlankCause::Follows); }
 
     // Writes the value in general form (`pattern` empty) or with the pattern; a text too wide for its column
-    // leaves the cell blank and is named with the inputs it came from (`from`, by caption). Returns the value as later steps read
-    // it back from the cell.
-    // A value beyond `bounds` (a mass no balance of the laboratory weighs) is named with them and left blank alike.
+    // leaves the cell blank and is named with the inputs it came from (`from`, by caption). Returns the value as later
+    // steps read it back from the cell. A value beyond `bounds` (a mass no balance of the laboratory weighs) is named
+    // with them and left blank alike.
     Value put(int row, double value, QStringView pattern = {}, const QString &from = {},
               const QuantityBounds *bounds = nullptr, const QString &unit = {}) const
     {
@@ -491,8 +491,9 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
             c.blank(6, QStringLiteral("no density of sand"),
                     averageBlank(st, kMoldRows[5]) ? noCalibration : BlankCause::Own);
         else
-            c.put(6, *sand / *density, k2, QStringLiteral("%1 over Density of Sand %2").arg(masses, sandDensity.trimmed()),
-                  &kFieldVolumeBounds, QStringLiteral("cm3"));
+            c.put(6, *sand / *density, k2,
+                  QStringLiteral("%1 over Density of Sand %2").arg(masses, sandDensity.trimmed()), &kFieldVolumeBounds,
+                  QStringLiteral("cm3"));
     }
     if (noSand.places.size() == 1)
         st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2 g, from %3 less Mass of Sand in Cone and "

@@ -390,9 +390,8 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                          QStringLiteral("the correction factor has no value that fits "
                                         "its cell."));
                 within(kRowGt, gt, kCorrectionBounds, QStringLiteral("the correction factor"),
-                       QStringLiteral("%1 %2")
-                           .arg(specificInputName(kRowTemp, c).section(QStringLiteral(", "), 1),
-                                readableText(g.cell(kRowTemp, c))));
+                       QStringLiteral("%1 %2").arg(specificInputName(kRowTemp, c).section(QStringLiteral(", "), 1),
+                                                   readableText(g.cell(kRowTemp, c))));
             }
         } else {
             wanting << QStringLiteral("the correction factor");

@@ -34,8 +34,7 @@ enum SpecificRow {
 // laboratory tests at (below 0.985 the water is hotter than about 56 degrees C).
 inline const QuantityBounds kFlaskWaterBounds{0, 3000, QStringLiteral("a flask + water weight of 0 to 3000 g")};
 inline const QuantityBounds kDrySoilBounds{0, 50000, QStringLiteral("a dry soil weight of 0 to 50000 g")};
-inline const QuantityBounds kCorrectionBounds{0.985, 1.002,
-                                              QStringLiteral("a correction factor of 0.985 to 1.002")};
+inline const QuantityBounds kCorrectionBounds{0.985, 1.002, QStringLiteral("a correction factor of 0.985 to 1.002")};
 
 // Characters every stored value takes (the text(10) columns).
 constexpr int kSpecificWidth = 10;

@@ -80,7 +80,8 @@ TEST_F(PemberlinFormTest, ATrialsWorkedWeightOrFactorBeyondItsBoundsIsNamedAndLe
         int blank; // the worked row left blank with Gs
     } cases[] = {
         {3, "48.12",
-         "Trial 1: the dry soil weight, Dry Soil + Container (g) 48.12 less Weight of Container (g) 48.12, is not above "
+         "Trial 1: the dry soil weight, Dry Soil + Container (g) 48.12 less Weight of Container (g) 48.12, is not "
+         "above "
          "0: it and the specific gravity are left blank.",
          kRowDsoil},
         {3, "148350",

@@ -47,8 +47,8 @@ protected:
 void typeTextbookTest(TamselForm &form);
 const TestForm::EntryButtons &entryOf(TamselForm &form, const char *gridName);
 
-// A container's wet weight typed 10300 for 153: (10300 - 130) / (130 - 30) = 10170.00 %, named at Calculate. A change of
-// the ring constant alone, which no water content is worked from, says the water content's line no more; a change of
+// A container's wet weight typed 10300 for 153: (10300 - 130) / (130 - 30) = 10170.00 %, named at Calculate. A change
+// of the ring constant alone, which no water content is worked from, says the water content's line no more; a change of
 // the water grid says it again.
 TEST_F(TamselFormTest, AWaterContentBeyondIsSaidAgainOnlyAfterAChangeOfItsGrid)
 {

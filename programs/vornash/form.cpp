@@ -511,7 +511,11 @@ ResultPlaces vornashResultPlaces()
                << ResultPlace{g, kRowWaterContent, c, Quantity::WaterContent}
                << ResultPlace{g, kRowAverage, c, Quantity::WaterContent};
     for (int j = 0; j < kShearSpecimens; ++j)
-        places << ResultPlace{QStringLiteral("MSHPenetration"), -1, kColForce1 + j, Quantity::Positive, {},
+        places << ResultPlace{QStringLiteral("MSHPenetration"),
+                              -1,
+                              kColForce1 + j,
+                              Quantity::Positive,
+                              {},
                               kShearForceBounds}
                << ResultPlace{QStringLiteral("MSHPenetration"), -1, kColStress1 + j, Quantity::SoilStressKsc};
     return places;

@@ -115,7 +115,8 @@ TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed
 // By hand: N' of 200 = Int(15 + 185 / 2) = 107, clay (107 + 0.954) x 1.92 = 207.27.
 TEST(ProbingCalculation, CountsBeyondTheLogsScaleAreNamedOnce)
 {
-    const BearingResults one = CalculateBearingCapacity(counts({"4", "6", "8", "12", "16", "22", "200", "100"}), {}, {});
+    const BearingResults one =
+        CalculateBearingCapacity(counts({"4", "6", "8", "12", "16", "22", "200", "100"}), {}, {});
     EXPECT_EQ(one.messages, QStringList{"Blows per 20 cm, layer 1.20 - 1.40 m: 200 is beyond the log's scale of 0 to "
                                         "100 blows and is drawn at its edge with an arrow. Its results are left out "
                                         "of the averages."});

@@ -480,8 +480,9 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
     } counts[] = {
         {"1,5", "Blows per 20 cm, layer 0.40 - 0.60 m", ""},
         {"-2", "Blows per 20 cm, layer 0.40 - 0.60 m", ""},
-        {"200", "Blows per 20 cm, layer 0.40 - 0.60 m: 200 is beyond the log's scale of 0 to 100 blows and is drawn "
-                "at its edge with an arrow.",
+        {"200",
+         "Blows per 20 cm, layer 0.40 - 0.60 m: 200 is beyond the log's scale of 0 to 100 blows and is drawn "
+         "at its edge with an arrow.",
          "207.27"},
         {"1e300", "Blows per 20 cm, layer 0.40 - 0.60 m is 1e300: it is too large to work.", ""},
     };
