@@ -70,7 +70,9 @@ const PhysicalRange kDryDensity = range(
     0.05, 3.0, "g/cm3",
     "a dry peat is about 0.1 g/cm3, the densest gravel about 2.4 and iron ores about 2.9; 3.0 is past every soil");
 const PhysicalRange kUnitWeightKNm3 =
-    range(0.05 * 9.80665, 3.0 * 9.80665, "kN/m3", "a density of soil of 0.05 to 3.0 g/cm3 times g, 9.80665 m/s2");
+    range(0.05 * 9.81, 3.0 * 9.81, "kN/m3",
+          "a density of soil of 0.05 to 3.0 g/cm3 times g, taken as 9.81 m/s2 as the test works it: a density of 3.00 "
+          "is 29.43 kN/m3");
 const PhysicalRange kSpecificGravity = range(
     1.2, 4.0, "",
     "the solids of peat are about 1.4, quartz 2.65, iron-rich soils up to about 3.5: 1.2 to 4.0 holds every soil's");

@@ -88,8 +88,6 @@ struct KnownFailure {
 };
 // A fault found later is listed here until it is mended.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // A mold's number changed gives a percent absorbed of -100.995 % for it, named by the mold's number alone.
-    {"Tamsel", "Mold No.", "message not naming the slipped input"},
     // A shorter soil description is printed across the bottom line of its box on the second page.
     {"Zobrintal", "Soil Description", "text crossed by a line on the page"},
 };

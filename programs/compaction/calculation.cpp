@@ -119,14 +119,20 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         QStringList blanked;
         bool wide = false;
         std::optional<double> waterWeight, drySoil;
+        // A weight beyond any the laboratory's balances weigh is left blank as one too wide is, named for its bounds.
+        bool beyond[2] = {};
+        auto weight = [&](int row, double value, bool &over) -> std::optional<double> {
+            over = std::isfinite(value) && value > kWeightBounds.high;
+            return over ? std::nullopt : writeResult(water, row, c, value);
+        };
         if (dryBelowWet) {
-            waterWeight = writeResult(water, kCanWaterRow, c, *wet - *dry);
+            waterWeight = weight(kCanWaterRow, *wet - *dry, beyond[0]);
             wide = !waterWeight;
         } else {
             blanked << QStringLiteral("Wt. of Water");
         }
         if (tareBelowDry) {
-            drySoil = writeResult(water, kCanDrySoilRow, c, *dry - *tare);
+            drySoil = weight(kCanDrySoilRow, *dry - *tare, beyond[1]);
             wide = wide || !drySoil;
         } else {
             blanked << QStringLiteral("Wt. of Dry Soil");
@@ -144,8 +150,8 @@ CompactionStatus CalculateWaterContent(TextTable &water)
             // The weight too wide, with the two weights it is the difference of.
             const bool ofWater = dryBelowWet && !waterWeight;
             const int from = ofWater ? kCanWetRow : kCanDryRow, less = ofWater ? kCanDryRow : kCanTareRow;
-            status.messages << QStringLiteral("%1: the weight of %2, %3 g (\"%4\" %5 less \"%6\" %7), is too wide "
-                                              "for its column: it and the water content are left blank.")
+            status.messages << QStringLiteral("%1: the weight of %2, %3 g (\"%4\" %5 less \"%6\" %7), %8: it and "
+                                              "the water content are left blank.")
                                    .arg(name, ofWater ? QStringLiteral("water") : QStringLiteral("dry soil"),
                                         valueText(ofWater ? *wet - *dry : *dry - *tare),
                                         ofWater ? QStringLiteral("Wt. of Can + Wet Soil")
@@ -153,7 +159,9 @@ CompactionStatus CalculateWaterContent(TextTable &water)
                                         readableText(water.cell(from, c).trimmed()),
                                         ofWater ? QStringLiteral("Wt. of Can + Dry Soil")
                                                 : QStringLiteral("Wt. of Can"),
-                                        readableText(water.cell(less, c).trimmed()));
+                                        readableText(water.cell(less, c).trimmed()),
+                                        beyond[ofWater ? 0 : 1] ? QStringLiteral("lies beyond ") + kWeightBounds.what
+                                                                : QStringLiteral("is too wide for its column"));
         } else if (!waterWeight || !drySoil)
             blanked << QStringLiteral("Water Content");
         else if (*drySoil == 0)
@@ -244,13 +252,19 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
                                                 QStringLiteral("Dry Density")});
             continue;
         }
-        const std::optional<double> soil = writeResult(density, kPointSoilRow, p, *soilMold - *mold);
+        const double soilWeight = *soilMold - *mold;
+        const bool soilBeyond = std::isfinite(soilWeight) && soilWeight > kWeightBounds.high;
+        const std::optional<double> soil =
+            soilBeyond ? std::nullopt : writeResult(density, kPointSoilRow, p, soilWeight);
         if (!soil) {
             status.messages << QStringLiteral("%1: the weight of soil in the mold, %2 g (\"Wt. of Soil + Mold\" %3 "
-                                              "less \"Wt. of Mold\" %4), is too wide for its column and is left blank.")
-                                   .arg(name, valueText(*soilMold - *mold),
-                                        readableText(density.cell(kPointSoilMoldRow, p)),
-                                        readableText(density.cell(kPointMoldRow, p)));
+                                              "less \"Wt. of Mold\" %4), %5.")
+                                   .arg(name, valueText(soilWeight), readableText(density.cell(kPointSoilMoldRow, p)),
+                                        readableText(density.cell(kPointMoldRow, p)),
+                                        soilBeyond ? QStringLiteral("lies beyond %1: it and its densities are "
+                                                                    "left blank")
+                                                         .arg(kWeightBounds.what)
+                                                   : QStringLiteral("is too wide for its column and is left blank"));
             continue;
         }
         if (!moldRead)
@@ -462,6 +476,12 @@ QString compactionOptimum(CompactionCurve &c, const TextTable &work, double fine
     // maximum dry density, named with the points it swings between.
     if (const std::optional<PeakOverReadings> over = peakOverReadings(c.points, peak.x, peak.y))
         return peakOverPointsMessage(c.points, peak, *over);
+    // A peak at a water content no soil compacts best at comes of the cans' weights, not of the soil.
+    if (!(peak.x >= kOptimumBounds.low && peak.x <= kOptimumBounds.high))
+        return QStringLiteral("The compaction curve peaks at a water content of %1 %, beyond %2: check the weights of "
+                              "the points' cans (\"Wt. of Can + Wet Soil\", \"Wt. of Can + Dry Soil\" and \"Wt. of "
+                              "Can\"). The maximum dry density and the optimum water content are left blank.")
+            .arg(readableNumber(peak.x, u"#0.000"), kOptimumBounds.what);
     c.wpk = peak.x;
     c.dpk = float(peak.y);
     c.omc = Format(c.wpk, u"#0.000");

@@ -2,6 +2,7 @@
 // The compaction test's calculations on the texts of its grids, free of widgets: water content of the twelve
 // moisture cans, water content, wet and dry density of the six compaction points, and the compaction curve through
 // the natural spline that gives the maximum dry density and the optimum water content.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -34,6 +35,11 @@ enum DensityRow {
 };
 
 // What a calculation could not work out, one line a can, point or box, as the user names them.
+// What a worked weight can be: the heaviest weighing of the test, a mold with its soil, is about 15 kg.
+inline const QuantityBounds kWeightBounds{0, 50000, QStringLiteral("a weight of 0 to 50000 g")};
+// What an optimum water content can be: gravels about 5 %, heavy clays about 30 to 40 %; none passes 100 %.
+inline const QuantityBounds kOptimumBounds{0, 100, QStringLiteral("an optimum water content of 0 to 100 %")};
+
 struct CompactionStatus {
     QStringList messages;
     bool ok() const { return messages.isEmpty(); }

@@ -155,16 +155,16 @@ TEST(CompactionWaterContent, BadWeightsAreNamedAndLeaveWhatNeedsThemBlank)
     }
 }
 
-// A result too wide for its column is named with its value and the weights it comes from: can 1 with 12345678 g of wet
-// soil + can over 20.01 g dry holds 12345678 - 20.01 = 12345657.99 g of water, eleven characters.
-TEST(CompactionWaterContent, AValueTooWideForItsColumnIsNamedWithTheValue)
+// A weight no balance of the laboratory gives is named with its value and the weights it comes from: can 1 with
+// 12345678 g of wet soil + can over 20.01 g dry holds 12345678 - 20.01 = 12345657.99 g of water, beyond 50000 g.
+TEST(CompactionWaterContent, AWeightBeyondAnyBalanceIsNamedWithTheValue)
 {
     TextTable water = waterGrid();
     setCan(water, 1, "12345678", "20.01", "20.00");
     EXPECT_EQ(CalculateWaterContent(water).messages,
               QStringList{"Can 1 (sample 1): the weight of water, 12345657.99 g (\"Wt. of Can + Wet Soil\" 12345678 "
-                          "less \"Wt. of Can + Dry Soil\" 20.01), is too wide for its column: it and the water "
-                          "content are left blank."});
+                          "less \"Wt. of Can + Dry Soil\" 20.01), lies beyond a weight of 0 to 50000 g: it and the "
+                          "water content are left blank."});
     EXPECT_EQ(water.cell(kCanWaterRow, 1), "");
     EXPECT_EQ(water.cell(kCanWaterContentRow, 1), "");
 }
@@ -229,15 +229,15 @@ TEST(CompactionDensity, ImpossibleMoldValuesAreNamedAndLeaveWhatNeedsThemBlank)
          {"17.13", "1910.00", "", ""},
          {"Ht. of Mold (cm) is -11.64: it must be above 0.",
           "Point 1: \"Wet Density\" and \"Dry Density\" are left blank."}},
-        // 123456789 - 4120 = 123452669.00 g of soil: twelve characters, too wide for its column of ten.
-        {"soil in the mold too wide",
+        // 123456789 - 4120 = 123452669.00 g of soil: more than any balance of the laboratory weighs (50000 g).
+        {"soil in the mold beyond a balance",
          "123456789",
          "4120",
          "11.64",
          "10.16",
          {"17.13", "", "", ""},
          {"Point 1: the weight of soil in the mold, 123452669.00 g (\"Wt. of Soil + Mold\" 123456789 less \"Wt. of "
-          "Mold\" 4120), is too wide for its column and is left blank."}},
+          "Mold\" 4120), lies beyond a weight of 0 to 50000 g: it and its densities are left blank."}},
         {"negative diameter",
          "6030",
          "4120",
@@ -296,9 +296,9 @@ TEST(CompactionDensity, ADensityAboveWhatASoilCanHaveIsNamedWithItsCause)
          "11.64",
          "10.16",
          "610000",
-         {"Point 2: the wet density would be 641.77 g/cm3, above 3.0 g/cm3: 605880 g of soil (\"Wt. of Soil + Mold, "
-          "point 2\" 610000 less \"Wt. of Mold, point 2\" 4120) in a mold of 944.1 cm3. Its wet and dry density "
-          "are left blank."},
+         // 610000 - 4120 = 605880 g of soil, more than any balance of the laboratory weighs.
+         {"Point 2: the weight of soil in the mold, 605880.00 g (\"Wt. of Soil + Mold\" 610000 less \"Wt. of Mold\" "
+          "4120), lies beyond a weight of 0 to 50000 g: it and its densities are left blank."},
          {2}},
     };
     for (const auto &c : cases) {
@@ -506,6 +506,25 @@ TEST(CompactionCurveScales, WorkedScaleCases)
     } steps[] = {{0.02125f, 0.02}, {0.035f, 0.04}, {1.25f, 0.25}, {0.004f, 0}, {2.0f, 0}};
     for (const auto &st : steps)
         EXPECT_DOUBLE_EQ(compactionLabelStep(st.s), st.ls) << st.s;
+}
+
+// Points of a peat-like soil at 110, 120 and 130 % water peak between them at about 120 %: no soil compacts best
+// there, the cans' weights are wrong. The curve is drawn from its points, and the maximum dry density and the optimum
+// water content are left blank and named; a peak at 17 % stays.
+TEST(CompactionCurveOptimum, AnOptimumBeyondAnySoilsIsNamedAndLeftBlank)
+{
+    const CompactionCurve wet =
+        PlotCompactionCurve(densityOfPoints({{"110.00", "0.60"}, {"120.00", "0.65"}, {"130.00", "0.60"}}));
+    EXPECT_TRUE(wet.plotted);
+    EXPECT_FALSE(wet.peaked);
+    EXPECT_TRUE(wet.omc.isEmpty() && wet.dmax.isEmpty());
+    EXPECT_TRUE(wet.message.startsWith(QStringLiteral("The compaction curve peaks at a water content of 120.0")))
+        << wet.message.toStdString();
+    EXPECT_TRUE(wet.message.contains(QStringLiteral("beyond an optimum water content of 0 to 100 %")));
+    const CompactionCurve usual =
+        PlotCompactionCurve(densityOfPoints({{"12.00", "1.60"}, {"17.00", "1.65"}, {"22.00", "1.60"}}));
+    EXPECT_TRUE(usual.peaked) << usual.message.toStdString();
+    EXPECT_NEAR(usual.omc.toDouble(), 17.0, 0.01);
 }
 
 // A label step whose two decimals come out 0 once refused the plot as densities "too close together": densities

@@ -529,16 +529,16 @@ ResultPlaces compactionResultPlaces()
 {
     const QString water = QStringLiteral("MSHWt"), density = QStringLiteral("MSHDensity"),
                   points = QStringLiteral("MSHData");
-    return {{water, kCanWaterRow, -1, Quantity::Positive},
-            {water, kCanDrySoilRow, -1, Quantity::Positive},
+    return {{water, kCanWaterRow, -1, Quantity::Positive, {}, kWeightBounds},
+            {water, kCanDrySoilRow, -1, Quantity::Positive, {}, kWeightBounds},
             {water, kCanWaterContentRow, -1, Quantity::WaterContent},
             {density, kPointWaterContentRow, -1, Quantity::WaterContent},
-            {density, kPointSoilRow, -1, Quantity::Positive},
+            {density, kPointSoilRow, -1, Quantity::Positive, {}, kWeightBounds},
             {density, kPointWetDensityRow, -1, Quantity::Density},
             {density, kPointDryDensityRow, -1, Quantity::Density},
             {points, -1, 0, Quantity::WaterContent},
             {points, -1, 1, Quantity::Density},
-            {QStringLiteral("txtOMC"), -1, -1, Quantity::WaterContent},
+            {QStringLiteral("txtOMC"), -1, -1, Quantity::WaterContent, {}, kOptimumBounds},
             {QStringLiteral("txtDmax"), -1, -1, Quantity::Density}};
 }
 

@@ -628,7 +628,7 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
     }
     const struct {
         const char *typed, *water;
-    } cases[] = {{"135048", "12732.24"}, {"123456.789", "11628.84"}};
+    } cases[] = {{"135048", "133752.15"}, {"123456.789", "122160.94"}}; // the wet weight less 1295.85 g dry
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
@@ -644,9 +644,9 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         });
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_EQ(boxes.last().text,
-                  QStringLiteral("Can 3 (sample 2): the water content would be %1 %, beyond a water content of 0 to "
-                                 "1000 %, from \"Wt. of Can + Wet Soil\" %2, \"Wt. of Can + Dry Soil\" 1295.85 and "
-                                 "\"Wt. of Can\" 245.35: it is left blank.")
+                  QStringLiteral("Can 3 (sample 2): the weight of water, %1 g (\"Wt. of Can + Wet Soil\" %2 less "
+                                 "\"Wt. of Can + Dry Soil\" 1295.85), lies beyond a weight of 0 to 50000 g: it and the "
+                                 "water content are left blank.")
                       .arg(QString::fromLatin1(c.water), QString::fromLatin1(c.typed)));
         EXPECT_EQ(grid("MSHWt")->textMatrix(kCanWaterContentRow, 3), QString());
         ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointWaterContentRow, 2), QStringLiteral("5.60"));
@@ -888,8 +888,8 @@ TEST_F(CompactionFormTest, TwoPointsPreviewAndPrintTheSameBeforeAndAfterReopenin
 // Slips typed into the large fixture (the 6 in mold, 11.64 x 15.24 cm): a density no soil can have is named once with
 // the input that gave it and kept out of the curve and its maximum; a mold height of 1e-300 is named in one line, not
 // once a point. By hand, V = D^2 x H x 22 / 7 / 4: a diameter of 1.524 gives 21.24 cm^3 and a height of 1e-300
-// 1.825E-298 cm^3; point 3's 11707 g of soil + mold typed 1170700 leaves 1170700 - 6520 = 1164180 g of soil in the
-// 2124 cm^3 mold.
+// 1.825E-298 cm^3; point 3's 11707 g of soil + mold typed 1170700 leaves 1170700 - 6520 = 1164180 g of soil, more
+// than any balance of the laboratory weighs.
 TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeavesNoMaximum)
 {
     const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Slip.mdb"));
@@ -910,8 +910,8 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
              typeInto("cmdInput1", "txtData1", 1, 2, QStringLiteral("1170700"));
              handPress("cmdStop1");
          },
-         "above 3.0 g/cm3: 1164180 g of soil (\"Wt. of Soil + Mold, point 3\" 1170700 less \"Wt. of Mold, point 3\" "
-         "6520) in a mold of 2124 cm3. Its wet and dry density are left blank."},
+         "the weight of soil in the mold, 1164180.00 g (\"Wt. of Soil + Mold\" 1170700 less \"Wt. of Mold\" 6520), "
+         "lies beyond a weight of 0 to 50000 g: it and its densities are left blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

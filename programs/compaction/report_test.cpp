@@ -187,17 +187,17 @@ TEST(CompactionReport, BodyPlacesOnPaperAndInThePreview)
     EXPECT_LT(textItem(picture, QStringLiteral("1.841")).box.right(), unit.box.left());
 }
 
-// The last can weighed a hundred times over (105550.00 wet, 95550.00 dry on 2000.00: 10000 / 93550 = 10.69 %):
+// The last can weighed a hundred times over (115550.00 wet, 105550.00 dry on 100000.00: 10000 / 5550 = 180.18 %):
 // its six-digit weights print scaled down into the narrow can column, 7 point at the least, and no value runs past
 // a column's rule or the page's frame, on paper or in the preview.
 TEST(CompactionReport, WeightsTypedAHundredTimesTooLargeFitTheirCells)
 {
     CompactionReportData d = reportData();
-    const char *can[3] = {"105550.00", "95550.00", "2000.00"};
+    const char *can[3] = {"115550.00", "105550.00", "100000.00"};
     for (int k = 0; k < 3; ++k)
         d.water.setCell(kCanWetRow + k, kCans, QString::fromLatin1(can[k]));
     CalculateWaterContent(d.water);
-    ASSERT_EQ(d.water.cell(kCanWaterContentRow, kCans).trimmed(), "10.69");
+    ASSERT_EQ(d.water.cell(kCanWaterContentRow, kCans).trimmed(), "180.18");
     RecordingSurface paper, picture;
     DrawCompactionReport(paper, d, PageBrand{});
     DrawCompactionPreviewPage(picture, d, PageBrand{});

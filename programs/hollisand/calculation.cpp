@@ -84,7 +84,10 @@ struct SampleColumn {
     // Writes a result as "#0.00" and returns it as read back from that text. A missing value leaves the cell
     // blank, named in the sample's closing line unless `told` (a message of its own says why); one too wide for its
     // column leaves it blank with a message naming its value and the values it came from (`from`).
-    Value put(int row, Value value, bool told = false, const QString &from = {})
+    // A value beyond `bounds` (a mass no balance of the laboratory weighs) is left blank the same way, its message
+    // naming the value, the bounds and what it came from.
+    Value put(int row, Value value, bool told = false, const QString &from = {}, const QuantityBounds *bounds = nullptr,
+              const QString &unit = {})
     {
         if (!value) {
             grid.setCell(row, col, QString());
@@ -93,7 +96,8 @@ struct SampleColumn {
             return std::nullopt;
         }
         const ColumnText text = formatForColumn(*value, u"#0.00", kWaterResultWidth);
-        if (!text.fits) {
+        const bool beyond = text.fits && bounds && !(*value >= bounds->low && *value <= bounds->high);
+        if (!text.fits || beyond) {
             grid.setCell(row, col, QString());
             // After a line on the sample's inputs the width follows from the value named there: it is left blank
             // with the others. Otherwise one line names the inputs it came from and the results it leaves blank.
@@ -101,8 +105,12 @@ struct SampleColumn {
                 blanked << QStringLiteral("\"%1\"").arg(rowName(row));
             } else {
                 wide = int(messages.size());
-                messages << QStringLiteral("%1: \"%2\", from %3, is too wide for its column; it")
-                                .arg(sample(), rowName(row), from);
+                if (beyond)
+                    messages << QStringLiteral("%1: \"%2\" would be %3 %4, beyond %5, from %6; it")
+                                    .arg(sample(), rowName(row), said(*value), unit, bounds->what, from);
+                else
+                    messages << QStringLiteral("%1: \"%2\", from %3, is too wide for its column; it")
+                                    .arg(sample(), rowName(row), from);
             }
             return std::nullopt;
         }
@@ -147,10 +155,13 @@ void calculateWater(SampleColumn s)
     const Value waterMass = s.ordered(dry, kRowCanDry, wet, kRowCanWet);
     const Value drySoilMass = s.ordered(can, kRowCanMass, dry, kRowCanDry);
     s.nameInputs();
-    const Value water = s.put(kRowWaterMass, waterMass, false,
-                              QStringLiteral("%1 less %2").arg(s.typed(kRowCanWet), s.typed(kRowCanDry)));
-    const Value drySoil = s.put(kRowDrySoil, drySoilMass, false,
-                                QStringLiteral("%1 less %2").arg(s.typed(kRowCanDry), s.typed(kRowCanMass)));
+    const QString g = QStringLiteral("g");
+    const Value water =
+        s.put(kRowWaterMass, waterMass, false,
+              QStringLiteral("%1 less %2").arg(s.typed(kRowCanWet), s.typed(kRowCanDry)), &kMassBounds, g);
+    const Value drySoil =
+        s.put(kRowDrySoil, drySoilMass, false,
+              QStringLiteral("%1 less %2").arg(s.typed(kRowCanDry), s.typed(kRowCanMass)), &kMassBounds, g);
     Value content;
     if (water && drySoil) {
         if (*drySoil == 0)
@@ -186,10 +197,10 @@ void calculateUnitWeight(SampleColumn s)
     s.nameInputs();
     const QString masses = QStringLiteral("%1 less %2").arg(s.typed(kRowRingSoil), s.typed(kRowRing));
     const QString ringSize = QStringLiteral("%1 and %2").arg(s.typed(kRowDiameter), s.typed(kRowHeight));
-    const Value soil = s.put(kRowSoilMass, soilMass, false, masses);
+    const Value soil = s.put(kRowSoilMass, soilMass, false, masses, &kMassBounds, QStringLiteral("g"));
     const Value volume =
         s.put(kRowVolume, diameter && height ? Value(*diameter * *diameter * kPi / 4 * *height) : std::nullopt, false,
-              ringSize);
+              ringSize, &kRingVolumeBounds, QStringLiteral("cm3"));
     Value density;
     bool told = false;
     if (soil && volume) {
@@ -216,7 +227,9 @@ void calculateUnitWeight(SampleColumn s)
     // Over a volume of 0.00 or a density above the bound both are named by that message; otherwise a blank one is
     // named with the others.
     density = s.put(kRowDensity, density, told);
-    s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt, told);
+    s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt, told,
+          QStringLiteral("\"Density of Soil\" %1 times %2").arg(said(*density), Format(kGravity, u"0.00")),
+          &kUnitWeightBounds, QStringLiteral("kN/m3"));
     s.nameBlanks();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The water content and unit weight calculation on the texts of the two readings grids, and the averages the
 // report page prints. Free of widgets: both grids travel as text tables of their own size.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -39,6 +40,13 @@ enum UnitRow {
     kRowDensity = 7,    // density of soil, g/cm^3
     kRowUnitWeight = 8, // unit weight of soil, kN/m^3
 };
+
+// What a worked mass, ring volume and unit weight can be: the heaviest weighing of the laboratory is about 15 kg and
+// its largest ring or mold holds about 15 000 cm3; a unit weight is a density of soil, 0.05 to 3.0 g/cm3, times 9.81.
+inline const QuantityBounds kMassBounds{0, 50000, QStringLiteral("a mass of 0 to 50000 g")};
+inline const QuantityBounds kRingVolumeBounds{0, 30000, QStringLiteral("a volume of 0 to 30000 cm3")};
+inline const QuantityBounds kUnitWeightBounds{0.05 * 9.81, 3.0 * 9.81,
+                                              QStringLiteral("a unit weight of soil of 0.4905 to 29.43 kN/m3")};
 
 // The frame captions the user sees around each grid, used to name a sample in messages.
 inline const QString kWaterGridCaption = QStringLiteral("Water Content Determination");

@@ -34,7 +34,7 @@ ProgramEntry hollisandProgramEntry()
         // The averages the page works out of the samples: the water content and the unit weight, each on its unit's
         // line.
         {QStringLiteral("(%)"), Quantity::WaterContent},
-        {QStringLiteral("(kN/m^3)"), Quantity::Density, 9.80665},
+        {QStringLiteral("(kN/m^3)"), Quantity::Density, 9.81},
     };
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};

@@ -54,14 +54,14 @@ TestFormPlan hollisandFormPlan()
 ResultPlaces hollisandResultPlaces()
 {
     const QString water = QStringLiteral("MSHWt"), unit = QStringLiteral("MSHWt1");
-    return {{water, kRowWaterMass, -1, Quantity::Positive},
-            {water, kRowDrySoil, -1, Quantity::Positive},
+    return {{water, kRowWaterMass, -1, Quantity::Positive, {}, kMassBounds},
+            {water, kRowDrySoil, -1, Quantity::Positive, {}, kMassBounds},
             {water, kRowWaterContent, -1, Quantity::WaterContent},
-            {unit, kRowSoilMass, -1, Quantity::Positive},
-            {unit, kRowVolume, -1, Quantity::Positive},
+            {unit, kRowSoilMass, -1, Quantity::Positive, {}, kMassBounds},
+            {unit, kRowVolume, -1, Quantity::Positive, {}, kRingVolumeBounds},
             {unit, kRowDensity, -1, Quantity::Density},
-            // kN/m^3: the density shown times 9.81, so bounded through it.
-            {unit, kRowUnitWeight, -1, Quantity::Positive}};
+            // kN/m^3: the density shown times 9.81.
+            {unit, kRowUnitWeight, -1, Quantity::Positive, {}, kUnitWeightBounds}};
 }
 
 HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormPlan(), parent)

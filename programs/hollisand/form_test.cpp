@@ -54,6 +54,47 @@ protected:
     }
 };
 
+// A mass no balance of the laboratory weighs, or a ring larger than any mold, was shown as worked: each is named with
+// the inputs it comes from and left blank with what follows. By hand on the fixture's sample 1: 120000 - 50 =
+// 119950.00 g of soil; a ring 5 cm across and 2000 cm high holds 5^2 x pi / 4 x 2000 = 39269.91 cm3; 99999 - 40.121 =
+// 99958.88 g of water.
+TEST_F(HollisandFormTest, AMassOrVolumeBeyondTheLaboratorysIsNamedAndLeftBlank)
+{
+    const struct {
+        const char *grid;
+        int row;
+        const char *typed, *said;
+        int blankRow;
+    } cases[] = {
+        {"MSHWt1", kRowRingSoil, "120000",
+         "Sample 1 of \"Unit Weight Determination\": \"Mass of Soil\" would be 119950.00 g, beyond a mass of 0 to "
+         "50000 g, from Mass of Sample Ring + Soil 120000 less Mass of Sample Ring 50; it, \"Density of Soil\" and "
+         "\"Unit Weight of Soil\" are left blank.",
+         kRowSoilMass},
+        {"MSHWt1", kRowHeight, "2000",
+         "Sample 1 of \"Unit Weight Determination\": \"Volume of Sample Ring\" would be 39269.91 cm3, beyond a volume "
+         "of 0 to 30000 cm3, from Diameter of Sample Ring 5 and Height of Sample Ring 2000; it, \"Density of Soil\" "
+         "and \"Unit Weight of Soil\" are left blank.",
+         kRowVolume},
+        {"MSHWt", kRowCanWet, "99999",
+         "Sample 1 of \"Water Content Determination\": \"Mass of Water\" would be 99958.88 g, beyond a mass of 0 to "
+         "50000 g, from Mass of Can + Wet Soil 99999 less Mass of Can + Dry Soil 40.121; it and \"Water Content\" are "
+         "left blank.",
+         kRowWaterMass},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        openFixtureAndType(c.grid, c.row, 1, c.typed, ++copy);
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.said));
+        EXPECT_EQ(grid(c.grid)->textMatrix(c.blankRow, 1), "");
+        EXPECT_EQ(grid(c.grid)->textMatrix(c.blankRow, 2).isEmpty(), false);
+    }
+}
+
 TEST_F(HollisandFormTest, NewProjectLayoutAndSeededGrids)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));

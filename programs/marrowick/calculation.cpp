@@ -153,10 +153,17 @@ struct Column {
     Value after(int row, int needed) const { return blank(row, no(needed), BlankCause::Follows); }
 
     // Writes the value in general form (`pattern` empty) or with the pattern; a text too wide for its column
-    // leaves the cell blank and is named with the inputs it came from (`from`, by caption). Returns the value as later steps read
-    // it back from the cell.
-    Value put(int row, double value, QStringView pattern = {}, const QString &from = {}) const
+    // leaves the cell blank and is named with the inputs it came from (`from`, by caption). Returns the value as later
+    // steps read it back from the cell. A value beyond `bounds` (a mass no balance of the laboratory weighs) is named
+    // with them and left blank alike.
+    Value put(int row, double value, QStringView pattern = {}, const QString &from = {},
+              const QuantityBounds *bounds = nullptr, const QString &unit = {}) const
     {
+        if (bounds && std::isfinite(value) && !(value >= bounds->low && value <= bounds->high)) {
+            status.causes << QStringLiteral("%1: %2 would be %3 %4, beyond %5, from %6.")
+                                 .arg(place, rows[row], said(value), unit, bounds->what, from);
+            return blank(row, QStringLiteral("beyond %1").arg(bounds->what), BlankCause::Said);
+        }
         QString text;
         if (pattern.isEmpty()) {
             text = plainText(value);
@@ -190,7 +197,8 @@ struct Column {
             return blank(row, no(rowB));
         if (!ordered(row, b, rowB, a, rowA))
             return std::nullopt;
-        return put(row, *a - *b, pattern, QStringLiteral("%1 less %2").arg(rows[rowA], rows[rowB]));
+        return put(row, *a - *b, pattern, QStringLiteral("%1 less %2").arg(rows[rowA], rows[rowB]), &kFieldMassBounds,
+                   QStringLiteral("g"));
     }
 };
 
@@ -360,7 +368,11 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
         if (diameter && height) {
             const double v = *diameter * *diameter * kPi / 4 * *height;
             const ColumnText fitted = formatForColumn(v, k2, kFieldValueWidth);
-            if (!fitted.fits) {
+            if (std::isfinite(v) && v > kFieldVolumeBounds.high) {
+                noVolume = QStringLiteral("beyond %1").arg(kFieldVolumeBounds.what);
+                st.causes << QStringLiteral("Volume of Mold would be %1 cm3, beyond %2, from %3.")
+                                 .arg(said(v), kFieldVolumeBounds.what, mold);
+            } else if (!fitted.fits) {
                 noVolume = QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth);
                 st.causes << QStringLiteral("Volume of Mold %1 cm3 is wider than its %2 characters, from %3.")
                                  .arg(said(v))
@@ -472,14 +484,16 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
             noSand.values << v;
             sand = c.blank(4, QStringLiteral("not above 0"), BlankCause::Said);
         } else
-            sand = c.put(4, v, {}, masses);
+            sand = c.put(4, v, {}, masses, &kFieldMassBounds, QStringLiteral("g"));
         if (!sand)
             c.after(6, 4);
         else if (!density || *density == 0)
             c.blank(6, QStringLiteral("no density of sand"),
                     averageBlank(st, kMoldRows[5]) ? noCalibration : BlankCause::Own);
         else
-            c.put(6, *sand / *density, k2, QStringLiteral("%1 over Density of Sand %2").arg(masses, sandDensity.trimmed()));
+            c.put(6, *sand / *density, k2,
+                  QStringLiteral("%1 over Density of Sand %2").arg(masses, sandDensity.trimmed()), &kFieldVolumeBounds,
+                  QStringLiteral("cm3"));
     }
     if (noSand.places.size() == 1)
         st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2 g, from %3 less Mass of Sand in Cone and "

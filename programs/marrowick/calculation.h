@@ -2,6 +2,7 @@
 // The sand cone calculation on the texts of the six readings grids of the field density form. Free of widgets:
 // each grid travels as a text table of its own size, row 0 and column 0 holding the captions, column i one
 // determination (calibration grids, columns 1 to 3) or one test hole (hole grids, columns 1 to 5).
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -61,6 +62,11 @@ struct FieldDensityStatus {
                               // of 0, each named once with the typed values it came from
     QList<LeftBlank> blanks;  // the results left blank, in the order they were worked
 };
+
+// What a worked mass or volume can be: the heaviest weighing of the laboratory is about 15 kg, and a mold or a hole
+// of the test holds no more than the largest of its moulds, about 15 000 cm3.
+inline const QuantityBounds kFieldMassBounds{0, 50000, QStringLiteral("a mass of 0 to 50000 g")};
+inline const QuantityBounds kFieldVolumeBounds{0, 30000, QStringLiteral("a volume of 0 to 30000 cm3")};
 
 // The most a wet or dry density of soil, or the density of the calibrating sand, can be: g/cm^3.
 inline constexpr double kMostDensity = 3.0;

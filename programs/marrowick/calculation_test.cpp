@@ -423,21 +423,26 @@ TEST(FieldDensityCalculation, ImpossibleMoldInputsWarnAndAreNamed)
     EXPECT_EQ(row(g.dsand, 5), (QStringList{"", "", ""}));
 }
 
-TEST(FieldDensityCalculation, TooWideResultIsLeftBlankAndNamed)
+TEST(FieldDensityCalculation, TooWideOrBeyondResultIsLeftBlankAndNamed)
 {
+    // 12.3456789012 - 0.000001 = 12.3456779012: thirteen characters in general form, too wide for ten.
     FieldDensityGrids g;
-    setColumn(g.wsoil, 4, {"123456.789012", "0.000001"});
+    setColumn(g.wsoil, 4, {"12.3456789012", "0.000001"});
     const FieldDensityStatus st = CalculateFieldDensity(g, QString(), QString());
     EXPECT_EQ(g.wsoil.cell(3, 4), "");
     EXPECT_EQ(st.missing.first(), "Test hole 4: Mass of Wet Soil (wider than its 10 characters)");
 
-    // 99999998.5 fits its ten characters; its average, 100000000.00 in single precision, does not.
+    // 99999999 - 0.5 = 99999998.5 g of sand in the cone, more than any balance of the laboratory weighs: named with
+    // what it came from, left blank and out of the average, which no other determination gives.
     FieldDensityGrids cone;
     setColumn(cone.wsand, 1, {"99999999", "0.5", "", "old"});
-    const FieldDensityStatus wide = CalculateFieldDensity(cone, QString(), QString());
-    EXPECT_EQ(cone.wsand.cell(3, 1), "99999998.5");
+    const FieldDensityStatus beyond = CalculateFieldDensity(cone, QString(), QString());
+    EXPECT_EQ(cone.wsand.cell(3, 1), "");
     EXPECT_EQ(row(cone.wsand, 4), (QStringList{"", "", ""}));
-    EXPECT_EQ(wide.missing.first(), "Average of the determinations: Average (wider than its 10 characters)");
+    EXPECT_EQ(beyond.missing.first(), "Determination 1: Mass of Sand in Cone (beyond a mass of 0 to 50000 g)");
+    EXPECT_EQ(beyond.causes, QStringList{"Determination 1: Mass of Sand in Cone would be 99999998.50 g, beyond a mass "
+                                         "of 0 to 50000 g, from Initial Mass of Sand + Jar + Cone less Final Mass of "
+                                         "Sand + Jar + Cone."});
 }
 
 TEST(FieldDensityCalculation, PressingTwiceLeavesTheSameTexts)

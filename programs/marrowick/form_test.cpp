@@ -66,6 +66,35 @@ protected:
     }
 };
 
+// A mass or volume no balance or mold of the laboratory gives was shown as worked ("1E+300" g of sand in the cone from
+// an initial mass of 1e300, a hole of 94369 cm3): it is named with the inputs it comes from, left blank and out of
+// what is worked from it.
+TEST_F(MarrowickFormTest, AMassOrVolumeBeyondTheLaboratorysIsNamedAndLeftOut)
+{
+    openFixture(1);
+    typeSlipAndCalculate("MSHWsand", 1, 1, "1e300");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Determination 1: Mass of Sand in Cone would be 1E+300 g, beyond a mass of 0 to 50000 "
+                                 "g, from Initial Mass of Sand + Jar + Cone less Final Mass of Sand + Jar + Cone.");
+    ReadingsGrid *cone = grid("MSHWsand");
+    EXPECT_EQ(cone->textMatrix(3, 1), "");
+    // The average of determinations 2 and 3: (6000 - 4360 + 5990 - 4340) / 2 = 1645.00 g.
+    EXPECT_EQ(cone->textMatrix(4, 1), "1645.00");
+    EXPECT_EQ(grid("MSHVolume")->textMatrix(3, 1), "1645.00");
+
+    // A hole's volume: its sand (typed 200000 g in the jar at first) over the sand's density lies past any mold.
+    openFixture(2);
+    typeSlipAndCalculate("MSHVolume", 1, 2, "200000");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Test hole 2: Mass of Sand in Hole would be")));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("beyond a mass of 0 to 50000 g, from Initial Mass of Sand + "
+                                                          "Jar + Cone less Final Mass of Sand + Jar + Cone")));
+    EXPECT_EQ(grid("MSHVolume")->textMatrix(4, 2), "");
+    EXPECT_EQ(grid("MSHVolume")->textMatrix(6, 2), "");
+    EXPECT_EQ(grid("MSHSummary")->textMatrix(2, 2), "");
+    EXPECT_NE(grid("MSHSummary")->textMatrix(2, 1), "");
+}
+
 TEST_F(MarrowickFormTest, NewProjectLayoutSeededGridsAndTitle)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Highway")));
@@ -475,9 +504,9 @@ TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWith
          0,
          0,
          "1164",
-         {"Determinations 1-3: Density of Sand would be 0.015, below 0.05 g/cm3, from Mass of Mold + Sand + "
-          "Baseplate less Mass of Empty Mold + Baseplate in the Volume of Mold of Diameter (cm) and Height (cm). What "
-          "needs it is left blank."},
+         // 10.16^2 x pi / 4 x 1164 = 94369.20 cm3, larger than any mold of the test.
+         {"Volume of Mold would be 94369.20 cm3, beyond a volume of 0 to 30000 cm3, from Diameter (cm) 10.16, Height "
+          "(cm) 1164. What needs them is left blank."},
          ""},
         {"txtHeight",
          nullptr,
@@ -553,16 +582,15 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
          {"Test hole 1: Maximum Dry Density in Laboratory 1e-300 g/cm3 is no density of soil (0.05 to 3.0 g/cm3): no "
           "relative compaction is worked from it."},
          {{"MSHSummary", 4, 1}}},
-        // Determination 1's initial mass tenfold: the cone holds (125007.5 - 4350 + 6000 - 4360 + 5990 - 4340) / 3 =
-        // 41315.83 g on average, more than any hole's sand, named with the determinations' masses.
+        // Determination 1's initial mass tenfold: 125007.5 - 4350 = 120657.50 g in the cone, more than any balance
+        // of the laboratory weighs; named with its masses and left out of the average of the other two.
         {"MSHWsand",
          1,
          1,
          "125007.5",
-         {"Test holes 1-5: no Mass of Sand in Hole, as the Mass of Sand in Cone and Baseplate 41315.83 (the "
-          "determinations' Initial Mass of Sand + Jar + Cone less their Final) is more than left each jar. What needs "
-          "them is left blank."},
-         {{"MSHVolume", 4, 0}, {"MSHVolume", 6, 0}, {"MSHSummary", 2, 0}, {"MSHSummary", 4, 0}}},
+         {"Determination 1: Mass of Sand in Cone would be 120657.50 g, beyond a mass of 0 to 50000 g, from Initial "
+          "Mass of Sand + Jar + Cone less Final Mass of Sand + Jar + Cone."},
+         {{"MSHWsand", 3, 1}}},
     };
     int copy = 0;
     for (const auto &c : cases) {

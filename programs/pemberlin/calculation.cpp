@@ -330,10 +330,27 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
         };
         QStringList wanting; // results left blank for an input that is blank or no number
         std::optional<double> fwater, ws, gt;
-        if (ab && t)
+        // A worked value beyond what its weighing or the water can give is named with what it is worked from, and
+        // left blank with the specific gravity.
+        auto within = [&](int row, std::optional<double> &value, const QuantityBounds &bounds, const QString &what,
+                          const QString &from) {
+            if (!value || (*value >= bounds.low && *value <= bounds.high))
+                return;
+            messages << QStringLiteral("Trial %1: %2 %3, worked from %4, lies beyond %5: it and the specific gravity "
+                                       "are left blank.")
+                            .arg(c)
+                            .arg(what, g.cell(row, c), from, bounds.what);
+            g.setCell(row, c, QString());
+            value.reset();
+        };
+        if (ab && t) {
             fwater = put(kRowFwater, ab->x() * std::exp(ab->y() * *t), u"#0.00",
                          QStringLiteral("the flask + water weight has no value that fits its cell."));
-        else if (ab)
+            within(kRowFwater, fwater, kFlaskWaterBounds, QStringLiteral("the flask + water weight"),
+                   QStringLiteral("the calibration formula at %1 %2")
+                       .arg(specificInputName(kRowTemp, c).section(QStringLiteral(", "), 1),
+                            readableText(g.cell(kRowTemp, c))));
+        } else if (ab)
             wanting << QStringLiteral("the flask + water weight");
         if (containerBelowSoil)
             ws = put(kRowDsoil, *in[kRowDscan] - *in[kRowWcan], u"#0.00",
@@ -344,16 +361,38 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                               readableText(g.cell(kRowWcan, c))));
         else
             wanting << QStringLiteral("the dry soil weight");
+        // A dry soil of no weight (both weighings typed as nothing) is no soil: named with its weighings, no Gs.
+        if (ws && !(*ws > 0)) {
+            messages << QStringLiteral("Trial %1: the dry soil weight, %2 %3 less %4 %5, is not above 0: it and the "
+                                       "specific gravity are left blank.")
+                            .arg(c)
+                            .arg(specificInputName(kRowDscan, c).section(QStringLiteral(", "), 1),
+                                 readableText(g.cell(kRowDscan, c)),
+                                 specificInputName(kRowWcan, c).section(QStringLiteral(", "), 1),
+                                 readableText(g.cell(kRowWcan, c)));
+            g.setCell(kRowDsoil, c, QString());
+            ws.reset();
+        }
+        within(kRowDsoil, ws, kDrySoilBounds, QStringLiteral("the dry soil weight"),
+               QStringLiteral("%1 %2 less %3 %4")
+                   .arg(specificInputName(kRowDscan, c).section(QStringLiteral(", "), 1),
+                        readableText(g.cell(kRowDscan, c)),
+                        specificInputName(kRowWcan, c).section(QStringLiteral(", "), 1),
+                        readableText(g.cell(kRowWcan, c))));
         if (t) {
             const std::optional<double> density = LookUpWaterDensity(*t);
             if (!density)
                 messages << QStringLiteral("Trial %1: the temperature lies outside 0 to 99 degrees Celsius: no "
                                            "correction factor.")
                                 .arg(c);
-            else
+            else {
                 gt = put(kRowGt, density, u"0.0000",
                          QStringLiteral("the correction factor has no value that fits "
                                         "its cell."));
+                within(kRowGt, gt, kCorrectionBounds, QStringLiteral("the correction factor"),
+                       QStringLiteral("%1 %2").arg(specificInputName(kRowTemp, c).section(QStringLiteral(", "), 1),
+                                                   readableText(g.cell(kRowTemp, c))));
+            }
         } else {
             wanting << QStringLiteral("the correction factor");
         }

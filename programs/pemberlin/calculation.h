@@ -1,6 +1,7 @@
 #pragma once
 // The specific gravity calculations, free of widgets: the flask calibration fit W = A e^(B T) through ln W against
 // T with the chart's axes, the formula text and its reading back, the water density table, and the trials' Gs.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QList>
@@ -28,6 +29,13 @@ enum SpecificRow {
     kRowGs = 9,     // specific gravity (computed)
     kRowGsAvg = 10, // average specific gravity (computed)
 };
+// What a trial's worked weights and correction factor can be: a 500 or 1000 ml flask filled with water weighs at most
+// about 1.5 kg; the heaviest weighing of the laboratory is about 15 kg; water's density at the 4 to 50 degrees C a
+// laboratory tests at (below 0.985 the water is hotter than about 56 degrees C).
+inline const QuantityBounds kFlaskWaterBounds{0, 3000, QStringLiteral("a flask + water weight of 0 to 3000 g")};
+inline const QuantityBounds kDrySoilBounds{0, 50000, QStringLiteral("a dry soil weight of 0 to 50000 g")};
+inline const QuantityBounds kCorrectionBounds{0.985, 1.002, QStringLiteral("a correction factor of 0.985 to 1.002")};
+
 // Characters every stored value takes (the text(10) columns).
 constexpr int kSpecificWidth = 10;
 

@@ -57,9 +57,9 @@ ResultPlaces pemberlinResultPlaces()
 {
     const QString trials = QStringLiteral("MSHSpecific");
     return {
-        {trials, kRowFwater, -1, Quantity::Positive, {}},
-        {trials, kRowDsoil, -1, Quantity::Positive, {}},
-        {trials, kRowGt, -1, Quantity::Positive, {}},
+        {trials, kRowFwater, -1, Quantity::Positive, {}, kFlaskWaterBounds},
+        {trials, kRowDsoil, -1, Quantity::Positive, {}, kDrySoilBounds},
+        {trials, kRowGt, -1, Quantity::Positive, {}, kCorrectionBounds},
         {trials, kRowGs, -1, Quantity::SpecificGravity, {}},
         {trials, kRowGsAvg, -1, Quantity::SpecificGravity, {}},
         {QStringLiteral("txtFormula"), -1, -1, Quantity::Unbounded, QStringLiteral("the calibration formula's text")},

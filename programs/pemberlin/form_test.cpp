@@ -68,6 +68,52 @@ protected:
     }
 };
 
+// A trial's worked weight or correction factor that no flask, balance or laboratory water gives was shown and worked
+// into Gs (a dry soil of 0.00 g from two weighings typed alike gave "not above 0" naming neither): each is named with
+// the inputs it is worked from, left blank with the trial's Gs, and the average is that of trials 2 and 3 (2.64 and
+// 2.65). By hand: 148350 - 48.12 = 148301.88 g of dry soil; water at 75 degrees weighs 0.9749 of its volume.
+TEST_F(PemberlinFormTest, ATrialsWorkedWeightOrFactorBeyondItsBoundsIsNamedAndLeftOut)
+{
+    const struct {
+        int row; // among the trial's typed rows
+        const char *typed, *said;
+        int blank; // the worked row left blank with Gs
+    } cases[] = {
+        {3, "48.12",
+         "Trial 1: the dry soil weight, Dry Soil + Container (g) 48.12 less Weight of Container (g) 48.12, is not "
+         "above "
+         "0: it and the specific gravity are left blank.",
+         kRowDsoil},
+        {3, "148350",
+         "Trial 1: the dry soil weight 148301.88, worked from Dry Soil + Container (g) 148350 less Weight of Container "
+         "(g) 48.12, lies beyond a dry soil weight of 0 to 50000 g: it and the specific gravity are left blank.",
+         kRowDsoil},
+        {0, "75",
+         "Trial 1: the correction factor 0.9749, worked from Temperature (Degree Celsius) 75, lies beyond a correction "
+         "factor of 0.985 to 1.002: it and the specific gravity are left blank.",
+         kRowGt},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_bound%1.mdb").arg(++copy));
+        ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput1", "txtData1", c.row, 0, QString::fromLatin1(c.typed));
+        handPress("cmdStop1");
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal"));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.said));
+        ReadingsGrid *g = grid("MSHSpecific");
+        EXPECT_EQ(g->textMatrix(c.blank, 1), "");
+        EXPECT_EQ(g->textMatrix(kRowGs, 1), "");
+        EXPECT_EQ(g->textMatrix(kRowGs, 2), "2.64");
+        EXPECT_EQ(g->textMatrix(kRowGs, 3), "2.65");
+        EXPECT_NEAR(g->textMatrix(kRowGsAvg, 1).toDouble(), 2.645, 0.0051);
+    }
+}
+
 // The fixture with point 6's flask + water typed 6.5128 for 651.28 and "Plot Graph Calibration" pressed: no flask
 // full of water weighs 6.5 g where it weighs 651.85 g (the points' median) at another temperature. One box names
 // point 6 and leaves it out, so the formula is the six good points' (by hand y = 653.83e^(-0.000098x)). "Calculate"

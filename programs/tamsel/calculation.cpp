@@ -347,7 +347,9 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
     if (rows.size() > 1) {
         // The Time column stands under the molds' heading: named with the molds whose swell it times.
         const auto times = readColumn(sw, rows, 1, QStringLiteral("Time of the molds' swell"), reading, missing);
-        QList<int> wideTimes;
+        QList<int> wideTimes, beyondTimes;
+        int lastBeyondTime = first;
+        double lastBeyondValue = 0;
         bool finiteTimes = true;
         int lastWideTime = first;
         double lastWideValue = 0;
@@ -358,6 +360,13 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
             const double value =
                 double(start.daysTo(parseTypedDate(sw.cell(r, 0)))) * 24 + std::floor(*times[i] - *times[0]);
             const QString text = written(value, u"0");
+            // A soak longer than any test's, or one ending before it began, is a date or time mistyped.
+            if (!text.isEmpty() && !(value >= kTamselHoursBounds.low && value <= kTamselHoursBounds.high)) {
+                beyondTimes << r - first + 1;
+                lastBeyondTime = r;
+                lastBeyondValue = value;
+                continue;
+            }
             sw.setCell(r, 2, text);
             if (text.isEmpty()) {
                 wideTimes << r - first + 1;
@@ -382,6 +391,21 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                             .arg(namedRuns(wideTimes, QStringLiteral("reading"), QStringLiteral("readings")))
                             .arg(kColumnWidth)
                             .arg(readableText(sw.cell(first, 1).trimmed()), reading(first));
+        // The elapsed times beyond a soak's, named once with the dates and times they are worked from.
+        if (beyondTimes.size() == 1)
+            problems << QStringLiteral("Elapsed Time, %1, %2 h, lies beyond %3: from \"Date\" %4 and \"Time\" %5 "
+                                       "against %6 and %7 of %8; it is left blank.")
+                            .arg(reading(lastBeyondTime), readableNumber(lastBeyondValue), kTamselHoursBounds.what,
+                                 readableText(sw.cell(lastBeyondTime, 0).trimmed()),
+                                 readableText(sw.cell(lastBeyondTime, 1).trimmed()),
+                                 readableText(sw.cell(first, 0).trimmed()), readableText(sw.cell(first, 1).trimmed()),
+                                 reading(first));
+        else if (!beyondTimes.isEmpty())
+            problems << QStringLiteral("Elapsed Time, %1, lies beyond %2: their \"Date\" and \"Time\" against %3 and "
+                                       "%4 of %5; they are left blank.")
+                            .arg(namedRuns(beyondTimes, QStringLiteral("reading"), QStringLiteral("readings")),
+                                 kTamselHoursBounds.what, readableText(sw.cell(first, 0).trimmed()),
+                                 readableText(sw.cell(first, 1).trimmed()), reading(first));
         TooWide wide;
         QString singleFrom; // the dial readings and height of a single swell too wide
         QStringList beyondPlaces;
@@ -484,6 +508,9 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
     const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"), Allowed::AboveZero);
     TooWide wide;
     QString singleFrom; // the dial reading and K of a single load too wide
+    QList<int> beyondLoads[3]; // by mold, the readings whose load lies beyond the piston's
+    QString beyondFrom;        // the dial reading and K of the last of them
+    double beyondValue = 0;
     for (int m = 0; m < 3; ++m) {
         const int j = 1 + 3 * m;
         bool none = false;
@@ -498,6 +525,14 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
                 continue;
             const QString where = QStringLiteral(" of %1, %2").arg(moldName(compaction, m), reading(r));
             const double value = *k * *dials[r];
+            // A load past what the piston takes at a bearing ratio of 400 % is a dial reading or K mistyped.
+            if (std::isfinite(value) && value > kTamselLoadBounds.high) {
+                beyondLoads[m] << r + 1;
+                beyondFrom = QStringLiteral("\"Load Dial Reading\" %1 x \"Prov. Ring Constant, K\" %2")
+                                 .arg(readableText(pen.cell(r, j).trimmed()), readableText(kText.trimmed()));
+                beyondValue = value;
+                continue;
+            }
             const QString load = written(value, u"#0.0");
             pen.setCell(r, j + 1, load);
             if (load.isEmpty()) {
@@ -508,6 +543,32 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
             }
             pen.setCell(r, j + 2, fitted(Val(load) / 3, u"#0.00", QStringLiteral("Stress") + where, problems));
         }
+    }
+    // The loads beyond the piston's: a single one with its dial reading and K; of several, one line for the molds
+    // that share their readings.
+    int beyondCount = 0;
+    for (const QList<int> &readings : beyondLoads)
+        beyondCount += int(readings.size());
+    bool beyondSaid[3] = {};
+    for (int m = 0; m < 3; ++m) {
+        if (beyondSaid[m] || beyondLoads[m].isEmpty())
+            continue;
+        QStringList molds;
+        for (int n = m; n < 3; ++n)
+            if (beyondLoads[n] == beyondLoads[m]) {
+                beyondSaid[n] = true;
+                molds << TamselColumnNumber(compaction, n + 1);
+            }
+        const QString readings = namedRuns(beyondLoads[m], QStringLiteral("reading"), QStringLiteral("readings"));
+        if (beyondCount == 1)
+            problems << QStringLiteral("Load of %1, %2, %3 lb, lies beyond %4: %5; it and its stress are left blank.")
+                            .arg(moldName(compaction, m), readings, readableNumber(beyondValue, u"#0.0"),
+                                 kTamselLoadBounds.what, beyondFrom);
+        else
+            problems << QStringLiteral("Load of %1, %2, lies beyond %3: \"Prov. Ring Constant, K\" %4 x dial readings; "
+                                       "left blank, with what follows.")
+                            .arg(TamselMoldsText(molds), readings, kTamselLoadBounds.what,
+                                 readableText(kText.trimmed()));
     }
     if (!wide.isEmpty())
         problems << wide.lines(
@@ -633,6 +694,14 @@ QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QS
             lines << QStringLiteral("Load Dial Reading of %1, every reading is blank.").arg(TamselMoldsText(loadBlank));
     }
     return lines + problems;
+}
+
+QStringList TamselWaterContentLines(TextTable water)
+{
+    MissingInputs missing;
+    QStringList problems;
+    waterContents(water, missing, problems);
+    return missing.lines() + problems;
 }
 
 int plottedReadings(const TextTable &penetrate)
@@ -918,10 +987,13 @@ QStringList FillResultsTable(TextTable &summary, const TamselGrids &grids, const
     }
     if (!beyondMolds.isEmpty()) {
         const QuantityBounds bounds = boundsOf(Quantity::Absorption);
-        problems << QStringLiteral("%1: percent absorbed %2 %, beyond %3 to %4 %; left blank.")
+        // Named with the weights it comes from and the numbers that pair a mold before soaking with its after.
+        problems << QStringLiteral("%1: percent absorbed %2 %, beyond %3 to %4 %, from the \"Weight of TAMSEL Mold + "
+                                   "Compaction Soil\" of %5 \"Mold No.\" before and after soaking; left blank.")
                         .arg(beyondMolds.size() == 1 ? QStringLiteral("Mold ") + beyondMolds.first()
                                                      : QStringLiteral("Molds ") + listed(beyondMolds),
-                             listed(beyondValues), plainText(bounds.low), plainText(bounds.high));
+                             listed(beyondValues), plainText(bounds.low), plainText(bounds.high),
+                             beyondMolds.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"));
     }
     return missing.lines() + problems;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The bearing ratio test's readings calculation: water contents, densities, swell and penetration stresses of
 // three molds, worked on the grids' texts (no widgets).
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 #include "tools/axisstep.h"
 
@@ -30,6 +31,12 @@ struct TamselGrids {
     TextTable penetrate{1, kTamselPenetrateCols};
 };
 
+// What a worked load, stress and elapsed time of the test can be: a bearing ratio of 400 % at 0.2 in is 6000 lb/in2 on
+// the 3 in2 piston, 18000 lb; a mold soaks 96 hours by the standard, at most some days more.
+inline const QuantityBounds kTamselLoadBounds{0, 18000, QStringLiteral("a load of 0 to 18000 lb")};
+inline const QuantityBounds kTamselStressBounds{0, 6000, QStringLiteral("a stress of 0 to 6000 lb/in2")};
+inline const QuantityBounds kTamselHoursBounds{0, 240, QStringLiteral("an elapsed time of 0 to 240 h")};
+
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
 // proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that needs a blank or
 // unreadable input, or one its quantity cannot take (weights with soil, volumes, K and H0 not above 0, a container
@@ -38,6 +45,8 @@ struct TamselGrids {
 // cleared) and is named in the returned lines, each input with its caption and container, mold or reading; everything
 // else is computed.
 QStringList CalculateBearingRatio(TamselGrids &grids, const QString &k, const QString &h0);
+// The lines CalculateBearingRatio says of the water contents, worked from the water content grid alone.
+QStringList TamselWaterContentLines(TextTable water);
 
 // The bearing ratios of the three molds at exactly 0.1 in (stress / 1000 lb/in^2) and 0.2 in (stress / 1500),
 // in percent, from every reading row up to the first without a penetration; the later of two

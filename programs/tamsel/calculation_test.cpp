@@ -559,13 +559,16 @@ TEST(TamselCalculationTest, PercentAbsorbedFromTheWeightsAfterSoaking)
     g.compaction.setCell(4, 4, QStringLiteral("85000"));
     g.compaction.setCell(5, 4, QStringLiteral("4000"));
     EXPECT_EQ(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false),
-              QStringList{"Mold A1: percent absorbed 2089.091 %, beyond 0 to 100 %; left blank."});
+              QStringList{"Mold A1: percent absorbed 2089.091 %, beyond 0 to 100 %, from the \"Weight of TAMSEL Mold + "
+                          "Compaction Soil\" of its \"Mold No.\" before and after soaking; left blank."});
     EXPECT_EQ(summary.cell(7, 1), "");
     // Mold A2 weighed 82000 after soaking: (82000 - 8200) x (21 + 100) / (8200 - 4000) = 2126.143 %, named in the
     // same line as A1's.
     g.compaction.setCell(4, 5, QStringLiteral("82000"));
     EXPECT_EQ(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false),
-              QStringList{"Molds A1 and A2: percent absorbed 2089.091 and 2126.143 %, beyond 0 to 100 %; left blank."});
+              QStringList{"Molds A1 and A2: percent absorbed 2089.091 and 2126.143 %, beyond 0 to 100 %, from the "
+                          "\"Weight of TAMSEL Mold + Compaction Soil\" of their \"Mold No.\" before and after soaking; "
+                          "left blank."});
     EXPECT_EQ(summary.cell(7, 2), "");
     // A mold typed 9000 after soaking, above its mold + soil of 8500, is refused by the calculation's line: no
     // percent absorbed is worked from it (it once gave (8500 - 9000 - 4400) x 120 / 4400 = -133.636 %, named beyond).

@@ -164,15 +164,17 @@ ResultPlaces tamselResultPlaces()
                   swell = QStringLiteral("MSHSwell"), penetrate = QStringLiteral("MSHPenetrate1"),
                   summary = QStringLiteral("MSHSummary");
     const QString heading = QStringLiteral("a heading grid's cells: captions and mold numbers, never a result");
+    // The blows a layer, its first two characters: at most 99, as the standards give 10, 25 or 56.
+    const QString kBlowsWhat = QStringLiteral("0 to 100 blows a layer");
     ResultPlaces places{
         {water, 5, -1, Quantity::WaterContent, {}},
         {water, 6, -1, Quantity::WaterContent, {}},
         {compaction, 6, -1, Quantity::Density, {}},
         {compaction, 7, -1, Quantity::Density, {}},
-        {swell, -1, 2, Quantity::Positive, {}}, // elapsed hours
+        {swell, -1, 2, Quantity::Positive, {}, kTamselHoursBounds}, // elapsed hours
         {QStringLiteral("MSHHswell"), -1, -1, Quantity::Unbounded, heading},
         {QStringLiteral("MSHPenetrate"), -1, -1, Quantity::Unbounded, heading},
-        {summary, 1, -1, Quantity::Positive, {}}, // blows per layer
+        {summary, 1, -1, Quantity::Positive, {}, QuantityBounds{0, 100, kBlowsWhat}}, // blows per layer
         {summary, 2, -1, Quantity::BearingRatio, {}},
         {summary, 3, -1, Quantity::BearingRatio, {}},
         {summary, 4, -1, Quantity::Density, {}}, // t/m^3
@@ -180,15 +182,31 @@ ResultPlaces tamselResultPlaces()
         {summary, 6, -1, Quantity::Swell, {}},
         {summary, 7, -1, Quantity::Absorption, {}},
         {QStringLiteral("txtMethod"), -1, -1, Quantity::Unbounded, QStringLiteral("the compaction method's name")},
-        {QStringLiteral("txtHammer"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtHeight"), -1, -1, Quantity::Positive, {}},
-        {QStringLiteral("txtLayer"), -1, -1, Quantity::Positive, {}},
+        // The method's rammer, drop and layers, as the standards give them for the blows.
+        {QStringLiteral("txtHammer"),
+         -1,
+         -1,
+         Quantity::Positive,
+         {},
+         QuantityBounds{0, 20, QStringLiteral("a rammer of 0 to 20 lb")}},
+        {QStringLiteral("txtHeight"),
+         -1,
+         -1,
+         Quantity::Positive,
+         {},
+         QuantityBounds{0, 24, QStringLiteral("a drop of 0 to 24 in")}},
+        {QStringLiteral("txtLayer"),
+         -1,
+         -1,
+         Quantity::Positive,
+         {},
+         QuantityBounds{1, 10, QStringLiteral("1 to 10 layers")}},
         {QStringLiteral("txtTamsel"), -1, -1, Quantity::BearingRatio, {}},
     };
     for (int m = 0; m < 3; ++m)
         places << ResultPlace{swell, -1, 4 + 2 * m, Quantity::Swell, {}}
-               << ResultPlace{penetrate, -1, 2 + 3 * m, Quantity::Positive, {}}  // load, lb
-               << ResultPlace{penetrate, -1, 3 + 3 * m, Quantity::Positive, {}}; // stress, lb/in^2
+               << ResultPlace{penetrate, -1, 2 + 3 * m, Quantity::Positive, {}, kTamselLoadBounds}
+               << ResultPlace{penetrate, -1, 3 + 3 * m, Quantity::Positive, {}, kTamselStressBounds};
     return places;
 }
 
@@ -698,7 +716,14 @@ void TamselForm::showPlot()
 QStringList TamselForm::calculate()
 {
     TamselGrids g = grids();
+    // The water contents' own lines come again only after a change of the water content grid.
+    const QStringList waterLines = TamselWaterContentLines(g.water);
     QStringList messages = gv::CalculateBearingRatio(g, m_k->text(), m_h0->text());
+    QStringList fromWater;
+    for (const QString &line : messages)
+        if (waterLines.contains(line))
+            fromWater << line;
+    warnedFrom(fromWater, {m_water});
     showGrids(g);
     // A design value shown follows the readings as now calculated, and is blank when they no longer give one (its
     // curve cannot be built, or the density lies off it), whether or not a graph was plotted.

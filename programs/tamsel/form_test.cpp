@@ -44,6 +44,66 @@ protected:
     void saveTextbookTestWorkedOut();
 };
 
+void typeTextbookTest(TamselForm &form);
+const TestForm::EntryButtons &entryOf(TamselForm &form, const char *gridName);
+
+// A container's wet weight typed 10300 for 153: (10300 - 130) / (130 - 30) = 10170.00 %, named at Calculate. A change
+// of the ring constant alone, which no water content is worked from, says the water content's line no more; a change of
+// the water grid says it again.
+TEST_F(TamselFormTest, AWaterContentBeyondIsSaidAgainOnlyAfterAChangeOfItsGrid)
+{
+    open(makeProject(QStringLiteral("O1"), QStringLiteral("Once")));
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHWater"), 2, 4, QStringLiteral("10300")), QString());
+    boxes.clear();
+    press("cmdcalculate");
+    const QString line = QStringLiteral("Container 4 (after soaking): Water Content 10170.00 %, above 1000, from "
+                                        "\"Weight of Wet Soil + Container\"; left blank.");
+    auto said = [&] {
+        QString all;
+        for (const Messages::Box &b : boxes.boxes())
+            all += b.text + u'\n';
+        return all;
+    };
+    ASSERT_TRUE(said().contains(line)) << said().toStdString();
+    typeIntoBox("txtK", QStringLiteral("2.6"));
+    boxes.clear();
+    press("cmdcalculate");
+    EXPECT_FALSE(said().contains(line)) << said().toStdString();
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHWater"), 4, 4, QStringLiteral("31")), QString());
+    boxes.clear();
+    press("cmdcalculate");
+    // (10300 - 130) / (130 - 31) = 10272.73 %.
+    EXPECT_TRUE(said().contains(QStringLiteral("Water Content 10272.73 %, above 1000"))) << said().toStdString();
+}
+
+// A load past the 18000 lb the 3 in2 piston takes at a bearing ratio of 400 % was shown with its stress: mold A3's
+// 0.2 in dial typed 7300 for 72 gives 7300 x 2.5 = 18250.0 lb, named with the dial and K and left blank with its
+// stress; 7200 x 2.5 = 18000.0 lb, 6000.00 lb/in2, is the edge and stays.
+TEST_F(TamselFormTest, ALoadBeyondThePistonsIsNamedWithItsDialAndK)
+{
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Load")));
+    typeTextbookTest(form);
+    press("cmdcalculate");
+    ReadingsGrid *p = grid("MSHPenetrate1");
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHPenetrate1"), 2, 7, QStringLiteral("7200")), QString());
+    boxes.clear();
+    press("cmdcalculate");
+    EXPECT_EQ(p->textMatrix(2, 8), "18000.0");
+    EXPECT_EQ(p->textMatrix(2, 9), "6000.00");
+    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHPenetrate1"), 2, 7, QStringLiteral("7300")), QString());
+    boxes.clear();
+    press("cmdcalculate");
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(
+        QStringLiteral("Load of mold A3, reading 3, 18250.0 lb, lies beyond a load of 0 to 18000 lb: \"Load Dial "
+                       "Reading\" 7300 x \"Prov. Ring Constant, K\" 2.5; it and its stress are left blank.")))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(p->textMatrix(2, 8), "");
+    EXPECT_EQ(p->textMatrix(2, 9), "");
+}
+
 TEST_F(TamselFormTest, NewProjectLayoutAndSeededData)
 {
     open(makeProject(QStringLiteral("N1"), QStringLiteral("Road")));
@@ -1125,7 +1185,7 @@ TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
         const char *box, *typed, *named, *grid;
         int row, col;
     } cases[] = {{"txtK", "1e300",
-                  "Load of molds A1, A2 and A3, readings 2-3, is too wide for its 10 characters: \"Prov. Ring "
+                  "Load of molds A1, A2 and A3, readings 2-3, lies beyond a load of 0 to 18000 lb: \"Prov. Ring "
                   "Constant, K\" 1e300 x dial readings; left blank, with what follows.",
                   "MSHPenetrate1", 2, 2},
                  {"txtH0", "1e-300", "\"Height of Sample\" 1e-300", "MSHSwell", 4, 4}};
@@ -1185,12 +1245,11 @@ TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
     EXPECT_EQ(box("txtTamsel")->text(), QString());
 }
 
-// The textbook test worked out to its design value of 9.12, then its ring constant typed 250 for 2.5: the stresses
-// are a hundredfold, the ratios of molds A1 and A2 (120 and 80 div at 0.1 in, 180 and 126 at 0.2 in) would be
-// 250 x 120 / 3 / 1000 x 100 = 1000.00 % and 666.67 % at 0.1 in, 250 x 180 / 3 / 1500 x 100 = 1000.00 % and 700.00 %
-// at 0.2 in, beyond any soil's. Calculate, Plot Graph and Determine name them once with the ring constant, leave them
-// blank and out of the design value, which is blank; mold A3's 250 x 40 / 3 / 10 = 333.33 % and 250 x 72 / 3 / 15 =
-// 400.00 % stay.
+// The textbook test worked out to its design value of 9.12, then its ring constant typed 250 for 2.5: the loads
+// are a hundredfold, those of molds A1 and A2 (120 and 80 div at 0.1 in, 180 and 126 at 0.2 in) 250 x 80 = 20000 lb
+// and more, beyond the 18000 lb the piston takes at a ratio of 400 %. Calculate, Plot Graph and Determine name them
+// once with the ring constant, leave them, their stresses and ratios blank and out of the design value, which is
+// blank; mold A3's 250 x 40 / 3 / 10 = 333.33 % and 250 x 72 / 3 / 15 = 400.00 % (a load of 18000 lb) stay.
 TEST_F(TamselFormTest, BearingRatiosBeyondAnySoilsAreNamedOnceAndLeftOutOfTheDesignValue)
 {
     open(makeProject(QStringLiteral("K100"), QStringLiteral("Ring")));
@@ -1205,8 +1264,8 @@ TEST_F(TamselFormTest, BearingRatiosBeyondAnySoilsAreNamedOnceAndLeftOutOfTheDes
     press("cmdGraph");
     press("Command2");
     const QString line = QStringLiteral(
-        "TAMSEL at 0.1 and 0.2 in of molds A1 and A2 are up to 1000.00 %, above 400 %: \"Prov. Ring Constant, K\" "
-        "250 x the dial readings; left blank.");
+        "Load of molds A1 and A2, readings 2-3, lies beyond a load of 0 to 18000 lb: \"Prov. Ring Constant, K\" 250 x "
+        "dial readings; left blank, with what follows.");
     QString said;
     for (const Messages::Box &b : boxes.boxes())
         said += b.text + u'\n';

@@ -488,10 +488,10 @@ QStringList TamselCurveLinesSaidOnce(const QStringList &lines, bool unsoaked)
         }
         kept << line;
     }
-    // Loads too wide for their column left blank with what follows from them: the stresses, bearing ratios, curves and
-    // design value lacking those molds' ratios follow from that line.
+    // Loads too wide for their column, or beyond the piston's, left blank with what follows from them: the stresses,
+    // bearing ratios, curves and design value lacking those molds' ratios follow from that line.
     static const QRegularExpression loads(QStringLiteral(
-        R"(^Load of molds? (.+?), readings? .* is too wide for its .*; left blank, with what follows\.$)"));
+        R"(^Load of molds? (.+?), readings? .* (?:is too wide for its|lies beyond) .*; left blank, with what follows\.$)"));
     static const QRegularExpression noStress(QStringLiteral(R"(^No stress at [0-9. and]+ in for molds? (.+?): )"));
     static const QRegularExpression noRatio(
         QStringLiteral(R"(^The dry density - bearing ratio curves? (?:at 0\.[12] in )?cannot be drawn(?: through the )"

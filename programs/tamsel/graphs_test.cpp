@@ -222,16 +222,16 @@ TEST(TamselPlotTest, LargeStressesAndAStrayDensityKeepTheirLabelsApart)
 }
 
 // Penetrations typed in hundredths (10 and 20 for 0.1 and 0.2 in) and K = 25000 lb/div for 2.5: 201 divisions of
-// 0.1 in across and stresses to 180 x 25000 / 3 = 1500000 lb/in^2. The stress step rises to 100000 (labels to
-// 1600000), written in powers of ten ("1E6", "1.6E6") as seven digits do not fit left of the plot; only every labelled
-// division is ruled, so the plot is no field of ink; no label touches the plot's frame or the caption.
+// 0.1 in across, and loads to 180 x 25000 = 4500000 lb, beyond the piston's 18000 lb: named and left blank with their
+// stresses, so the plot keeps its readable stress axis; no label touches the plot's frame or the caption.
 TEST(TamselPlotTest, ReadingsTypedAHundredTimesTooLargeLeaveAReadablePlot)
 {
     TamselGrids g = textbookTest();
     g.penetrate.setCell(1, 0, QStringLiteral("10"));
     g.penetrate.setCell(2, 0, QStringLiteral("20"));
     const QStringList told = CalculateBearingRatio(g, QStringLiteral("25000"), QStringLiteral("11.64"));
-    ASSERT_EQ(g.penetrate.cell(2, 3), "1500000.00") << told.join(u'\n').toStdString();
+    ASSERT_EQ(g.penetrate.cell(2, 3), "") << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told.join(u'\n').contains(QStringLiteral("lies beyond a load of 0 to 18000 lb")));
     TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
     const TamselPlot plot = PlotTamselGraphs(g, 1, summary).plot;
     const QRectF target(QPointF(0, 0), TamselGraphLayout().outer);
@@ -239,10 +239,8 @@ TEST(TamselPlotTest, ReadingsTypedAHundredTimesTooLargeLeaveAReadablePlot)
     DrawStressPenetrationGraph(stress, target, plot);
     const QStringList faults = lintPage(stress.items(), target);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(has(stress, "1E6"));
-    EXPECT_TRUE(has(stress, "1.6E6"));
+    EXPECT_FALSE(has(stress, "1E6"));
     EXPECT_TRUE(has(stress, "0"));
-    EXPECT_FALSE(has(stress, "1000000"));
     EXPECT_TRUE(has(stress, "20.10")); // the penetration axis still ends at its last division
 }
 

@@ -115,11 +115,27 @@ class Results {
 public:
     Results(const TextTable &readings, QStringList &messages) : m_readings(readings), m_messages(messages) {}
 
-    // True when the value was written.
-    bool put(TextTable &t, int row, int col, double value)
+    // True when the value was written. One beyond `bounds` (a size, weight or force no apparatus of the test gives) is
+    // left blank too, a sample-data one named with the inputs it came from; one that shows as 0.00 is left to the
+    // lines that name a result of 0.
+    bool put(TextTable &t, int row, int col, double value, const QuantityBounds *bounds = nullptr)
     {
         if (std::isnan(value)) {
             t.setCell(row, col, QString());
+            return false;
+        }
+        if (bounds && formatForColumn(value, u"#0.00", kShearValueWidth).fits && std::round(value * 100) != 0 &&
+            !(value >= bounds->low && value <= bounds->high)) {
+            t.setCell(row, col, QString());
+            if (&t == &m_readings)
+                return false;
+            const Name name = nameOf(t, row, col);
+            if (!m_named.contains(name.quantity)) {
+                m_named.insert(name.quantity);
+                m_messages << QStringLiteral("%1 would be %2, beyond %3: check %4. It and what is worked from it are "
+                                             "left blank.")
+                                  .arg(name.quantity, readableNumber(value, u"0.00"), bounds->what, name.inputs);
+            }
             return false;
         }
         const ColumnText text = formatForColumn(value, u"#0.00", kShearValueWidth);
@@ -250,9 +266,9 @@ ShearLeftBlank shearLeftBlank(const TextTable &sample, const TextTable &readings
         return left;
     const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
     const int last = shearLastReadingRow(readings);
-    std::array<QList<int>, kShearSpecimens> forceRows, negativeRows, beyondRows;
+    std::array<QList<int>, kShearSpecimens> forceRows, negativeRows, beyondRows, forceBeyondRows;
     std::array<QString, kShearSpecimens> firstForce;
-    QString firstNegative, firstBeyond;
+    QString firstNegative, firstBeyond, firstForceBeyond;
     double mostBeyond = 0;
     auto shown = [](const ColumnText &c) {
         return c.text.isEmpty() ? QStringLiteral("too large to show") : readableText(c.text);
@@ -274,6 +290,12 @@ ShearLeftBlank shearLeftBlank(const TextTable &sample, const TextTable &readings
                 if (firstNegative.isEmpty())
                     firstNegative = readableText(force.text);
                 negativeRows[j] << n;
+                continue;
+            }
+            if (Val(force.text) > kShearForceBounds.high) {
+                if (firstForceBeyond.isEmpty())
+                    firstForceBeyond = readableText(force.text);
+                forceBeyondRows[j] << n;
                 continue;
             }
             if (!area || *area == 0)
@@ -298,6 +320,13 @@ ShearLeftBlank shearLeftBlank(const TextTable &sample, const TextTable &readings
                                 "%3 and Proving Ring Readings below 0: it and its shear stress are left blank and not "
                                 "plotted.")
                      .arg(joinedReadingGroups(groups), firstNegative, readableText(ringConstant.trimmed()));
+    // A force past what the shear machine's ring takes comes of a proving ring reading or K mistyped.
+    if (const QList<ReadingGroup> groups = readingGroups(forceBeyondRows); !groups.isEmpty())
+        lines << QStringLiteral("The shear force at %1 would be %2 kg at the first, beyond %3, from Proving Ring "
+                                "Constant(K) %4 and the Proving Ring Readings: it and its shear stress are left blank "
+                                "and not plotted.")
+                     .arg(joinedReadingGroups(groups), firstForceBeyond, kShearForceBounds.what,
+                          readableText(ringConstant.trimmed()));
     if (const QList<ReadingGroup> groups = readingGroups(beyondRows); !groups.isEmpty()) {
         int count = 0;
         QList<int> specimens;
@@ -362,9 +391,9 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     const bool squareUnreadable = squareTyped && std::isnan(square);
     sample.setCell(kRowArea, S, QString());
     if (circular > 0)
-        results.put(sample, kRowArea, S, circular * circular * kPi / 4);
+        results.put(sample, kRowArea, S, circular * circular * kPi / 4, &kShearAreaBounds);
     else if (!circularUnreadable && square > 0)
-        results.put(sample, kRowArea, S, square * square);
+        results.put(sample, kRowArea, S, square * square, &kShearAreaBounds);
     else if (!circularUnreadable && !squareUnreadable)
         status.messages << QStringLiteral("Square size and Circular size: the sample has no square or circular size "
                                           "above 0: its area, volume, densities and the normal and shear stresses "
@@ -372,13 +401,14 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
     const double area = result(sample, kRowArea, S);
     const bool hasArea = std::isfinite(area) && area != 0;
 
-    results.put(sample, kRowVolume, S, sampleInput(kRowHeight) * area);
+    results.put(sample, kRowVolume, S, sampleInput(kRowHeight) * area, &kShearVolumeBounds);
     const double box = sampleInput(kRowBox);
     const double boxSoil = sampleInput(kRowBoxSoil);
     // A shear box heavier than box + soil gives no weight of soil.
     results.put(sample, kRowSoil, S,
                 input.ordered(box, sampleCaption(0, kRowBox), boxSoil, sampleCaption(0, kRowBoxSoil)) ? boxSoil - box
-                                                                                                      : kMissing);
+                                                                                                      : kMissing,
+                &kShearWeightBounds);
     const double volume = result(sample, kRowVolume, S);
     // The size the area comes from and the typed inputs as a message names them: "Square size 0.6".
     const int size = circular > 0 ? kRowCircular : kRowSquare;
@@ -456,8 +486,8 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
             normalValues << sigma;
         } else
             results.put(sample, kRowNormalStress, c, hasArea ? load / area : kMissing);
-        results.put(sample, kRowWater, c, waterInOrder ? wet - drySoil : kMissing);
-        results.put(sample, kRowDrySoil, c, dryInOrder ? drySoil - container : kMissing);
+        results.put(sample, kRowWater, c, waterInOrder ? wet - drySoil : kMissing, &kShearWeightBounds);
+        results.put(sample, kRowDrySoil, c, dryInOrder ? drySoil - container : kMissing, &kShearWeightBounds);
         const double dry = result(sample, kRowDrySoil, c);
         const double water = result(sample, kRowWater, c) / dry * 100;
         if (dry != 0 && std::isfinite(water) && !withinBounds(Quantity::WaterContent, std::round(water * 100) / 100)) {
@@ -568,7 +598,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                 QStringLiteral("%1, %2, %3").arg(readingCaption(kColRing1 + j), specimenName(j), reading);
             // A force below 0 is named with its readings by TooWideShearResults, and nothing is worked from it.
             const double force = k * input(readings, r, kColRing1 + j, name);
-            results.put(readings, r, kColForce1 + j, force < 0 ? kMissing : force);
+            results.put(readings, r, kColForce1 + j, force < 0 ? kMissing : force, &kShearForceBounds);
         }
         for (int j = 0; j < kShearSpecimens; ++j) {
             // A stress beyond what soil bears is left blank, named with its readings by TooWideShearResults.

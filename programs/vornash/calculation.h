@@ -2,6 +2,7 @@
 // The direct shear test's calculation: sample data, water contents, shear forces and stresses ("Calculate"),
 // the scales of the graphs and the least-squares failure envelope ("Plot Graph"). Pure functions on the
 // grids' texts; the form copies the grids in and out and shows the messages.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -21,6 +22,14 @@ inline constexpr int kShearReadingCols = 13;
 inline constexpr int kShearFirstReadingRow = 2;
 // Characters every value column of the direct shear tables holds: a computed value must fit it.
 inline constexpr int kShearValueWidth = 10;
+
+// What a worked size, weight and force of the test can be: a specimen or box 30 to 300 mm across, a mold or box of at
+// most about 15 000 cm3, the heaviest weighing of the laboratory about 15 kg, and a direct shear machine's ring taking
+// at most a few tonnes.
+inline const QuantityBounds kShearAreaBounds{1, 1000, QStringLiteral("an area of 1 to 1000 cm^2")};
+inline const QuantityBounds kShearVolumeBounds{0, 30000, QStringLiteral("a volume of 0 to 30000 cm^3")};
+inline const QuantityBounds kShearWeightBounds{0, 50000, QStringLiteral("a weight of 0 to 50000 g")};
+inline const QuantityBounds kShearForceBounds{0, 5000, QStringLiteral("a shear force of 0 to 5000 kg")};
 
 // Columns of the readings grid; 0 to 6 are typed, 7 to 12 computed.
 enum ShearReadingColumn : int {

@@ -157,9 +157,8 @@ TEST(ShearCalculation, ANormalStressNoSoilBearsIsNamedAndLeftBlank)
 }
 
 // Normal stresses beyond a soil's are named in one line for all their specimens. With the square size 0.3 for 6 the
-// area 0.09 cm^2 is their common cause with the wet density: 140 g / 0.18 cm^3 = 777.78 t/m^3, normal loads 36 and
-// 72 give 400 and 800 kg/cm^2 (18 gives 200, within), forces 21.00 and 33.25 kg give 233.33 and 369.44 kg/cm^2: one
-// line names the area and its size, not four lines the same area.
+// area, 0.09 cm^2, is smaller than any shear box's: one line names it with its size, and the volume, densities and
+// stresses worked from it are left blank, not four lines the same area.
 TEST(ShearCalculation, ResultsBeyondASoilsFromOneCauseAreNamedInOneLine)
 {
     HandWorkedExample loads;
@@ -175,14 +174,15 @@ TEST(ShearCalculation, ResultsBeyondASoilsFromOneCauseAreNamedInOneLine)
     HandWorkedExample area;
     area.sample.setCell(kRowSquare, kShearSampleColumn, QStringLiteral("0.3"));
     EXPECT_EQ(CalculateShearTest(area.sample, area.readings, area.k).messages,
-              QStringList{"The Area 0.09 cm^2 of Square size 0.3 gives a wet density of 777.78 t/m^3, normal stresses "
-                          "up to 800 and shear stresses up to 369.44 kg/cm^2, beyond a soil's: they and the dry "
-                          "density are left blank."});
+              QStringList{"The area of the sample would be 0.09, beyond an area of 1 to 1000 cm^2: check Square size "
+                          "0.3. It and what is worked from it are left blank."});
+    EXPECT_EQ(area.sample.cell(kRowArea, kShearSampleColumn), "");
+    EXPECT_EQ(area.sample.cell(kRowVolume, kShearSampleColumn), "");
     EXPECT_EQ(area.sample.cell(kRowWetDensity, kShearSampleColumn), "");
     EXPECT_EQ(area.sample.cell(kRowDryDensity, kShearSampleColumn), "");
-    EXPECT_EQ(area.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn), "200.00");
+    EXPECT_EQ(area.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn), "");
     EXPECT_EQ(area.sample.cell(kRowNormalStress, kShearFirstSpecimenColumn + 2), "");
-    EXPECT_EQ(area.readings.cell(2, kColStress1), "155.56");
+    EXPECT_EQ(area.readings.cell(2, kColStress1), "");
     EXPECT_EQ(area.readings.cell(2, kColStress1 + 2), "");
 }
 
@@ -567,31 +567,36 @@ TEST(FailureEnvelope, HandWorkedExamples)
     }
 }
 
-// With K = 1000 kg/div and an area of 0.001 cm^2 the forces fit (100 x 1000 = 100000.00), but no soil bears their
-// stresses: 100000.00 / 0.001 = 100000000 kg/cm^2 at readings 1 and 3, 1000.00 / 0.001 = 1000000 at reading 2. One
-// line names the three with the largest and the inputs they come from. With K = 0.5 the stresses are 50000, 500 and
-// 50000 kg/cm^2: reading 2's too. A ring reading of -2 gives a force of -2000.00 kg, named on its own line.
+// With K = 10 kg/div and an area of 0.001 cm^2 the forces are within a shear machine's (100 x 10 = 1000.00 kg), but
+// no soil bears their stresses: 1000.00 / 0.001 = 1000000 kg/cm^2 at readings 1 and 3, 10.00 / 0.001 = 10000 at
+// reading 2. One line names the three with the largest and the inputs they come from. With the area 0.1 the stresses
+// are 10000, 100 and 10000 kg/cm^2: reading 2's within. A ring reading of -2 gives a force of -20.00 kg, named on its
+// own line; with K = 1000 the forces of 100 div, 100000.00 kg, lie past any shear machine's ring.
 TEST(TooWideShearResults, NamesStressesBeyondSoilAndForcesBelowZeroInOneLineEach)
 {
     TextTable sample(kShearSampleRows, kShearSampleCols);
     sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("0.001"));
     const TextTable readings = readingsGrid(
         {{"10", "", "", "", "100", "", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
-    EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("1000")),
-              QStringList{"The shear stress at readings 1-3 of specimen 1 would be up to 100000000.00 kg/cm^2, beyond 0 "
-                          "to 200 ksc, from Proving Ring Constant(K) 1000, the Proving Ring Readings and the Area "
+    EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("10")),
+              QStringList{"The shear stress at readings 1-3 of specimen 1 would be up to 1000000.00 kg/cm^2, beyond 0 "
+                          "to 200 ksc, from Proving Ring Constant(K) 10, the Proving Ring Readings and the Area "
                           "0.001 cm^2: they are left blank and not plotted."});
-    sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("10"));
+    sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("0.1"));
     const TextTable mixed = readingsGrid(
         {{"10", "", "", "", "100", "-2", ""}, {"20", "", "", "", "1", "", ""}, {"30", "", "", "", "100", "", ""}});
-    // 1000 x 100 / 10 = 10000 at readings 1 and 3 of specimen 1; reading 2, 100 kg/cm^2, is within.
-    EXPECT_EQ(TooWideShearResults(sample, mixed, QStringLiteral("1000")),
-              (QStringList{"The shear force at reading 1 of specimen 2 is below 0 (-2000.00 kg at the first), from "
-                           "Proving Ring Constant(K) 1000 and Proving Ring Readings below 0: it and its shear stress "
+    EXPECT_EQ(TooWideShearResults(sample, mixed, QStringLiteral("10")),
+              (QStringList{"The shear force at reading 1 of specimen 2 is below 0 (-20.00 kg at the first), from "
+                           "Proving Ring Constant(K) 10 and Proving Ring Readings below 0: it and its shear stress "
                            "are left blank and not plotted.",
                            "The shear stress at readings 1, 3 of specimen 1 would be up to 10000.00 kg/cm^2, beyond 0 "
-                           "to 200 ksc, from Proving Ring Constant(K) 1000, the Proving Ring Readings and the Area 10 "
+                           "to 200 ksc, from Proving Ring Constant(K) 10, the Proving Ring Readings and the Area 0.1 "
                            "cm^2: they are left blank and not plotted."}));
+    sample.setCell(kRowArea, kShearSampleColumn, QStringLiteral("36"));
+    EXPECT_EQ(TooWideShearResults(sample, readings, QStringLiteral("1000")),
+              QStringList{"The shear force at readings 1, 3 of specimen 1 would be 100000.00 kg at the first, beyond a "
+                          "shear force of 0 to 5000 kg, from Proving Ring Constant(K) 1000 and the Proving Ring "
+                          "Readings: it and its shear stress are left blank and not plotted."});
     // A blank K is named by "Calculate" itself.
     EXPECT_TRUE(TooWideShearResults(sample, readings, QStringLiteral("")).isEmpty());
 }

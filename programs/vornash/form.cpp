@@ -499,18 +499,24 @@ ResultPlaces vornashResultPlaces()
     const QString caption = QStringLiteral("a row's caption");
     ResultPlaces places{{g, -1, 0, Quantity::Unbounded, caption},
                         {g, -1, 2, Quantity::Unbounded, caption},
-                        {g, kRowArea, kShearSampleColumn, Quantity::Positive},
-                        {g, kRowVolume, kShearSampleColumn, Quantity::Positive},
-                        {g, kRowSoil, kShearSampleColumn, Quantity::Positive},
+                        {g, kRowArea, kShearSampleColumn, Quantity::Positive, {}, kShearAreaBounds},
+                        {g, kRowVolume, kShearSampleColumn, Quantity::Positive, {}, kShearVolumeBounds},
+                        {g, kRowSoil, kShearSampleColumn, Quantity::Positive, {}, kShearWeightBounds},
                         {g, kRowWetDensity, kShearSampleColumn, Quantity::Density},
                         {g, kRowDryDensity, kShearSampleColumn, Quantity::Density}};
     for (int c = kShearFirstSpecimenColumn; c < kShearFirstSpecimenColumn + kShearSpecimens; ++c)
         places << ResultPlace{g, kRowNormalStress, c, Quantity::SoilStressKsc}
-               << ResultPlace{g, kRowWater, c, Quantity::Positive} << ResultPlace{g, kRowDrySoil, c, Quantity::Positive}
+               << ResultPlace{g, kRowWater, c, Quantity::Positive, {}, kShearWeightBounds}
+               << ResultPlace{g, kRowDrySoil, c, Quantity::Positive, {}, kShearWeightBounds}
                << ResultPlace{g, kRowWaterContent, c, Quantity::WaterContent}
                << ResultPlace{g, kRowAverage, c, Quantity::WaterContent};
     for (int j = 0; j < kShearSpecimens; ++j)
-        places << ResultPlace{QStringLiteral("MSHPenetration"), -1, kColForce1 + j, Quantity::Positive}
+        places << ResultPlace{QStringLiteral("MSHPenetration"),
+                              -1,
+                              kColForce1 + j,
+                              Quantity::Positive,
+                              {},
+                              kShearForceBounds}
                << ResultPlace{QStringLiteral("MSHPenetration"), -1, kColStress1 + j, Quantity::SoilStressKsc};
     return places;
 }

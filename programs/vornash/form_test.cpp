@@ -659,11 +659,12 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
         const char *said;
         QList<int> blank; // sample rows left blank
     } slips[] = {
+        // A square size of 0.6 for 6: 0.36 cm^2, smaller than any shear box.
         {kRowSquare,
          "0.6",
-         "The wet density would be 194.44 t/m^3, above the 3.0 t/m^3 a soil can have: check Square size 0.6, Height "
-         "2, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are left blank.",
-         {kRowWetDensity, kRowDryDensity}},
+         "The area of the sample would be 0.36, beyond an area of 1 to 1000 cm^2: check Square size 0.6. It and what "
+         "is worked from it are left blank.",
+         {kRowArea, kRowVolume, kRowWetDensity, kRowDryDensity}},
         // A height of 200 for 2: 140 / 7200 = 0.02 t/m^3, lighter than any soil.
         {kRowHeight,
          "200",
@@ -697,24 +698,25 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
     }
 }
 
-// The fixture's square size 6 typed as 600: an area of 360000 cm^2 makes the largest shear stress, K 0.36 x the
-// largest ring reading 179 div / 360000 = 0.000179 kg/cm^2, show as 0.00. "Plot Graph" names the square size and the
-// other inputs the stresses come from, with their values, once.
-TEST_F(VornashFormTest, StressesTooSmallToShowNameTheSquareSizeAndTheInputsTheyComeFrom)
+// The fixture's square size 6 typed as 600: an area of 360000 cm^2, larger than any shear box, made the largest shear
+// stress, K 0.36 x the largest ring reading 179 div / 360000 = 0.000179 kg/cm^2, show as 0.00. "Calculate" names the
+// square size with the area it gives, and leaves the area and every stress worked from it blank.
+TEST_F(VornashFormTest, AnAreaNoShearBoxHasIsNamedWithTheSquareSize)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("Q"));
     ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
     open(path);
     typeInto("cmdInput", "txtData", kRowSquare, 0, QStringLiteral("600"));
     handPress("cmdStop");
-    click("cmdCal");
-    EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow + 60, kColStress1 + 2), "0.00");
     boxes.clear();
-    click("cmdGraph");
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
-              "No shear stress is above 0: the largest, 0.000179 kg/cm^2, shows as 0.00: check Proving Ring "
-              "Constant(K) 0.36, Proving Ring Reading 179 and Square size 600 (Area 360000.00 cm^2).");
+    click("cmdCal");
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(
+        "The area of the sample would be 360000.00, beyond an area of 1 to 1000 cm^2: check Square size 600. It and "
+        "what is worked from it are left blank."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(kRowArea, kShearSampleColumn), "");
+    EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow + 60, kColStress1 + 2), "");
 }
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.

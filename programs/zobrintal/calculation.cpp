@@ -68,7 +68,7 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
 {
     BearingResults r;
     MissingInputs missing;
-    QStringList blankLayers, tooLarge, beyondPlaces, beyondCounts;
+    QStringList blankLayers, tooLarge, beyondPlaces, beyondCounts, overPlaces, overCounts;
     bool worked[kProbingLayers] = {};
     // A count beyond the log's scale gives results no probing gives: shown, but left out of the averages.
     bool beyond[kProbingLayers] = {};
@@ -85,6 +85,12 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
                 tooLarge << QStringLiteral("Blows per 20 cm, layer %1 is %2: it is too large to work.")
                                 .arg(layer, readableText(counts[i]));
             blankLayers << layer;
+            continue;
+        }
+        // A count past any a crew keeps driving to is a count mistyped: named, and the layer left blank.
+        if (*n > kMostProbingCount) {
+            overPlaces << layer;
+            overCounts << readableText(counts[i].trimmed());
             continue;
         }
         if (*n > kProbingScaleTop) {
@@ -144,6 +150,15 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
                                       QStringLiteral("the log's scale of 0 to %1 blows").arg(kProbingScaleTop)) +
                           (beyondPlaces.size() > 1 ? QStringLiteral(" Their results are left out of the averages.")
                                                    : QStringLiteral(" Its results are left out of the averages."));
+    if (!overPlaces.isEmpty()) {
+        const bool many = overPlaces.size() > 1;
+        r.messages << QStringLiteral("Blows per 20 cm, layer%1 %2 %3 %4, beyond %5: no probing counts so many; %6 "
+                                     "results are left blank.")
+                          .arg(many ? QStringLiteral("s") : QString(), overPlaces.join(QStringLiteral(", ")),
+                               many ? QStringLiteral("are") : QStringLiteral("is"),
+                               overCounts.join(QStringLiteral(", ")), kProbingCountBounds.what,
+                               many ? QStringLiteral("their") : QStringLiteral("its"));
+    }
     if (!blankLayers.isEmpty())
         r.messages << QStringLiteral("The results of layer%1 %2 are left blank.")
                           .arg(blankLayers.size() > 1 ? QStringLiteral("s") : QString(),

@@ -1,6 +1,7 @@
 #pragma once
 // The probing calculation, free of widgets: per 0.2 m layer the blow count N, the corrected count N' and the
 // ultimate bearing capacity for clay and for sand, and the average allowable capacities over a depth range.
+#include "frame/form/resultplaces.h"
 #include "platform/texttable.h"
 
 #include <QString>
@@ -15,6 +16,11 @@ inline constexpr int kResultCols = 5; // bottom depth, N, N', clay, sand
 inline constexpr double kProbingScaleTop = 100;
 // A count this large or larger is not worked (nor drawn): N' would pass 15 digits.
 inline constexpr double kLargestProbingCount = 1e15;
+// The most blows a layer can take: a probe counts refusal near 100 blows, and no crew keeps driving to 300.
+inline constexpr double kMostProbingCount = 300;
+inline const QuantityBounds kProbingCountBounds{0, kMostProbingCount, QStringLiteral("0 to 300 blows")};
+// The depths of the log: a probing of a site investigation reaches some tens of metres.
+inline const QuantityBounds kProbingDepthBounds{0, 100, QStringLiteral("a depth of 0 to 100 m")};
 
 // A count cell that holds no reading: empty or blanks only. A typed 0 is a reading.
 bool isBlankCount(const QString &text);

@@ -112,15 +112,16 @@ TEST(ProbingCalculation, ABlankUnreadableOrNegativeCountBlanksItsLayerAndIsNamed
 }
 
 // Counts above the log's 100 blows are worked as typed and named once, each with its layer; 100 itself is on the scale.
-// By hand: N' of 1200 = Int(15 + 1185 / 2) = 607, clay (607 + 0.954) x 1.92 = 1167.27.
+// By hand: N' of 200 = Int(15 + 185 / 2) = 107, clay (107 + 0.954) x 1.92 = 207.27.
 TEST(ProbingCalculation, CountsBeyondTheLogsScaleAreNamedOnce)
 {
-    const BearingResults one = CalculateBearingCapacity(counts({"4", "6", "8", "12", "16", "22", "1200", "100"}), {}, {});
-    EXPECT_EQ(one.messages, QStringList{"Blows per 20 cm, layer 1.20 - 1.40 m: 1200 is beyond the log's scale of 0 to "
+    const BearingResults one =
+        CalculateBearingCapacity(counts({"4", "6", "8", "12", "16", "22", "200", "100"}), {}, {});
+    EXPECT_EQ(one.messages, QStringList{"Blows per 20 cm, layer 1.20 - 1.40 m: 200 is beyond the log's scale of 0 to "
                                         "100 blows and is drawn at its edge with an arrow. Its results are left out "
                                         "of the averages."});
-    EXPECT_EQ(one.rows.cell(6, 2), "607");
-    EXPECT_EQ(one.rows.cell(6, 3), "1167.27");
+    EXPECT_EQ(one.rows.cell(6, 2), "107");
+    EXPECT_EQ(one.rows.cell(6, 3), "207.27");
     const BearingResults two = CalculateBearingCapacity(counts({"150", "6", "250.00000000000001"}), {}, {});
     ASSERT_EQ(two.messages.size(), 1);
     EXPECT_EQ(two.messages[0], "Blows per 20 cm, layers 0.00 - 0.20 m (150), 0.40 - 0.60 m (250): beyond "
@@ -135,6 +136,23 @@ TEST(ProbingCalculation, CountsBeyondTheLogsScaleAreNamedOnce)
     EXPECT_EQ(only.clay, "");
     EXPECT_EQ(only.refusal, "Every counted layer between \"From\" and \"To\" is beyond the log's scale: the averages "
                             "are left blank.");
+}
+
+// A count past 300 blows, more than any crew keeps driving to, was worked and shown (N' 607 and a clay capacity of
+// 1167.27 t/m2 for 1200): it is named with its layer and value, and the layer's results are left blank and out of
+// the averages, those of the 4 and 6 blows alone: clay ((4 + 0.954) x 1.92 + (6 + 0.954) x 1.92) / 2 / 2.5 =
+// (9.51 + 13.35) / 5 = 4.57; 300 itself is a count.
+TEST(ProbingCalculation, ACountPastAnyProbingsIsNamedAndItsLayerLeftBlank)
+{
+    const BearingResults r = CalculateBearingCapacity(counts({"4", "6", "1200"}), {}, {});
+    EXPECT_EQ(r.messages, QStringList{"Blows per 20 cm, layer 0.40 - 0.60 m is 1200, beyond 0 to 300 blows: no probing "
+                                      "counts so many; its results are left blank."});
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(r.rows.cell(2, c), "") << c;
+    EXPECT_EQ(r.clay, "4.57");
+    const BearingResults edge = CalculateBearingCapacity(counts({"4", "6", "300"}), {}, {});
+    EXPECT_EQ(edge.rows.cell(2, 1), "300");
+    EXPECT_EQ(edge.rows.cell(2, 2), "157"); // Int(15 + 285 / 2)
 }
 
 // A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to

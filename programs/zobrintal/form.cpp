@@ -81,13 +81,13 @@ ResultPlaces zobrintalResultPlaces()
     const QString result = QStringLiteral("MSHResult");
     const QString heading = QStringLiteral("a heading grid's row under its captions, never a result");
     return {
-        {QStringLiteral("MSHDataZobrintal"), -1, 0, Quantity::Positive, {}}, // depth from, m
-        {QStringLiteral("MSHDataZobrintal"), -1, 1, Quantity::Positive, {}}, // depth to, m
+        {QStringLiteral("MSHDataZobrintal"), -1, 0, Quantity::Positive, {}, kProbingDepthBounds}, // depth from
+        {QStringLiteral("MSHDataZobrintal"), -1, 1, Quantity::Positive, {}, kProbingDepthBounds}, // depth to
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, heading},
         {QStringLiteral("MSHHead"), -1, -1, Quantity::Unbounded, heading},
-        {result, -1, 0, Quantity::Positive, {}}, // bottom depth, m
-        {result, -1, 1, Quantity::Positive, {}}, // N, blows
-        {result, -1, 2, Quantity::Positive, {}}, // N', blows
+        {result, -1, 0, Quantity::Positive, {}, kProbingDepthBounds}, // bottom depth
+        {result, -1, 1, Quantity::Positive, {}, kProbingCountBounds}, // N
+        {result, -1, 2, Quantity::Positive, {}, kProbingCountBounds}, // N'
         {result, -1, 3, Quantity::SoilStressTm2, {}},
         {result, -1, 4, Quantity::SoilStressTm2, {}},
         {QStringLiteral("txtSand"), -1, -1, Quantity::SoilStressTm2, {}},

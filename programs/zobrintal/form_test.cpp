@@ -327,12 +327,12 @@ TEST_F(ZobrintalFormTest, BlowScaleCaptionLiesInsideTheLogHeader)
     EXPECT_LE(caption->box.right(), 9015 - 50);
 }
 
-// The fixture's layer 1.20 - 1.40 m (9 blows) typed 1200 through the editor, then "Calculate": the one box names the
+// The fixture's layer 1.20 - 1.40 m (9 blows) typed 200 through the editor, then "Calculate": the one box names the
 // count beyond the log's scale and says its results are left out of the averages, worked from the other 29 layers
 // while the layer's own results stay shown. By hand: the 30 layers' sand capacities sum to 604.01 and clay to 984.18
 // (averages 8.05 and 13.12); the layer gives sand (9 - 3.57) x 1.6 = 8.69 and clay (9 + 0.954) x 1.92 = 19.11, so
-// sand (604.01 - 8.69) / 29 / 2.5 = 8.21 and clay (984.18 - 19.11) / 29 / 2.5 = 13.31. N' of 1200 = 607, clay
-// (607 + 0.954) x 1.92 = 1167.27.
+// sand (604.01 - 8.69) / 29 / 2.5 = 8.21 and clay (984.18 - 19.11) / 29 / 2.5 = 13.31. N' of 200 = 107, clay
+// (107 + 0.954) x 1.92 = 207.27.
 TEST_F(ZobrintalFormTest, ACountBeyondTheLogsScaleIsLeftOutOfTheAverages)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Beyond"));
@@ -340,16 +340,28 @@ TEST_F(ZobrintalFormTest, ACountBeyondTheLogsScaleIsLeftOutOfTheAverages)
     open(path);
     EXPECT_EQ(box("txtSand")->text(), "8.05");
     EXPECT_EQ(box("txtClay")->text(), "13.12");
-    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 6, 2, QStringLiteral("1200")).toStdString(), "");
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 6, 2, QStringLiteral("200")).toStdString(), "");
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal1"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Blows per 20 cm, layer 1.20 - 1.40 m: 1200 is beyond the log's scale of 0 to 100 "
+    EXPECT_EQ(boxes.last().text, "Blows per 20 cm, layer 1.20 - 1.40 m: 200 is beyond the log's scale of 0 to 100 "
                                  "blows and is drawn at its edge with an arrow. Its results are left out of the "
                                  "averages.");
     EXPECT_EQ(box("txtSand")->text(), "8.21");
     EXPECT_EQ(box("txtClay")->text(), "13.31");
-    EXPECT_EQ(form.resultGrid()->textMatrix(6, 3), "1167.27");
+    EXPECT_EQ(form.resultGrid()->textMatrix(6, 3), "207.27");
+
+    // Typed 1200, past any count a crew keeps driving to: named, the layer's results blank, the averages the same.
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 6, 2, QStringLiteral("1200")).toStdString(), "");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal1"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, "Blows per 20 cm, layer 1.20 - 1.40 m is 1200, beyond 0 to 300 blows: no probing "
+                                 "counts so many; its results are left blank.");
+    EXPECT_EQ(box("txtSand")->text(), "8.21");
+    EXPECT_EQ(box("txtClay")->text(), "13.31");
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(form.resultGrid()->textMatrix(6, c), "") << c;
 }
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
@@ -468,9 +480,10 @@ TEST_F(ZobrintalFormTest, TheHelpPageFollowedAsWritten)
     } counts[] = {
         {"1,5", "Blows per 20 cm, layer 0.40 - 0.60 m", ""},
         {"-2", "Blows per 20 cm, layer 0.40 - 0.60 m", ""},
-        {"1200", "Blows per 20 cm, layer 0.40 - 0.60 m: 1200 is beyond the log's scale of 0 to 100 blows and is drawn "
-                 "at its edge with an arrow.",
-         "1167.27"},
+        {"200",
+         "Blows per 20 cm, layer 0.40 - 0.60 m: 200 is beyond the log's scale of 0 to 100 blows and is drawn "
+         "at its edge with an arrow.",
+         "207.27"},
         {"1e300", "Blows per 20 cm, layer 0.40 - 0.60 m is 1e300: it is too large to work.", ""},
     };
     for (const auto &c : counts) {

@@ -180,7 +180,7 @@ RedStrokes redStrokes(const RecordingSurface &s)
     return r;
 }
 
-// The count of the layer 1.20 - 1.40 m typed 1200 for 12 through the editor, then "Graphic": the one box names it
+// The count of the layer 1.20 - 1.40 m typed 200 for 12 through the editor, then "Graphic": the one box names it
 // once, and bringing the log and results pages forward again, "Print Preview" and its second page say nothing more.
 // On the form's log, on the preview's page and on the printed pages the profile keeps within the blow scale (4415
 // twips across, 0 to 100 blows), that layer at its right edge with an arrow whose tip stands 80 twips inside it.
@@ -189,11 +189,11 @@ TEST_F(ProbingReportFormTest, ACountBeyondTheScaleIsNamedOnceAndDrawnAtTheEdgeWi
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Edge"));
     ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
     open(path);
-    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 6, 2, QStringLiteral("1200")).toStdString(), "");
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 6, 2, QStringLiteral("200")).toStdString(), "");
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Blows per 20 cm, layer 1.20 - 1.40 m: 1200 is beyond the log's scale of 0 to 100 "
+    EXPECT_EQ(boxes.last().text, "Blows per 20 cm, layer 1.20 - 1.40 m: 200 is beyond the log's scale of 0 to 100 "
                                  "blows and is drawn at its edge with an arrow. Its results are left out of the "
                                  "averages.");
     auto *tabs = find<QTabWidget>("SSTData");
