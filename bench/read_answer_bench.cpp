@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -232,6 +233,9 @@ bool programReads(const QString &folder)
     writeRecentProject(folder, start);
     form->Form_Load();
     form->show();
+    // The file panel is built when its page is first shown.
+    if (auto *tabs = form->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(tabs->count() - 1);
     auto *panel = form->findChild<ProjectFilePanel *>();
     if (!panel)
         return false;
