@@ -391,14 +391,14 @@ TEST(FileManagerWhole, RenamingALinkRenamesTheLinkItself)
     }
 }
 
-// The hidden files a copy writes before it takes its name, as a process killed mid-way leaves them.
+// The hidden files a creation or a copy writes before it takes its name, as a process killed mid-way leaves them.
 QStringList leftCopies(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral(".gv-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList({QStringLiteral(".gv*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// Rename and Save As killed with SIGKILL at moments spread over the time they take: the next start of the
-// launcher, or the next listing of the folder, leaves the project files and nothing else. Files of a copy that a
+// Rename, Save As and the creation of File killed with SIGKILL at moments spread over the time they take: the next
+// start of the launcher, or the next listing of the folder, leaves the project files and nothing else. Files that a
 // running process may still be writing stay.
 TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
 {
@@ -422,24 +422,37 @@ TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
     QElapsedTimer timer;
     timer.start();
     ASSERT_EQ(copyProjectWhole(project, copy, true), QString());
-    const qint64 span = timer.nsecsElapsed() / 1000;
+    const qint64 copySpan = timer.nsecsElapsed() / 1000;
+    timer.start();
+    ASSERT_EQ(createProjectDatabase(sample + "/TRIAXIAL_timed.mdb", HeadLayout::SoilHeadLayout), QString());
+    const qint64 createSpan = timer.nsecsElapsed() / 1000;
+    ASSERT_TRUE(QFile::remove(sample + "/TRIAXIAL_timed.mdb"));
 
-    enum class Route { Rename, SaveAs };
+    enum class Route { Rename, SaveAs, File };
     struct Case {
         Route route;
+        const char *name;
         QString folder;
         QStringList kept;
+        const char *kind; // what the hidden files of a write of this route end in
     };
-    for (const Case &c : {Case{Route::Rename, sample, {"TRIAXIAL_site.mdb"}},
-                          Case{Route::SaveAs, copies, {"TRIAXIAL_copy.mdb"}}}) {
-        SCOPED_TRACE(c.route == Route::Rename ? "Rename" : "Save As");
+    for (const Case &c : {Case{Route::Rename, "Rename", sample, {"TRIAXIAL_site.mdb"}, "copying"},
+                          Case{Route::SaveAs, "Save As", copies, {"TRIAXIAL_copy.mdb"}, "copying"},
+                          Case{Route::File, "File", sample, {"TRIAXIAL_site.mdb"}, "creating"}}) {
+        SCOPED_TRACE(c.name);
+        const qint64 span = c.route == Route::File ? createSpan : copySpan;
         constexpr int kKills = 16;
         for (int i = 0; i < kKills; ++i) {
             const QString renamed = sample + QStringLiteral("/TRIAXIAL_run%1.mdb").arg(i);
             const pid_t child = ::fork();
             if (child == 0) {
-                const QString error = c.route == Route::Rename ? renameProjectWhole(project, renamed)
-                                                               : copyProjectWhole(project, copy, true);
+                QString error;
+                if (c.route == Route::Rename)
+                    error = renameProjectWhole(project, renamed);
+                else if (c.route == Route::SaveAs)
+                    error = copyProjectWhole(project, copy, true);
+                else
+                    error = createProjectDatabase(renamed, HeadLayout::SoilHeadLayout);
                 ::_exit(error.isEmpty() ? 0 : 1);
             }
             ASSERT_GT(child, 0);
@@ -461,17 +474,19 @@ TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
         ASSERT_GT(ended, 0);
         int endedStatus = 0;
         ASSERT_EQ(::waitpid(ended, &endedStatus, 0), ended);
-        const QString left = QStringLiteral(".gv-%1-dead.copying").arg(ended);
+        const QString left = QStringLiteral(".gv-%1-dead.%2").arg(ended).arg(c.kind);
         TestProgramFolder::writeFile(c.folder + "/" + left, "half written");
         TestProgramFolder::writeFile(c.folder + "/" + left + "-journal", "half written");
+        // A creation as earlier versions named it.
+        TestProgramFolder::writeFile(c.folder + QStringLiteral("/.gv%1-dead.creating").arg(ended), "half written");
         ASSERT_FALSE(leftCopies(c.folder).isEmpty());
-        // A copy of this running process, as another launcher copying now has it.
-        const QString running = QStringLiteral(".gv-%1-5eed.copying").arg(::getpid());
+        // A write of this running process, as another launcher writing now has it.
+        const QString running = QStringLiteral(".gv-%1-5eed.%2").arg(::getpid()).arg(c.kind);
         TestProgramFolder::writeFile(c.folder + "/" + running, "being written");
         TestProgramFolder::writeFile(c.folder + "/" + running + "-journal", "being written");
 
         MessageCapture boxes;
-        if (c.route == Route::Rename) {
+        if (c.route != Route::SaveAs) {
             // The next start of the launcher lists the sample projects.
             LabListWindow window;
             ASSERT_TRUE(window.activate());

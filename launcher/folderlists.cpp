@@ -1,5 +1,6 @@
 #include "launcher/folderlists.h"
 
+#include "frame/project/projectheader.h"
 #include "launcher/projectfiles.h"
 #include "launcher/supportfolders.h"
 
@@ -92,8 +93,8 @@ void FileList::refresh()
     clear();
     if (m_path.isEmpty())
         return;
-    // What a copy killed mid-way left in the folder goes whenever the folder is listed.
-    removeLeftCopies(m_path);
+    // What a creation or a copy killed mid-way left in the folder goes whenever the folder is listed.
+    removeLeftTemporaries(m_path);
     QDir dir(m_path);
     // Without QDir::CaseSensitive the name filter matches without regard to case.
     dir.setNameFilters({m_pattern});

@@ -4,17 +4,13 @@
 #include "frame/project/writeguard.h"
 #include "platform/database.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,17 +83,6 @@ QString openWhole(Database &db, const QString &path, const QString &shown)
     return QString();
 }
 
-// A hidden name beside the target that no file list shows. It is short whatever the target's name, so that any
-// name the disk holds can be copied to; it holds the pid of the copying process, so that what a killed copy left
-// can be told from a copy under way.
-QString temporaryBeside(const QString &target)
-{
-    const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.gv-%1-%2.copying")
-                                     .arg(QString::number(QCoreApplication::applicationPid()),
-                                          QString::number(QRandomGenerator::global()->generate(), 16));
-}
-
 // True when the copy reads back sound and holds what the source holds, table by table.
 bool sameProject(const QString &copy, const Database::Contents &source)
 {
@@ -111,32 +96,7 @@ bool sameProject(const QString &copy, const Database::Contents &source)
     return held && *held == source;
 }
 
-// True while a process of this pid runs (one of another user's included).
-bool processRuns(long long pid)
-{
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
 } // namespace
-
-void removeLeftCopies(const QString &folder)
-{
-    static const QRegularExpression left(QStringLiteral("^\\.gv-(\\d+)-[0-9a-f]+\\.copying(-journal)?$"));
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return;
-    const QStringList names = dir.entryList({QStringLiteral(".gv-*.copying"), QStringLiteral(".gv-*.copying-journal")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        const auto m = left.match(name);
-        bool number = false;
-        const long long pid = m.hasMatch() ? m.captured(1).toLongLong(&number) : 0;
-        if (number && !processRuns(pid))
-            QFile::remove(dir.filePath(name));
-    }
-}
 
 FileState fileStateOf(const QString &path)
 {
@@ -303,7 +263,7 @@ QString copyProjectWhole(const QString &source, const QString &target, bool repl
     if (!contents)
         return plainFailure(from.lastError(), shown);
     // The engine writes the copy from the project as it stands, never from the bytes of a half-written file.
-    const QString temporary = temporaryBeside(target);
+    const QString temporary = hiddenBeside(target, QStringLiteral("copying"));
     if (!from.exec(QStringLiteral("VACUUM INTO ?"), {temporary})) {
         QFile::remove(temporary);
         return cannot(QStringLiteral("check that you may write into its folder and that the disk has room, then "

@@ -74,8 +74,4 @@ QString copyProjectWhole(const QString &source, const QString &target, bool repl
 // done, else a sentence naming the file; the old file stays then.
 QString renameProjectWhole(const QString &source, const QString &target);
 
-// Removes from the folder the hidden files of copies whose process no longer runs (a copy killed mid-way), quietly;
-// those of a running process, which may be copying now, stay.
-void removeLeftCopies(const QString &folder);
-
 } // namespace gv

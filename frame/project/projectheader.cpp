@@ -3,19 +3,31 @@
 #include "frame/project/connections.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace gv {
 
 namespace {
+
+// True while a process of this pid runs (one of another user's included).
+bool processRuns(long long pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
 
 QList<HeadColumn> soilColumns(const QString &soilColumn, const QString &sampleColumn)
 {
@@ -183,6 +195,34 @@ QString renameNoReplace(const QString &from, const QString &to)
         .arg(to, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+QString hiddenBeside(const QString &target, const QString &kind)
+{
+    return QFileInfo(target).absolutePath() +
+           QStringLiteral("/.gv-%1-%2.%3")
+               .arg(QString::number(QCoreApplication::applicationPid()),
+                    QString::number(QRandomGenerator::global()->generate(), 16), kind);
+}
+
+void removeLeftTemporaries(const QString &folder)
+{
+    // ".gv<pid>-" without the dash is how creations of earlier versions were named.
+    static const QRegularExpression left(
+        QStringLiteral("^\\.gv-?(\\d+)-[0-9a-f]+\\.(copying|creating)(-journal)?$"));
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
+    const QStringList names = dir.entryList({QStringLiteral(".gv*.copying"), QStringLiteral(".gv*.copying-journal"),
+                                             QStringLiteral(".gv*.creating"), QStringLiteral(".gv*.creating-journal")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const auto m = left.match(name);
+        bool number = false;
+        const long long pid = m.hasMatch() ? m.captured(1).toLongLong(&number) : 0;
+        if (number && !processRuns(pid))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 QString createProjectDatabase(const QString &path, HeadLayout layout,
                               const std::function<void(const QString &)> &beforeRename)
 {
@@ -191,12 +231,8 @@ QString createProjectDatabase(const QString &path, HeadLayout layout,
         return alreadyExists(path);
     if (const QString tooLong = projectNameTooLong(path); !tooLong.isEmpty())
         return tooLong;
-    // Hidden and not ending in ".mdb": no file list shows a project being created. Short whatever the project's
-    // name, so the longest name a project may take is created as well.
-    const QString temporary =
-        info.absolutePath() + QStringLiteral("/.gv%1-%2.creating")
-                                  .arg(QString::number(QCoreApplication::applicationPid()),
-                                       QString::number(QRandomGenerator::global()->generate(), 16));
+    // Hidden and not ending in ".mdb": no file list shows a project being created.
+    const QString temporary = hiddenBeside(path, QStringLiteral("creating"));
     Database db;
     if (!db.create(temporary))
         return db.lastError();

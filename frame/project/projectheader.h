@@ -63,6 +63,15 @@ QString projectFilePattern(const QString &prefix);
 // appeared meanwhile is never replaced. An error text, empty on success.
 QString renameNoReplace(const QString &from, const QString &to);
 
+// A hidden name beside `target` that no file list shows, ending in ".<kind>" ("creating", "copying"). It is short
+// whatever the target's name, so any name the disk holds can be written to, and holds the pid of the writing
+// process, so that what a killed process left can be told from a write under way.
+QString hiddenBeside(const QString &target, const QString &kind);
+
+// Removes from the folder the hidden files of creations and copies whose process no longer runs (killed mid-way),
+// with their journals, quietly; those of a running process, which may be writing now, stay.
+void removeLeftTemporaries(const QString &folder);
+
 // Creates the project file with its empty HEAD; fails, touching nothing, when the file exists.
 // Returns an error text, empty on success. The file is completed under a temporary name in the same folder and
 // only then takes its name, so a crash at any moment leaves either no file of that name or a complete one.
