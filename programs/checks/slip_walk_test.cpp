@@ -87,10 +87,7 @@ struct KnownFailure {
     const char *check;
 };
 // A fault found later is listed here until it is mended.
-const std::vector<KnownFailure> kKnownSlipFailures = {
-    // A shorter soil description is printed across the bottom line of its box on the second page.
-    {"Zobrintal", "Soil Description", "text crossed by a line on the page"},
-};
+const std::vector<KnownFailure> kKnownSlipFailures = {};
 
 // `input`: the slipped input's caption, or those of several slipped at once joined by " + ".
 bool known(const QString &program, const QString &input, const QString &check)

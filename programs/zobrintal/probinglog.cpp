@@ -56,15 +56,16 @@ QStringList descriptionLines(Surface &s, const QString &text)
     return lines;
 }
 
-// A description centred across its column, its block of lines from y (kept above `lowest`).
-void descriptionAt(Surface &s, const QString &text, double y, double lowest)
+// A description centred across its column, its block of lines from y, kept above `lowest` and, as far as the
+// block leaves room, below `highest`.
+void descriptionAt(Surface &s, const QString &text, double y, double highest, double lowest)
 {
     if (text.trimmed().isEmpty())
         return;
     const double size = s.font().size;
     const QStringList lines = descriptionLines(s, text.trimmed());
     const double h = s.textHeight(QStringLiteral("S"));
-    y = std::min(y, lowest - h * lines.size());
+    y = std::min(std::max(y, highest), lowest - h * lines.size());
     for (int k = 0; k < lines.size(); ++k)
         textAt(s, lines[k], kDescriptionLeft + (kDescriptionWidth - s.textWidth(lines[k])) / 2, y + k * h, kBlue);
     s.setFontSize(size);
@@ -135,7 +136,7 @@ void DrawPenetrationHead(Surface &s, bool titled, double W, double H)
     }
 }
 
-void DrawPenetrationLog(Surface &s, const TextTable &data, double W)
+void DrawPenetrationLog(Surface &s, const TextTable &data, double W, double covered)
 {
     const double H = kProbingLogHeight, L = kTwipsPerLayer;
     const auto count = [&](int row) { return data.cell(row, kProbingCountCol); };
@@ -164,8 +165,9 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W)
     for (int k = 0; k < rows; ++k)
         counts << count(k);
     const int counted = countedDepth(counts);
-    double top = 0;
-    int first = 0, i = 2;
+    // The first stretch starts below what a page's header strip covers.
+    double top = covered;
+    int i = 2;
     for (; i <= rows; ++i) {
         if (i > counted)
             break;
@@ -173,15 +175,14 @@ void DrawPenetrationLog(Surface &s, const TextTable &data, double W)
             s.line(0, L * (i - 1), 3000, L * (i - 1), Qt::black);
             // Centred in its stretch, from the stretch's top down to the boundary just drawn.
             const QString text = soil(i - 2);
-            descriptionAt(s, text, top + (L * (i - 1 - first) - descriptionHeight(s, text)) / 2, L * (i - 1));
+            descriptionAt(s, text, top + (L * (i - 1) - top - descriptionHeight(s, text)) / 2, top, L * (i - 1));
             top = L * (i - 1);
-            first = i - 1;
         }
     }
     // The texts of the deepest layer stay above the frame's bottom line, which runs 50 twips above its bottom.
     const double frameBottom = H - 50;
     if (rows >= 1)
-        descriptionAt(s, soil(std::min(i, rows + 1) - 2), L * (std::min(i, rows + 1) - 2) + 50, frameBottom);
+        descriptionAt(s, soil(std::min(i, rows + 1) - 2), L * (std::min(i, rows + 1) - 2) + 50, top, frameBottom);
 
     // Depths and counts, just above the bottom line of each layer.
     const double depthX = 3000 + (800 - s.textWidth(QStringLiteral("10.00"))) / 2;

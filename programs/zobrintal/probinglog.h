@@ -19,7 +19,8 @@ double blowX(double count, double width = kProbingLogWidth);
 
 // The header picture: grey ground and its frame, and with `titled` the column titles, the scale and its ticks.
 void DrawPenetrationHead(Surface &s, bool titled, double width = kProbingLogWidth, double height = kProbingHeadHeight);
-// The log picture from the data grid's count and description columns (30 rows), on white ground.
-void DrawPenetrationLog(Surface &s, const TextTable &data, double width = kProbingLogWidth);
+// The log picture from the data grid's count and description columns (30 rows), on white ground. `covered`: the
+// twips at its top that a page's header strip lies over; no description is printed there.
+void DrawPenetrationLog(Surface &s, const TextTable &data, double width = kProbingLogWidth, double covered = 0);
 
 } // namespace gv

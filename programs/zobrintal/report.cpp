@@ -4,6 +4,8 @@
 #include "frame/pages/smallpreview.h"
 #include "programs/zobrintal/probinglog.h"
 
+#include <algorithm>
+
 namespace gv {
 
 namespace {
@@ -27,7 +29,8 @@ void drawLog(Surface &s, const ProbingReportData &d, double top)
         return; // before "Graphic" the log picture is blank
     s.beginPicture(QRectF(kLogLeft, top, kProbingLogWidth, kProbingLogHeight),
                    QSizeF(kProbingLogWidth, kProbingLogHeight));
-    DrawPenetrationLog(s, *d.log);
+    // The header strip, drawn from kHeadTop, lies over the log's top on the page.
+    DrawPenetrationLog(s, *d.log, kProbingLogWidth, std::max(0.0, kHeadTop + kProbingHeadHeight - top));
     s.endPicture();
 }
 

@@ -157,6 +157,33 @@ TEST_F(ProbingReportFormTest, ACountTooWideForItsColumnPrintsSmallerBetweenItsRu
         EXPECT_FALSE(f.contains(QStringLiteral("123456.789"))) << f.toStdString();
 }
 
+// The first layer's description typed apart from the second's through the editor, a stretch of one layer under
+// the header strip, then "Calculate" and "Print Preview": on the log page, previewed and printed, the description
+// stands below the strip (which ends at 3500 + 615 twips) and above the layer's boundary, crossed by nothing.
+TEST_F(ProbingReportFormTest, AOneLayerStretchAtTheTopKeepsItsDescriptionBelowTheHeaderStrip)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Top"));
+    ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
+    open(path);
+    const QString text = QStringLiteral("Fill, silty sand with brick fragments,");
+    // The grid's fourth column holds the soil description.
+    ASSERT_EQ(typeIntoCell(form, form.entryButtons().value(0), 0, 3, text).toStdString(), "");
+    handClickShown(find<QPushButton>("cmdCal"));
+    handClickShown(find<QPushButton>("cmdPreprint"));
+    closeOtherWindows(&form);
+    const PageMetrics a4 = a4PageMetrics();
+    for (const bool preview : {true, false}) {
+        SCOPED_TRACE(preview ? "preview" : "print");
+        RecordingSurface page;
+        DrawProbingLogPage(page, form.reportData(), PageBrand(), preview);
+        const RecordedItem shown = textItem(page, text);
+        EXPECT_GE(shown.box.top(), 3500 + 615);
+        EXPECT_LE(shown.box.bottom(), (preview ? 3430 : 3470) + 615 + 250);
+        for (const QString &f : lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight)))
+            EXPECT_FALSE(f.contains(text)) << f.toStdString();
+    }
+}
+
 // The red strokes of a drawn log: their span across and the points where three of them end (an arrow's tip).
 struct RedStrokes {
     double left = 1e300, right = -1e300;
