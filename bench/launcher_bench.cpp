@@ -5,6 +5,7 @@
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
 #include "launcher/labwindow.h"
+#include "launcher/testfolder.h"
 #include "platform/messages.h"
 
 #include <QApplication>
@@ -16,10 +17,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    for (const char *name : {"BrandList", "TextEdition", "imagefirstshow", "Sample"})
-        QDir(folder.path()).mkpath(QString::fromLatin1(name));
-    gv::setProgramFolder(folder.path());
+    gv::TestProgramFolder folder;
     gv::MessageCapture boxes;
     gv::LabListWindow window;
     if (!window.activate())

@@ -10,6 +10,7 @@
 #include "launcher/catalog.h"
 #include "launcher/folderlists.h"
 #include "launcher/labwindow.h"
+#include "launcher/testfolder.h"
 #include "launcher/mainwindow.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -277,11 +278,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    for (const char *name : {"BrandList", "TextEdition", "imagefirstshow", "Sample"})
-        QDir(folder.path()).mkpath(QString::fromLatin1(name));
-    const QString programFolder = gv::withTrailingSlash(folder.path());
-    gv::setProgramFolder(programFolder);
+    gv::TestProgramFolder folder;
+    const QString programFolder = folder.path();
     // Two brands, so the preview has another one to choose.
     if (!gv::ensureBrandDatabase(programFolder).isEmpty())
         return 0;
