@@ -812,16 +812,22 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                                          : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
                                                                QStringLiteral(" or ") + names.constLast());
     };
-    // A single reading's fault with the value it gave.
-    const auto what = [](const Fault &f) {
+    // A single reading's fault with the value it gave and the inputs outside its row it is worked with, which may
+    // as well be what gave it (a correction slipped shifts every Rc).
+    const auto what = [&](const Fault &f) {
+        const QStringList with = f.col == SizeRc || f.col == SizePercent || f.col == SizeDepth ? workedWith(f.col)
+                                 : f.col == SizeK                                            ? QStringList{gravity}
+                                                                                             : QStringList();
+        const QString from = with.isEmpty() ? QString() : QStringLiteral(", worked with the ") + listed(with);
         if (f.col == SizePercent && f.beyond)
-            return QStringLiteral("%Finer %1, outside 0 to 100 %").arg(f.value);
+            return QStringLiteral("%Finer %1%2, outside 0 to 100 %").arg(f.value, from);
         if (f.col == SizeDepth && f.beyond)
-            return QStringLiteral("a depth H of %1 cm, %2").arg(f.value, f.bound);
+            return QStringLiteral("a depth H of %1 cm%2, %3").arg(f.value, from, f.bound);
         if (f.beyond)
-            return QStringLiteral("%1 = %2, %3").arg(QString::fromLatin1(kSizeCaptions[f.col]), f.value, f.bound);
-        return QStringLiteral("%1 = %2, too wide for its column")
-            .arg(QString::fromLatin1(kSizeCaptions[f.col]), f.value);
+            return QStringLiteral("%1 = %2%3, %4")
+                .arg(QString::fromLatin1(kSizeCaptions[f.col]), f.value, from, f.bound);
+        return QStringLiteral("%1 = %2%3, too wide for its column")
+            .arg(QString::fromLatin1(kSizeCaptions[f.col]), f.value, from);
     };
 
     // A column's fault in more than a few readings is said once, with the runs of readings and what they share; one

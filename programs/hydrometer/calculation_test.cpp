@@ -629,8 +629,10 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          nullptr,
          "",
          {"100.0000", "0.0000", "", ""},
-         {"Row 4: For 152H R 51.51 gives %Finer 100.0200, outside 0 to 100 %: no %Finer and no %F'.",
-          "Row 5: For 152H R 1.49 gives %Finer -0.0200, outside 0 to 100 %: no %Finer and no %F'."}},
+         {"Row 4: For 152H R 51.51 gives %Finer 100.0200, worked with the Meniscus Correction, Zero Correction, "
+          "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'.",
+          "Row 5: For 152H R 1.49 gives %Finer -0.0200, worked with the Meniscus Correction, Zero Correction, "
+          "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'."}},
         // 5 g: Rc 50.00 gives 1000 % and Rc 10.00 200 %: the dry weight they share is named once.
         {"every reading beyond",
          {{"", "2", "", "51.5", "20"}, {"", "2", "", "11.5", "20"}},
@@ -648,6 +650,15 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          {"", ""},
          {"All readings: Rc, worked with the Meniscus Correction and Zero Correction, lies outside -10 to 70 (108.00 "
           "in row 2): no Rc, %Finer, %F', H or D."}},
+        // A meniscus correction of 15 (for 1.5): Rc = R + 13 gives 23, 33 and 71: the one reading past the scale is
+        // named with the corrections it is worked with, which may have put it there.
+        {"one reading beyond the scale by a correction",
+         {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}, {"", "2", "", "58", "20"}},
+         &gv::GrainSizeInputs::cm,
+         "15",
+         {"46.0000", "66.0000", ""},
+         {"Row 4: For 152H R 58 gives Rc = 71.00, worked with the Meniscus Correction and Zero Correction, outside "
+          "-10 to 70: no Rc, %Finer, %F', H or D."}},
         // A meniscus correction of 62: Rc = R + 60 gives 70, 80, 100, 105, 110 and 115: rows 3-7 lie past the scale
         // and are named by the corrections they share; row 2's Rc of 70 gives %Finer 2 x 70 = 140 %, named alone.
         {"two columns beyond in overlapping readings",
@@ -662,14 +673,16 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
          {"", "", "", "", "", ""},
          {"Rows 3-7: Rc, worked with the Meniscus Correction and Zero Correction, lies outside -10 to 70 (80.00 in row "
           "3): no Rc, %Finer, %F', H or D.",
-          "Row 2: For 152H R 10 gives %Finer 140.0000, outside 0 to 100 %: no %Finer and no %F'."}},
+          "Row 2: For 152H R 10 gives %Finer 140.0000, worked with the Meniscus Correction, Zero Correction, "
+          "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'."}},
         // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
         {"a depth below 0",
          {{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}},
          &gv::GrainSizeInputs::a0,
          "1.000",
          {"17.0000", "3.0000"},
-         {"Row 2: For 152H R 10 gives a depth H of -0.394 cm, below 0: no H and no D."}},
+         {"Row 2: For 152H R 10 gives a depth H of -0.394 cm, worked with the Meniscus Correction, Zero Correction and "
+          "lines of \"Hydrometer Calibration\", below 0: no H and no D."}},
         {"a percent finer than No.200 above 100",
          {{"", "2", "", "11.5", "20"}},
          &gv::GrainSizeInputs::f200,
@@ -709,7 +722,8 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
     TextTable wide = readings({{"", "2", "", "1e300", "20"}});
     const auto told = gv::CalculateGrainSize(wide, inputs(HydrometerType::H152));
     EXPECT_EQ(told.messages,
-              QStringList{"\"Grain Size Data\", row 2: For 152H R 1e300 gives Rc = 1E+300, outside -10 to 70: no "
+              QStringList{"\"Grain Size Data\", row 2: For 152H R 1e300 gives Rc = 1E+300, worked with the Meniscus Correction "
+                          "and Zero Correction, outside -10 to 70: no "
                           "Rc, %Finer, %F', H or D."})
         << told.messages.join(u'\n').toStdString();
 }

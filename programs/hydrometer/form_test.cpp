@@ -1136,7 +1136,8 @@ TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftO
     clickTab(tabs, 4);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Grain Size Data\", row 2: For 152H R 460 gives Rc = 455.00, outside -10 to 70: no Rc, %Finer, %F', H "
+              "\"Grain Size Data\", row 2: For 152H R 460 gives Rc = 455.00, worked with the Meniscus Correction and "
+              "Zero Correction, outside -10 to 70: no Rc, %Finer, %F', H "
               "or D.");
     ReadingsGrid *g = grid("MSHSize");
     for (int c : {SizeRc, SizePercent, SizeDepth, SizeDiameter, SizeAdjusted})
