@@ -152,21 +152,14 @@ QString SpecimenGraphPanel::plotWithCurve(const SpecimenReadings &points, const 
                   .arg(reading(closest))
                   .arg(reading(closest + 1))
                   .arg(readableText(p[closest].second.trimmed()), readableText(p[closest + 1].second.trimmed()));
-    } else if (curve->status.code == SplineStatus::Code::OutOfRange && !p.isEmpty()) {
-        int largest = 0;
-        bool isX = false;
-        double most = -1;
-        for (int i = 0; i < p.size(); ++i)
-            for (bool x : {false, true})
-                if (const double v = std::fabs(Val(x ? p[i].first : p[i].second)); v > most) {
-                    most = v;
-                    largest = i;
-                    isX = x;
-                }
+    } else if (const auto largest = curve->status.code == SplineStatus::Code::OutOfRange
+                                          ? pointTooLargeForCurve(points)
+                                          : std::nullopt) {
+        const auto &[x, y] = p[largest->index];
         why = QStringLiteral("\"%1\" of reading %2 (%3) is too large for the curve.")
-                  .arg(isX ? opt.axes.xCaption : opt.axes.yCaption)
-                  .arg(reading(largest))
-                  .arg(readableText((isX ? p[largest].first : p[largest].second).trimmed()));
+                  .arg(largest->x ? opt.axes.xCaption : opt.axes.yCaption)
+                  .arg(largest->reading)
+                  .arg(readableText((largest->x ? x : y).trimmed()));
     }
     return QStringLiteral("No curve through the readings of specimen No.%1: %2 The points are drawn alone.")
         .arg(specimen())

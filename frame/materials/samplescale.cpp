@@ -116,6 +116,23 @@ SpecimenScale specimenScale(const SpecimenReadings &readings, const SpecimenAxes
     return s;
 }
 
+std::optional<PointTooLarge> pointTooLargeForCurve(const SpecimenReadings &s)
+{
+    if (s.points.isEmpty())
+        return std::nullopt;
+    PointTooLarge largest;
+    double most = -1;
+    for (qsizetype i = 0; i < s.points.size(); ++i)
+        for (const bool x : {false, true})
+            if (const double v = std::fabs(Val(x ? s.points[i].first : s.points[i].second)); v > most) {
+                most = v;
+                largest.index = i;
+                largest.x = x;
+            }
+    largest.reading = s.readings.value(largest.index, int(largest.index) + 1);
+    return largest;
+}
+
 std::vector<ReadingPoint> readingPoints(const SpecimenReadings &s)
 {
     std::vector<ReadingPoint> points;

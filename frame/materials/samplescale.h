@@ -32,6 +32,15 @@ struct SpecimenReadings {
 // The points as numbers, (x, y), in their order; a point whose x or y is no number is left out.
 std::vector<ReadingPoint> readingPoints(const SpecimenReadings &s);
 
+// The point a curve through the readings cannot reach (the spline's OutOfRange): the one whose x or y is the
+// largest in size, the first of equals and a y before its x. `reading` numbers it as the messages do.
+struct PointTooLarge {
+    qsizetype index = 0;
+    int reading = 0;
+    bool x = false; // its x is the one too large, else its y
+};
+std::optional<PointTooLarge> pointTooLargeForCurve(const SpecimenReadings &s);
+
 // A band of the y axis: a largest y up to `upTo` is divided in steps of `step`.
 struct StepBand {
     double upTo = 0;

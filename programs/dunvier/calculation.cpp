@@ -110,17 +110,10 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
 
 std::optional<TooLargeForCurve> readingTooLargeForCurve(const SpecimenReadings &points, const SplineStatus &curve)
 {
-    if (curve.code != SplineStatus::Code::OutOfRange || points.points.isEmpty())
+    const auto largest = curve.code == SplineStatus::Code::OutOfRange ? pointTooLargeForCurve(points) : std::nullopt;
+    if (!largest)
         return std::nullopt;
-    TooLargeForCurve largest;
-    double most = -1;
-    for (qsizetype i = 0; i < points.points.size(); ++i)
-        for (const bool load : {true, false})
-            if (const double v = std::fabs(Val(load ? points.points[i].second : points.points[i].first)); v > most) {
-                most = v;
-                largest = {int(points.readings.value(i, int(i) + 1)), load};
-            }
-    return largest;
+    return TooLargeForCurve{largest->reading, !largest->x};
 }
 
 QStringList JointResults::values() const
