@@ -113,7 +113,10 @@ const PhysicalRange kSoilStressKsc = range(0, 200, "ksc",
                                            "a shear box or unconfined press loads soil to a few tens of ksc; 200 ksc "
                                            "(20 MPa) is past the hardest soil and the machines");
 const PhysicalRange kCohesionKsc =
-    range(0, 50, "ksc", "a hard clay's cohesion is about 1 to 5 ksc; 50 ksc (5 MPa) is rock, not soil");
+    range(-1, 50, "ksc",
+          "the intercept of a line fitted through a shear box's peaks: a cohesionless sand's meets the axis a little "
+          "below 0 by the peaks' scatter (-0.067 ksc in a worked set), never a whole ksc; a hard clay's cohesion is "
+          "about 1 to 5 ksc, and 50 ksc (5 MPa) is rock, not soil");
 const PhysicalRange kSensitivity = range(1, 100, "",
                                          "the undisturbed strength over the remolded: 1 for insensitive clays, 8 to 16 "
                                          "quick, up to about 100 for the quickest clays");

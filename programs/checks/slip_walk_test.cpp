@@ -630,11 +630,13 @@ protected:
             m_printAnswers << m_boxes.boxes()[i].text.trimmed();
     }
     // A warning (a box with only its OK, not a print's answer) said more than once: the walk's presses, pages and
-    // tabs change no input, so a warning said on them is said once.
+    // tabs change no input, so a warning said on them is said once. Boxes before m_judgedFrom came while several
+    // slips were typed one after another, each a change of inputs: a warning may come again after each.
     void judgeSaidOnce(const QString &slip)
     {
         QSet<QString> said;
-        for (const Messages::Box &b : m_boxes.boxes()) {
+        for (size_t i = m_judgedFrom; i < m_boxes.boxes().size(); ++i) {
+            const Messages::Box &b = m_boxes.boxes()[i];
             const QString text = b.text.trimmed();
             if (b.buttons != Messages::Buttons::Ok || m_printAnswers.contains(text))
                 continue;
@@ -915,6 +917,7 @@ protected:
     QHash<QString, QString> m_before;       // what each result place showed before the target's slips, by place
     QHash<QString, QString> m_inputsBefore; // what each box the user types into held then, by name
     QSet<QString> m_printAnswers;     // what the prints said of where the report went
+    size_t m_judgedFrom = 0;          // the first box judged said once (see judgeSaidOnce)
     QStringList m_unslipped; // the messages the form gives on its chain and preview before any slip
     QElapsedTimer m_clock;
     QMap<QString, qint64> m_spent; // milliseconds of the walk by phase
@@ -1171,8 +1174,10 @@ void SlipWalk::walkSeveralSlips()
             continue;
         const QString slip = said.join(QStringLiteral(" and "));
         m_input = captions.join(QStringLiteral(" + "));
+        m_judgedFrom = m_boxes.boxes().size();
         walk(slip, Slip{{}, {}, false, false, false, false});
         judge(slipped, slip);
+        m_judgedFrom = 0;
     }
     reportFaults(sets, shard, walked);
 }

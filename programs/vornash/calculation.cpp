@@ -18,6 +18,9 @@ namespace {
 constexpr double kPi = 3.141592654;
 // The most a soil's wet or dry density can be, t/m^3 (g/cm^3): the densest minerals of soils.
 constexpr double kMostDensity = 3.0;
+// The cohesion a fitted envelope may show, ksc: a sand's line meets the axis a little below 0 by its peaks' scatter,
+// never a whole ksc; a hard clay's cohesion is about 1 to 5, and 50 (5 MPa) is rock.
+constexpr double kLeastCohesion = -1, kMostCohesion = 50;
 // Displacements beyond this are no scale at all (a typing slip).
 constexpr double kLargestScale = 1e12;
 
@@ -849,24 +852,34 @@ FailureEnvelope FitFailureEnvelope(const TextTable &sample, const TextTable &rea
     }
     // A line steeper than 60 degrees or falling comes of a slipped load, ring constant or reading, not of a soil: its
     // angle, cohesion and line are no result and are named with the inputs they come from.
-    if (!withinBounds(Quantity::FrictionAngle, e.phi)) {
+    // What the line is worked from, as a message asks to check it: "Normal load 10, 20, 40 kg, Proving Ring ...".
+    const auto inputs = [&] {
         QStringList loads;
         for (int j = 0; j < kShearSpecimens; ++j)
             if (e.inFit[j])
                 loads << readableText(sample.cell(kRowNormalLoad, kShearFirstSpecimenColumn + j).trimmed());
-        const QuantityBounds bounds = boundsOf(Quantity::FrictionAngle);
         const QString k = ringConstant.trimmed();
+        return QStringLiteral("Normal load %1 kg%2 and the readings")
+            .arg(loads.join(QStringLiteral(", ")),
+                 k.isEmpty() ? QString() : QStringLiteral(", Proving Ring Constant(K) %1").arg(readableText(k)));
+    };
+    if (!withinBounds(Quantity::FrictionAngle, e.phi)) {
+        const QuantityBounds bounds = boundsOf(Quantity::FrictionAngle);
         e.messages << QStringLiteral("The Internal Friction Angle would be %1 degree, beyond %2 to %3 degrees: check "
-                                     "Normal load %4 kg%5 and the readings. It, the cohesion and the line are left "
-                                     "blank.")
-                          .arg(Format(e.phi, u"#0.000"), plainText(bounds.low), plainText(bounds.high),
-                               loads.join(QStringLiteral(", ")),
-                               k.isEmpty() ? QString()
-                                           : QStringLiteral(", Proving Ring Constant(K) %1").arg(readableText(k)));
+                                     "%4. It, the cohesion and the line are left blank.")
+                          .arg(Format(e.phi, u"#0.000"), plainText(bounds.low), plainText(bounds.high), inputs());
         e.fitted = false;
         return e;
     }
-    e.cohesionText = QStringLiteral("= ") + Format(e.cohesion, u"#0.000") + QStringLiteral("   ksc");
+    // A line meeting the axis further below 0 than peaks scatter, or above a hard clay's cohesion, gives no cohesion a
+    // soil has: the cohesion is named and left blank, the angle and the line stand as fitted.
+    const QString cohesion = Format(e.cohesion, u"#0.000");
+    if (const std::optional<double> shown = strictNumber(cohesion);
+        shown && (*shown < kLeastCohesion || *shown > kMostCohesion))
+        e.messages << QStringLiteral("The Cohesion would be %1 ksc, beyond %2 to %3 ksc: check %4. It is left blank.")
+                          .arg(cohesion, plainText(kLeastCohesion), plainText(kMostCohesion), inputs());
+    else
+        e.cohesionText = QStringLiteral("= ") + cohesion + QStringLiteral("   ksc");
     e.phiText = QStringLiteral("= ") + Format(e.phi, u"#0.000") + QStringLiteral("   degree");
     e.equationText = QStringLiteral("     ") + Format(e.cohesion, u"#0.000") + QStringLiteral(" + ") +
                      Format(e.slope, u"#0.000") + QStringLiteral("x");

@@ -749,5 +749,37 @@ TEST(FailureEnvelope, AFrictionAngleBeyondASoilsIsNamedWithItsInputsAndLeftBlank
     }
 }
 
+// Normal stresses 1.00, 2.00 and 3.00 kg/cm^2 under loads of 36, 72 and 108 kg. Shear stresses 0.10, 1.50 and
+// 2.90: slope (2.8 / 2) = 1.4, intercept 1.50 - 1.4 x 2 = -1.300, further below 0 than a sand's peaks scatter (the
+// worked set above gives -0.067, shown). Shear stresses 61.00, 62.00 and 63.00: slope 1, intercept 60.000, past a
+// hard clay's. The cohesion is named with the inputs and left blank; the angle (atan 1.4 = 54.462 and 45.000
+// degrees) and the line stand.
+TEST(FailureEnvelope, ACohesionBeyondASoilsIsNamedWithItsInputsAndLeftBlank)
+{
+    struct Case {
+        QStringList tau;
+        QString said, phi;
+    } cases[] = {
+        {{"0.10", "1.50", "2.90"},
+         "The Cohesion would be -1.300 ksc, beyond -1 to 50 ksc: check Normal load 36, 72, 108 kg, Proving Ring "
+         "Constant(K) 0.36 and the readings. It is left blank.",
+         "= 54.462   degree"},
+        {{"61.00", "62.00", "63.00"},
+         "The Cohesion would be 60.000 ksc, beyond -1 to 50 ksc: check Normal load 36, 72, 108 kg, Proving Ring "
+         "Constant(K) 0.36 and the readings. It is left blank.",
+         "= 45.000   degree"},
+    };
+    for (const Case &c : cases) {
+        TextTable sample = normalStresses({"1.00", "2.00", "3.00"});
+        for (int j = 0; j < kShearSpecimens; ++j)
+            sample.setCell(kRowNormalLoad, kShearFirstSpecimenColumn + j, QStringList{"36", "72", "108"}[j]);
+        const FailureEnvelope e = FitFailureEnvelope(sample, stressGrid({c.tau}), QStringLiteral("0.36"));
+        EXPECT_EQ(e.messages, QStringList{c.said});
+        EXPECT_TRUE(e.fitted);
+        EXPECT_TRUE(e.cohesionText.isEmpty());
+        EXPECT_EQ(e.phiText, c.phi);
+    }
+}
+
 } // namespace
 } // namespace gv
