@@ -117,6 +117,15 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
                         const QHash<QWidget *, QString> now = inputState();
                         for (const QString &said : std::exchange(m_saidRound, {})) {
                             SaidOn on;
+                            if (const auto cells = m_warningCells.constFind(said);
+                                cells != m_warningCells.cend() && cells->grid) {
+                                on.everyInput = false;
+                                on.grid = cells->grid;
+                                on.cells = cells->cells;
+                                on.cellTexts = cellTexts(*cells->grid, cells->cells);
+                                m_saidOn.insert(said, on);
+                                continue;
+                            }
                             const QList<QWidget *> inputs = m_warningInputs.value(said);
                             on.everyInput = inputs.isEmpty();
                             if (on.everyInput)
@@ -242,8 +251,26 @@ void TestForm::warnedFrom(const QStringList &lines, const QList<QWidget *> &inpu
 {
     QList<QWidget *> named = inputs;
     named.removeAll(nullptr);
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
+        m_warningCells.remove(line);
         m_warningInputs.insert(line, named);
+    }
+}
+
+void TestForm::warnedFrom(const QStringList &lines, ReadingsGrid *grid, const QList<QPoint> &cells)
+{
+    for (const QString &line : lines) {
+        m_warningInputs.remove(line);
+        m_warningCells.insert(line, WarnedCells{grid, cells});
+    }
+}
+
+QStringList TestForm::cellTexts(const ReadingsGrid &grid, const QList<QPoint> &cells)
+{
+    QStringList texts;
+    for (const QPoint &c : cells)
+        texts << grid.textMatrix(c.y(), c.x());
+    return texts;
 }
 
 bool TestForm::saidAsInputsStand(const QString &line, const QHash<QWidget *, QString> &now) const
@@ -251,6 +278,8 @@ bool TestForm::saidAsInputsStand(const QString &line, const QHash<QWidget *, QSt
     const auto said = m_saidOn.constFind(line);
     if (said == m_saidOn.cend())
         return false;
+    if (!said->cells.isEmpty() || said->grid)
+        return said->grid && cellTexts(*said->grid, said->cells) == said->cellTexts;
     for (auto it = said->inputs.cbegin(); it != said->inputs.cend(); ++it)
         if (const auto stands = now.constFind(it.key()); stands == now.cend() || *stands != it.value())
             return false;

@@ -197,6 +197,9 @@ protected:
     // The warnings `lines` are worked from `inputs` alone (grids or boxes the user types into): said once, each comes
     // again only after a change of one of them. A warning never named here comes again after a change of any input.
     void warnedFrom(const QStringList &lines, const QList<QWidget *> &inputs);
+    // The same for warnings worked from some cells of a grid alone (QPoint(column, row)): a change of another cell
+    // of the grid (a can's number beside a trial's weights) says nothing again.
+    void warnedFrom(const QStringList &lines, ReadingsGrid *grid, const QList<QPoint> &cells);
     // Leaves `work` (results the first painted page does not show) until right after the first paint, or until
     // settle() runs it; replaces any work left before. An empty `work` drops what waits.
     void runAfterFirstPaint(std::function<void()> work) const { m_afterFirstPaint = std::move(work); }
@@ -247,10 +250,19 @@ private:
     struct SaidOn {
         QHash<QWidget *, QString> inputs;
         bool everyInput = true;
+        QPointer<ReadingsGrid> grid; // with `cells`, their texts as they stood
+        QList<QPoint> cells;
+        QStringList cellTexts;
     };
+    struct WarnedCells {
+        QPointer<ReadingsGrid> grid;
+        QList<QPoint> cells;
+    };
+    QHash<QString, WarnedCells> m_warningCells; // by warning line, as warnedFrom named them
     QHash<QString, SaidOn> m_saidOn;
     QSet<QString> m_saidRound;                        // the lines said since the press now running began
     QHash<QString, QList<QWidget *>> m_warningInputs; // by warning line, as warnedFrom named them
+    static QStringList cellTexts(const ReadingsGrid &grid, const QList<QPoint> &cells);
     // True when `line` was said on its inputs as they stand in `now` (an inputState()).
     bool saidAsInputsStand(const QString &line, const QHash<QWidget *, QString> &now) const;
     // Forgets each line said whose inputs changed since.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace gv {
@@ -129,8 +130,12 @@ ResultPlaces varnetteResultPlaces()
     };
     // The weights and volumes of the mercury method.
     for (int row = kWetSoilRow; row <= kDryVolumeRow; ++row)
-        places.append({shrinkage, row, -1, Quantity::Positive, {},
-                       row == kMercuryRow || row == kDisplacedMercuryRow ? kVarnetteMercury
+        places.append({shrinkage,
+                       row,
+                       -1,
+                       Quantity::Positive,
+                       {},
+                       row == kMercuryRow || row == kDisplacedMercuryRow  ? kVarnetteMercury
                        : row == kMercuryVolumeRow || row == kDryVolumeRow ? kVarnetteMercuryVolume
                                                                           : kVarnetteMass});
     return places;
@@ -386,10 +391,27 @@ void VarnetteForm::nameGridsWarnedFrom(const QStringList &lines)
 {
     const QString captions[3] = {kLiquidCaption, kPlasticCaption, kShrinkageCaption};
     ReadingsGrid *grids[3] = {m_liquid, m_plastic, m_shrinkage};
+    // A line of one trial ("..., trial 2: ...") is worked from that trial's weighings (and blows) alone: the cells of
+    // its column below the can or dish number.
+    static const QRegularExpression oneTrial(QStringLiteral("\\btrial (\\d+)\\b"));
     for (const QString &line : lines)
         for (int g = 0; g < 3; ++g)
             if (grids[g] && line.contains(u'"' + captions[g] + u'"')) {
-                warnedFrom({line}, {grids[g]});
+                const auto trial = oneTrial.match(line);
+                const int column = trial.hasMatch() ? trial.captured(1).toInt() : 0;
+                const GridCellEditor *editor = nullptr;
+                for (const EntryButtons &b : entryButtons())
+                    if (b.editor->grid() == grids[g])
+                        editor = b.editor;
+                QList<QPoint> cells;
+                if (editor && column >= 1 && column <= kTrials)
+                    for (int r = 2; r < grids[g]->rows(); ++r)
+                        if (editor->isInputCell(r, column))
+                            cells << QPoint(column, r);
+                if (cells.isEmpty())
+                    warnedFrom({line}, {grids[g]});
+                else
+                    warnedFrom({line}, grids[g], cells);
                 break;
             }
 }

@@ -65,10 +65,11 @@ protected:
 };
 
 // A slip in a trial grid of the fixture, named by "Calculate" once: bringing "Graph for Liquid Limit" forward by
-// hand, "Plot Graph", a change of the natural water content only, "Calculate" again and "Print Preview" say nothing of
-// it again; a change of what it names says it again, once. Plastic limit trial 1 (can + wet soil 19.78) with can + dry
-// soil typed 197.8, then 1978, above the wet; shrinkage trial 1's mercury + tray 325.48 typed 3254.8, then 435.48: the
-// dry pat displaces (3254.8 - 110) / 13.53 = 232.43 cm3, then (435.48 - 110) / 13.53 = 24.06, above the wet pat's 20.
+// hand, "Plot Graph", a change of the natural water content only, "Calculate" again, "Print Preview" and a new number
+// of the trial's dish say nothing of it again; a change of what it names says it again, once. Plastic limit trial 1
+// (can + wet soil 19.78) with can + dry soil typed 197.8, then 1978, above the wet; shrinkage trial 1's mercury + tray
+// 325.48 typed 3254.8, then 435.48: the dry pat displaces (3254.8 - 110) / 13.53 = 232.43 cm3, then (435.48 - 110)
+// / 13.53 = 24.06, above the wet pat's 20.
 TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
 {
     const struct {
@@ -76,9 +77,15 @@ TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
         int tab, downs;
         const char *typed[2];
         const char *named;
-    } cases[] = {{"cmdInput1", "txtData1", "cmdStop1", 0, 1, {"197.8", "1978"}, "\"Platic Limit Determination\", trial 1"},
-                 {"txtInput2", "txtData2", "txtStop2", 2, 5, {"3254.8", "435.48"},
-                  "\"Shrinkage Limit Determination\", trial 1: Final volume of soil"}};
+    } cases[] = {
+        {"cmdInput1", "txtData1", "cmdStop1", 0, 1, {"197.8", "1978"}, "\"Platic Limit Determination\", trial 1"},
+        {"txtInput2",
+         "txtData2",
+         "txtStop2",
+         2,
+         5,
+         {"3254.8", "435.48"},
+         "\"Shrinkage Limit Determination\", trial 1: Final volume of soil"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.named);
         const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_once.mdb"));
@@ -106,6 +113,15 @@ TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
             ASSERT_TRUE(form.previewWindow());
             form.previewWindow()->close();
             EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+            // The trial's dish number (the first cell its entry takes), which the slip is not worked from:
+            // "Calculate" names none.
+            if (c.tab == 2) {
+                clickTab(tabs, c.tab);
+                typeInto(c.input, c.editor, 0, 0, QStringLiteral("N-%1").arg(wn));
+                handPress(c.stop);
+                handClickShown(find<QPushButton>("cmdCal"));
+                EXPECT_EQ(boxes.count(), 1) << boxes.last().text.toStdString();
+            }
         }
         QFile::remove(path);
     }
@@ -372,8 +388,8 @@ TEST_F(VarnetteFormTest, ALiquidityIndexBeyondAnySoilsIsNamedAndLeftBlank)
     ASSERT_EQ(box("txtPI")->text(), "0.01");
     EXPECT_EQ(li->text(), "");
     ASSERT_GE(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral(
-        "The liquidity index of 95797.00, from Natural Water Content(%) 1000")))
+    EXPECT_TRUE(boxes.last().text.contains(
+        QStringLiteral("The liquidity index of 95797.00, from Natural Water Content(%) 1000")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("lies beyond a liquidity index of -1 to 5; it stays blank")))
         << boxes.last().text.toStdString();
@@ -902,8 +918,8 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
                   {sl, kShrinkageAverageRow, "16.67", "16.67"}}; // the average is one cell across the row
     for (const auto &w : worked) {
         EXPECT_EQ(w.grid->textMatrix(w.row, 1), w.trial1) << w.grid->objectName().toStdString() << " " << w.row;
-        EXPECT_EQ(w.grid->textMatrix(w.row, 2).trimmed(), w.trial2) << w.grid->objectName().toStdString() << " "
-                                                                    << w.row;
+        EXPECT_EQ(w.grid->textMatrix(w.row, 2).trimmed(), w.trial2)
+            << w.grid->objectName().toStdString() << " " << w.row;
     }
 
     // Plot Graph: the page brought forward works the results out and says once that the natural water content is
