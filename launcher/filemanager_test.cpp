@@ -3,6 +3,7 @@
 #include "frame/project/brands.h"
 #include "frame/project/locktesting.h"
 #include "frame/project/projectheader.h"
+#include "frame/project/projectlock.h"
 #include "launcher/byhand.h"
 #include "launcher/folderlists.h"
 #include "launcher/inputbox.h"
@@ -398,8 +399,8 @@ QStringList leftCopies(const QString &folder)
 }
 
 // Rename, Save As and the creation of File killed with SIGKILL at moments spread over the time they take: the next
-// start of the launcher, or the next listing of the folder, leaves the project files and nothing else. Files that a
-// running process may still be writing stay.
+// start of the launcher, or the next listing of the folder, leaves the project files and nothing else, a lock its
+// holder left when it ended included. Files that a running process may still be writing, or holds, stay.
 TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
 {
     TestProgramFolder folder;
@@ -485,6 +486,23 @@ TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
         TestProgramFolder::writeFile(c.folder + "/" + running, "being written");
         TestProgramFolder::writeFile(c.folder + "/" + running + "-journal", "being written");
 
+        // A project's lock left by a process that ended holding it (a program, or the launcher's Save, killed), and
+        // one of a project this running process holds open.
+        const QString keptProject = c.folder + "/" + c.kept.first(), open = c.folder + "/TRIAXIAL_open.mdb";
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            ProjectLock lock;
+            ::_exit(lock.acquire(keptProject) == ProjectLock::Result::Locked ? 0 : 1);
+        }
+        ASSERT_GT(holder, 0);
+        int holderStatus = 0;
+        ASSERT_EQ(::waitpid(holder, &holderStatus, 0), holder);
+        ASSERT_TRUE(WIFEXITED(holderStatus) && WEXITSTATUS(holderStatus) == 0);
+        ASSERT_TRUE(QFileInfo::exists(projectLockPath(keptProject)));
+        ASSERT_EQ(createProjectDatabase(open, HeadLayout::SoilHeadLayout), QString());
+        ProjectLock openLock;
+        ASSERT_EQ(openLock.acquire(open), ProjectLock::Result::Locked);
+
         MessageCapture boxes;
         if (c.route != Route::SaveAs) {
             // The next start of the launcher lists the sample projects.
@@ -500,12 +518,14 @@ TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         QStringList held = QDir(c.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         QStringList expected = c.kept;
-        expected << running << running + "-journal";
+        expected << running << running + "-journal" << "TRIAXIAL_open.mdb" << "TRIAXIAL_open.mdb.lock";
         held.sort();
         expected.sort();
         EXPECT_EQ(held.join(", ").toStdString(), expected.join(", ").toStdString());
         QFile::remove(c.folder + "/" + running);
         QFile::remove(c.folder + "/" + running + "-journal");
+        openLock.release();
+        QFile::remove(open);
     }
 }
 

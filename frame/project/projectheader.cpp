@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -220,6 +221,14 @@ void removeLeftTemporaries(const QString &folder)
         const long long pid = m.hasMatch() ? m.captured(1).toLongLong(&number) : 0;
         if (number && !processRuns(pid))
             QFile::remove(dir.filePath(name));
+    }
+    // A project's lock whose holder no longer runs on this machine: taken over, as any program opening the project
+    // would, and given back, which removes it. A live holder's, or another machine's, stays.
+    for (const QString &name : dir.entryList({QStringLiteral("*.mdb.lock")}, QDir::Files | QDir::Hidden)) {
+        QLockFile lock(dir.filePath(name));
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
     }
 }
 

@@ -69,7 +69,8 @@ QString renameNoReplace(const QString &from, const QString &to);
 QString hiddenBeside(const QString &target, const QString &kind);
 
 // Removes from the folder the hidden files of creations and copies whose process no longer runs (killed mid-way),
-// with their journals, quietly; those of a running process, which may be writing now, stay.
+// with their journals, and the projects' locks such a process left, quietly; those of a running process, which may
+// be writing now, stay.
 void removeLeftTemporaries(const QString &folder);
 
 // Creates the project file with its empty HEAD; fails, touching nothing, when the file exists.
