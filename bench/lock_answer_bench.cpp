@@ -148,7 +148,8 @@ RouteTimes timeRoute(AnswerClock &clock, Holder &holder, const QString &path, co
         }
         t.ms.push_back(ms);
         t.said = clock.text();
-        t.allInUse = t.allInUse && t.said.contains(QStringLiteral("in use by another program")) && t.said.contains(name);
+        t.allInUse =
+            t.allInUse && t.said.contains(QStringLiteral("in use by another program")) && t.said.contains(name);
     }
     return t;
 }
@@ -187,7 +188,8 @@ bool programRoutes(const QString &folder, AnswerClock &clock)
         return false;
     for (const bool writer : {false, true}) {
         Holder holder{writer, {}};
-        const RouteTimes t = timeRoute(clock, holder, path, [] {}, [&] { handClick(save); });
+        const RouteTimes t = timeRoute(
+            clock, holder, path, [] {}, [&] { handClick(save); });
         report("Triaxial: toolbar Save", writer ? "writer's lock" : "reader's lock", t);
     }
 
@@ -209,12 +211,14 @@ bool programRoutes(const QString &folder, AnswerClock &clock)
     showWindow(preview);
     for (const bool writer : {false, true}) {
         Holder holder{writer, {}};
-        const RouteTimes t = timeRoute(clock, holder, path, [] {}, [&] {
-            brands->setFocus();
-            // Another brand than the one shown, whether or not a refused choice goes back to the one before.
-            QTest::keyClick(brands, brands->currentIndex() + 1 < brands->count() ? Qt::Key_Down : Qt::Key_Up);
-            settle();
-        });
+        const RouteTimes t = timeRoute(
+            clock, holder, path, [] {},
+            [&] {
+                brands->setFocus();
+                // Another brand than the one shown, whether or not a refused choice goes back to the one before.
+                QTest::keyClick(brands, brands->currentIndex() + 1 < brands->count() ? Qt::Key_Down : Qt::Key_Up);
+                settle();
+            });
         report("Triaxial: preview brand choice", writer ? "writer's lock" : "reader's lock", t);
     }
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -355,8 +355,8 @@ TEST(FileManagerWhole, RenamingALinkRenamesTheLinkItself)
         ASSERT_EQ(::symlink(pointsAt.constData(), QFile::encodeName(link).constData()), 0);
         const QByteArray realBytes = TestProgramFolder::readFile(c.real);
         const FileState realBefore = fileStateOf(c.real);
-        const QStringList linksBefore = QDir(links.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                     QDir::NoDotAndDotDot);
+        const QStringList linksBefore =
+            QDir(links.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         const QStringList elsewhereBefore = QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
         panel.showMode(Mode::Rename);
@@ -382,8 +382,8 @@ TEST(FileManagerWhole, RenamingALinkRenamesTheLinkItself)
         QStringList expected = linksBefore;
         expected.replaceInStrings(QString::fromLatin1(c.link), QFileInfo(renamed).fileName());
         expected.sort();
-        QStringList linksAfter = QDir(links.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                              QDir::NoDotAndDotDot);
+        QStringList linksAfter =
+            QDir(links.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         linksAfter.sort();
         EXPECT_EQ(linksAfter.join(", ").toStdString(), expected.join(", ").toStdString());
         EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden), elsewhereBefore);
@@ -518,7 +518,9 @@ TEST(FileManagerWhole, WhatAKilledCopyLeftGoesAtTheNextListing)
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         QStringList held = QDir(c.folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         QStringList expected = c.kept;
-        expected << running << running + "-journal" << "TRIAXIAL_open.mdb" << "TRIAXIAL_open.mdb.lock";
+        expected << running << running + "-journal"
+                 << "TRIAXIAL_open.mdb"
+                 << "TRIAXIAL_open.mdb.lock";
         held.sort();
         expected.sort();
         EXPECT_EQ(held.join(", ").toStdString(), expected.join(", ").toStdString());

@@ -152,9 +152,8 @@ QString SpecimenGraphPanel::plotWithCurve(const SpecimenReadings &points, const 
                   .arg(reading(closest))
                   .arg(reading(closest + 1))
                   .arg(readableText(p[closest].second.trimmed()), readableText(p[closest + 1].second.trimmed()));
-    } else if (const auto largest = curve->status.code == SplineStatus::Code::OutOfRange
-                                          ? pointTooLargeForCurve(points)
-                                          : std::nullopt) {
+    } else if (const auto largest = curve->status.code == SplineStatus::Code::OutOfRange ? pointTooLargeForCurve(points)
+                                                                                         : std::nullopt) {
         const auto &[x, y] = p[largest->index];
         why = QStringLiteral("\"%1\" of reading %2 (%3) is too large for the curve.")
                   .arg(largest->x ? opt.axes.xCaption : opt.axes.yCaption)

@@ -198,17 +198,16 @@ QString renameNoReplace(const QString &from, const QString &to)
 
 QString hiddenBeside(const QString &target, const QString &kind)
 {
-    return QFileInfo(target).absolutePath() +
-           QStringLiteral("/.gv-%1-%2.%3")
-               .arg(QString::number(QCoreApplication::applicationPid()),
-                    QString::number(QRandomGenerator::global()->generate(), 16), kind);
+    return QFileInfo(target).absolutePath() + QStringLiteral("/.gv-%1-%2.%3")
+                                                  .arg(QString::number(QCoreApplication::applicationPid()),
+                                                       QString::number(QRandomGenerator::global()->generate(), 16),
+                                                       kind);
 }
 
 void removeLeftTemporaries(const QString &folder)
 {
     // ".gv<pid>-" without the dash is how creations of earlier versions were named.
-    static const QRegularExpression left(
-        QStringLiteral("^\\.gv-?(\\d+)-[0-9a-f]+\\.(copying|creating)(-journal)?$"));
+    static const QRegularExpression left(QStringLiteral("^\\.gv-?(\\d+)-[0-9a-f]+\\.(copying|creating)(-journal)?$"));
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return;

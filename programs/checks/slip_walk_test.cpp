@@ -695,9 +695,8 @@ protected:
             WorkedFromAnswer a = workedFrom(list, at[0], at[1].toInt(), at[2].toInt(), input, row, column);
             for (const QString &box : std::as_const(alsoChanged))
                 a.from = a.from || workedFrom(list, at[0], at[1].toInt(), at[2].toInt(), box, kAny, kAny).from;
-            const QString where = at[1] == QLatin1String("-1")
-                                      ? at[0]
-                                      : QStringLiteral("%1 (%2, %3)").arg(at[0], at[1], at[2]);
+            const QString where =
+                at[1] == QLatin1String("-1") ? at[0] : QStringLiteral("%1 (%2, %3)").arg(at[0], at[1], at[2]);
             if (a.from) {
                 if (reworkedAtTyping && atTyping != is)
                     halfWorked << QStringLiteral("%1 \"%2\" -> \"%3\" at the typing, \"%4\" after the presses")
@@ -834,7 +833,8 @@ protected:
                 printed = true;
                 if (!QFileInfo::exists(pdf))
                     fault(QStringLiteral("nothing printed"), slip, {},
-                          QStringLiteral("the preview's \"Print\" wrote no report to %1%2").arg(pdf, saidSince(boxesBefore)));
+                          QStringLiteral("the preview's \"Print\" wrote no report to %1%2")
+                              .arg(pdf, saidSince(boxesBefore)));
             }
             closeOtherWindows(&form);
         }
@@ -911,14 +911,14 @@ protected:
     }
 
     QString m_path, m_original;
-    QString m_input;         // the caption of the input slipped now
-    QList<Shown> m_seen;     // what the form showed and the preview printed since the slip
-    ResultPlaces m_places;   // the program's inventory of its results
+    QString m_input;                        // the caption of the input slipped now
+    QList<Shown> m_seen;                    // what the form showed and the preview printed since the slip
+    ResultPlaces m_places;                  // the program's inventory of its results
     QHash<QString, QString> m_before;       // what each result place showed before the target's slips, by place
     QHash<QString, QString> m_inputsBefore; // what each box the user types into held then, by name
-    QSet<QString> m_printAnswers;     // what the prints said of where the report went
-    size_t m_judgedFrom = 0;          // the first box judged said once (see judgeSaidOnce)
-    QStringList m_unslipped; // the messages the form gives on its chain and preview before any slip
+    QSet<QString> m_printAnswers;           // what the prints said of where the report went
+    size_t m_judgedFrom = 0;                // the first box judged said once (see judgeSaidOnce)
+    QStringList m_unslipped;                // the messages the form gives on its chain and preview before any slip
     QElapsedTimer m_clock;
     QMap<QString, qint64> m_spent; // milliseconds of the walk by phase
     StepTimes m_steps;             // the processor time of the slip's presses, pages and print
@@ -982,8 +982,8 @@ void SlipWalk::reportFaults(int slips, const WalkShard &shard, const QSet<QStrin
     for (auto it = knownByCheck.begin(); it != knownByCheck.end(); ++it)
         std::cout << "Known failure, listed in kKnownSlipFailures: " << said(it.key(), it.value()) << std::endl;
     for (const KnownFailure &k : kKnownSlipFailures)
-        if (program == QLatin1String(k.program) &&
-            (shard.count == 1 || walked.contains(QLatin1String(k.input))) && std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
+        if (program == QLatin1String(k.program) && (shard.count == 1 || walked.contains(QLatin1String(k.input))) &&
+            std::none_of(m_faults.begin(), m_faults.end(), [&](const Found &f) {
                 return f.check == QLatin1String(k.check) &&
                        (f.input.split(QStringLiteral(" + ")).contains(QLatin1String(k.input)) ||
                         QLatin1String(k.input) == QLatin1String("*"));
@@ -1074,15 +1074,15 @@ void SlipWalk::walkEverySlip()
     for (auto it = m_spent.begin(); it != m_spent.end(); ++it)
         spent << QStringLiteral("%1 %2 s").arg(it.key()).arg(it.value() / 1000.0, 0, 'f', 1);
     std::cout << program.toStdString() << (shard.count > 1 ? " (" + shard.name() + ")" : std::string()) << ": "
-              << targets.size() << " places, " << slips << " slips, " << refused
-              << " of them refused at the width; " << spent.join(QStringLiteral(", ")).toStdString() << std::endl;
+              << targets.size() << " places, " << slips << " slips, " << refused << " of them refused at the width; "
+              << spent.join(QStringLiteral(", ")).toStdString() << std::endl;
 }
 
 // Two, three and four inputs slipped at once: sets of distinct inputs each given one slip checked for its results
-// (x100, x10, /100, 1e-300, 1e300), drawn from a generator seeded by GV_SLIP_SEED (a fixed seed unless set, printed so a
-// failure can be replayed), all typed, then the program's chain, preview and pages walked once. Every result lies within
-// its bounds and keeps every relation the program states, or a message names one of the slipped inputs; every message
-// names one of them (unless the form gives it unslipped) in at most 5 rows, and no warning comes twice.
+// (x100, x10, /100, 1e-300, 1e300), drawn from a generator seeded by GV_SLIP_SEED (a fixed seed unless set, printed so
+// a failure can be replayed), all typed, then the program's chain, preview and pages walked once. Every result lies
+// within its bounds and keeps every relation the program states, or a message names one of the slipped inputs; every
+// message names one of them (unless the form gives it unslipped) in at most 5 rows, and no warning comes twice.
 TEST_P(SlipWalk, SeveralSlipsAtOnceKeepResultsWithinBoundsAndRelationsOrAreNamed)
 {
     walkSeveralSlips();
@@ -1230,13 +1230,13 @@ TEST_P(SlipWalk, LegitimateExtremesAreTakenWithoutAMessage)
     }
 }
 
-
 // The check of relations itself: a relation broken is found once for its place, one kept within the rounding the
 // numbers are shown with is not, and a place showing no number is skipped.
 TEST(RelationsCheck, FindsABrokenRelationAndPassesAKeptOne)
 {
-    const auto box = [](const char *name, const char *text) { return PlaceText{QString::fromLatin1(name), -1, -1,
-                                                                             QString::fromLatin1(text)}; };
+    const auto box = [](const char *name, const char *text) {
+        return PlaceText{QString::fromLatin1(name), -1, -1, QString::fromLatin1(text)};
+    };
     const auto cell = [](int row, int column, const char *text) {
         return PlaceText{QStringLiteral("grid"), row, column, QString::fromLatin1(text)};
     };
@@ -1257,21 +1257,35 @@ TEST(RelationsCheck, FindsABrokenRelationAndPassesAKeptOne)
     } cases[] = {
         {"an ultimate below the yield", ultimate, {box("ultimate", "36.20"), box("yield", "2413.33")}, 1},
         {"an ultimate equal to the yield", ultimate, {box("ultimate", "36.20"), box("yield", "36.20")}, 0},
-        {"an ultimate below the yield within its rounding", ultimate, {box("ultimate", "2.00"), box("yield", "2.004")}, 0},
+        {"an ultimate below the yield within its rounding",
+         ultimate,
+         {box("ultimate", "2.00"), box("yield", "2.004")},
+         0},
         {"a blank ultimate", ultimate, {box("ultimate", ""), box("yield", "2413.33")}, 0},
         {"a yield that is no number", ultimate, {box("ultimate", "36.20"), box("yield", "NP")}, 0},
-        {"an ultimate below two loads read, named once", everyLoad,
-         {box("ultimate", "395.5"), cell(1, 1, "16000"), cell(2, 1, "37030"), cell(3, 1, "")}, 1},
+        {"an ultimate below two loads read, named once",
+         everyLoad,
+         {box("ultimate", "395.5"), cell(1, 1, "16000"), cell(2, 1, "37030"), cell(3, 1, "")},
+         1},
         {"an ultimate above every load read", everyLoad, {box("ultimate", "39550"), cell(1, 1, "37030")}, 0},
-        {"a dry density above the wet one of its row", dry,
-         {cell(1, 1, "2.04"), cell(1, 2, "1.80"), cell(2, 1, "2.04"), cell(2, 2, "2.10")}, 1},
-        {"passing rising past a blank sieve", passing,
-         {cell(1, 3, "100"), cell(2, 3, "95"), cell(3, 3, ""), cell(4, 3, "97")}, 1},
-        {"passing falling past a blank sieve", passing,
-         {cell(1, 3, "100"), cell(2, 3, "95"), cell(3, 3, ""), cell(4, 3, "90")}, 0},
+        {"a dry density above the wet one of its row",
+         dry,
+         {cell(1, 1, "2.04"), cell(1, 2, "1.80"), cell(2, 1, "2.04"), cell(2, 2, "2.10")},
+         1},
+        {"passing rising past a blank sieve",
+         passing,
+         {cell(1, 3, "100"), cell(2, 3, "95"), cell(3, 3, ""), cell(4, 3, "97")},
+         1},
+        {"passing falling past a blank sieve",
+         passing,
+         {cell(1, 3, "100"), cell(2, 3, "95"), cell(3, 3, ""), cell(4, 3, "90")},
+         0},
         {"a plasticity index that is the difference", index, {box("pi", "20"), box("ll", "45"), box("pl", "25")}, 0},
         {"a plasticity index within its rounding", index, {box("pi", "20"), box("ll", "45.4"), box("pl", "25.2")}, 0},
-        {"a plasticity index that is not the difference", index, {box("pi", "20"), box("ll", "45"), box("pl", "20")}, 1},
+        {"a plasticity index that is not the difference",
+         index,
+         {box("pi", "20"), box("ll", "45"), box("pl", "20")},
+         1},
     };
     for (const auto &c : cases) {
         const QStringList broken = brokenRelations({c.relation}, c.places);
@@ -1283,8 +1297,9 @@ TEST(RelationsCheck, FindsABrokenRelationAndPassesAKeptOne)
 // is blank, compares nothing and is named.
 TEST(RelationsCheck, NamesARelationThatComparesNoNumbers)
 {
-    const auto box = [](const char *name, const char *text) { return PlaceText{QString::fromLatin1(name), -1, -1,
-                                                                             QString::fromLatin1(text)}; };
+    const auto box = [](const char *name, const char *text) {
+        return PlaceText{QString::fromLatin1(name), -1, -1, QString::fromLatin1(text)};
+    };
     const Relation ultimate{At::box("ultimate"), Compare::AtLeast, At::box("yield"), QStringLiteral("u >= y")};
     const Relation misnamed{At::box("ultimat"), Compare::AtLeast, At::box("yield"), QStringLiteral("u >= y")};
     const QList<PlaceText> places{box("ultimate", "36.20"), box("yield", "24.10")};

@@ -816,8 +816,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     // as well be what gave it (a correction slipped shifts every Rc).
     const auto what = [&](const Fault &f) {
         const QStringList with = f.col == SizeRc || f.col == SizePercent || f.col == SizeDepth ? workedWith(f.col)
-                                 : f.col == SizeK                                            ? QStringList{gravity}
-                                                                                             : QStringList();
+                                 : f.col == SizeK                                              ? QStringList{gravity}
+                                                                                               : QStringList();
         const QString from = with.isEmpty() ? QString() : QStringLiteral(", worked with the ") + listed(with);
         if (f.col == SizePercent && f.beyond)
             return QStringLiteral("%Finer %1%2, outside 0 to 100 %").arg(f.value, from);
@@ -876,11 +876,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                 if (f.beyond == beyond) {
                     const QString verb =
                         !beyond ? QStringLiteral("is too wide for its column") : QStringLiteral("lies ") + f.bound;
-                    verbs << (!verbs.isEmpty()
-                                  ? verb
-                                  : QStringLiteral("%1 (%2%3 in row %4)")
-                                        .arg(verb, example(f.value), col == SizeDepth ? QStringLiteral(" cm") : QString())
-                                        .arg(f.row));
+                    verbs << (!verbs.isEmpty() ? verb
+                                               : QStringLiteral("%1 (%2%3 in row %4)")
+                                                     .arg(verb, example(f.value),
+                                                          col == SizeDepth ? QStringLiteral(" cm") : QString())
+                                                     .arg(f.row));
                     break;
                 }
         const QString says = shortName(col) + u' ' + verbs.join(QStringLiteral(" or "));
@@ -955,8 +955,9 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         lines << QStringLiteral("All readings: %1.").arg(b);
     if (!lineless.isEmpty())
         lines << QStringLiteral("%1: %2 is not fitted: no H and no D.")
-                     .arg(lineless.size() == readings ? QStringLiteral("All readings")
-                                                      : namedRuns(lineless, QStringLiteral("Row"), QStringLiteral("Rows")),
+                     .arg(lineless.size() == readings
+                              ? QStringLiteral("All readings")
+                              : namedRuns(lineless, QStringLiteral("Row"), QStringLiteral("Rows")),
                           lineA ? QStringLiteral("Curve B") : QStringLiteral("Curve A"));
     lines << sharedLines;
     QList<int> rowsSaid;

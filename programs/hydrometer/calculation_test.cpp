@@ -367,7 +367,8 @@ TEST(HydrometerGrainSize, CurveAAloneWorksTheFirstTwoMinutes)
         EXPECT_EQ(g.cell(row, gv::SizeDiameter), QString()) << row;
         EXPECT_FALSE(g.cell(row, gv::SizeRc).isEmpty()) << row;
     }
-    EXPECT_EQ(r.messages, QStringList{QStringLiteral("\"Grain Size Data\", rows 3-5: Curve B is not fitted: no H and no D.")});
+    EXPECT_EQ(r.messages,
+              QStringList{QStringLiteral("\"Grain Size Data\", rows 3-5: Curve B is not fitted: no H and no D.")});
 }
 
 // Row 1 is the start of the test: an elapsed time, reading or temperature typed there stays as typed and is named in
@@ -722,9 +723,10 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
     TextTable wide = readings({{"", "2", "", "1e300", "20"}});
     const auto told = gv::CalculateGrainSize(wide, inputs(HydrometerType::H152));
     EXPECT_EQ(told.messages,
-              QStringList{"\"Grain Size Data\", row 2: For 152H R 1e300 gives Rc = 1E+300, worked with the Meniscus Correction "
-                          "and Zero Correction, outside -10 to 70: no "
-                          "Rc, %Finer, %F', H or D."})
+              QStringList{
+                  "\"Grain Size Data\", row 2: For 152H R 1e300 gives Rc = 1E+300, worked with the Meniscus Correction "
+                  "and Zero Correction, outside -10 to 70: no "
+                  "Rc, %Finer, %F', H or D."})
         << told.messages.join(u'\n').toStdString();
 }
 

@@ -1204,9 +1204,11 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingOnA151HKeepsItsBoxToFiveRows
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("\"Grain Size Data\", all readings: %Finer, worked with the Temperature "
-                                               "Correction, "))) << text.toStdString();
+                                               "Correction, ")))
+        << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Dry Weight of Sample")), 1) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(\(\d\.\d\dE\+303 in row 2\))")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(\(\d\.\d\dE\+303 in row 2\))"))))
+        << text.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << text.toStdString();
 }
 

@@ -339,21 +339,22 @@ ShearLeftBlank shearLeftBlank(const TextTable &sample, const TextTable &readings
                 specimens << j + 1;
             }
         // Specimens whose runs of readings differ are said by their count of readings, one phrase for all.
-        const QString where = groups.size() == 1 ? joinedReadingGroups(groups)
-                                                 : QStringLiteral("%1 readings of %2")
-                                                       .arg(count)
-                                                       .arg(namedRuns(specimens, QStringLiteral("specimen"),
-                                                                      QStringLiteral("specimens")));
+        const QString where =
+            groups.size() == 1
+                ? joinedReadingGroups(groups)
+                : QStringLiteral("%1 readings of %2")
+                      .arg(count)
+                      .arg(namedRuns(specimens, QStringLiteral("specimen"), QStringLiteral("specimens")));
         const QuantityBounds bounds = boundsOf(Quantity::SoilStressKsc);
         left.mostBeyond = count == 1 ? firstBeyond : readableNumber(mostBeyond, u"0.00");
-        left.beyond = QStringLiteral("The shear stress at %1 would be %2%3 kg/cm^2, beyond %4 to %5 ksc, from Proving "
-                                     "Ring Constant(K) %6, the Proving Ring Readings and the Area %7 cm^2: %8 left blank "
-                                     "and not plotted.")
-                          .arg(where, count == 1 ? QString() : QStringLiteral("up to "), left.mostBeyond,
-                               plainText(bounds.low),
-                               plainText(bounds.high), readableText(ringConstant.trimmed()),
-                               readableText(sample.cell(kRowArea, kShearSampleColumn).trimmed()),
-                               count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+        left.beyond =
+            QStringLiteral("The shear stress at %1 would be %2%3 kg/cm^2, beyond %4 to %5 ksc, from Proving "
+                           "Ring Constant(K) %6, the Proving Ring Readings and the Area %7 cm^2: %8 left blank "
+                           "and not plotted.")
+                .arg(where, count == 1 ? QString() : QStringLiteral("up to "), left.mostBeyond, plainText(bounds.low),
+                     plainText(bounds.high), readableText(ringConstant.trimmed()),
+                     readableText(sample.cell(kRowArea, kShearSampleColumn).trimmed()),
+                     count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
     }
     return left;
 }
@@ -575,14 +576,16 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
             return;
         QStringList stresses;
         if (!normalBeyond.isEmpty())
-            stresses << (normalBeyond.size() == 1 ? QStringLiteral("a normal stress of %1") : QStringLiteral("normal stresses up to %1"))
+            stresses << (normalBeyond.size() == 1 ? QStringLiteral("a normal stress of %1")
+                                                  : QStringLiteral("normal stresses up to %1"))
                             .arg(mostNormal);
         if (!shear.isEmpty())
             stresses << QStringLiteral("shear stresses up to %1").arg(shear);
-        const QString line = QStringLiteral("The Area %1 cm^2 of %2 gives a wet density of %3 t/m^3, %4 kg/cm^2, beyond a "
-                                            "soil's: they and the dry density are left blank.")
-                                 .arg(sample.cell(kRowArea, S).trimmed(), typedValue(size), wetBeyond,
-                                      stresses.join(QStringLiteral(" and ")));
+        const QString line =
+            QStringLiteral("The Area %1 cm^2 of %2 gives a wet density of %3 t/m^3, %4 kg/cm^2, beyond a "
+                           "soil's: they and the dry density are left blank.")
+                .arg(sample.cell(kRowArea, S).trimmed(), typedValue(size), wetBeyond,
+                     stresses.join(QStringLiteral(" and ")));
         if (!normalBeyond.isEmpty())
             status.messages.removeAt(normalAt);
         status.messages[wetAt] = line;
