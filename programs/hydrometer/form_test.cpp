@@ -72,8 +72,9 @@ TEST_F(HydrometerFormTest, AJarCrossSectionNoJarHasIsNamedWithItsDiameterAndLeft
     openFixture();
     showPageOf(box("txtDia"));
     QLineEdit *diameter = box("txtDia");
-    diameter->setFocus();
-    diameter->selectAll();
+    // A click into the box and its text selected with Ctrl+A, as the user does before typing over it.
+    handClick(diameter);
+    QTest::keyClick(diameter, Qt::Key_A, Qt::ControlModifier);
     boxes.clear();
     enter(diameter, QStringLiteral("82.5"));
     settle();
