@@ -50,24 +50,7 @@ QString rangeText(double low, double high)
     return QStringLiteral("%1 to %2").arg(number(low), number(high));
 }
 
-class PhysicalBoundsWalk : public ProgramFolderTest {
-protected:
-    // The fixture opened as the user opens it, every page built, worked out by the program's own buttons.
-    std::unique_ptr<TestForm> openWorkedOut(const std::function<bool(const QString &, const QString &)> &make,
-                                            const QString &name)
-    {
-        const ProgramEntry &p = GetParam();
-        const QString path = projectDatabasePath(m_data.path(), p.prefix, name);
-        EXPECT_TRUE(make(withTrailingSlash(m_folder.path()), path));
-        std::unique_ptr<TestForm> form;
-        openShown(p, path, form);
-        form->ensureAllPages();
-        settleTyping();
-        closeOtherWindows(form.get());
-        pressTheChain(*form);
-        return form;
-    }
-};
+class PhysicalBoundsWalk : public ProgramFolderTest {};
 
 TEST_P(PhysicalBoundsWalk, EveryResultPlaceHasItsPhysicalRangeAndTheProgramKeepsIt)
 {

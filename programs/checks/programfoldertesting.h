@@ -7,6 +7,8 @@
 #include "frame/project/connections.h"
 #include "platform/messages.h"
 #include "programs/checks/handtesting.h"
+#include "programs/checks/resultboundstesting.h"
+#include "programs/checks/typingtesting.h"
 #include "programs/registry.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace gv {
@@ -38,16 +41,6 @@ inline bool permissionsHold(const QString &dir)
     return hold;
 }
 
-// One program of the list on a program folder of the test's own, with a data folder for its projects.
-class ProgramFolderTest : public ::testing::TestWithParam<ProgramEntry> {
-protected:
-    void SetUp() override { setProgramFolder(m_folder.path()); }
-    // A file of the data folder named with the program's project file prefix.
-    QString dataFile(const QString &name) const { return QDir(m_data.path()).filePath(GetParam().prefix + name); }
-
-    QTemporaryDir m_folder, m_data;
-};
-
 // The program's form made and loaded as the program loads it, standing on `project`, shown and active.
 inline void openShown(const ProgramEntry &p, const QString &project, std::unique_ptr<TestForm> &form)
 {
@@ -56,6 +49,32 @@ inline void openShown(const ProgramEntry &p, const QString &project, std::unique
     ASSERT_EQ(form->projectPath(), project);
     showWindow(form.get());
 }
+
+// One program of the list on a program folder of the test's own, with a data folder for its projects.
+class ProgramFolderTest : public ::testing::TestWithParam<ProgramEntry> {
+protected:
+    void SetUp() override { setProgramFolder(m_folder.path()); }
+    // A file of the data folder named with the program's project file prefix.
+    QString dataFile(const QString &name) const { return QDir(m_data.path()).filePath(GetParam().prefix + name); }
+    // The project `make` writes under `name` (one of the program's fixtures), opened as the user opens it, every
+    // page built, and worked out by the program's own buttons.
+    std::unique_ptr<TestForm> openWorkedOut(const std::function<bool(const QString &, const QString &)> &make,
+                                            const QString &name)
+    {
+        const ProgramEntry &p = GetParam();
+        const QString path = projectDatabasePath(m_data.path(), p.prefix, name);
+        EXPECT_TRUE(make(withTrailingSlash(m_folder.path()), path));
+        std::unique_ptr<TestForm> form;
+        openShown(p, path, form);
+        form->ensureAllPages();
+        settleTyping();
+        closeOtherWindows(form.get());
+        pressTheChain(*form);
+        return form;
+    }
+
+    QTemporaryDir m_folder, m_data;
+};
 
 // `path` named in the program folder's recent-project file and the form loaded on it, the boxes shown before
 // forgotten.

@@ -31,22 +31,7 @@
 namespace gv {
 namespace {
 
-class ResultPlacesWalk : public ProgramFolderTest {
-protected:
-    // The program's large fixture opened as the user opens it, every page built, worked out by its own buttons.
-    std::unique_ptr<TestForm> openWorkedOut(const ProgramEntry &p, const QString &name)
-    {
-        const QString path = projectDatabasePath(m_data.path(), p.prefix, name);
-        EXPECT_TRUE(p.makeLargeFixture(withTrailingSlash(m_folder.path()), path));
-        std::unique_ptr<TestForm> form;
-        openShown(p, path, form);
-        form->ensureAllPages();
-        settleTyping();
-        closeOtherWindows(form.get());
-        pressTheChain(*form);
-        return form;
-    }
-};
+class ResultPlacesWalk : public ProgramFolderTest {};
 
 TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBounds)
 {
@@ -55,7 +40,7 @@ TEST_P(ResultPlacesWalk, EveryShownResultHasAPlaceAndAQuantityAndLiesWithinItsBo
     ASSERT_TRUE(p.checks.workedFrom) << statesNo(p.name, "results worked from");
     EXPECT_TRUE(p.resultPlaces) << p.name.toStdString() << " gives no inventory of its results";
     MessageCapture boxes;
-    std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Places"));
+    std::unique_ptr<TestForm> form = openWorkedOut(p.makeLargeFixture, QStringLiteral("Places"));
     ASSERT_FALSE(HasFailure());
     const ResultPlaces places = p.resultPlaces ? p.resultPlaces() : ResultPlaces{};
 
@@ -130,7 +115,7 @@ TEST_P(ResultPlacesWalk, EveryPrintedNumberIsShownOnTheFormOrHasAPrintedPlace)
     ASSERT_TRUE(p.makeLargeFixture);
     ASSERT_TRUE(p.checks.printedPlaces) << statesNo(p.name, "printed places");
     MessageCapture boxes;
-    std::unique_ptr<TestForm> form = openWorkedOut(p, QStringLiteral("Printed"));
+    std::unique_ptr<TestForm> form = openWorkedOut(p.makeLargeFixture, QStringLiteral("Printed"));
     ASSERT_FALSE(HasFailure());
     const QList<double> onForm = numbersTheFormShows(*form);
     QStringList faults;
