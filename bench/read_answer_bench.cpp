@@ -4,7 +4,7 @@
 // from the user's press (or the window's activation, or the program's start) to its answer. Prints the median and
 // worst milliseconds of a few runs, whether the route came back within a second, and what it said.
 #include "bench/fixtures.h"
-#include "bench/timing.h"
+#include "bench/lockedroutes.h"
 #include "frame/pages/preview.h"
 #include "frame/project/brands.h"
 #include "frame/project/filepanel.h"
@@ -43,103 +43,11 @@ namespace {
 
 constexpr int kRuns = 3;
 
-// Another program holding the file under an exclusive lock from its own thread until release().
-class ExclusiveHolder {
-public:
-    explicit ExclusiveHolder(const QString &path)
-    {
-        std::promise<bool> taken;
-        std::future<bool> isTaken = taken.get_future();
-        std::future<void> released = m_release.get_future();
-        m_thread = std::thread([path, taken = std::move(taken), released = std::move(released)]() mutable {
-            Database db;
-            const bool held = db.open(path) && db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-            taken.set_value(held);
-            if (held) {
-                released.wait();
-                db.exec(QStringLiteral("ROLLBACK"));
-            }
-        });
-        m_held = isTaken.get();
-    }
-    ~ExclusiveHolder() { release(); }
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (m_thread.joinable()) {
-            m_release.set_value();
-            m_thread.join();
-        }
-    }
-
-private:
-    std::promise<void> m_release;
-    std::thread m_thread;
-    bool m_held = false;
-};
-
-// Answers every box at once with its way out, keeping the first one's text.
-class FirstBox {
-public:
-    FirstBox()
-    {
-        m_previous = Messages::setHandler([this](const Messages::Box &box) {
-            if (m_text.isEmpty())
-                m_text = box.text;
-            return Messages::wayOut(box.buttons);
-        });
-    }
-    ~FirstBox() { Messages::setHandler(m_previous); }
-    QString take() { return std::exchange(m_text, {}); }
-
-private:
-    QString m_text;
-    Messages::Handler m_previous;
-};
-
-void report(const char *route, std::vector<double> ms, const QString &said)
+// A read timed under another program's exclusive lock; a quiet re-read answers with no box.
+void timeRead(AnswerClock &clock, const char *name, const QString &file, const std::function<void()> &ready,
+              const std::function<void()> &route)
 {
-    std::sort(ms.begin(), ms.end());
-    const double median = ms.empty() ? 0 : ms[ms.size() / 2];
-    const double worst = ms.empty() ? 0 : ms.back();
-    std::printf("%-48s median %7.1f ms, worst %7.1f ms over %d runs: %s\n", route, median, worst, int(ms.size()),
-                !ms.empty() && worst <= 1000 ? "within 1000 ms" : "NOT within 1000 ms");
-    std::printf("    said: %s\n", said.isEmpty() ? "(nothing)" : qPrintable(said));
-}
-
-// Times `route` kRuns times with the file held exclusively by another program, `ready` run before each hold.
-void timeRoute(const char *name, const QString &file, FirstBox &boxes, const std::function<void()> &ready,
-               const std::function<void()> &route)
-{
-    std::vector<double> ms;
-    QString said;
-    for (int i = 0; i < kRuns; ++i) {
-        ready();
-        ExclusiveHolder holder(file);
-        if (!holder.held()) {
-            std::printf("%s: the lock could not be taken\n", name);
-            return;
-        }
-        boxes.take();
-        ms.push_back(elapsedMs(route));
-        said = boxes.take();
-        holder.release();
-        byhand::settle();
-    }
-    report(name, ms, said);
-}
-
-bool makeProject(const QString &path)
-{
-    const TestEntry *test = testByKey(QStringLiteral("wt"));
-    if (!test || !createProjectDatabase(path, test->layout).isEmpty())
-        return false;
-    ProjectHeaderRecord record = headerFromBoxes({});
-    record.setValue("project_LabName", test->thaiName);
-    record.setValue("project_date", "01/02/2026");
-    record.setValue("project_name", QStringLiteral("Dam"));
-    Database db;
-    return db.open(path) && insertHeader(db, test->layout, record);
+    report(name, HeldAs::Exclusive, timeRoute(clock, HeldAs::Exclusive, file, kRuns, ready, route, Answer::MayBeQuiet));
 }
 
 bool launcherReads(const QString &folder)
@@ -148,12 +56,12 @@ bool launcherReads(const QString &folder)
     const TestEntry *water = testByKey(QStringLiteral("wt"));
     const QString program = folder + programFileName(water->program);
     QFile script(program);
-    if (!makeProject(path) || !script.open(QIODevice::WriteOnly))
+    if (!makeLauncherProject(path) || !script.open(QIODevice::WriteOnly))
         return false;
     script.write("#!/bin/sh\nexit 0\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    FirstBox boxes;
+    AnswerClock clock;
     MainWindow window;
     window.resize(1280, 960);
     window.show();
@@ -168,15 +76,15 @@ bool launcherReads(const QString &folder)
         return false;
 
     // The click: another entry is picked first, so each click reads the project afresh.
-    timeRoute(
-        "Launcher: click on the project in the list", path, boxes,
+    timeRead(
+        clock, "Launcher: click on the project in the list", path,
         [&] { byhand::clickNode(lab->tree(), lab->node(QStringLiteral("wt"))); },
         [&] { byhand::clickEntry(lab->fileList(), QStringLiteral("WATER_dam.mdb")); });
     byhand::clickEntry(lab->fileList(), QStringLiteral("WATER_dam.mdb"));
     QWidget elsewhere;
     elsewhere.show();
-    timeRoute(
-        "Launcher: return from another window", path, boxes,
+    timeRead(
+        clock, "Launcher: return from another window", path,
         [&] {
             QApplication::setActiveWindow(&elsewhere);
             byhand::settle();
@@ -185,10 +93,10 @@ bool launcherReads(const QString &folder)
             QApplication::setActiveWindow(&window);
             byhand::settle();
         });
-    timeRoute(
-        "Launcher: Next", path, boxes, [] {}, [&] { byhand::press(lab->button(QStringLiteral("cmdNext"))); });
-    timeRoute(
-        "Launcher: Brand List", brandDatabasePath(folder), boxes,
+    timeRead(
+        clock, "Launcher: Next", path, [] {}, [&] { byhand::press(lab->button(QStringLiteral("cmdNext"))); });
+    timeRead(
+        clock, "Launcher: Brand List", brandDatabasePath(folder),
         [&] {
             // Closed before each run (its window goes once the events are handled), so each opens it afresh.
             if (BrandListWindow *brands = window.brandWindow()) {
@@ -219,10 +127,10 @@ bool programReads(const QString &folder)
     const QString start = folder + QStringLiteral("Sample/TRIAXIAL_start.mdb");
     if (!makeTriaxialFixture(folder, path) || !makeTriaxialFixture(folder, start))
         return false;
-    FirstBox boxes;
+    AnswerClock clock;
     std::unique_ptr<TriaxialForm> form;
-    timeRoute(
-        "Triaxial: started on the project", path, boxes,
+    timeRead(
+        clock, "Triaxial: started on the project", path,
         [&] {
             form.reset();
             writeRecentProject(folder, path);
@@ -241,11 +149,12 @@ bool programReads(const QString &folder)
     if (!panel)
         return false;
     panel->setFolder(folder + QStringLiteral("Sample"));
-    const QList<QTreeWidgetItem *> items = panel->list()->findItems(path, Qt::MatchExactly);
-    if (items.size() != 1)
+    if (panel->list()->findItems(path, Qt::MatchExactly).size() != 1)
         return false;
-    timeRoute(
-        "Triaxial: the file panel's Open", path, boxes, [&] { panel->list()->setCurrentItem(items.front()); },
+    // The project's entry found afresh before each run: the panel may have listed its folder again since.
+    timeRead(
+        clock, "Triaxial: the file panel's Open", path,
+        [&] { panel->list()->setCurrentItem(panel->list()->findItems(path, Qt::MatchExactly).value(0)); },
         [&] { byhand::press(panel->findChild<QPushButton *>(QStringLiteral("cmdOpen"))); });
 
     form.reset();
@@ -259,9 +168,9 @@ bool programReads(const QString &folder)
             preview = b;
     if (!preview)
         return false;
-    timeRoute("Triaxial: Print Preview", path, boxes, closePreviews, [&] { byhand::press(preview); });
-    timeRoute("Triaxial: the preview's brand list", brandDatabasePath(folder), boxes, closePreviews,
-              [&] { byhand::press(preview); });
+    timeRead(clock, "Triaxial: Print Preview", path, closePreviews, [&] { byhand::press(preview); });
+    timeRead(clock, "Triaxial: the preview's brand list", brandDatabasePath(folder), closePreviews,
+             [&] { byhand::press(preview); });
     closePreviews();
     return true;
 }
