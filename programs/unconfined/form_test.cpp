@@ -40,6 +40,18 @@ class UnconfinedFormTest : public ProgramFormTest<UnconfinedForm> {
 protected:
     UnconfinedFormTest() : ProgramFormTest(QStringLiteral("UNCONFINED_")) {}
     void key(QLineEdit *editor, int k) { QTest::keyClick(editor, Qt::Key(k)); }
+    // K 0.5, then the undisturbed sample's diameter, weight, height and water content typed through its editor, each
+    // with Enter and the key to the next cell; its "Stop" is left to the test.
+    void typeSample(std::initializer_list<const char *> values)
+    {
+        typeIntoBox("txtK", QStringLiteral("0.5"));
+        handPress("cmdInput");
+        QLineEdit *e = box("txtData");
+        for (const char *v : values) {
+            enter(e, QString::fromLatin1(v));
+            key(e, Qt::Key_Right);
+        }
+    }
 };
 
 // The hand-worked sample (50 mm across, 100 mm high) with its Weight of Sample typed 40000 for 400: "Stop" names its
@@ -48,13 +60,7 @@ protected:
 TEST_F(UnconfinedFormTest, ASampleWarningIsNotSaidAgainAfterAChangeOfACellItIsNotWorkedFrom)
 {
     open(makeProject(QStringLiteral("S3"), QStringLiteral("Sample")));
-    typeIntoBox("txtK", QStringLiteral("0.5"));
-    handPress("cmdInput");
-    QLineEdit *e = box("txtData");
-    for (const char *v : {"50", "40000", "100", "20"}) {
-        enter(e, QString::fromLatin1(v));
-        key(e, Qt::Key_Right);
-    }
+    typeSample({"50", "40000", "100", "20"});
     boxes.clear();
     handPress("cmdStop");
     ASSERT_EQ(boxes.count(), 1);
@@ -178,13 +184,7 @@ TEST_F(UnconfinedFormTest, ARemoldedStrengthAboveTheUndisturbedGivesNoSensitivit
 TEST_F(UnconfinedFormTest, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
 {
     open(makeProject(QStringLiteral("S1"), QStringLiteral("Sample")));
-    typeIntoBox("txtK", QStringLiteral("0.5"));
-    handPress("cmdInput");
-    QLineEdit *e = box("txtData");
-    for (const char *v : {"50", "400", "100", "2000"}) {
-        enter(e, QString::fromLatin1(v));
-        key(e, Qt::Key_Right);
-    }
+    typeSample({"50", "400", "100", "2000"});
     boxes.clear();
     handPress("cmdStop");
     ASSERT_EQ(boxes.count(), 1);
@@ -203,13 +203,7 @@ TEST_F(UnconfinedFormTest, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
 TEST_F(UnconfinedFormTest, ASampleWarningIsSaidOncePerChangeOfTheSample)
 {
     open(makeProject(QStringLiteral("S2"), QStringLiteral("Sample")));
-    typeIntoBox("txtK", QStringLiteral("0.5"));
-    handPress("cmdInput");
-    QLineEdit *e = box("txtData");
-    for (const char *v : {"50", "40000", "100", "20"}) {
-        enter(e, QString::fromLatin1(v));
-        key(e, Qt::Key_Right);
-    }
+    typeSample({"50", "40000", "100", "20"});
     boxes.clear();
     handPress("cmdStop");
     ASSERT_EQ(boxes.count(), 1);
