@@ -77,8 +77,18 @@ QuantityBounds boundsOf(Quantity quantity)
 
 bool withinBounds(Quantity quantity, double value)
 {
-    const QuantityBounds b = boundsOf(quantity);
-    return value >= b.low && value <= b.high;
+    return withinBounds(boundsOf(quantity), value);
+}
+
+bool withinBounds(const QuantityBounds &bounds, double value)
+{
+    return value >= bounds.low && value <= bounds.high;
+}
+
+const QuantityBounds &machineLoadBounds()
+{
+    static const QuantityBounds bounds{0, 200000, QStringLiteral("a load of 0 to 200000 kg")};
+    return bounds;
 }
 
 QuantityBounds boundsOf(const ResultPlace &place)

@@ -9,36 +9,36 @@
 namespace gv {
 
 enum class Quantity {
-    Unbounded,          // no bound holds it: the place gives the reason
-    Percent,            // a part of a whole: passing, finer, retained, porosity, saturation, 0 to 100 %
-    WaterContent,       // %, 0 to 1000
-    Limit,              // a liquid, plastic or shrinkage limit, %, 0 to 1000
-    PlasticityIndex,    // %, 0 to 1000 (a negative index is no index: non-plastic)
-    Density,            // a wet or dry density of soil, g/cm3 or t/m3, 0.05 to 3.0
-    SpecificGravity,    // of soil solids, 1.2 to 4.0
-    VoidRatio,          // 0 to 15
-    RelativeCompaction, // %, 30 to 150
-    BearingRatio,       // CBR, %, 0 to 400
-    Swell,              // %, -10 to 100
-    Shrinkage,          // a linear or volume shrinkage of a specimen, %, -25 to 60
-    Strain,             // %, 0 to 100
-    SoilStressKsc,      // a stress or strength of soil, kg/cm2 (ksc), 0 to 200
-    SoilStressKPa,      // kPa, 0 to 20000
-    SoilStressTm2,      // t/m2, 0 to 2000 (an allowable bearing, a stress)
-    FrictionAngle,      // degrees, 0 to 60
-    Permeability,       // cm/s, 1e-12 to 10
-    MaterialStressMPa,  // a stress or strength of brick, concrete or mortar, MPa, 0 to 200
-    MaterialStressKsc,  // ksc, 0 to 2000
-    SteelStressMPa,     // a stress or strength of steel, MPa, 0 to 3000
-    SteelStressKsc,     // ksc, 0 to 30000
-    ModulusMPa,         // an elastic modulus, MPa, 0 to 400000
-    ModulusKsc,         // ksc, 0 to 4000000
-    Elongation,         // %, 0 to 100
-    Absorption,         // water taken up, % of the dry weight, 0 to 100
-    UnitAbsorption,     // water taken up by a brick, block or tile, % of its dry weight, 0 to 50
-    UnitStrengthMPa,    // a compressive strength of a brick or block, MPa, 0.5 to 200
+    Unbounded,           // no bound holds it: the place gives the reason
+    Percent,             // a part of a whole: passing, finer, retained, porosity, saturation, 0 to 100 %
+    WaterContent,        // %, 0 to 1000
+    Limit,               // a liquid, plastic or shrinkage limit, %, 0 to 1000
+    PlasticityIndex,     // %, 0 to 1000 (a negative index is no index: non-plastic)
+    Density,             // a wet or dry density of soil, g/cm3 or t/m3, 0.05 to 3.0
+    SpecificGravity,     // of soil solids, 1.2 to 4.0
+    VoidRatio,           // 0 to 15
+    RelativeCompaction,  // %, 30 to 150
+    BearingRatio,        // CBR, %, 0 to 400
+    Swell,               // %, -10 to 100
+    Shrinkage,           // a linear or volume shrinkage of a specimen, %, -25 to 60
+    Strain,              // %, 0 to 100
+    SoilStressKsc,       // a stress or strength of soil, kg/cm2 (ksc), 0 to 200
+    SoilStressKPa,       // kPa, 0 to 20000
+    SoilStressTm2,       // t/m2, 0 to 2000 (an allowable bearing, a stress)
+    FrictionAngle,       // degrees, 0 to 60
+    Permeability,        // cm/s, 1e-12 to 10
+    MaterialStressMPa,   // a stress or strength of brick, concrete or mortar, MPa, 0 to 200
+    MaterialStressKsc,   // ksc, 0 to 2000
+    SteelStressMPa,      // a stress or strength of steel, MPa, 0 to 3000
+    SteelStressKsc,      // ksc, 0 to 30000
+    ModulusMPa,          // an elastic modulus, MPa, 0 to 400000
+    ModulusKsc,          // ksc, 0 to 4000000
+    Elongation,          // %, 0 to 100
+    Absorption,          // water taken up, % of the dry weight, 0 to 100
+    UnitAbsorption,      // water taken up by a brick, block or tile, % of its dry weight, 0 to 50
+    UnitStrengthMPa,     // a compressive strength of a brick or block, MPa, 0.5 to 200
     SplittingTensionKsc, // a splitting tensile strength of concrete, ksc, 0 to 150
-    Positive,           // a size, weight, area, volume, load, time or count: not below 0, no upper bound
+    Positive,            // a size, weight, area, volume, load, time or count: not below 0, no upper bound
 };
 
 struct QuantityBounds {
@@ -49,6 +49,10 @@ struct QuantityBounds {
 QuantityBounds boundsOf(Quantity quantity);
 // True when the value lies within the quantity's bounds.
 bool withinBounds(Quantity quantity, double value);
+// True when the value lies within the bounds.
+bool withinBounds(const QuantityBounds &bounds, double value);
+// A load a laboratory's universal testing machine applies: the largest give 100 to 200 t.
+const QuantityBounds &machineLoadBounds();
 
 // One place of a program's results: a read-only box by its object name (`row` and `column` -1), or the cells of a
 // grid by its object name, in one column or one row (the other -1 for every one) or one cell.

@@ -22,12 +22,6 @@ constexpr double kBeyond = std::numeric_limits<double>::infinity();
 
 } // namespace
 
-const QuantityBounds &jointLoadBounds()
-{
-    static const QuantityBounds bounds{0, 200000, QStringLiteral("a load of 0 to 200000 kg")};
-    return bounds;
-}
-
 const QuantityBounds &jointSlipBounds()
 {
     static const QuantityBounds bounds{0, 15, QStringLiteral("a deformation of 0 to 15 mm")};
@@ -35,11 +29,6 @@ const QuantityBounds &jointSlipBounds()
 }
 
 namespace {
-
-bool beyond(const QuantityBounds &bounds, double value)
-{
-    return value < bounds.low || value > bounds.high;
-}
 
 } // namespace
 
@@ -180,7 +169,7 @@ PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int
     const FirstReach at = xWhereFirstReached(readingPoints(points), load);
     const QString of = specimen > 0 ? QStringLiteral("Specimen No.%1: ").arg(specimen) : QString();
     // A deformation past the test's 15 mm (or below 0) at the P.L. comes of a slip in the readings' deformations.
-    if (at.x && beyond(jointSlipBounds(), *at.x))
+    if (at.x && !withinBounds(jointSlipBounds(), *at.x))
         return {QString(), QStringLiteral("%1The deformation at P.L. (%2 mm) read at \"Load at P.L.\" %3 kg on \"Load "
                                           "(kg)\" and \"Deformation (mm) No.%4\" is beyond %5: left blank.")
                                .arg(of, readableNumber(*at.x, u"#0.00"), Format(load, u"#0.00"))
@@ -209,11 +198,11 @@ QString jointUltimateLoad(const QString &pmax, int specimen, const SpecimenReadi
         return QString();
     }
     // A load no testing machine gives comes of a slip in Pmax.
-    if (beyond(jointLoadBounds(), *ultimate)) {
+    if (!withinBounds(machineLoadBounds(), *ultimate)) {
         if (why)
             *why << QStringLiteral("Specimen No.%1: \"Pmax No.%1\" %2 kg is beyond %3: \"Ultimate Load\" stays blank.")
                         .arg(specimen)
-                        .arg(readableText(pmax.trimmed()), jointLoadBounds().what);
+                        .arg(readableText(pmax.trimmed()), machineLoadBounds().what);
         return QString();
     }
     // No load the joint was read at lies above the most it bears.
@@ -276,12 +265,12 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
     QString unread;
     const QString of = specimen > 0 ? QStringLiteral("Specimen No.%1: ").arg(specimen) : QString();
     const std::optional<QString> at15 = loadAt15mm(points, &unread);
-    if (at15 && beyond(jointLoadBounds(), Val(*at15))) {
+    if (at15 && !withinBounds(machineLoadBounds(), Val(*at15))) {
         // The curve's loads are the readings': a load no machine gives comes of a slip in "Load (kg)".
         r.maxLoad = QString();
         messages << QStringLiteral("%1The load at a total slip of 15 mm (%2 kg) read on \"Load (kg)\" is beyond %3: "
                                    "\"Max. Load Observed at a Total Slip 15 mm\" is left blank.")
-                        .arg(of, readableText(*at15), jointLoadBounds().what);
+                        .arg(of, readableText(*at15), machineLoadBounds().what);
     } else if (at15) {
         r.maxLoad = *at15;
     } else {
@@ -311,11 +300,11 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
 
     r.bearingPl = QString();
     std::optional<double> loadPl = strictNumber(r.loadPl);
-    if (loadPl && beyond(jointLoadBounds(), *loadPl)) {
+    if (loadPl && !withinBounds(machineLoadBounds(), *loadPl)) {
         // A pick on a graph whose loads were slipped: it and what is worked from it are left blank.
         messages << QStringLiteral("%1\"Load at P.L.\" %2 kg, picked on \"Load (kg)\", is beyond %3: it, the "
                                    "deformation and the bearing stress at P.L. are left blank.")
-                        .arg(of, readableText(r.loadPl.trimmed()), jointLoadBounds().what);
+                        .arg(of, readableText(r.loadPl.trimmed()), machineLoadBounds().what);
         r.loadPl.clear();
         r.defPl.clear();
         loadPl.reset();

@@ -19,9 +19,7 @@ constexpr int kWoodRow = 1, kThicknessRow = 2, kBoltRow = 6, kHoleRow = 7;
 constexpr int kJointReadingCols = 4;
 constexpr int kJointSeededReadings = 50;
 
-// What a joint's results can be: a load of the largest universal testing machines (100 to 200 t), and a deformation
-// within the test's total slip of 15 mm.
-const QuantityBounds &jointLoadBounds();
+// A joint's deformation, within the test's total slip of 15 mm (its loads are held to machineLoadBounds()).
 const QuantityBounds &jointSlipBounds();
 
 // The load-deformation axes: deformation steps by the largest deformation, load steps by the last load, the
@@ -86,10 +84,11 @@ struct UltimateBelowRead {
     QString loadPl;
 };
 
-// The ultimate load: "Pmax" as typed when it is a number above 0, within jointLoadBounds, and no load of the
-// specimen's points (`points`, jointReadings) lies above it: the ultimate load is the most the joint bears. Otherwise blank, `why` (when given)
-// naming Pmax, and the largest load read with the reading it was read at (and the load at P.L., `loadPl`, when above
-// Pmax too); with `below` given, a Pmax below a load read is put there instead, for ultimatesBelowRead to say.
+// The ultimate load: "Pmax" as typed when it is a number above 0, within machineLoadBounds(), and no load of the
+// specimen's points (`points`, jointReadings) lies above it: the ultimate load is the most the joint bears. Otherwise
+// blank, `why` (when given) naming Pmax, and the largest load read with the reading it was read at (and the load at
+// P.L., `loadPl`, when above Pmax too); with `below` given, a Pmax below a load read is put there instead, for
+// ultimatesBelowRead to say.
 QString jointUltimateLoad(const QString &pmax, int specimen, const SpecimenReadings &points = {},
                           const QString &loadPl = {}, QStringList *why = nullptr,
                           QList<UltimateBelowRead> *below = nullptr);

@@ -76,10 +76,12 @@ DunvierForm::DunvierForm(QWidget *parent)
     // the thickness and the bolt diameter. The ultimate load is Pmax as typed; the other sizes feed no result.
     const QList<int> onGraph{BearingPl, MaxLoad, LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
-        {.sampleFeeds = [](int row, int col) {
-             return (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens ? QList<int>{col}
-                                                                                                    : QList<int>();
-         },
+        {.sampleFeeds =
+             [](int row, int col) {
+                 return (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens
+                            ? QList<int>{col}
+                            : QList<int>();
+             },
          .sampleResults = [](int, int) { return QList<int>{BearingPl}; },
          .readingResults = [onGraph](int) { return onGraph; },
          // Short names; the pick and the line go unnamed, the message asking for them again.
@@ -327,24 +329,24 @@ ResultPlaces dunvierResultPlaces()
                              Quantity::Positive,          Quantity::Positive,  Quantity::Unbounded,
                              Quantity::Unbounded,         Quantity::Unbounded, Quantity::Unbounded};
     // The loads are a testing machine's, the deformation at P.L. within the test's slip of 15 mm.
-    const std::optional<QuantityBounds> own[9] = {std::nullopt,      jointLoadBounds(), jointLoadBounds(),
-                                                  jointSlipBounds(), jointLoadBounds(), std::nullopt,
-                                                  std::nullopt,      std::nullopt,      std::nullopt};
+    const std::optional<QuantityBounds> own[9] = {std::nullopt,      machineLoadBounds(), machineLoadBounds(),
+                                                  jointSlipBounds(), machineLoadBounds(), std::nullopt,
+                                                  std::nullopt,      std::nullopt,        std::nullopt};
     ResultPlaces places{
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, QStringLiteral("the readings grid's headings")},
         {QStringLiteral("txtBearingPL"), -1, -1, Quantity::MaterialStressKsc, {}},
-        {QStringLiteral("txtMaxload"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
-        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
+        {QStringLiteral("txtMaxload"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
         {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}, jointSlipBounds()},
-        {QStringLiteral("txtUltimate"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
+        {QStringLiteral("txtUltimate"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtX2"), -1, -1, Quantity::Unbounded, line},
     };
     for (int c = 0; c < 9; ++c)
-        places << ResultPlace{QStringLiteral("heldResults"), -1, c, row[c],
-                              row[c] == Quantity::Unbounded ? line : QString(), own[c]};
+        places << ResultPlace{
+            QStringLiteral("heldResults"), -1, c, row[c], row[c] == Quantity::Unbounded ? line : QString(), own[c]};
     return places;
 }
 

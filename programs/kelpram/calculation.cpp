@@ -5,12 +5,6 @@
 
 namespace gv {
 
-const QuantityBounds &tensionLoadBounds()
-{
-    static const QuantityBounds bounds{0, 200000, QStringLiteral("a load of 0 to 200000 kg")};
-    return bounds;
-}
-
 const QuantityBounds &tensionStrainBounds()
 {
     static const QuantityBounds bounds{0, 1, QStringLiteral("a strain of 0 to 1")};
@@ -30,11 +24,6 @@ const QuantityBounds &tensionResilienceBounds()
 }
 
 namespace {
-
-bool inBounds(const QuantityBounds &bounds, double value)
-{
-    return value >= bounds.low && value <= bounds.high;
-}
 
 bool blank(const QString &text)
 {
@@ -205,7 +194,7 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
             const auto def = within ? missing.read(readings.cell(r, n), name) : std::nullopt;
             QString strain;
             if (gauge[n] && def) {
-                if (inBounds(tensionStrainBounds(), *def / *gauge[n]))
+                if (withinBounds(tensionStrainBounds(), *def / *gauge[n]))
                     strain = fitted(wideStrain[n], r, Format(*def / *gauge[n], kStrainPattern));
                 else
                     beyondStrain[n] << r;
@@ -322,12 +311,12 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     // Proportional limit strength from the picked load; the strain there from the readings.
     r.pl.clear();
     std::optional<double> loadPl = strictNumber(r.loadPl);
-    const bool pickBeyond = loadPl && !inBounds(tensionLoadBounds(), *loadPl);
+    const bool pickBeyond = loadPl && !withinBounds(machineLoadBounds(), *loadPl);
     if (pickBeyond) {
         // A pick on a curve whose loads were slipped: it and the strain read at it go, and what rests on them.
         beyond << QStringLiteral("\"Load at P.L.\" %1 kg, picked on the curve of \"Load (kg)\", is beyond %2: it and "
                                  "what rests on it stay blank.")
-                      .arg(readableText(r.loadPl.trimmed()), tensionLoadBounds().what);
+                      .arg(readableText(r.loadPl.trimmed()), machineLoadBounds().what);
         r.loadPl.clear();
         r.defPl.clear();
         loadPl.reset();
@@ -343,7 +332,7 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         const PlStrain s = strainAtLoad(in.loadStrain, *loadPl);
         r.defPl = s.strain;
         strainWhy = s.why;
-        if (const auto e = strictNumber(r.defPl); e && !inBounds(tensionStrainBounds(), *e)) {
+        if (const auto e = strictNumber(r.defPl); e && !withinBounds(tensionStrainBounds(), *e)) {
             beyond << QStringLiteral("The strain at P.L. %1, read at \"Load at P.L.\" %2 kg on \"Deformation (mm)\" "
                                      "over \"%3\" %4, is beyond %5: it and the moduli stay blank.")
                           .arg(r.defPl, r.loadPl.trimmed(), kGaugeCaption, readableText(in.gauge.trimmed()),
@@ -359,10 +348,10 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     // A specimen that yields or breaks under no load was not tested: the typed loads must be above 0.
     std::optional<double> loadYield = typed(in.loadYield, QStringLiteral("Yield Load(kg)"), Allowed::AboveZero);
     const QString ofYieldBox = in.specimen > 0 ? QStringLiteral(" of Specimen No.%1").arg(in.specimen) : QString();
-    if (loadYield && !inBounds(tensionLoadBounds(), *loadYield)) {
+    if (loadYield && !withinBounds(machineLoadBounds(), *loadYield)) {
         beyond << QStringLiteral("\"Yield Load(kg)%1\" %2 is beyond %3: the Load at Yield Point and the Yield Strength "
                                  "stay blank.")
-                      .arg(ofYieldBox, readableText(in.loadYield.trimmed()), tensionLoadBounds().what);
+                      .arg(ofYieldBox, readableText(in.loadYield.trimmed()), machineLoadBounds().what);
         loadYield.reset();
     }
     r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
@@ -414,7 +403,8 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
                            areaAfterAbove ? QStringLiteral(", below \"Area after Test (mm^2)\" %1,")
                                                 .arg(readableText(in.areaAfter.trimmed()))
                                           : QString(),
-                           listed(outside), steel, following.isEmpty() ? QString() : QStringLiteral(" with ") + listed(following));
+                           listed(outside), steel,
+                           following.isEmpty() ? QString() : QStringLiteral(" with ") + listed(following));
     }
     // The load at the yield point is the yield load as written: too wide for its column, it goes with the strength.
     const bool yieldLoadWide = r.loadYield.size() > kResultWidth;
@@ -427,7 +417,8 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
                 }
                 beyond << QStringLiteral("%1 makes the %2 (%3 ksc) beyond %4: left blank%5.")
                               .arg(st.load, QString::fromLatin1(st.caption), readableNumber(**st.value, u"#0.00"),
-                                   steel, following.isEmpty() ? QString() : QStringLiteral(" with ") + listed(following));
+                                   steel,
+                                   following.isEmpty() ? QString() : QStringLiteral(" with ") + listed(following));
             }
             st.value->reset();
         }
@@ -486,13 +477,12 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         if (const auto written = strictNumber(r.pl)) {
             const double modulus = *written / *strain;
             const double resilience = *written * 0.5 * *strain;
-            if (inBounds(tensionModulusBounds(), modulus) && !inBounds(tensionResilienceBounds(), resilience)) {
+            if (withinBounds(tensionModulusBounds(), modulus) && !withinBounds(tensionResilienceBounds(), resilience)) {
                 r.modulus = Format(modulus, u"#0.00");
                 beyond << QStringLiteral("The Proportional Limit Strength %1 ksc and the strain at P.L. %2 make the "
                                          "Modulus of Resilience (%3 kg-cm/cm3) beyond %4: left blank.")
-                              .arg(r.pl, r.defPl, readableNumber(resilience, u"#0.00"),
-                                   tensionResilienceBounds().what);
-            } else if (inBounds(tensionModulusBounds(), modulus)) {
+                              .arg(r.pl, r.defPl, readableNumber(resilience, u"#0.00"), tensionResilienceBounds().what);
+            } else if (withinBounds(tensionModulusBounds(), modulus)) {
                 r.modulus = Format(modulus, u"#0.00");
                 r.resilience = Format(resilience, u"#0.00");
             } else {

@@ -29,10 +29,9 @@ constexpr int strainColumn(int n)
     return 2 * n + 3;
 }
 
-// What a steel bar's results can be, narrower than their quantities': a load of the largest testing machines (100
-// to 200 t), a strain below 1 (a bar breaks before it doubles its length), a modulus of at most 2.5E6 ksc (every
+// What a steel bar's results can be, narrower than their quantities' (its loads are held to machineLoadBounds()): a
+// strain below 1 (a bar breaks before it doubles its length), a modulus of at most 2.5E6 ksc (every
 // steel's is about 2.1E6) and a modulus of resilience of at most 250 kg-cm/cm3 (about 215 for the strongest wire).
-const QuantityBounds &tensionLoadBounds();
 const QuantityBounds &tensionStrainBounds();
 const QuantityBounds &tensionModulusBounds();
 const QuantityBounds &tensionResilienceBounds();
@@ -93,9 +92,9 @@ struct TensileInputs {
 // not above the one before. The strengths keep ultimate >= yield >= P.L.: a yield strength below the P.L. strength, or
 // an ultimate strength below the yield strength (below the P.L. strength when there is no yield), is left blank and
 // named with the loads it comes from. A load, strain, modulus or resilience beyond a steel bar's (tension*Bounds) is
-// named with what it is worked from and left blank with what rests on it. txtPL is read from r as the pick left it; txtDef is worked out again from it and
-// the readings (strainAtLoad), and the moduli read it as written. The lines that name a result beyond its quantity's
-// bounds are given in `beyond` too (when given).
+// named with what it is worked from and left blank with what rests on it. txtPL is read from r as the pick left it;
+// txtDef is worked out again from it and the readings (strainAtLoad), and the moduli read it as written. The lines that
+// name a result beyond its quantity's bounds are given in `beyond` too (when given).
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r,
                                     QStringList *beyond = nullptr);
 

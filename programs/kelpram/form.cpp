@@ -34,8 +34,22 @@ TestFormPlan tensionFormPlan()
 }
 
 // Places of a results row, in RESULT's column order.
-enum Place { Pl, Yield, Ultimate, Modulus, Elong, Reduction, Resilience, LoadPl, DefPl, LoadYield, LineA, LineB, LineX1,
-             LineX2 };
+enum Place {
+    Pl,
+    Yield,
+    Ultimate,
+    Modulus,
+    Elong,
+    Reduction,
+    Resilience,
+    LoadPl,
+    DefPl,
+    LoadYield,
+    LineA,
+    LineB,
+    LineX1,
+    LineX2
+};
 
 int rounded(double v)
 {
@@ -456,8 +470,8 @@ ResultPlaces kelpramResultPlaces()
         {QStringLiteral("txtReduction"), -1, -1, Quantity::Percent, {}},
         {QStringLiteral("txtModulus"), -1, -1, Quantity::ModulusKsc, {}, tensionModulusBounds()},
         {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}, tensionResilienceBounds()},
-        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, tensionLoadBounds()},
-        {QStringLiteral("txtStrengthy"), -1, -1, Quantity::Positive, {}, tensionLoadBounds()},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
+        {QStringLiteral("txtStrengthy"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
         {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}, tensionStrainBounds()},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
@@ -466,18 +480,17 @@ ResultPlaces kelpramResultPlaces()
     };
     for (int n = 1; n <= kTensionSpecimens; ++n) {
         places << ResultPlace{QStringLiteral("MSHTension"), -1, stressColumn(n), Quantity::SteelStressKsc, {}};
-        places << ResultPlace{QStringLiteral("MSHTension"), -1, strainColumn(n), Quantity::Positive, {},
-                              tensionStrainBounds()};
+        places << ResultPlace{QStringLiteral("MSHTension"), -1, strainColumn(n),
+                              Quantity::Positive,           {}, tensionStrainBounds()};
     }
     // Narrower than their quantities: the modulus, the resilience, the loads and the strain at P.L.
     std::optional<QuantityBounds> own[14];
     own[3] = tensionModulusBounds();
     own[6] = tensionResilienceBounds();
-    own[7] = own[9] = tensionLoadBounds();
+    own[7] = own[9] = machineLoadBounds();
     own[8] = tensionStrainBounds();
     for (int c = 0; c < 14; ++c)
-        places << ResultPlace{held, -1, c, row[c], row[c] == Quantity::Unbounded && !own[c] ? line : QString(),
-                              own[c]};
+        places << ResultPlace{held, -1, c, row[c], row[c] == Quantity::Unbounded && !own[c] ? line : QString(), own[c]};
     return places;
 }
 

@@ -48,12 +48,6 @@ const QuantityBounds &woodMoistureBounds()
     return bounds;
 }
 
-const QuantityBounds &beamLoadBounds()
-{
-    static const QuantityBounds bounds{0, 200000, QStringLiteral("a load of 0 to 200000 kg")};
-    return bounds;
-}
-
 namespace {
 
 bool blank(const QString &text)
@@ -336,10 +330,10 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     Input pPl = quietPick ? Input{} : read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
     Input dPl = quietPick ? Input{} : read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
     // A pick on a curve whose loads were slipped: it, its deflection and what rests on them are left blank.
-    if (pPl.value && (*pPl.value < beamLoadBounds().low || *pPl.value > beamLoadBounds().high)) {
+    if (pPl.value && (*pPl.value < machineLoadBounds().low || *pPl.value > machineLoadBounds().high)) {
         pPl = {std::nullopt,
                QStringLiteral("\"Load at P.L.\" %1 kg, picked on the readings' \"%2\", is beyond %3")
-                   .arg(readableText(r.loadPl.trimmed()), kLoadCaption, beamLoadBounds().what),
+                   .arg(readableText(r.loadPl.trimmed()), kLoadCaption, machineLoadBounds().what),
                QStringLiteral("Load at P.L.")};
         dPl = {std::nullopt, pPl.why, pPl.caption};
         r.loadPl.clear();
@@ -436,13 +430,13 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
                 }
                 // A result written but unusable as an input (a modulus written 0.00) is named with the inputs it
                 // was worked from; any other cause once, with all it leaves blank.
-                if (const auto from = sourcesOf.constFind(in); from != sourcesOf.constEnd() &&
-                                                               !causeOfResult.contains(in->caption)) {
+                if (const auto from = sourcesOf.constFind(in);
+                    from != sourcesOf.constEnd() && !causeOfResult.contains(in->caption)) {
                     QStringList named;
                     for (const Input *source : *from)
                         named << QStringLiteral("\"%1\" %2")
-                                     .arg(source->caption, source->value ? readableNumber(*source->value)
-                                                                         : QStringLiteral("blank"));
+                                     .arg(source->caption,
+                                          source->value ? readableNumber(*source->value) : QStringLiteral("blank"));
                     blanked << QStringLiteral("\"%1\" is left blank: %2, worked from %3.")
                                    .arg(caption, in->why, named.join(QStringLiteral(", ")));
                     return;

@@ -13,15 +13,14 @@ namespace gv {
 
 // What a wooden beam's results can be, narrower than their quantities: a section 30 to 300 mm across, the stiffest
 // hardwood's modulus (about 250 000 ksc), a resilience of at most about 1 for the strongest woods, wood's shear along
-// its grain (50 to 200 ksc), some tonnes over some centimetres of deflection, green wood's water (up to about 200 %)
-// and the loads of the largest testing machines (100 to 200 t).
+// its grain (50 to 200 ksc), some tonnes over some centimetres of deflection and green wood's water (up to about
+// 200 %); its loads are held to machineLoadBounds().
 const QuantityBounds &beamAreaBounds();
 const QuantityBounds &woodModulusBounds();
 const QuantityBounds &woodResilienceBounds();
 const QuantityBounds &woodShearBounds();
 const QuantityBounds &beamWorkBounds();
 const QuantityBounds &woodMoistureBounds();
-const QuantityBounds &beamLoadBounds();
 
 constexpr int kBendingSpecimens = 3;
 // MSHSdata: one row per beam; column 0 its number, then width, depth, length, area, weights, maximum load and

@@ -144,10 +144,11 @@ OspheldForm::OspheldForm(QWidget *parent)
     const QList<int> onPick{StressPl, Elastic, Resilience};
     const QList<int> onGraph = onPick + QList<int>{LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
-        {.sampleFeeds = [](int row, int col) {
-             const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
-             return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
-         },
+        {.sampleFeeds =
+             [](int row, int col) {
+                 const bool feeds = col >= kWidthCol && col <= kMaxDefCol && col != kAreaCol;
+                 return feeds && row >= 0 && row < kBendingSpecimens ? QList<int>{row + 1} : QList<int>();
+             },
          .sampleResults =
              [onPick, onGraph](int, int col) {
                  switch (col) {
@@ -619,7 +620,7 @@ ResultPlaces ospheldResultPlaces()
         {QStringLiteral("txtShearing"), -1, -1, Quantity::MaterialStressKsc, {}, woodShearBounds()},
         {QStringLiteral("txtAverage"), -1, -1, Quantity::Positive, {}, beamWorkBounds()},
         {QStringLiteral("txtMoisture"), -1, -1, Quantity::WaterContent, {}, woodMoistureBounds()},
-        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, beamLoadBounds()},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
         {QStringLiteral("txtDef"), -1, -1, Quantity::Unbounded, deflection},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
@@ -631,12 +632,16 @@ ResultPlaces ospheldResultPlaces()
                               QStringLiteral("a spare column, never filled")};
     // Narrower than their quantities: the modulus, the resilience, the shear, the work, the moisture and the load.
     const std::optional<QuantityBounds> own[13] = {
-        std::nullopt,         std::nullopt,      woodModulusBounds(), woodResilienceBounds(), woodShearBounds(),
-        beamWorkBounds(),     woodMoistureBounds(), beamLoadBounds(), std::nullopt,           std::nullopt,
-        std::nullopt,         std::nullopt,      std::nullopt};
+        std::nullopt,     std::nullopt,         woodModulusBounds(), woodResilienceBounds(), woodShearBounds(),
+        beamWorkBounds(), woodMoistureBounds(), machineLoadBounds(), std::nullopt,           std::nullopt,
+        std::nullopt,     std::nullopt,         std::nullopt};
     for (int c = 0; c < 13; ++c)
-        places << ResultPlace{QStringLiteral("heldResults"), -1, c, row[c],
-                              row[c] == Quantity::Unbounded ? (c == 8 ? deflection : line) : QString(), own[c]};
+        places << ResultPlace{QStringLiteral("heldResults"),
+                              -1,
+                              c,
+                              row[c],
+                              row[c] == Quantity::Unbounded ? (c == 8 ? deflection : line) : QString(),
+                              own[c]};
     return places;
 }
 
