@@ -244,10 +244,15 @@ void MainWindow::showBrandList()
 void MainWindow::showInstructions()
 {
     const QString page = ProgramFolder() + QStringLiteral("TextEdition/instructions.htm");
-    if (!QFileInfo(page).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    if (!QFileInfo(page).isFile()) {
         Messages::show(this, QStringLiteral("Warning"),
-                       QStringLiteral("The instructions page \"%1\" cannot be opened in a browser.").arg(page),
-                       Messages::Icon::Information);
+                       QStringLiteral("The instructions page \"%1\" was not found.").arg(page),
+                       Messages::Icon::Critical);
+        return;
+    }
+    // Without a browser the page shows in the window the help pages show in.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        showHelpWindow(m_instructions, QStringLiteral("Instruction Online"), page, this);
 }
 
 void MainWindow::showContact()

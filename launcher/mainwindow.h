@@ -41,6 +41,7 @@ public:
     BrandListWindow *brandWindow() const { return m_brands; }
     AboutBox *aboutBox() const { return m_about; }
     HelpWindow *contactWindow() const { return m_contact; }
+    HelpWindow *instructionsWindow() const { return m_instructions; }
 
     // "Brand List": shows the brand list editor as a child window (loading it if needed).
     void showBrandList();
@@ -75,6 +76,7 @@ private:
     QPointer<BrandListWindow> m_brands;
     QPointer<AboutBox> m_about;
     QPointer<HelpWindow> m_contact;
+    QPointer<HelpWindow> m_instructions; // the instructions page, where no browser opens it
     QMenu *m_fileMenu;
     QMenu *m_helpMenu;
     bool m_ending = false;

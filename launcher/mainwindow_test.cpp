@@ -532,6 +532,17 @@ TEST(MainWindow, AboutBoxContactPageAndSystemInformation)
     ASSERT_NE(window.contactWindow(), nullptr);
     EXPECT_EQ(window.contactWindow()->windowTitle(), QStringLiteral("Contact Us"));
     EXPECT_TRUE(window.contactWindow()->browser()->toPlainText().contains("Write to us"));
+    // Instruction Online where no browser opens the page (as on this display): the help window shows it.
+    TestProgramFolder::writeFile(folder.path() + "TextEdition/instructions.htm",
+                                 "<html><body>How to test a soil</body></html>");
+    boxes.clear();
+    auto *online = window.findChild<QAction *>(QStringLiteral("mnOnline"));
+    ASSERT_NE(online, nullptr);
+    online->trigger();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_NE(window.instructionsWindow(), nullptr);
+    EXPECT_EQ(window.instructionsWindow()->windowTitle(), QStringLiteral("Instruction Online"));
+    EXPECT_TRUE(window.instructionsWindow()->browser()->toPlainText().contains("How to test a soil"));
 }
 
 TEST(Splash, IsGoneBeforeTheStartUpsMessagesShow)

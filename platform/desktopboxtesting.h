@@ -23,6 +23,8 @@ public:
     {
         m_previous = Messages::setHandler([this, closedBy](const Messages::Box &box) {
             shown << box.text;
+            if (box.note) // said on the status bar: no box to close
+                return Messages::Answer::Ok;
             const auto dialog = Messages::dialog(box.owner, box.title, box.text, box.icon, box.buttons, box.rows);
             QMessageBox *d = dialog.get();
             QTimer::singleShot(20, d, [d] {

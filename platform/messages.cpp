@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -34,6 +35,29 @@ std::vector<std::pair<QPointer<QObject>, std::function<QString(const Messages::B
 {
     static std::vector<std::pair<QPointer<QObject>, std::function<QString(const Messages::Box &)>>> list;
     return list;
+}
+
+// A note goes on the status bar of the window it is said over, whole in the bar's tip; a window without one gets it in
+// the log only, since a box would take the keys the note must leave to typing.
+void showNote(const Messages::Box &box)
+{
+    QWidget *window = box.owner ? box.owner->window() : QApplication::activeWindow();
+    QStatusBar *bar = window ? window->findChild<QStatusBar *>() : nullptr;
+    if (!bar) {
+        qWarning("note without a status bar: %s", qPrintable(box.text));
+        return;
+    }
+    const QString line = QString(box.text).replace(u'\n', u' ');
+    // The tip goes with the note, when it times out or another message takes its place.
+    if (!bar->property("gvNoteTip").toBool()) {
+        bar->setProperty("gvNoteTip", true);
+        QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString &now) {
+            if (now != bar->toolTip())
+                bar->setToolTip(QString());
+        });
+    }
+    bar->showMessage(line, Messages::kNoteMs);
+    bar->setToolTip(line);
 }
 
 QMessageBox::Icon qtIcon(Messages::Icon icon)
@@ -266,6 +290,10 @@ Messages::Answer Messages::show(QWidget *parent, Box box)
             watcher.second(box);
     if (installedHandler())
         return installedHandler()(box);
+    if (box.note) {
+        showNote(box);
+        return Answer::Ok;
+    }
     // Nobody can press a button on a headless display: say so in the log and take the default.
     if (headless()) {
         qWarning("message box on a headless display, answered by default: %s: %s", qPrintable(title),
@@ -318,7 +346,8 @@ MessageCapture::MessageCapture()
 {
     m_previous = Messages::setHandler([this](const Messages::Box &box) {
         m_boxes.push_back(box);
-        if (m_answers.empty())
+        // A note asks nothing: the answers queued are for the boxes.
+        if (m_answers.empty() || box.note)
             return Messages::defaultAnswer(box.buttons);
         const Messages::Answer answer = m_answers.front();
         m_answers.pop_front();

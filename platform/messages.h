@@ -28,6 +28,9 @@ public:
         Buttons buttons = Buttons::Ok;
         QWidget *owner = nullptr; // the window the box stands over
         int rows = 0; // the rows the text may take before the rest goes behind "Show Details..."; 0: the screen's
+        // Said on the owner window's status bar rather than in a box, so typing goes on: a note that takes no keys
+        // (results cleared by a change, not a value refused). It answers OK.
+        bool note = false;
     };
     using Handler = std::function<Answer(const Box &)>;
 
@@ -47,6 +50,8 @@ public:
     // rows: the lines past them behind "Show Details..."; nothing when there are none.
     static void warn(QWidget *parent, const QStringList &lines, const QString &title = QStringLiteral("Warning"));
     static constexpr int kWarningRows = 5;
+    // How long a note stays on the status bar, unless another message takes its place first.
+    static constexpr int kNoteMs = 15000;
 
     // The box show() puts on the screen, over `owner`, not yet shown. A text taller than the screen leaves room for
     // the buttons: the box shows its first lines and an "and N more lines" line, and holds the whole text, to scroll

@@ -22,6 +22,7 @@ namespace gv {
 namespace {
 // How long a hint stays on the status bar.
 constexpr int kHintMs = 6000;
+constexpr const char *kBeginHint = "Press \"Input Data\" to type readings.";
 } // namespace
 
 long long bandEdge(const ReadingsGrid &grid, const GridBandLimit &limit)
@@ -375,6 +376,10 @@ void GridCellEditor::PlaceCellEditor(bool takeFocus)
 
 void GridCellEditor::BeginGridEntry()
 {
+    // The hint how to begin goes once entry has begun, uncovering the database's path.
+    if (auto *bar = m_grid->window()->findChild<QStatusBar *>();
+        bar && bar->currentMessage() == QLatin1String(kBeginHint))
+        bar->clearMessage();
     m_flags.EditStopped = false;
     m_flags.MouseEntry = false;
     m_flags.EditActive = true;
@@ -402,6 +407,12 @@ void GridCellEditor::reload()
 
 bool GridCellEditor::GridEditorKeyDown(int key)
 {
+    // An arrow stores what was typed as Tab does, then moves; a value refused as typed gives the cell's text back.
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (arrow && !m_tabRight && m_editor->isModified() && !storeText()) {
+        reload();
+        return true;
+    }
     const QList<int> inputs = inputColumnsOf(m_grid->row());
     const int col = m_grid->col();
     const int at = int(inputs.indexOf(col));
@@ -469,11 +480,15 @@ bool GridCellEditor::GridEditorKeyDown(int key)
             m_grid->setRow(below);
             m_grid->setCol(m_block.wrapColumn >= 0 ? m_block.wrapColumn : inputColumnsOf(below).value(0));
         } else if (m_block.appendAtEnd && m_block.maxRows >= 0 && m_grid->rows() >= m_block.maxRows) {
-            // A row past the last key that fits could never be saved: say so rather than append it.
-            Messages::show(m_editor, QStringLiteral("Warning"),
-                           QStringLiteral("No more rows can be added: at most %1 rows of readings can be saved.")
-                               .arg(m_block.maxRows - m_block.firstRow),
-                           Messages::Icon::Exclamation);
+            // A row past the last key that fits could never be saved: say so rather than append it, in a note that
+            // leaves the keys to the editor.
+            Messages::show(m_editor,
+                           Messages::Box{QStringLiteral("Warning"),
+                                         QStringLiteral("No more rows can be added: at most %1 rows of readings can "
+                                                        "be saved.")
+                                             .arg(m_block.maxRows - m_block.firstRow),
+                                         Messages::Icon::Exclamation, Messages::Buttons::Ok, nullptr, 0,
+                                         /*note=*/true});
             PlaceCellEditor();
             return true;
         } else if (m_block.appendAtEnd) {
@@ -544,10 +559,10 @@ void GridCellEditor::tabKey(bool back)
     }
     // Staying put, the next value typed would replace the one just stored: say why Tab went nowhere.
     if (!said && !m_editor->isHidden() && m_grid->row() == row && m_grid->col() == col && m_grid->rows() == rows)
-        showInputNote(m_editor, QStringLiteral("%1: no cell %2 this one; what is typed next replaces the value just "
-                                               "stored")
-                                    .arg(cellCaption(row, col), back ? QStringLiteral("before")
-                                                                     : QStringLiteral("after")));
+        showInputNote(m_editor,
+                      QStringLiteral("%1: no cell %2 this one; what is typed next replaces the value just "
+                                     "stored")
+                          .arg(cellCaption(row, col), back ? QStringLiteral("before") : QStringLiteral("after")));
 }
 
 void GridCellEditor::backTab()
@@ -741,7 +756,7 @@ bool GridCellEditor::gridKey(const QKeyEvent &press)
     if (m_editor->isHidden() && !text.isEmpty() && text.at(0).isPrint() &&
         !(press.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         if (auto *bar = m_grid->window()->findChild<QStatusBar *>())
-            bar->showMessage(QStringLiteral("Press \"Input Data\" to type readings."), kHintMs);
+            bar->showMessage(QLatin1String(kBeginHint), kHintMs);
     return false;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The floating cell editor of a readings grid: one single-line box moved over the grid's current cell.
-// "Input Data" starts entry, Enter stores the typed text, the arrows walk the input cells, "Stop" ends it.
-// Tab and Shift+Tab store as Enter does and go to the next or previous input cell, and a click elsewhere in the window
-// stores as they do; Esc gives the cell's stored text back, and on a box holding it ends entry. Every arrival (a press
-// on the editor, a double-click, the focus coming back) selects the whole text, and the editor moves with its cell when
-// the grid scrolls.
+// "Input Data" starts entry, Enter stores the typed text, "Stop" ends it. The arrows, Tab and Shift+Tab store as Enter
+// does and go to the next input cell that way, and a click elsewhere in the window stores as they do; Esc is the one
+// key that drops typing: it gives the cell's stored text back, and on a box holding it ends entry. Every arrival (a
+// press on the editor, a double-click, the focus coming back) selects the whole text, and the editor moves with its
+// cell when the grid scrolls.
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -80,9 +80,9 @@ struct GridInputBlock {
     // -1: "/" is stored as typed.
     static constexpr int kCurrentColumn = -2;
     int repeatColumn = -1;
-    bool leftAtFirstReloads = true; // Left at the first input column reloads the cell's text (else keeps typing)
-    bool upAtFirstReloads = false;  // Up with no input row above reloads the cell's text (else keeps typing)
-    bool downAtLastReloads = false; // Down with no input row below reloads the cell's text (else keeps typing)
+    bool leftAtFirstReloads = true; // Left at the first input column reloads the cell's text (else keeps the editor)
+    bool upAtFirstReloads = false;  // Up with no input row above reloads the cell's text (else keeps the editor)
+    bool downAtLastReloads = false; // Down with no input row below reloads the cell's text (else keeps the editor)
     OffInputMove offInputMove = OffInputMove::NearestInput;
     bool rightStaysBelowLastRow = false; // Right from a row below lastRow keeps the cell and reloads its text
     QList<int> markedColumns;            // cells of an appended row that get the computed-cell colour
@@ -110,7 +110,8 @@ public:
     ReadingsGrid *grid() const { return m_grid; }
 
     // Moves the editor over the current cell, to the front, with the focus (nothing once entry is stopped, and
-    // nothing for an editor that entry has not shown: it stays hidden). Without `takeFocus` the focus stays where it is.
+    // nothing for an editor that entry has not shown: it stays hidden). Without `takeFocus` the focus stays where it
+    // is.
     void PlaceCellEditor(bool takeFocus = true);
     // "Input Data": starts entry at the start cell with the cell's text in the editor.
     void BeginGridEntry();

@@ -102,7 +102,7 @@ TEST(CellEditorInputRows, KeysJumpOverRowsNotListedAndTheEdgesReloadAsSet)
     }
 }
 
-TEST_F(CellEditorTest, EnterStoresTrimmedTextArrowsDropUnconfirmedTyping)
+TEST_F(CellEditorTest, EnterStoresTrimmedText)
 {
     grid.setTextMatrix(1, 0, QStringLiteral("   "));
     editor->BeginGridEntry();
@@ -110,21 +110,49 @@ TEST_F(CellEditorTest, EnterStoresTrimmedTextArrowsDropUnconfirmedTyping)
     QTest::keyClicks(editor->editor(), QStringLiteral(" 50 "));
     key(Qt::Key_Return);
     EXPECT_EQ(grid.textMatrix(0, 0), QStringLiteral("50"));
-    EXPECT_EQ(grid.row(), 0); // Enter does not move
+    EXPECT_EQ(grid.row(), 0);                                  // Enter does not move
     EXPECT_EQ(editor->editor()->text(), QStringLiteral("50")); // what the cell holds
 
     key(Qt::Key_Down); // the blanks of the seeded cell show in the editor
     EXPECT_EQ(editor->editor()->text(), QStringLiteral("   "));
-    editor->editor()->setText(QStringLiteral("77"));
-    key(Qt::Key_Up); // not stored
-    EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("   "));
-    EXPECT_EQ(editor->editor()->text(), QStringLiteral("50"));
+}
 
-    editor->editor()->setText(QStringLiteral("typed"));
-    key(Qt::Key_Up); // at row 0 the typed text stays
-    EXPECT_EQ(editor->editor()->text(), QStringLiteral("typed"));
-    key(Qt::Key_Left); // at the first input column the cell's text comes back
-    EXPECT_EQ(editor->editor()->text(), QStringLiteral("50"));
+// Every arrow stores what was typed in the cell it was typed into, as Tab does, then moves (or stays at the block's
+// edge with the value stored); Esc is the one key that drops typing, giving the cell's text back.
+TEST_F(CellEditorTest, ArrowsStoreTypingInItsOwnCellEscDropsIt)
+{
+    const struct {
+        const char *name;
+        int fromRow, fromCol;
+        Qt::Key key;
+        int row, col; // where the editor stands after the key
+    } cases[] = {
+        {"Down", 0, 3, Qt::Key_Down, 1, 3},        {"Up", 1, 3, Qt::Key_Up, 0, 3},
+        {"Right", 0, 3, Qt::Key_Right, 0, 11},     {"Left", 0, 11, Qt::Key_Left, 0, 3},
+        {"Up at the top", 0, 3, Qt::Key_Up, 0, 3}, {"Left at the first column", 1, 0, Qt::Key_Left, 1, 0},
+    };
+    editor->BeginGridEntry();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.setTextMatrix(c.fromRow, c.fromCol, QStringLiteral("4"));
+        grid.setCurrentCell(c.fromRow, c.fromCol);
+        editor->loadCurrentCell();
+        editor->PlaceCellEditor();
+        QTest::keyClicks(editor->editor(), QStringLiteral("777"));
+        key(c.key);
+        EXPECT_EQ(grid.textMatrix(c.fromRow, c.fromCol), QStringLiteral("777"));
+        EXPECT_EQ(grid.row(), c.row);
+        EXPECT_EQ(grid.col(), c.col);
+        EXPECT_EQ(editor->editor()->text(), grid.text()); // the editor shows the cell it arrived on
+    }
+    grid.setCurrentCell(1, 3);
+    editor->loadCurrentCell();
+    editor->PlaceCellEditor();
+    const QString held = grid.text();
+    QTest::keyClicks(editor->editor(), QStringLiteral("21414.0"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(grid.textMatrix(1, 3), held);
+    EXPECT_EQ(editor->editor()->text(), held);
 }
 
 TEST_F(CellEditorTest, RefusedLeftCanKeepTheTyping)
@@ -151,8 +179,12 @@ TEST_F(CellEditorTest, EnterSignalsTheCellAndTheUntrimmedText)
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0], std::make_tuple(0, 3, QStringLiteral(" M-1 ")));
     EXPECT_EQ(grid.textMatrix(0, 3), QStringLiteral("M-1")); // the cell takes it trimmed
-    key(Qt::Key_Down);                                       // moves store nothing and signal nothing
+    key(Qt::Key_Down); // a move with nothing typed stores nothing and signals nothing
     EXPECT_EQ(seen.size(), 1);
+    QTest::keyClicks(editor->editor(), QStringLiteral("M-2"));
+    key(Qt::Key_Up); // typing left by an arrow is stored as Enter stores it
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1], std::make_tuple(1, 3, QStringLiteral("M-2")));
 }
 
 // One rule for every grid: what is typed is stored without its outer blanks and its width counts it so (blanks
@@ -427,7 +459,10 @@ TEST(CellEditorDateCells, ADateCellRefusesWhatIsNotADate)
 // appends a row (and, to keep the test short, stays in the last column).
 class OwnRightAppends : public QObject {
 public:
-    explicit OwnRightAppends(gv::GridCellEditor &editor) : m_editor(editor) { editor.editor()->installEventFilter(this); }
+    explicit OwnRightAppends(gv::GridCellEditor &editor) : m_editor(editor)
+    {
+        editor.editor()->installEventFilter(this);
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
         gv::ReadingsGrid &grid = *m_editor.grid();
@@ -476,7 +511,8 @@ TEST_F(CellEditorTest, TabAtTheEndGoesWhereRightGoesOrSaysWhyNot)
         } else {
             EXPECT_EQ(grid.rows(), 2);
             EXPECT_EQ(grid.textMatrix(1, 12), QStringLiteral("3.5"));
-            EXPECT_TRUE(gv::inputNote().contains(QStringLiteral("no cell after this one"))) << gv::inputNote().toStdString();
+            EXPECT_TRUE(gv::inputNote().contains(QStringLiteral("no cell after this one")))
+                << gv::inputNote().toStdString();
         }
         fixedEnd.EndGridEntry();
     }
@@ -731,7 +767,9 @@ TEST_F(PageKeysTest, TypingOnTheGridBeforeEntrySaysHowToBegin)
     bar->clearMessage();
     QTest::keyClick(grid, Qt::Key_Down); // moving keys are no typing
     EXPECT_TRUE(bar->currentMessage().isEmpty());
-    editor->BeginGridEntry();
+    QTest::keyClicks(grid, QStringLiteral("5"));
+    editor->BeginGridEntry(); // the hint goes with its cause, uncovering the database's path
+    EXPECT_TRUE(bar->currentMessage().isEmpty());
     QTest::keyClicks(box(), QStringLiteral("5"));
     EXPECT_TRUE(bar->currentMessage().isEmpty());
 }

@@ -214,8 +214,8 @@ protected:
         // moved on to another cell by then keeps the note of the cell it stored in).
         if (storing && m_width > 0)
             QTimer::singleShot(0, this, [this, note = note()] {
-                // Typing dropped with its hidden editor ("Stop") needs no word.
-                if (!m_box->isHidden())
+                // Typing dropped with its hidden editor ("Stop") needs no word, nor a box gone out of sight.
+                if (m_box->isVisible())
                     showInputNote(m_box, note);
             });
         return false;
@@ -360,9 +360,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The note goes as the user goes on: any key or press, its box losing the focus or going out of sight (a tab
+        // switch), its window closing.
         const QEvent::Type type = event->type();
-        if (isVisible() && ((watched == m_box && (type == QEvent::KeyPress || type == QEvent::FocusOut)) ||
-                            type == QEvent::MouseButtonPress))
+        if (isVisible() &&
+            (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+             (watched == m_box && (type == QEvent::FocusOut || type == QEvent::Hide || type == QEvent::Destroy))))
             hide();
         return QLabel::eventFilter(watched, event);
     }
@@ -609,6 +612,7 @@ public:
             if (watched != m_box)
                 QTimer::singleShot(0, this, [this] {
                     m_digits.clear();
+                    m_pending = false;
                     m_yearDigits.clear();
                     if (m_box->hasFocus())
                         m_box->setSelectedSection(m_box->currentSection());
@@ -616,6 +620,7 @@ public:
             return false;
         case QEvent::FocusIn:
             m_digits.clear();
+            m_pending = false;
             m_yearDigits.clear();
             return false;
         case QEvent::FocusOut:
@@ -675,13 +680,29 @@ private:
     {
         const bool day = section == QDateTimeEdit::DaySection;
         const QString typed = m_digits + digit;
-        const int number = typed.toInt();
-        const QDate at = m_box->date();
         m_box->setSelectedSection(section);
-        if (typed == QLatin1String("0")) {
-            m_digits = typed; // the first digit of 01 to 09
+        // A first digit that a second may follow (0 to 3 of a day, 0 or 1 of a month) waits for it: the date stays as
+        // it was until the number is whole, so 11 typed as a month never passes through January.
+        if (typed.size() == 1)
+            m_before = m_box->date();
+        if (typed.size() == 1 && typed.at(0) <= QChar(day ? u'3' : u'1')) {
+            m_digits = typed;
+            m_pending = true;
             return true;
         }
+        return applyDayOrMonth(section, typed);
+    }
+
+    // The day or month number typed, set into the date when it makes one; true (the key is used) either way.
+    bool applyDayOrMonth(QDateTimeEdit::Section section, const QString &typed)
+    {
+        const bool day = section == QDateTimeEdit::DaySection;
+        const int number = typed.toInt();
+        // A number refused leaves the date as it was before its first digit.
+        if (typed.size() == 2 && m_before.isValid() && m_box->date() != m_before)
+            m_box->setDate(m_before);
+        const QDate at = m_box->date();
+        m_pending = false;
         m_digits.clear();
         const int year = at.year();
         const int month = day ? at.month() : number;
@@ -719,9 +740,16 @@ private:
     // The user leaves the section or the box: a short year or a lone 0 typed there is refused aloud.
     void leaveSection()
     {
-        // A digit typed in the section left stays there: the next section's digits begin anew.
+        // A digit typed in the section left stays there: the next section's digits begin anew. One still waiting for a
+        // second is the number typed.
         const QString digits = std::exchange(m_digits, QString());
-        if (digits == QLatin1String("0")) {
+        const bool pending = std::exchange(m_pending, false);
+        if (pending && digits != QLatin1String("0")) {
+            const QDateTimeEdit::Section section = m_box->currentSection();
+            if (section == QDateTimeEdit::DaySection || section == QDateTimeEdit::MonthSection)
+                applyDayOrMonth(section, digits);
+            m_digits.clear();
+        } else if (digits == QLatin1String("0")) {
             refuse(QStringLiteral("0 is not a day or a month: the date stays %1.")
                        .arg(QLocale(QLocale::English, QLocale::UnitedStates)
                                 .toString(m_box->date(), QStringLiteral("d MMMM yyyy"))));
@@ -748,8 +776,10 @@ private:
     }
 
     QDateEdit *m_box;
-    QString m_digits;     // the digits typed into the day or month since the box last took it
-    QString m_yearDigits; // the digits typed into the year since the box last showed a whole one
+    QString m_digits;       // the digits typed into the day or month since the box last took it
+    bool m_pending = false; // m_digits is a first digit not yet set into the date
+    QDate m_before;         // the date as it was before the first digit of the number being typed
+    QString m_yearDigits;   // the digits typed into the year since the box last showed a whole one
 };
 
 } // namespace

@@ -198,6 +198,38 @@ TEST_F(ColumnBoxTest, AValueCutAtItsWidthIsStoredWithItsNoteOnScreen)
     EXPECT_TRUE(noteShown());
 }
 
+// A refusal's note goes when the user goes on: a key typed anywhere (Tab from the box, keys in the next box), or its
+// box going out of sight with its page (a tab switch).
+TEST_F(ColumnBoxTest, ARefusalsNoteGoesWithTheNextKeyOrItsBoxGoingOutOfSight)
+{
+    auto noteShown = [] {
+        QCoreApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("gvInputNote"))
+                return true;
+        return false;
+    };
+    auto *page = new QWidget(&form);
+    page->setGeometry(0, 250, 300, 40);
+    auto *name = gv::placeBox(page, QStringLiteral("txtProject"), 0, 0, 1500, 300);
+    auto *location = gv::placeBox(page, QStringLiteral("txtLocation"), 1600, 0, 1500, 300);
+    page->show();
+    gv::limitBoxLength(name, 3);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("abcd"));
+    ASSERT_TRUE(noteShown());
+    QTest::keyClick(name, Qt::Key_Tab); // leaving the box says again what it holds
+    ASSERT_TRUE(noteShown());
+    location->setFocus();
+    QTest::keyClicks(location, QStringLiteral("Bangkok"));
+    EXPECT_FALSE(noteShown()) << "keys in another box";
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("e"));
+    ASSERT_TRUE(noteShown());
+    page->hide();
+    EXPECT_FALSE(noteShown()) << "its box out of sight";
+}
+
 } // namespace
 
 // A box sets its text one digit longer at a time: each is shown whole, or at 7 point from its first digit. The room

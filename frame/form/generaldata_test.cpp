@@ -266,9 +266,11 @@ TEST(GeneralDataPanel, TheDateOfTestTakesTypedDayMonthAndYear)
         {"the month by its number", 3, 11, "3", QDate(2026, 3, 14), nullptr},
         {"a two-digit month", 3, 11, "11", QDate(2026, 11, 14), nullptr},
         {"the year", 12, 16, "2025", QDate(2025, 12, 14), nullptr},
-        // Nothing typed moves on into the next section or changes what was not typed.
-        {"a day no month has", 0, 2, "45", QDate(2026, 12, 4), "45 is not a day of December 2026"},
-        {"a month past 12", 3, 11, "19", QDate(2026, 1, 14), "19 is not a month"},
+        // Nothing typed moves on into the next section or changes what was not typed; a number refused leaves the
+        // date as it was, never as its first digit made it.
+        {"a day no month has", 0, 2, "45", QDate(2026, 12, 14), "45 is not a day of December 2026"},
+        {"a month past 12", 3, 11, "19", QDate(2026, 12, 14), "19 is not a month"},
+        {"day 31, then month 11", 0, 2, "3111", QDate(2026, 12, 31), "November 2026 has no day 31"},
         {"a short year", 12, 16, "13", QDate(2026, 12, 14), "\"13\" is not a year, the year stays 2026"},
         {"a lone 0", 0, 2, "0", QDate(2026, 12, 14), "0 is not a day or a month"},
     };

@@ -1,8 +1,12 @@
 #include "frame/form/helpwindow.h"
 
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace gv {
 
@@ -46,8 +50,22 @@ QString helpPagePath(const QString &programFolder, const QString &helpCode)
 
 void showHelpWindow(QPointer<HelpWindow> &slot, const QString &caption, const QString &page, QWidget *owner)
 {
-    if (!slot)
+    if (!slot) {
         slot = new HelpWindow(caption, page, owner);
+        // Beside the form, right of what it lays out (its buttons and toolbar), as far as the screen reaches; a
+        // window with no laid-out content keeps the help window's own place.
+        const auto *main = owner ? qobject_cast<const QMainWindow *>(owner->window()) : nullptr;
+        if (const QWidget *content = main ? main->centralWidget() : nullptr; content && content->minimumWidth() > 0) {
+            const QRect screen = main->screen()->availableGeometry();
+            const QPoint at = content->mapToGlobal(QPoint(content->minimumWidth(), 0));
+            const QRect frame = slot->frameGeometry();
+            const int x = std::clamp(at.x() + px(120), screen.left(),
+                                     std::max(screen.left(), screen.right() + 1 - frame.width()));
+            const int y = std::clamp(main->geometry().top(), screen.top(),
+                                     std::max(screen.top(), screen.bottom() + 1 - frame.height()));
+            slot->move(x, y);
+        }
+    }
     slot->show();
     slot->raise();
     slot->activateWindow();

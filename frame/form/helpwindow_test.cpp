@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,25 @@ TEST(HelpWindow, ShowsTheProgramsPageAndKeepsTheBrowserInside)
     // A missing page says so in the window, nothing else happens.
     gv::HelpWindow missing(QStringLiteral("Help"), programFolder + QStringLiteral("none.htm"));
     EXPECT_TRUE(missing.browser()->toPlainText().contains(QStringLiteral("was not found")));
+}
+
+// The help window opens beside the form, right of what the form lays out, so its buttons and toolbar stay in view.
+TEST(HelpWindow, OpensBesideTheFormsContent)
+{
+    QMainWindow form;
+    auto *content = new QWidget;
+    content->setMinimumSize(400, 300);
+    form.setCentralWidget(content);
+    form.setGeometry(0, 0, 500, 400);
+    form.show();
+    QPointer<gv::HelpWindow> slot;
+    gv::showHelpWindow(slot, QStringLiteral("Help"), QStringLiteral("none.htm"), &form);
+    ASSERT_TRUE(slot);
+    const QRect laidOut(content->mapToGlobal(QPoint(0, 0)), content->minimumSize());
+    if (form.screen()->availableGeometry().right() - laidOut.right() < slot->frameGeometry().width())
+        GTEST_SKIP() << "no room beside the form on this screen";
+    EXPECT_FALSE(slot->frameGeometry().intersects(laidOut)) << slot->x() << " vs " << laidOut.right();
+    delete slot;
 }
 
 } // namespace

@@ -49,8 +49,7 @@ void StaleResultsWatch::entered(GridCellEditor *editor, QString &before, int row
     const QString reading =
         readings ? QStringLiteral(" of reading %1").arg(row + 1 - editor->grid()->fixedRows()) : QString();
     clear(fed, results,
-          QStringLiteral("\"%1\"%2 is now %3")
-              .arg(editor->cellCaption(row, col).simplified(), reading, newValue(now)));
+          QStringLiteral("\"%1\"%2 is now %3").arg(editor->cellCaption(row, col).simplified(), reading, newValue(now)));
 }
 
 QString StaleResultsWatch::newValue(const QString &text)
@@ -76,8 +75,7 @@ void StaleResultsWatch::watchBox(QLineEdit *box, int specimen, const Places &res
         // Noted before the clearing: its message takes the focus, and that leave must find nothing new.
         before = box->text();
         if (changed)
-            clear({specimen}, results,
-                  QStringLiteral("\"%1\" is now %2").arg(boxCaption(box), newValue(box->text())));
+            clear({specimen}, results, QStringLiteral("\"%1\" is now %2").arg(boxCaption(box), newValue(box->text())));
     });
 }
 
@@ -155,18 +153,19 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &r
     for (qsizetype k = 0; k < lost.size(); ++k)
         groups << QStringLiteral("the %1 of %2 %3")
                       .arg(listed(sharingTheirLastWord(lost[k])),
-                           of[k].size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"),
-                           listed(of[k]));
+                           of[k].size() == 1 ? QStringLiteral("specimen") : QStringLiteral("specimens"), listed(of[k]));
     const QString from = changed.isEmpty() ? QStringLiteral("%1 have changed").arg(m_rules.inputs) : changed;
-    Messages::show(m_form, Messages::Box{QStringLiteral("Warning"),
-                   QStringLiteral("%1%2, so %3 %4 cleared. %5")
-                       .arg(from.left(1).toUpper(), from.mid(1), groups.join(QStringLiteral("; ")),
-                            lost.size() == 1 && lost[0].size() == 1 && !lost[0][0].endsWith(u's')
-                                ? QStringLiteral("was")
-                                : QStringLiteral("were"),
-                            m_rules.again ? m_rules.again(results) : QString())
-                       .trimmed(),
-                   Messages::Icon::Exclamation, Messages::Buttons::Ok, nullptr, Messages::kWarningRows});
+    Messages::show(m_form,
+                   Messages::Box{QStringLiteral("Warning"),
+                                 QStringLiteral("%1%2, so %3 %4 cleared. %5")
+                                     .arg(from.left(1).toUpper(), from.mid(1), groups.join(QStringLiteral("; ")),
+                                          lost.size() == 1 && lost[0].size() == 1 && !lost[0][0].endsWith(u's')
+                                              ? QStringLiteral("was")
+                                              : QStringLiteral("were"),
+                                          m_rules.again ? m_rules.again(results) : QString())
+                                     .trimmed(),
+                                 Messages::Icon::Exclamation, Messages::Buttons::Ok, nullptr, Messages::kWarningRows,
+                                 /*note=*/true});
     return cleared;
 }
 

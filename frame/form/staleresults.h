@@ -2,7 +2,8 @@
 // Results a specimen program stored from a specimen's inputs (and a line the user picked) go when those inputs
 // change: an entry in the sample or readings grid, or a typed box the results read, left with another text than
 // the results stand on clears at once those results of the specimen that are worked out from it, and the user is
-// told once which results went, with the input by its caption and its new value.
+// told once which results went, with the input by its caption and its new value, in a note on the status bar: a box
+// would take the keys typed on into the grid.
 #include <QHash>
 #include <QList>
 #include <QObject>

@@ -778,9 +778,12 @@ bool TestForm::eventFilter(QObject *watched, QEvent *event)
     if (m_afterFirstPaint && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
                               type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
         settle();
+    // A press of a step's button or a tab; the file panel's presses are none: what they refuse is said whole on every
+    // press.
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress ||
          type == QEvent::KeyRelease) &&
-        (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QTabBar *>(watched)) && !inAStep) {
+        (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QTabBar *>(watched)) && !inAStep &&
+        !(m_files && m_files->isAncestorOf(static_cast<QWidget *>(watched)))) {
         inAStep = true;
         QTimer::singleShot(0, [] { inAStep = false; });
         // Inputs changed since the warnings worked from them were said (and perhaps changed back): a step says them

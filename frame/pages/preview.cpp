@@ -209,20 +209,8 @@ void PreviewWindow::LoadPreviewBrands()
     QString unlisted = created;
     if (created.isEmpty() && !OpenBrandDatabase(m_brands, m_folder))
         unlisted = m_brands.lastError();
-    if (unlisted.isEmpty()) {
-        if (const auto brands = listBrands(m_brands)) {
-            for (const BrandRecord &b : *brands) {
-                const QImage logo = loadLogo(m_folder, b.brandPath);
-                QPixmap icon(16, 16);
-                icon.fill(Qt::white);
-                if (!logo.isNull())
-                    icon = QPixmap::fromImage(logo.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-                m_brandList->addItem(QIcon(icon), b.name);
-            }
-        } else {
-            unlisted = m_brands.lastError();
-        }
-    }
+    if (unlisted.isEmpty())
+        unlisted = listPreviewBrands();
     m_brandList->setCurrentIndex(-1);
     bool drawn = true;
     if (!m_openingRule) {
@@ -250,6 +238,27 @@ void PreviewWindow::LoadPreviewBrands()
                                       "listed. Open the preview again in a moment to choose a brand.")
                            .arg(QDir::toNativeSeparators(brandDatabasePath(m_folder))),
                        Messages::Icon::Information);
+}
+
+QString PreviewWindow::listPreviewBrands()
+{
+    const auto brands = listBrands(m_brands);
+    if (!brands)
+        return m_brands.lastError();
+    const QString shown = m_brandList->currentText();
+    const int at = m_brandList->currentIndex();
+    const QSignalBlocker quiet(m_brandList);
+    m_brandList->clear();
+    for (const BrandRecord &b : *brands) {
+        const QImage logo = loadLogo(m_folder, b.brandPath);
+        QPixmap icon(16, 16);
+        icon.fill(Qt::white);
+        if (!logo.isNull())
+            icon = QPixmap::fromImage(logo.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_brandList->addItem(QIcon(icon), b.name);
+    }
+    m_brandList->setCurrentIndex(at < 0 ? -1 : m_brandList->findText(shown));
+    return {};
 }
 
 void PreviewWindow::refreshShownPage()
@@ -442,6 +451,15 @@ void PreviewWindow::wheelEvent(QWheelEvent *event)
 bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const bool listBox = watched == m_scale || watched == m_brandList;
+    // The brand list is read again as the user comes to it, so brands added since the preview opened are offered; a
+    // list another program holds now keeps the brands it shows.
+    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    const bool opens =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn ||
+        (key && (key->key() == Qt::Key_F4 ||
+                 ((key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))));
+    if (watched == m_brandList && m_brands.isOpen() && opens)
+        listPreviewBrands();
     if (event->type() == QEvent::Wheel && !(listBox && static_cast<QWidget *>(watched)->hasFocus())) {
         wheelEvent(static_cast<QWheelEvent *>(event));
         return true;

@@ -55,6 +55,8 @@ public:
     void setShowsFromCorner(bool on) { m_fromCorner = on; }
     // The window's load: scroll ranges, brand database and list (no brand selected), then the opening page.
     void LoadPreviewBrands();
+    // Lists the brands of the open brand list in the box, the one shown kept; the engine's error when it cannot.
+    QString listPreviewBrands();
     // Draws a page at full size: picView shown, scale text emptied, picture cleared, scroll maxima set. A turned
     // page is drawn on the printer's page laid on its side (landscape on an upright printer).
     void showPage(const PageRoutine &page, bool turned = false);

@@ -317,6 +317,38 @@ TEST(PreviewWindow, TheBrandBoxShowsTheBrandThePagesCarry)
     EXPECT_EQ(f.drawnBrands.last(), QStringLiteral("O'Brien Lab"));
 }
 
+// Brands added to the brand list while the preview is open (the launcher's Brand List) are offered as soon as the
+// user comes to the box, and the one the box shows stays shown.
+TEST(PreviewWindow, TheBrandBoxOffersBrandsAddedSinceItOpened)
+{
+    PreviewFixture f;
+    MessageCapture messages;
+    ASSERT_TRUE(storeBrand(f.project, QStringLiteral("geo.png")));
+    const auto w = f.window();
+    w->show();
+    auto *box = w->findChild<QComboBox *>(QStringLiteral("imgcbList"));
+    ASSERT_TRUE(box);
+    {
+        QImage logo(10, 10, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        ASSERT_TRUE(logo.save(f.folder + QStringLiteral("BrandList/new.png")));
+        Database db;
+        ASSERT_TRUE(db.open(brandDatabasePath(f.folder)));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO BrandList1 VALUES (?, ?, ?)"),
+                            {QStringLiteral("4"), QStringLiteral("New Lab"), QStringLiteral("new.png")}));
+    }
+    QTest::mousePress(box, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(box, Qt::LeftButton);
+    EXPECT_EQ(w->brandNames(), QStringList({"Geo Lab", "Lost Logo", "O'Brien Lab", "New Lab"}));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Geo Lab"));
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(box->currentText(), QStringLiteral("New Lab"));
+    EXPECT_EQ(f.storedBrand(), QStringLiteral("new.png"));
+}
+
 TEST(PreviewWindow, OpensWithoutABrandWhenTheBrandCannotBeDrawn)
 {
     // No "BrandList.mdb" at all: an empty one is made and the page is drawn without a brand.
@@ -359,9 +391,11 @@ TEST(PreviewWindow, ABrandLeftOffIsSaidInSentences)
         std::function<void(PreviewFixture &)> spoil;
         std::function<QString(const PreviewFixture &)> reason;
     } cases[] = {
-        {"its logo file missing", [](PreviewFixture &f) { ASSERT_TRUE(storeBrand(f.project, QStringLiteral("lost.png"))); },
+        {"its logo file missing",
+         [](PreviewFixture &f) { ASSERT_TRUE(storeBrand(f.project, QStringLiteral("lost.png"))); },
          [](const PreviewFixture &f) {
-             return QStringLiteral("The logo file \"%1BrandList/lost.png\" cannot be loaded: File not found.").arg(f.folder);
+             return QStringLiteral("The logo file \"%1BrandList/lost.png\" cannot be loaded: File not found.")
+                 .arg(f.folder);
          }},
         {"the brand list damaged",
          [](PreviewFixture &f) {

@@ -2,6 +2,8 @@
 
 #include "frame/project/connections.h"
 #include "frame/project/projectlock.h"
+#include "frame/project/writeguard.h"
+#include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/textnum.h"
 
@@ -14,6 +16,8 @@
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace gv {
 
@@ -103,10 +107,16 @@ void ProjectFilePanel::ensureBrowsers()
     for (int c = 1; c < m_dirModel->columnCount(); ++c)
         m_dirs->hideColumn(c);
     m_dirs->setHeaderHidden(true);
-    // Deep folders keep their whole names: the column grows with them and the list scrolls across.
+    // Deep folders keep their whole names: the column grows with them and the list scrolls across. It grows by the
+    // folders as they come into view, measured once each: fitting it to every folder shown on every change of the
+    // model (a large folder open, its entries read in the background) would slow every press of the form.
     m_dirs->header()->setStretchLastSection(false);
-    m_dirs->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_dirs->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_dirs->setTextElideMode(Qt::ElideNone);
+    connect(m_dirModel, &QFileSystemModel::rowsInserted, this,
+            [this](const QModelIndex &parent, int first, int last) { widenFolderColumn(parent, first, last); });
+    connect(m_dirs, &QTreeView::expanded, this,
+            [this](const QModelIndex &folder) { widenFolderColumn(folder, 0, m_dirModel->rowCount(folder) - 1); });
 
     // The drive that holds the start folder is the one shown.
     if (!m_folderChosen)
@@ -121,6 +131,22 @@ void ProjectFilePanel::ensureBrowsers()
             [this](const QModelIndex &index) { setFolder(m_dirModel->filePath(index)); });
     // Setting the start folder is a change of folder: its files are listed.
     setFolder(m_folder);
+}
+
+void ProjectFilePanel::widenFolderColumn(const QModelIndex &parent, int first, int last)
+{
+    // Rows of a folder not expanded are out of view: measured when it is.
+    if (parent.isValid() && parent != m_dirs->rootIndex() && !m_dirs->isExpanded(parent))
+        return;
+    int level = 0;
+    for (QModelIndex up = parent; up.isValid() && up != m_dirs->rootIndex(); up = up.parent())
+        ++level;
+    const int indent = (level + (m_dirs->rootIsDecorated() ? 1 : 0)) * m_dirs->indentation();
+    int widest = m_dirs->columnWidth(0);
+    for (int row = first; row <= last; ++row)
+        widest = std::max(widest, indent + m_dirs->sizeHintForIndex(m_dirModel->index(row, 0, parent)).width());
+    if (widest > m_dirs->columnWidth(0))
+        m_dirs->setColumnWidth(0, widest);
 }
 
 void ProjectFilePanel::setFolder(const QString &folder)
@@ -211,6 +237,15 @@ void ProjectFilePanel::DeleteProjectFile()
     ProjectLock lock;
     if (lock.acquire(path) == ProjectLock::Result::HeldElsewhere) {
         Messages::show(this, QStringLiteral("Warning"), lock.error() + QStringLiteral("\nIt cannot be deleted."),
+                       Messages::Icon::Exclamation);
+        return;
+    }
+    // A program reading or writing the file would go on in a file no longer listed: said at once, nothing deleted.
+    if (Database db; openForUserWrite(db, path) == UserOpen::Held) {
+        Messages::show(this, QStringLiteral("Warning"),
+                       QStringLiteral("The project file \"%1\" is in use by another program: try Delete again in a "
+                                      "moment. Nothing was deleted.")
+                           .arg(QFileInfo(path).fileName()),
                        Messages::Icon::Exclamation);
         return;
     }

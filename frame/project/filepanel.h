@@ -9,6 +9,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QPushButton;
+class QModelIndex;
 class QTreeView;
 class QTreeWidget;
 
@@ -57,6 +58,8 @@ signals:
 private:
     QString selectedPath() const;
     void ensureBrowsers();
+    // Widens the folder column to the folders `first` to `last` of `parent`, when they are in view.
+    void widenFolderColumn(const QModelIndex &parent, int first, int last);
     QString m_pattern;
     QString m_folder;
     std::function<bool()> m_beforeOpen;

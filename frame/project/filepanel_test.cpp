@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -189,6 +190,36 @@ TEST_F(FilePanelTest, DeleteRefusesAProjectOpenInAnotherProgram)
     panel.DeleteProjectFile();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(QFile::exists(gv::projectLockPath(path)));
+}
+
+// Another program inside the file (reading it, or writing under the engine's lock) without a lock of its own: Delete
+// refuses at once and names why on every press, and the file stays.
+TEST_F(FilePanelTest, DeleteRefusesAFileAnotherProgramHoldsOnEveryPress)
+{
+    const QString path = dataDir.filePath(QStringLiteral("TRIAXIAL_C.mdb"));
+    {
+        gv::Database db;
+        ASSERT_TRUE(db.create(path) && db.exec(QStringLiteral("CREATE TABLE HEAD (project_name text(100))")));
+    }
+    panel.setFolder(dataDir.path());
+    panel.show();
+    const int row = int(listed().indexOf(path));
+    ASSERT_GE(row, 0) << listed().join(u' ').toStdString();
+    gv::ExclusiveHolder other(path, QStringLiteral("INSERT INTO HEAD VALUES ('Theirs')"));
+    ASSERT_TRUE(other.held());
+    auto *del = panel.findChild<QPushButton *>(QStringLiteral("cmdDel"));
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        select(row);
+        boxes.clear();
+        boxes.queue(gv::Messages::Answer::Yes);
+        QTest::mouseClick(del, Qt::LeftButton);
+        EXPECT_TRUE(QFile::exists(path));
+        ASSERT_EQ(boxes.count(), 1); // told, never asked
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("in use by another program")) &&
+                    boxes.last().text.contains(QStringLiteral("Nothing was deleted")))
+            << boxes.last().text.toStdString();
+    }
 }
 
 } // namespace

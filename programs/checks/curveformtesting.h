@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -625,8 +626,49 @@ TYPED_TEST_P(SpecimenGraphCases, WorkedResultsStayWithTheirSpecimenAcrossAStepAn
     EXPECT_EQ(this->form.shownResults().values(), worked);
 }
 
+// The sample grid's cells typed over at typing speed as Right walks them, each value stored with Enter and the
+// editor moved on with Right: every value lands in its own cell. That the results of the specimen were cleared is said
+// in a note that takes no keys, never in a box that would swallow the next value and put the ones after it a column to
+// the left.
+TYPED_TEST_P(SpecimenGraphCases, ARowTypedOverLandsInItsCellsWithNoBoxTakingTheKeys)
+{
+    this->openFixture(QStringLiteral("ROW"));
+    const TestForm::EntryButtons &sample = this->form.entryButtons().first();
+    ReadingsGrid *g = sample.editor->grid();
+    QLineEdit *e = sample.editor->editor();
+    this->boxes.clear();
+    handClick(sample.input);
+    QMap<std::pair<int, int>, QString> typed;
+    for (int i = 0; i < 12; ++i) {
+        const std::pair<int, int> cell{g->row(), g->col()};
+        if (typed.contains(cell))
+            break;
+        bool number = false;
+        const double held = g->text().trimmed().toDouble(&number);
+        if (number && held > 0) {
+            typed[cell] = QString::number(held + 1);
+            QTest::keyClicks(e, typed[cell]);
+            QTest::keyClick(e, Qt::Key_Return);
+            this->settle();
+        }
+        QTest::keyClick(e, Qt::Key_Right);
+        this->settle();
+    }
+    ASSERT_GE(typed.size(), 3);
+    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+        EXPECT_EQ(g->textMatrix(it.key().first, it.key().second), it.value())
+            << "cell " << it.key().first << "," << it.key().second;
+    int notes = 0;
+    for (const Messages::Box &b : this->boxes.boxes()) {
+        EXPECT_TRUE(b.note) << "a box came up while typing: " << b.text.toStdString();
+        notes += b.note && b.text.contains(QStringLiteral("cleared")) ? 1 : 0;
+    }
+    EXPECT_GE(notes, 1) << "the clearing of the specimen's results is said";
+}
+
 REGISTER_TYPED_TEST_SUITE_P(SpecimenGraphCases, ALineServesOnlyTheSpecimenItIsDrawnOn,
                             SpecimenNumberTypedAndSteppedStaysWithinTheSpecimens,
-                            WorkedResultsStayWithTheirSpecimenAcrossAStepAndAreSaved);
+                            WorkedResultsStayWithTheirSpecimenAcrossAStepAndAreSaved,
+                            ARowTypedOverLandsInItsCellsWithNoBoxTakingTheKeys);
 
 } // namespace gv

@@ -342,6 +342,58 @@ TEST_P(ProgramWalk, EveryButtonActsOnTheFirstClickWhileAnEditorIsOpen)
     }
 }
 
+// A warning is said once per change of what it names: with a reading slipped to an impossible -5, every button of the
+// form pressed twice, nothing changed between, says on the second press no warning line the first press said.
+TEST_P(ProgramWalk, EveryButtonPressedTwiceSaysAWarningOnce)
+{
+    const TestForm::EntryButtons &b = m_form->entryButtons().first();
+    ASSERT_TRUE(arriveOnValue(b)) << name(b).toStdString();
+    QTest::keyClicks(b.editor->editor(), QStringLiteral("-5"));
+    QTest::keyClick(b.editor->editor(), Qt::Key_Return);
+    settle();
+    handClick(b.stop);
+    closeTheStepsWindows(m_form.get());
+    QList<QPushButton *> buttons;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        showPageOf(button);
+        bool entry = false;
+        for (const TestForm::EntryButtons &e : m_form->entryButtons())
+            entry = entry || button == e.input || button == e.stop;
+        const ProjectFilePanel *panel = m_form->findChild<ProjectFilePanel *>();
+        if (button->isVisible() && button->isEnabled() && !entry && !(panel && panel->isAncestorOf(button)))
+            buttons << button;
+    }
+    ASSERT_FALSE(buttons.isEmpty());
+    const auto warnings = [this] {
+        QStringList lines;
+        for (const Messages::Box &box : m_boxes.boxes())
+            if (box.icon == Messages::Icon::Warning && box.buttons == Messages::Buttons::Ok && !box.note)
+                for (const QString &line : box.text.split(u'\n'))
+                    if (!line.trimmed().isEmpty())
+                        lines << line;
+        return lines;
+    };
+    for (QPushButton *button : buttons) {
+        const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString() + " \"" +
+                                  button->text().toStdString() + "\"";
+        showPageOf(button);
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        m_boxes.clear();
+        handClick(button);
+        closeTheStepsWindows(m_form.get());
+        const QStringList first = warnings();
+        showPageOf(button);
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        m_boxes.clear();
+        handClick(button);
+        closeTheStepsWindows(m_form.get());
+        for (const QString &line : warnings())
+            EXPECT_FALSE(first.contains(line)) << where << " said again: " << line.toStdString();
+    }
+}
+
 // A box raised while a press on a button is on its way (typing stored as the focus leaves the editor, with a word),
 // closed by a click on the box's own button: the press acts once, and what is typed after a grid's "Input Data" goes
 // into that grid.
@@ -1407,10 +1459,18 @@ struct NamedKey {
 };
 
 const NamedKey kLeavingKeys[] = {
-    {"Page Up", Qt::Key_PageUp, Qt::NoModifier},      {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
-    {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}, {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
-    {"Home", Qt::Key_Home, Qt::NoModifier},           {"End", Qt::Key_End, Qt::NoModifier},
-    {"Enter", Qt::Key_Return, Qt::NoModifier},        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Page Up", Qt::Key_PageUp, Qt::NoModifier},
+    {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+    {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+    {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
 };
 
 // Whatever key moves the editor, what was typed is stored in the cell the editor stood on and in no other, and the

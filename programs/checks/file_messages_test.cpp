@@ -707,6 +707,58 @@ TEST_P(FileMessages, EveryReadRouteReadsTheFileAsItIsOrSaysAtOnceWhyNot)
         }
 }
 
+// The file panel's Delete on a project another program holds, by its lock or inside the file under the engine's lock:
+// refused before anything is deleted, and the cause named on every press, never taken for a warning said before.
+TEST_P(FileMessages, TheFilePanelsDeleteNamesWhyItRefusesOnEveryPress)
+{
+    const ProgramEntry &p = GetParam();
+    const QString start = dataFile(QStringLiteral("Start.mdb")), project = dataFile(QStringLiteral("Held.mdb"));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), start));
+    ASSERT_TRUE(p.makeFixture(ProgramFolder(), project));
+    ASSERT_EQ(writeRecentProject(ProgramFolder(), start), QString());
+    std::unique_ptr<TestForm> form;
+    ASSERT_NO_FATAL_FAILURE(openShown(p, start, form));
+    auto *tabs = form->findChild<QTabWidget *>();
+    ASSERT_TRUE(tabs);
+    clickTab(tabs, tabs->count() - 1); // the file panel's page
+    auto *panel = form->findChild<ProjectFilePanel *>();
+    ASSERT_TRUE(panel);
+    panel->setFolder(m_data.path());
+    const struct {
+        const char *name;
+        const char *cause;
+    } holders[] = {{"its lock", "open in another program"}, {"the engine's lock", "in use by another program"}};
+    for (const auto &h : holders) {
+        SCOPED_TRACE(h.name);
+        std::unique_ptr<ForeignLock> lock;
+        std::unique_ptr<ExclusiveHolder> exclusive;
+        if (QLatin1String(h.name) == QLatin1String("its lock")) {
+            lock = std::make_unique<ForeignLock>(project);
+        } else {
+            exclusive =
+                std::make_unique<ExclusiveHolder>(project, QStringLiteral("UPDATE HEAD SET project_name = 'x'"));
+            ASSERT_TRUE(exclusive->held());
+        }
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            const QList<QTreeWidgetItem *> items = panel->list()->findItems(project, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            const QRect place = panel->list()->visualItemRect(items.front());
+            QTest::mousePress(panel->list()->viewport(), Qt::LeftButton, {}, place.center());
+            QCoreApplication::processEvents();
+            QTest::mouseRelease(panel->list()->viewport(), Qt::LeftButton, {}, place.center());
+            MessageCapture boxes;
+            boxes.queue(Messages::Answer::Yes);
+            handClickShown(panel->findChild<QPushButton *>(QStringLiteral("cmdDel")));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(QFile::exists(project));
+            ASSERT_EQ(boxes.count(), 1) << "told, never asked";
+            EXPECT_TRUE(boxes.last().text.contains(QLatin1String(h.cause))) << boxes.last().text.toStdString();
+        }
+    }
+    closeWithItsWindows(form);
+}
+
 // The preview's brand choice on a file another program changed since the form read it asks about the brand alone:
 // Yes stores the brand and nothing else over the other program's change, and the form's own Save asks again before
 // it writes what the form holds over that change.

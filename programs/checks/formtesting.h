@@ -206,8 +206,8 @@ protected:
         QTest::keyClick(e, k);
         settle();
     }
-    // "Input Data", `downs` times Down and `rights` times Right from the editor's first cell, the cell's text deleted and
-    // `value` typed and stored with Enter, then "Stop".
+    // "Input Data", `downs` times Down and `rights` times Right from the editor's first cell, the cell's text deleted
+    // and `value` typed and stored with Enter, then "Stop".
     void retypeCell(QLineEdit *e, int downs, int rights, const char *value)
     {
         handPress("cmdInput");
@@ -252,7 +252,8 @@ protected:
         EXPECT_EQ(g->textMatrix(cell.x(), cell.y()), stored);
     }
     // "Input Data" floats the editor over row 1's cell in column `col`, headed `heading`; a value typed there and
-    // left with Right is not stored, and Left brings the editor back.
+    // left with Right is stored as Enter stores it, and Left brings the editor back, where Delete and Enter blank it
+    // again.
     void expectInputFloatsOverFirstRow(QLineEdit *e, ReadingsGrid *g, int col, const char *heading, const char *typed)
     {
         handPress("cmdInput");
@@ -262,8 +263,12 @@ protected:
         EXPECT_TRUE(e->geometry().intersects(g->cellGeometry(1, col)));
         QTest::keyClicks(e, QString::fromLatin1(typed));
         key(e, Qt::Key_Right);
-        EXPECT_EQ(g->textMatrix(1, col), "");
+        EXPECT_EQ(g->textMatrix(1, col), typed);
         key(e, Qt::Key_Left);
+        EXPECT_EQ(cellOf(g), QPoint(1, col));
+        key(e, Qt::Key_Delete);
+        key(e, Qt::Key_Return);
+        EXPECT_EQ(g->textMatrix(1, col), "");
     }
     // A hand's press on a cell of the grid in entry, the editor moving there, then `typed` typed without Enter.
     void typeAtCell(QLineEdit *e, ReadingsGrid *g, int row, int col, const char *typed)

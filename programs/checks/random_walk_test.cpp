@@ -18,6 +18,7 @@
 #include "programs/checks/handtesting.h"
 #include "programs/checks/programfoldertesting.h"
 #include "programs/checks/randomwalktesting.h"
+#include "programs/checks/resultstesting.h"
 #include "programs/checks/typedplacestesting.h"
 #include "programs/registry.h"
 #include "programs/checks/typingtesting.h"
@@ -118,6 +119,10 @@ constexpr const char *kBoxPressBesideAnEditor = "a press on a box while a grid's
 
 // A save compared with what a fresh form opened on it, worked out by hand, saves.
 constexpr const char *kFreshFormSave = "a fresh form's save";
+// A box brought up by a key that stores typing in a grid, naming no value refused as typed.
+constexpr const char *kBoxWhileTyping = "a box while typing in a grid";
+// The results the screen shows before a save compared with what a fresh form works out from the same inputs.
+constexpr const char *kScreenBeforeSave = "the screen before a save";
 
 // Routes that fail on the code as it stands, by program ("" for every one) and key name: the walk draws them as
 // always, so a seed walks the same, and takes no step for them. A route leaves this table once it passes.
@@ -239,8 +244,7 @@ protected:
     // The place of a box in the walk's account: its own name, or its combo box's or spin box's.
     static QString placeOfBox(const QLineEdit *box)
     {
-        return qobject_cast<const QComboBox *>(box->parentWidget()) ? box->parentWidget()->objectName()
-                                                                      : boxPlace(box);
+        return qobject_cast<const QComboBox *>(box->parentWidget()) ? box->parentWidget()->objectName() : boxPlace(box);
     }
     // Where the program's save stores each typed place of the form as it opened, and the text the opened file holds
     // there: a place the walk never types into is saved with that text.
@@ -274,8 +278,8 @@ protected:
                         add(p, cellPlace(g, r, c));
         }
         for (QLineEdit *box : m_form->findChildren<QLineEdit *>())
-            if (TypedPlace p; !box->property("gvCellEditor").toBool() &&
-                              describeBox(*m_form, GetParam(), m_stored, box, p))
+            if (TypedPlace p;
+                !box->property("gvCellEditor").toBool() && describeBox(*m_form, GetParam(), m_stored, box, p))
                 add(p, placeOfBox(box));
         return keys;
     }
@@ -523,35 +527,33 @@ protected:
             return;
         }
         touch(to);
-        const QLineEdit *arrowed = accountKey(to, k);
+        // A key that stores an editor's typing: a box it brings up takes the keys typed on into the grid, so one may
+        // come only to refuse the value just typed, named in it.
+        const TestForm::EntryButtons *typing = entryOfEditor(to);
+        const bool stores =
+            typing && !typing->editor->editor()->isHidden() &&
+            (k.key == Qt::Key_Return || k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab || k.key == Qt::Key_Up ||
+             k.key == Qt::Key_Down || k.key == Qt::Key_Left || k.key == Qt::Key_Right);
+        const QString typed = stores ? typing->editor->editor()->text().trimmed() : QString();
+        const int boxesBefore = m_messages.count();
+        accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
         m_keyArrives = nullptr;
-        // An arrow with typing unstored: an editor gone to another cell dropped it (the cell took its text again); one
-        // that stayed may hold it still, so the account no longer follows that cell until the editor stores or drops.
-        if (arrowed)
-            for (const TestForm::EntryButtons &b : m_form->entryButtons())
-                if (b.editor->editor() == arrowed && !arrowed->isHidden()) {
-                    const QPoint cell = cellUnderEditor(b);
-                    if (modelKey(b.editor->grid(), cell.x(), cell.y()) != m_arrowedFrom) {
-                        m_uncertain.remove(arrowed);
-                    } else if (m_arrowPending) {
-                        m_model.remove(m_arrowedFrom);
-                        m_uncertain << arrowed;
-                    } else {
-                        // Loaded again (all selected) or left as it was (the cursor where it stood): not known which.
-                        m_lines.insert(arrowed, TypedLine::arrive(m_arrowedFrom, std::nullopt, false));
-                        m_linePlaces.insert(arrowed, ModelPlace{b.editor->grid(), cell.x(), cell.y(), nullptr, {}, {}});
-                    }
-                }
+        for (int i = boxesBefore; stores && i < m_messages.count(); ++i) {
+            const Messages::Box &box = m_messages.boxes()[size_t(i)];
+            if (!box.note && box.buttons == Messages::Buttons::Ok && (typed.isEmpty() || !box.text.contains(typed)) &&
+                !knownToFail(GetParam().name, kBoxWhileTyping))
+                fault(QStringLiteral("%1 after \"%2\" typed brought up a box that names no value refused: %3")
+                          .arg(QString::fromLatin1(k.name), typed, box.text.left(200)));
+        }
         // Delete and Backspace change the text as typing does; the arrows and pages step a date box.
         if (QLineEdit *box = boxOf(to); box && box->isVisible())
             noteTyping(box);
     }
-    // A key in the account: on an open editor (or on its grid, which hands the moving keys to it) Enter, Tab and the
-    // page keys store its typing, Esc drops it, Home, End, Delete and Backspace edit it; an arrow moves on with or
-    // without it, as the grid's entry says, so the cell it was typed for leaves the account (the editor is returned
-    // when so). On a box, Home, End, Delete and Backspace edit its text.
-    const QLineEdit *accountKey(QWidget *to, const WalkKey &k)
+    // A key in the account: on an open editor (or on its grid, which hands the moving keys to it) Enter, Tab, the
+    // arrows and the page keys store its typing, Esc drops it, Home, End, Delete and Backspace edit it. On a box, Home,
+    // End, Delete and Backspace edit its text.
+    void accountKey(QWidget *to, const WalkKey &k)
     {
         const bool moving = k.key == Qt::Key_Up || k.key == Qt::Key_Down || k.key == Qt::Key_Left ||
                             k.key == Qt::Key_Right || k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown ||
@@ -577,22 +579,16 @@ protected:
             if (k.modifiers & Qt::ControlModifier) {
                 commitLine(e); // Ctrl+Home and Ctrl+End store as the page keys do
                 m_uncertain.remove(e);
-            } else if (k.key == Qt::Key_Return || k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab ||
-                       k.key == Qt::Key_PageUp || k.key == Qt::Key_PageDown) {
-                commitLine(e);
-                m_uncertain.remove(e);
             } else if (k.key == Qt::Key_Escape) {
                 m_lines.remove(e);
                 m_uncertain.remove(e);
             } else if (editing) {
                 l.key(k.key);
-            } else if (moving) {
-                m_arrowPending = l.typed || m_uncertain.contains(e);
-                m_arrowedFrom = l.place;
-                m_lines.remove(e);
-                return e;
+            } else if (k.key == Qt::Key_Return || k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab || moving) {
+                commitLine(e);
+                m_uncertain.remove(e);
             }
-            return nullptr;
+            return;
         }
         // A box takes no Ctrl+Home or Ctrl+End.
         if (auto *box = qobject_cast<QLineEdit *>(to); followed(box) && !(k.modifiers & Qt::ControlModifier) &&
@@ -600,7 +596,6 @@ protected:
             boxLine(box).key(k.key);
             store(box);
         }
-        return nullptr;
     }
     // After a key into a box or editor: the text it holds may be what the place holds after the step.
     void noteTyping(QLineEdit *box)
@@ -657,12 +652,14 @@ protected:
         bringForward(widget);
         if (!widget->isVisible())
             return;
-        press(what, [&] { handClick(widget, at); }, showsResults(widget));
+        press(
+            what, [&] { handClick(widget, at); }, showsResults(widget));
     }
     // The page holding the widget brought forward by a click on its tab, a press of its own.
     void bringForward(QWidget *widget)
     {
-        press(QStringLiteral("the tab of %1").arg(widget->objectName()), [&] { showPageOf(widget); }, true);
+        press(
+            QStringLiteral("the tab of %1").arg(widget->objectName()), [&] { showPageOf(widget); }, true);
     }
     // A button that works results out or shows them: "Calculate", a graph's, the preview's.
     bool showsResults(const QWidget *widget) const
@@ -881,7 +878,8 @@ protected:
                 m_walked << QStringLiteral("a press on the tab \"%1\"").arg(tabs->tabText(index));
                 bringForward(tabs);
                 if (tabs->isVisible())
-                    press(m_walked.last(), [&] { clickTab(tabs, index); }, true);
+                    press(
+                        m_walked.last(), [&] { clickTab(tabs, index); }, true);
             }
             break;
         case 2: {
@@ -978,8 +976,8 @@ protected:
         const auto [expected, refused] = year ? typedYear(from, digits) : typedDayAndMonth(from, digits);
         if (date->date() != expected)
             fault(QStringLiteral("%1 shows %2 where \"%3\" typed over %4 makes %5")
-                      .arg(date->objectName(), date->date().toString(Qt::ISODate), digits,
-                           from.toString(Qt::ISODate), expected.toString(Qt::ISODate)));
+                      .arg(date->objectName(), date->date().toString(Qt::ISODate), digits, from.toString(Qt::ISODate),
+                           expected.toString(Qt::ISODate)));
         if (refused && (inputNote() == noteBefore || !inputNote().contains(refused->trimmed())))
             fault(QStringLiteral("%1 refused \"%2\" without a note naming it (the note: \"%3\")")
                       .arg(date->objectName(), *refused, inputNote()));
@@ -1248,7 +1246,8 @@ protected:
         for (auto it = account.cbegin(); it != account.cend(); ++it) {
             const ModelPlace &place = it.value();
             TypedPlace p;
-            if (!place.value.trimmed().isEmpty() && !knownToFail(GetParam().name, qPrintable(it.key())) && whereStored(place, p))
+            if (!place.value.trimmed().isEmpty() && !knownToFail(GetParam().name, qPrintable(it.key())) &&
+                whereStored(place, p))
                 saved.typed.push_back({it.key(), p, place.value});
         }
         const QHash<QString, QString> places = storedPlaceKeys();
@@ -1272,6 +1271,16 @@ protected:
     void saveAndCompare()
     {
         m_walked << QStringLiteral("the toolbar's save");
+        // What the screen shows before the save works anything out, when nothing typed waits to be stored: results of
+        // the inputs shown, each compared below with what a fresh form works out from them.
+        bool typingWaits = false;
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            typingWaits = typingWaits || b.editor->hasPendingText();
+        if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()); box && box->isModified())
+            typingWaits = true;
+        const QMap<QString, QString> screen = typingWaits ? QMap<QString, QString>() : formResults(*m_form, false);
+        const QLineEdit *specimen = m_form->findChild<QLineEdit *>(QStringLiteral("txtNo"));
+        const QString specimenShown = specimen ? specimen->text() : QString();
         for (const TestForm::EntryButtons &b : m_form->entryButtons())
             if (!b.editor->editor()->isHidden()) {
                 commitLine(b.editor->editor());
@@ -1304,6 +1313,20 @@ protected:
                 if (const auto *own = fresh->findChild<QLineEdit *>(box->objectName());
                     own && writtenByTheProgram(boxPlace(box)) && own->text() != box->text())
                     typedUnkept = true;
+            // A computed cell or result box shows what the inputs on the screen give, or nothing: never a result of
+            // readings no longer there. A box of one specimen is compared only on the specimen the fresh form shows.
+            const auto *freshSpecimen = fresh->findChild<QLineEdit *>(QStringLiteral("txtNo"));
+            const bool sameSpecimen = !specimen || (freshSpecimen && freshSpecimen->text() == specimenShown);
+            const QMap<QString, QString> given = formResults(*fresh, false);
+            for (auto it = screen.cbegin(); it != screen.cend(); ++it) {
+                const QString worked = given.value(it.key());
+                if (it.value().isEmpty() || worked.isEmpty() || it.value() == worked ||
+                    (!sameSpecimen && !it.key().contains(u'(')) || typedUnkept ||
+                    knownToFail(GetParam().name, kScreenBeforeSave))
+                    continue;
+                fault(QStringLiteral("%1 showed \"%2\" before the save, where the inputs shown give \"%3\"")
+                          .arg(it.key(), it.value(), worked));
+            }
             clickToolbarKey(fresh.get(), QStringLiteral("tblMenuButton2"));
             settleTyping();
             closeOtherWindows(fresh.get());
@@ -1452,20 +1475,18 @@ protected:
     QHash<const QLineEdit *, TypedLine> m_lines;
     QHash<const QLineEdit *, ModelPlace> m_linePlaces;
     QSet<const QLineEdit *> m_uncertain;
-    QString m_arrowedFrom;       // the cell an arrow left
-    bool m_arrowPending = false; // with typing not stored
-    const QLineEdit *m_keyArrives = nullptr; // the editor a grid's key brings the focus back to, the key accounted
-    QString m_rowsMoved;         // the grid whose rows the step's "Delete Row" moved up
-    QSet<QString> m_movedGrids;  // every grid whose rows a "Delete Row" moved up
-    QSet<QString> m_touched;     // every place the walk's keys and choices may have reached
-    StoredPlaces m_stored;       // where the program's save stores what is typed
+    const QLineEdit *m_keyArrives = nullptr;   // the editor a grid's key brings the focus back to, the key accounted
+    QString m_rowsMoved;                       // the grid whose rows the step's "Delete Row" moved up
+    QSet<QString> m_movedGrids;                // every grid whose rows a "Delete Row" moved up
+    QSet<QString> m_touched;                   // every place the walk's keys and choices may have reached
+    StoredPlaces m_stored;                     // where the program's save stores what is typed
     QHash<QString, TypedPlace> m_openedPlaces; // every typed place of the form as it opened, where it is stored
     QHash<QString, QString> m_openedTexts;     // and the text the opened file holds there
-    int m_typings = 0;           // tokens typed so far
+    int m_typings = 0;                         // tokens typed so far
     std::unique_ptr<Watch> m_watch;
     Messages::Handler m_usualAnswers;
-    bool m_otherAnswers = false; // the step answers its boxes otherwise than by their default
-    std::mt19937 m_datePick{7};  // the date steps' own draws, so that the walk's other steps draw as before
+    bool m_otherAnswers = false;             // the step answers its boxes otherwise than by their default
+    std::mt19937 m_datePick{7};              // the date steps' own draws, so that the walk's other steps draw as before
     QHash<const QDateEdit *, QDate> m_dates; // the date each date box was left at by the walk's date steps
     QHash<const QDateEdit *, QDate> m_savedDates; // the same as the last save that held the account whole
 };
@@ -1541,9 +1562,9 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
 }
 
 // The check of a save itself, on a file of two rows of TEST1 (data_deform, data_load) and RESULT (result_load, a
-// copy of data_load, and result_name, data_deform's row 1 in every row): a text followed into row 1 of data_deform must stand there; a whole token typed stands only
-// where the account puts it, in a place typed into unfollowed, or in the copy of either; a place never reached keeps
-// its text.
+// copy of data_load, and result_name, data_deform's row 1 in every row): a text followed into row 1 of data_deform must
+// stand there; a whole token typed stands only where the account puts it, in a place typed into unfollowed, or in the
+// copy of either; a place never reached keeps its text.
 TEST(RandomWalkCheck, FindsASavedTextOutOfItsPlace)
 {
     auto place = [](const char *column, int row) {
@@ -1554,7 +1575,8 @@ TEST(RandomWalkCheck, FindsASavedTextOutOfItsPlace)
         return p;
     };
     SaveAccount account;
-    account.typed.push_back({QStringLiteral("MSHData (2, 1)"), place("TEST1.data_deform", 1), QStringLiteral("7.13571")});
+    account.typed.push_back(
+        {QStringLiteral("MSHData (2, 1)"), place("TEST1.data_deform", 1), QStringLiteral("7.13571")});
     account.tokens = {QStringLiteral("7.13571"), QStringLiteral("QX2"), QStringLiteral("Kv3")};
     account.unfollowed = {QStringLiteral("TEST1.data_load row 0")};
     account.copies = {{QStringLiteral("TEST1.data_load"), QStringLiteral("RESULT.result_load")},

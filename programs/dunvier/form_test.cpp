@@ -561,8 +561,8 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     EXPECT_NEAR(Val(tabulated), 3702600, 2000);
     EXPECT_EQ(box("txtMaxload")->text(), "");
     EXPECT_TRUE(plotted.contains(QStringLiteral("Specimen No.1: The load at a total slip of 15 mm (%1 kg) read "
-                                                          "on \"Load (kg)\" is beyond a load of 0 to 200000 kg")
-                                               .arg(tabulated)))
+                                                "on \"Load (kg)\" is beyond a load of 0 to 200000 kg")
+                                     .arg(tabulated)))
         << plotted.toStdString();
 
     slipped.run(QStringLiteral("Print Preview"), [&] { pressShown("cmdPreprint"); });
@@ -579,8 +579,8 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
 
 // The slip of specimen 1 at reading 1 retyped on the fixture (0.00 to 0.05): the results read on its graph are
 // cleared and named at once, and the file keeps its row until the save. The toolbar's save then stores, beside the
-// blank pick, what needs none: the ultimate load as typed (39550), and the load at a total slip of 15 mm as a fresh form's
-// "Plot Graph" and "Result" read it on the saved readings, no pick made.
+// blank pick, what needs none: the ultimate load as typed (39550), and the load at a total slip of 15 mm as a fresh
+// form's "Plot Graph" and "Result" read it on the saved readings, no pick made.
 TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 {
     openFixture(QStringLiteral("SLIP"));
@@ -687,6 +687,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(s->textMatrix(row, 1), QString::fromLatin1(specimenOne[row - 1]).trimmed()) << row;
     key(e, Qt::Key_Right);
     QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape); // drops what was typed
     key(e, Qt::Key_Right);
     EXPECT_EQ(s->textMatrix(kHoleRow, 2).trimmed(), "");
     EXPECT_EQ(cellOf(s), QPoint(kHoleRow, 3));

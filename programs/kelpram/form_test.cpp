@@ -803,7 +803,8 @@ TEST_F(KelpramFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
 TEST_F(KelpramFormTest, ANewUltimateLoadClearsOnlyTheUltimateStrength)
 {
     openFixture(QStringLiteral("ULT"));
-    const QStringList kept{"txtStrengthpl", "txtYield", "txtModulus", "txtResilience", "txtPL", "txtDef", "txtA", "txtX2"};
+    const QStringList kept{"txtStrengthpl", "txtYield", "txtModulus", "txtResilience",
+                           "txtPL",         "txtDef",   "txtA",       "txtX2"};
     QStringList before;
     for (const QString &name : kept)
         before << box(name.toLatin1().constData())->text();
@@ -923,8 +924,8 @@ namespace gv {
 namespace {
 
 // "Elongation after Test" of specimen No.1 typed without Enter, then a press on the readings grid's "Input Data": the
-// warning that the results were cleared comes on the press, and the press has its release taken by the box, closed by
-// a click on its OK. Entry on the readings grid starts all the same, and the reading typed next is saved.
+// note that the results were cleared comes on the press, on the status bar, where it takes no keys and no click.
+// Entry on the readings grid starts, and the reading typed next is saved.
 TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
 {
     openFixture(QStringLiteral("PRESS"));
@@ -940,11 +941,10 @@ TEST_F(KelpramFormTest, APressThatRaisesTheClearedWarningStillStartsTheReadings)
     {
         DesktopBoxes desktop(DesktopBoxes::ClosedBy::Click);
         QWidget *input = find<QWidget>("cmdInput1");
-        // Through the form's window, as the desktop delivers a press: its release comes while the box stands.
+        // Through the form's window, as the desktop delivers a press and its release.
         QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, input->mapTo(&form, input->rect().center()));
         settle();
-        // The desktop gives the form back its activation once the box is gone.
-        QApplication::setActiveWindow(&form);
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, input->mapTo(&form, input->rect().center()));
         settle();
         ASSERT_FALSE(desktop.shown.isEmpty()) << "no warning came on the press";
         EXPECT_TRUE(desktop.shown.first().contains(QStringLiteral("was cleared")))
@@ -1084,6 +1084,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(s), QPoint(kElongRow, 1));
     key(e, Qt::Key_Right);
     QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape); // drops what was typed
     key(e, Qt::Key_Right);
     EXPECT_EQ(s->textMatrix(kElongRow, 2).trimmed(), "");
     EXPECT_EQ(cellOf(s), QPoint(kElongRow, 3));

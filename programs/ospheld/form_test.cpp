@@ -114,7 +114,21 @@ TEST_F(OspheldFormTest, AMoistureContentNoWoodHoldsIsNamedAndLeftBlank)
 }
 
 // Places of a results row, in RESULT2's column order.
-enum BeamPlace { StressPl, Rupture, Elastic, Resilience, Shear, Work, Moisture, LoadPl, DefPl, LineA, LineB, LineX1, LineX2 };
+enum BeamPlace {
+    StressPl,
+    Rupture,
+    Elastic,
+    Resilience,
+    Shear,
+    Work,
+    Moisture,
+    LoadPl,
+    DefPl,
+    LineA,
+    LineB,
+    LineX1,
+    LineX2
+};
 
 // A reading's load cleared by hand between loads typed: the save is refused, and the refusal names the column as the
 // grid's heading names it, in one pair of quotes.
@@ -176,7 +190,10 @@ TEST_F(OspheldFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
          {"\"Dimension Width(cm)\" is now 1e300",
           "the P.L. and shearing stresses and rupture, elastic and resilience moduli of specimen No.1"},
          {"moisture", "work", "pick", "line"}},
-        {{"depth of beam 2", "txtData", 1, 1, "4.5", {2}}, onPick + QList<int>{Rupture, Shear}, {"of specimen No.2"}, {"moisture"}},
+        {{"depth of beam 2", "txtData", 1, 1, "4.5", {2}},
+         onPick + QList<int>{Rupture, Shear},
+         {"of specimen No.2"},
+         {"moisture"}},
         {{"span of beam 3", "txtData", 2, 2, "75", {3}},
          onPick + QList<int>{Rupture},
          {"rupture, elastic and resilience moduli"},
@@ -195,7 +212,10 @@ TEST_F(OspheldFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
          {"the work to ult. load of specimen No.3 was cleared",
           "\"Result\", \"Print Preview\" and the save each compute the new results."},
          {"P.L.", "elastic", "resilience", "rupture", "shearing", "moisture", "line", "pick"}},
-        {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}}, onGraph, {"of specimens No.1, No.2 and No.3"}, {"rupture"}},
+        {{"load of reading 1", "txtData1", 0, 0, "10", {1, 2, 3}},
+         onGraph,
+         {"of specimens No.1, No.2 and No.3"},
+         {"rupture"}},
         {{"deflection of beam 2 at reading 2", "txtData1", 1, 2, "0.5", {2}},
          onGraph,
          {"\"Center Deformation (cm) No.2\" of reading 2 is now 0.5"},
@@ -215,8 +235,8 @@ TEST_F(OspheldFormTest, ANewMaxLoadOrDeflectionKeepsTheResultsAtPlAndTheLine)
         QList<std::pair<const char *, const char *>> cleared; // each box and its value after "Result"
         QStringList kept;
     };
-    const QStringList atPl{"txtStressPL", "txtEs", "txtResilience", "txtMoisture", "txtPL", "txtDef",
-                           "txtA",        "txtB",  "txtX1",         "txtX2"};
+    const QStringList atPl{"txtStressPL", "txtEs", "txtResilience", "txtMoisture", "txtPL",
+                           "txtDef",      "txtA",  "txtB",          "txtX1",       "txtX2"};
     const Case cases[] = {
         {{"maximum load of beam 1", "txtData", 0, 5, "1200", {1}},
          {{"txtRupture", "1008.00"}, {"txtShearing", "36.00"}, {"txtAverage", "966.00"}},
@@ -268,9 +288,10 @@ TEST_F(OspheldFormTest, ResultSaysEachCauseOnceInItsBox)
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
     EXPECT_EQ(text.count(QStringLiteral("Width(cm)")), 1) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Width(cm), specimen 1 \"1,5\" is not a number: \"Area (cm^2)\", \"Bending "
-                                             "Stress at P.L.\", \"Modulus of Rupture\", \"Modulus of Elasticity\", "
-                                             "\"Modulus of Resilience\" and \"Maximum Shearing Stress\" are left blank.")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Width(cm), specimen 1 \"1,5\" is not a number: \"Area (cm^2)\", \"Bending "
+                                     "Stress at P.L.\", \"Modulus of Rupture\", \"Modulus of Elasticity\", "
+                                     "\"Modulus of Resilience\" and \"Maximum Shearing Stress\" are left blank.")))
         << text.toStdString();
 }
 
@@ -945,12 +966,13 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     settle();
     EXPECT_EQ(failure->currentText(), "Split at a knot");
 
-    // 2: Enter stores, an arrow alone moves without storing; Right from the length fills the area, width times depth.
+    // 2: Enter and the arrows store, Esc drops what was typed; Right from the length fills the area, width times depth.
     pressShown("cmdInput");
     QLineEdit *e = box("txtData");
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(cellOf(s), QPoint(0, kWidthCol));
     QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Right);
     EXPECT_EQ(s->textMatrix(0, kWidthCol).trimmed(), "");
     key(e, Qt::Key_Left);

@@ -1099,8 +1099,8 @@ TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersAtThePaceOf
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 5), "");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "2.27");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 6), "0.10");
-    EXPECT_TRUE(takesAtMostTimes("\"Plot Graph\"", processorMsOf([&] { press("cmdGraph"); }), 10,
-                                 "the project as made", plainMs));
+    EXPECT_TRUE(takesAtMostTimes("\"Plot Graph\"", processorMsOf([&] { press("cmdGraph"); }), 10, "the project as made",
+                                 plainMs));
     EXPECT_EQ(box("txtTamsel")->text(), "");
 }
 
@@ -1363,10 +1363,11 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
                   {"150", "151", "152", "153", "153", "153"},
                   {"130", "130", "130", "130", "130", "130"},
                   {"30", "30", "30", "30", "30", "30"}});
-    // Moving without Enter keeps the cell as it was; Tab stores and moves on, Shift+Tab stores and moves back, and
-    // the box arrives with the whole text selected.
+    // Esc drops what was typed and keeps the cell as it was; Tab stores and moves on, Shift+Tab stores and moves back,
+    // and the box arrives with the whole text selected.
     handClickShown(find<QPushButton>("cmdInput"));
     QTest::keyClicks(we, QStringLiteral("9"));
+    QTest::keyClick(we, Qt::Key_Escape);
     QTest::keyClick(we, Qt::Key_Right);
     EXPECT_EQ(water->textMatrix(1, 1), "1");
     QTest::keyClicks(we, QStringLiteral("X"));
@@ -1460,8 +1461,8 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
                   {pen, 1, 6, "66.67"},
                   {pen, 2, 9, "60.00"}};
     for (const auto &w : worked)
-        EXPECT_EQ(w.g->textMatrix(w.row, w.col).trimmed(), w.shown) << w.g->objectName().toStdString() << " " << w.row
-                                                                     << "," << w.col;
+        EXPECT_EQ(w.g->textMatrix(w.row, w.col).trimmed(), w.shown)
+            << w.g->objectName().toStdString() << " " << w.row << "," << w.col;
 
     // Plot Graph fills the Summary tab: the method, the blows, both ratios, the dry densities after soaking, the
     // water content and the swell of the last reading. After a change it works out the whole test, the design value
@@ -1520,12 +1521,12 @@ TEST_F(TamselFormTest, TheHelpPageFollowedAsWritten)
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     const struct {
         const char *query, *stored;
-    } saved[] = {{"SELECT project_date FROM HEAD", "14/03/2026"},
-                 {"SELECT general_prov || '|' || general_height || '|' || general_tamsel FROM GENDATA",
-                  "2.5|11.64|9.12"},
-                 {"SELECT compaction_nblow || '|' || compaction_dd FROM COMPACTION ORDER BY rowid LIMIT 1 OFFSET 3",
-                  "56/5|1.83"},
-                 {"SELECT swell_etime || '|' || swell_sp1 FROM SWELL ORDER BY rowid LIMIT 1 OFFSET 1", "24|1.000"}};
+    } saved[] = {
+        {"SELECT project_date FROM HEAD", "14/03/2026"},
+        {"SELECT general_prov || '|' || general_height || '|' || general_tamsel FROM GENDATA", "2.5|11.64|9.12"},
+        {"SELECT compaction_nblow || '|' || compaction_dd FROM COMPACTION ORDER BY rowid LIMIT 1 OFFSET 3",
+         "56/5|1.83"},
+        {"SELECT swell_etime || '|' || swell_sp1 FROM SWELL ORDER BY rowid LIMIT 1 OFFSET 1", "24|1.000"}};
     for (const auto &s : saved)
         EXPECT_EQ(firstValue(path, QString::fromLatin1(s.query)).trimmed(), s.stored) << s.query;
 

@@ -421,10 +421,9 @@ TEST_F(TaviscotFormTest, ResultsShownOnAnUnchangedProjectLeaveNothingToSave)
     const QStringList w1{"W-1", "50.20", "25.40", "100.00", "62.50", "48.10", "24.30", "99.60", "54.20"};
     for (int c = 0; c < kMoistureCols; ++c)
         data.readings.setCell(0, c, w1[c]);
-    ASSERT_TRUE(makeFixtureProject(ProgramFolder(), path, HeadLayout::MaterialHeadLayout, EnsureMoistureTables,
-                                   [&](Database &db, const ProjectHeaderRecord &g) {
-                                       return SaveMoistureTestData(db, g, data);
-                                   }));
+    ASSERT_TRUE(makeFixtureProject(
+        ProgramFolder(), path, HeadLayout::MaterialHeadLayout, EnsureMoistureTables,
+        [&](Database &db, const ProjectHeaderRecord &g) { return SaveMoistureTestData(db, g, data); }));
     open(path);
     ReadingsGrid *r = grid("MSHCalculate");
     ASSERT_EQ(r->textMatrix(1, 4).trimmed(), "");
@@ -461,12 +460,13 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     auto *tabs = find<QTabWidget>("SSTData");
     ReadingsGrid *g = grid("MSHMoisture"), *r = grid("MSHCalculate");
 
-    // 1: the box over the first specimen row; an arrow moves without storing; Enter stores.
+    // 1: the box over the first specimen row; Esc drops what was typed, the arrows and Enter store.
     handPress("cmdInput");
     QLineEdit *e = box("txtData");
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(cellOf(g), QPoint(2, 0));
     QTest::keyClicks(e, QStringLiteral("X9"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Right);
     EXPECT_EQ(g->textMatrix(2, 0).trimmed(), "");
     key(e, Qt::Key_Left);

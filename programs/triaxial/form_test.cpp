@@ -331,18 +331,17 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
     } slips[] = {
         {1, "txtSamhei_1", "1e-300", "Specimen 1: readings 2–99 give a strain too wide for its column of 10 characters",
          7},
-        {1, "txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more",
-         7},
-        {1, "txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters",
-         2},
+        {1, "txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more", 7},
+        {1, "txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters", 2},
         {1, "txtRing_1", "4.5275", "The failure line is at 45 degrees or steeper", 2},
         {1, "txtRing_1", "1e-300", "The friction angle φ' ", 2},
-        {3, "txtRing_3", "4.5275", "give a vertical pressure or deviator stress beyond a stress of soil",
-         2},
-        {3, "txtCell_3", "4.505", "of specimen 3 is above the Eff. Cell Pressure: the graphs leave out their p' below 0 "
-         "and the Mohr circle at failure.", 5},
-        {2, "MSHData2", "1e300", "Specimen 2: reading 2 gives a p' of -1E+300, too wide for its column of 10 characters",
-         -1},
+        {3, "txtRing_3", "4.5275", "give a vertical pressure or deviator stress beyond a stress of soil", 2},
+        {3, "txtCell_3", "4.505",
+         "of specimen 3 is above the Eff. Cell Pressure: the graphs leave out their p' below 0 "
+         "and the Mohr circle at failure.",
+         5},
+        {2, "MSHData2", "1e300",
+         "Specimen 2: reading 2 gives a p' of -1E+300, too wide for its column of 10 characters", -1},
     };
     static const QRegularExpression number(QStringLiteral(R"([-+]?\d[\d,.]*([eE][-+]?\d+)?)"));
     int n = 0;
@@ -370,8 +369,7 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
         EXPECT_EQ(said.size(), 1) << lines.join(u'\n').toStdString();
         const QString caption = slip.caption < 0 ? gv::triaxialHeadingCaption(gv::kColPorePressure)
                                                  : QString::fromLatin1(gv::kTriaxialParameterCaptions[slip.caption]);
-        EXPECT_TRUE(said.size() == 1 && gv::names(said[0], caption, true))
-            << said.join(u'\n').toStdString();
+        EXPECT_TRUE(said.size() == 1 && gv::names(said[0], caption, true)) << said.join(u'\n').toStdString();
         for (const gv::Messages::Box &b : boxes.boxes()) {
             EXPECT_LE(gv::shownRows(b), 5) << b.text.toStdString();
             for (auto it = number.globalMatch(b.text); it.hasNext();)
@@ -384,9 +382,10 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
 // the readings and the failure in one box, which says each cause once, naming the input by its caption, in at most
 // 5 rows with no number over 15 characters. A height of 0.14224 puts readings 7-99 at 100 % strain or more (1.53 mm
 // / 1.4224 mm = 107.56 % at reading 7) and a ring constant of 45.275 (a hundred times) gives deviator stresses beyond
-// a soil's at readings 7-8 and loads beyond a frame's 10000 kg from reading 9 on (one cause, one line): either way specimen 1's curve is cut short and gives no failure, the line going
-// through specimens 2 and 3; a cell pressure of -1 is refused, its blank
-// results following from it; 1e-300 shows as 0.00, the pore pressures above it following from it too.
+// a soil's at readings 7-8 and loads beyond a frame's 10000 kg from reading 9 on (one cause, one line): either way
+// specimen 1's curve is cut short and gives no failure, the line going through specimens 2 and 3; a cell pressure of -1
+// is refused, its blank results following from it; 1e-300 shows as 0.00, the pore pressures above it following from it
+// too.
 TEST_F(TriaxialFormTest, GraphicAloneOnASlipSaysEachCauseOnceInAtMostFiveRows)
 {
     const struct {
@@ -1194,11 +1193,12 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(g), QPoint(2, gv::kColPorePressure));
     QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(cellOf(g), QPoint(0, gv::kColDeform));
-    // 2: a value not stored with Enter is dropped on moving on; 3: the box arriving selects the cell's whole text.
+    // 2: Esc drops what was typed, the arrows store as Tab does; 3: the box arriving selects the cell's whole text.
     key(e, Qt::Key_Down);
     key(e, Qt::Key_Right);
     EXPECT_EQ(e->selectedText(), QStringLiteral("18"));
     type(e, QStringLiteral("77"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Left);
     EXPECT_EQ(g->textMatrix(1, gv::kColReading), QStringLiteral("18"));
     EXPECT_EQ(cellOf(g), QPoint(1, gv::kColDeform));
@@ -1263,9 +1263,9 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         int col;
         double value;
-    } computed[] = {{gv::kColStrain, 0.66},   {gv::kColArea, 11.42},     {gv::kColLoad, 6.3},
-                    {gv::kColDeviator, 5.52}, {gv::kColHorizontal, 10},  {gv::kColVertical, 15.52},
-                    {gv::kColRatio, 1.55},    {gv::kColP, 12.36},        {gv::kColQ, 2.76}};
+    } computed[] = {{gv::kColStrain, 0.66},   {gv::kColArea, 11.42},    {gv::kColLoad, 6.3},
+                    {gv::kColDeviator, 5.52}, {gv::kColHorizontal, 10}, {gv::kColVertical, 15.52},
+                    {gv::kColRatio, 1.55},    {gv::kColP, 12.36},       {gv::kColQ, 2.76}};
     for (const auto &c : computed)
         EXPECT_NEAR(number(g->textMatrix(1, c.col)), c.value, 0.006) << c.col;
     click("cmdStop");
@@ -1279,8 +1279,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         const char *box;
         double value;
-    } results[] = {{"txtE1", 10}, {"txtM1", 8.81}, {"txtS1", 1.58}, {"txtE2", 20},    {"txtM2", 15.19},
-                   {"txtS2", 1.58}, {"txta", 0.84}, {"txtAffa", 14.78}, {"txtc", 0.87}, {"txtFee", 15.30}};
+    } results[] = {{"txtE1", 10},   {"txtM1", 8.81}, {"txtS1", 1.58},    {"txtE2", 20},  {"txtM2", 15.19},
+                   {"txtS2", 1.58}, {"txta", 0.84},  {"txtAffa", 14.78}, {"txtc", 0.87}, {"txtFee", 15.30}};
     for (const auto &r : results)
         EXPECT_NEAR(number(box(r.box)->text()), r.value, 0.011) << r.box << " " << box(r.box)->text().toStdString();
     for (const char *blank : {"txtE3", "txtM3", "txtS3"})
@@ -1300,8 +1300,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
         int blankCol, keptCol;
         bool outOfLine;
     } faults[] = {
-        {"txtData1", 1, gv::kColReading, "1,5", "30", "Specimen 2: Load Reading (div), reading 2 \"1,5\" is not a number.",
-         gv::kColLoad, gv::kColStrain, false},
+        {"txtData1", 1, gv::kColReading, "1,5", "30",
+         "Specimen 2: Load Reading (div), reading 2 \"1,5\" is not a number.", gv::kColLoad, gv::kColStrain, false},
         {"txtData1", 1, gv::kColDeform, "9500", "50", "Specimen 2: reading 2 has a strain of 125.00 %, 100 % or more",
          gv::kColArea, gv::kColLoad, false},
         {"txtRing_2", 1, -1, "0", "0.35", "Ring Constant (kg/div.)", gv::kColLoad, gv::kColStrain, true},
@@ -1311,7 +1311,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
         const auto typeIt = [&](const char *value) {
             showPage(1);
             if (f.col >= 0) {
-                typeInto("cmdInput1", "txtData1", f.row, int(std::find(inputColumns, inputColumns + 4, f.col) - inputColumns),
+                typeInto("cmdInput1", "txtData1", f.row,
+                         int(std::find(inputColumns, inputColumns + 4, f.col) - inputColumns),
                          QString::fromLatin1(value));
                 click("cmdStop1");
             } else {
@@ -1382,7 +1383,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     ASSERT_EQ(g->textMatrix(1, gv::kColDeform), QString());
     boxes.clear();
     click("cmdcalculate");
-    EXPECT_TRUE(lastSays(QStringLiteral("Deform x 0.01 (mm), reading 2"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    EXPECT_TRUE(lastSays(QStringLiteral("Deform x 0.01 (mm), reading 2")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
     typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("50"));
     click("cmdStop");
 
@@ -1392,4 +1394,3 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
 }
 
 } // namespace
-

@@ -194,7 +194,6 @@ TEST_F(UnconfinedFormTest, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
     ReadingsGrid *sample = grid("MSHSdata");
     EXPECT_EQ(sample->textMatrix(2, 3), "2.04");
     EXPECT_EQ(sample->textMatrix(3, 3), "");
-
 }
 
 // The hand-worked sample with its Weight of Sample typed 40000 for 400: "Stop" names its wet unit weight of
@@ -719,8 +718,8 @@ TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
 
 // The fixture (50 mm by 100 mm, dial steps of 25 div, K 0.5) with a slip in the remolded sample: "Plot Graph" names
 // the input that spoiled the curve or the sensitivity in its own box. A diameter of 5000 mm gives an area of
-// 5000^2 x pi / 4 / 100 = 196349.54 cm^2, past any specimen's 1000 cm^2: no area, so no stress and no curve. A height of
-// 10000 mm gives strains of 0.25 / 10000 = 0.0025 % a step, shown 0.00: no curve through equal strains.
+// 5000^2 x pi / 4 / 100 = 196349.54 cm^2, past any specimen's 1000 cm^2: no area, so no stress and no curve. A height
+// of 10000 mm gives strains of 0.25 / 10000 = 0.0025 % a step, shown 0.00: no curve through equal strains.
 TEST_F(UnconfinedFormTest, PlotGraphNamesTheSampleInputThatSpoiledTheCurveOrTheSensitivity)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_fixture.mdb"));
@@ -1002,17 +1001,31 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         const char *suffix, *sampleInput, *sampleStop, *sampleEditor, *input, *stop, *editor, *sample, *grid;
         const char *ring[2];
-    } sides[2] = {{"", "cmdInput", "cmdStop", "txtData", "cmdInput1", "cmdStop1", "txtData1", "MSHSdata",
-                   "MSHUnconfined", {"48", "98"}},
-                  {"1", "cmdInput2", "cmdStop2", "txtData2", "cmdInput3", "cmdStop3", "txtData3", "MSHSdata1",
-                   "MSHUnconfined1", {"24", "49"}}};
+    } sides[2] = {{"",
+                   "cmdInput",
+                   "cmdStop",
+                   "txtData",
+                   "cmdInput1",
+                   "cmdStop1",
+                   "txtData1",
+                   "MSHSdata",
+                   "MSHUnconfined",
+                   {"48", "98"}},
+                  {"1",
+                   "cmdInput2",
+                   "cmdStop2",
+                   "txtData2",
+                   "cmdInput3",
+                   "cmdStop3",
+                   "txtData3",
+                   "MSHSdata1",
+                   "MSHUnconfined1",
+                   {"24", "49"}}};
     for (int k = 0; k < 2; ++k) {
         const auto &side = sides[k];
         SCOPED_TRACE(k);
         clickTab(tabs, k);
-        const auto named = [&](const char *name) {
-            return QByteArray(name) + QByteArray(side.suffix);
-        };
+        const auto named = [&](const char *name) { return QByteArray(name) + QByteArray(side.suffix); };
         for (const auto &[name, value] : {std::pair{"txtNo", "PR-7"}, {"txtK", "0.5"}, {"txtRate", "1.0"}}) {
             QLineEdit *b = box(named(name).constData());
             handClick(b);
@@ -1063,11 +1076,12 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(g), QPoint(g->rows() - 1, 1));
     QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(cellOf(g), QPoint(1, 0));
-    // 4: the box arriving selects the whole text; a value not stored is dropped on moving on.
+    // 4: the box arriving selects the whole text; Esc drops what was typed, the arrows store as Tab does.
     key(e, Qt::Key_Down);
     key(e, Qt::Key_Right);
     EXPECT_EQ(e->selectedText(), QStringLiteral("48"));
     QTest::keyClicks(e, QStringLiteral("77"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Left);
     EXPECT_EQ(g->textMatrix(2, 1), QStringLiteral("48"));
     // 5: Tab stores and moves on, Shift+Tab stores and moves back.
@@ -1125,7 +1139,7 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         const char *box;
         double value;
-    } results[] = {{"txtCom", 2.40}, {"txtSu", 1.20}, {"txtFailure", 4.00}, {"txtCom1", 1.20},
+    } results[] = {{"txtCom", 2.40}, {"txtSu", 1.20},       {"txtFailure", 4.00}, {"txtCom1", 1.20},
                    {"txtSu1", 0.60}, {"txtFailure1", 4.00}, {"txtSen", 2.00}};
     for (const auto &r : results)
         EXPECT_NEAR(number(box(r.box)->text()), r.value, 0.006) << r.box << " " << box(r.box)->text().toStdString();
