@@ -80,6 +80,9 @@ BrandListWindow::BrandListWindow(QWidget *parent)
     m_key = placeBox(boxes, QStringLiteral("txtKey"), 2100, 630, 1500, 315);
     placeLabel(boxes, QStringLiteral("Path of Symbol of Name"), 120, 1080, 1900);
     m_symbol = placeBox(boxes, QStringLiteral("txtSymbol"), 2100, 1050, 3900, 315);
+    // What fits the boxes fits BrandList1's Name text(100) and Key_ID text(10) (the key stored without its blanks).
+    fitBoxToColumn(m_name, 100);
+    fitBoxToColumn(m_key, 10, {}, BoxWidth::Trimmed);
     QPushButton *open = placeButton(boxes, QStringLiteral("cmdOpen"), QStringLiteral("..."), 6060, 1050, 375, 315);
     connect(open, &QPushButton::clicked, this, &BrandListWindow::chooseLogo);
 

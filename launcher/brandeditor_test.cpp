@@ -1,5 +1,6 @@
 #include "launcher/brandeditor.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/project/brands.h"
 #include "launcher/byhand.h"
 #include "launcher/testfolder.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace gv {
@@ -355,30 +357,44 @@ TEST_F(BrandEditorByHand, EditAfterAnotherLauncherChangedTheBrandKeepsWhatWasTyp
     }
 }
 
-// A value longer than its column is said by the box's label and the brand list file; no brand and no logo is added.
-TEST_F(BrandEditorByHand, AValueTooLongNamesItsBoxByItsLabel)
+// The name and key boxes take at most the characters their columns keep (the key counted without its blanks): a key
+// past the width is refused as typed, with a note naming the box by its label, on every press; "Save" then adds the
+// brand as the boxes hold it.
+TEST_F(BrandEditorByHand, EveryBoxRefusesAsTypedWhatItsColumnCannotKeep)
 {
     struct Case {
-        QString key, name;
-        const char *label;
+        const char *object, *label;
         int width; // the column's width in BrandList1
     };
-    const Case cases[] = {{"K", QString(101, u'n'), "Name of Brand", 100}, {QString(11, u'k'), "N", "Key", 10}};
+    const Case cases[] = {{"txtName", "Name of Brand", 100}, {"txtKey", "Key", 10}};
+    int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        fill(c.key, c.name, picture("one.png", Qt::red));
+        ++n;
+        fill(QStringLiteral("K%1").arg(n), QStringLiteral("N%1").arg(n), picture(n == 1 ? "1.png" : "2.png", Qt::red));
+        auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(c.object));
+        const QString note = QStringLiteral("%1: at most %2 characters").arg(QString::fromLatin1(c.label)).arg(c.width);
+        const QString full(c.width, u'x');
+        clearInputNote();
+        byhand::type(box, full + "xx");
+        EXPECT_EQ(box->text(), full);
+        EXPECT_EQ(inputNote(), note);
+        clearInputNote();
+        QTest::keyClick(box, Qt::Key_Y);
+        EXPECT_EQ(inputNote(), note);
+        EXPECT_EQ(box->text(), full);
         boxes.clear();
         press("cmdSave");
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text,
-                  QStringLiteral("The box \"%1\" holds more than the %2 characters the brand list \"%3\" keeps for "
-                                 "it: shorten it, then try again.")
-                      .arg(QString::fromLatin1(c.label))
-                      .arg(c.width)
-                      .arg(QDir::toNativeSeparators(folder.path() + "BrandList.mdb")));
-        EXPECT_TRUE(brands().isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(logo("one.png")));
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        ASSERT_EQ(brands().size(), n);
+        EXPECT_EQ(QByteArray(c.object) == "txtName" ? brands().last().name : brands().last().keyId, full);
     }
+    // Blanks around a key of 10 are no part of its width.
+    fill(" " + QString(10, u'k') + " ", "Spaced", picture("3.png", Qt::blue));
+    EXPECT_EQ(window->keyBox()->text(), " " + QString(10, u'k') + " ");
+    press("cmdSave");
+    ASSERT_EQ(brands().size(), 3);
+    EXPECT_EQ(brands().last().keyId, QString(10, u'k'));
 }
 
 TEST_F(BrandEditorTest, CloseReleasesTheDatabase)

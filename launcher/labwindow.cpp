@@ -148,6 +148,7 @@ LabListWindow::LabListWindow(QWidget *parent)
     m_highlight->addResetArea(this);
     m_highlight->addResetArea(m_fileFrame);
     m_date->setDate(QDate::currentDate());
+    notePanelShown();
     // The list follows its folder: a file another program adds, renames or deletes shows as it is.
     connect(m_folderWatch, &QFileSystemWatcher::directoryChanged, this, [this] { followFolder(); });
 }
@@ -244,6 +245,7 @@ void LabListWindow::buildPanel()
         m_chain << edit;
         y += 420;
     }
+    fitBoxesToColumns(HeadLayout::SoilHeadLayout);
 
     QGroupBox *pictureFrame = placeFrame(this, QString(), 120, 5520, 5400, 3500);
     m_picture = new QLabel(pictureFrame);
@@ -502,6 +504,66 @@ void LabListWindow::clearGeneralData()
 {
     for (QLineEdit *e : m_chain)
         e->clear();
+    notePanelShown();
+}
+
+void LabListWindow::fitBoxesToColumns(HeadLayout layout)
+{
+    const bool investigation = layout == HeadLayout::InvestigationHeadLayout;
+    const QPair<const char *, QString> boxes[] = {
+        {"txtProject", QStringLiteral("project_name")},
+        {"txtSoil", investigation ? QStringLiteral("project_wtable") : QStringLiteral("project_soil")},
+        {"txtLocation", QStringLiteral("project_location")},
+        {"txtSample", investigation ? QStringLiteral("project_job") : QStringLiteral("project_sample")},
+        {"txtBoring", QStringLiteral("project_boring")},
+        {"txtTest", QStringLiteral("project_test")},
+        {"txtCheck", QStringLiteral("project_check")},
+        {"txtDepth", QStringLiteral("project_depth")}};
+    const auto widthIn = [](HeadLayout in, const QString &column) {
+        for (const HeadColumn &c : headColumns(in))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return c.width;
+        return 0;
+    };
+    // A box whose column the layout lacks is disabled: it keeps the width the soil layout gives it.
+    for (const auto &[name, column] : boxes) {
+        const int width = widthIn(layout, column);
+        fitBoxToColumn(box(QString::fromLatin1(name)), width > 0 ? width : widthIn(HeadLayout::SoilHeadLayout, column));
+    }
+}
+
+QStringList LabListWindow::panelValues() const
+{
+    QStringList values = boxTexts(m_chain);
+    values << storedDate(m_date->date());
+    return values;
+}
+
+void LabListWindow::notePanelShown()
+{
+    m_panelShown = panelValues();
+}
+
+bool LabListWindow::projectShown() const
+{
+    const QString path = m_path->text();
+    return !path.isEmpty() &&
+           ((path == m_createdPath && button(QStringLiteral("cmdSave"))->isEnabled()) || path == m_loadedPath);
+}
+
+bool LabListWindow::confirmDropTyping(const QString &going)
+{
+    // Typing into a panel that shows no project (a folder in the path box) is in no file: never dropped unasked.
+    if (projectShown() || panelValues() == m_panelShown)
+        return true;
+    if (Messages::show(this, QStringLiteral("Main"),
+                       QStringLiteral("The general data you typed is not saved in any project file.\nYes: keep it "
+                                      "on the panel.\nNo: drop it and %1.")
+                           .arg(going),
+                       Messages::Icon::Question, Messages::Buttons::YesNo) != Messages::Answer::No)
+        return false;
+    notePanelShown();
+    return true;
 }
 
 void LabListWindow::setSoilBoxesEnabled(bool on)
@@ -529,7 +591,7 @@ void LabListWindow::nodeClick(const QString &key)
     if (!n)
         return;
     // Typing not yet saved is asked about first; Cancel leaves the chosen node and the panel as they were.
-    if (!confirmUnsavedGeneralData()) {
+    if (!confirmUnsavedGeneralData() || !confirmDropTyping(QStringLiteral("empty the panel"))) {
         m_tree->setCurrentItem(node(m_nodeKey));
         return;
     }
@@ -540,11 +602,12 @@ void LabListWindow::nodeClick(const QString &key)
         soilRoot->setExpanded(false);
     else if (key == soilKey)
         materialRoot->setExpanded(false);
-    clearGeneralData();
     m_date->setDate(QDate::currentDate());
+    clearGeneralData();
     // The panel follows the laboratory of the node itself, whatever else the tree shows open.
     const TestEntry *test = testByKey(key);
     setSoilBoxesEnabled(laboratoryOf(key) == soilKey);
+    fitBoxesToColumns(test ? test->layout : HeadLayout::SoilHeadLayout);
     const bool investigation = key == QStringLiteral("si");
     label(QStringLiteral("Text9"))->setText(investigation ? QStringLiteral("Job No.") : QStringLiteral("Soil Sample"));
     label(QStringLiteral("Text11"))
@@ -604,7 +667,7 @@ void LabListWindow::fileClick(const QString &fileName)
     if (!m_files->names().contains(fileName))
         return;
     // Typing not yet saved is asked about first; Cancel keeps the project shown, and its file highlighted.
-    if (!confirmUnsavedGeneralData()) {
+    if (!confirmUnsavedGeneralData() || !confirmDropTyping(QStringLiteral("show the project \"%1\"").arg(fileName))) {
         selectListed(m_path->text());
         return;
     }
@@ -676,6 +739,8 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
     m_pickedPath = path;
     m_read.hold(path, state);
     selectListed(path);
+    if (fileTest)
+        fitBoxesToColumns(fileTest->layout);
     const QDate date = parseDate(header->value(QStringLiteral("project_date")).trimmed());
     // A blank stored test name shows the test of the file's prefix.
     const QString storedTest = header->value(QStringLiteral("project_LabName")).trimmed();
@@ -692,6 +757,7 @@ bool LabListWindow::loadProject(const QString &path, bool quiet)
         }
     m_loadedColumns.insert(QStringLiteral("project_date"),
                            {storedDate(m_date->date()), header->value(QStringLiteral("project_date"))});
+    notePanelShown();
     if (!date.isValid() && !quiet)
         warn(QStringLiteral("The date of test \"%1\" in the project \"%2\" is not a date: choose the date, then "
                             "press \"Edit\".")
@@ -897,6 +963,7 @@ void LabListWindow::editHeader()
     if (m_path->text() == m_loadedPath) {
         for (auto it = m_loadedColumns.begin(); it != m_loadedColumns.end(); ++it)
             *it = {record.value(it.key()), record.value(it.key())};
+        notePanelShown();
     } else {
         const QString picked = m_pickedPath;
         loadProject(m_path->text());
@@ -1029,6 +1096,8 @@ bool LabListWindow::confirmUnsavedGeneralData()
             editHeader();
         return m_written;
     case Messages::Answer::No:
+        // Left unsaved by the user's choice: not asked about again as typing.
+        notePanelShown();
         return true;
     default:
         return false;
@@ -1152,7 +1221,7 @@ void LabListWindow::startProgram()
 
 void LabListWindow::newProject()
 {
-    if (!confirmUnsavedGeneralData())
+    if (!confirmUnsavedGeneralData() || !confirmDropTyping(QStringLiteral("empty the panel")))
         return;
     setPathText(QString());
     m_date->setDate(QDate::currentDate());

@@ -64,6 +64,9 @@ public:
     // Before "Next" or closing: general data typed and not yet saved into the project asks "Save the changes to
     // <project file>?" (Yes saves and goes on, No goes on, Cancel stays). True when the caller may go on.
     bool confirmUnsavedGeneralData();
+    // Before the panel is emptied or shows another project: what was typed into a panel showing no project asks
+    // Yes (keep it, the caller stops) or No (drop it and `going`, the caller goes on). True when the caller may go on.
+    bool confirmDropTyping(const QString &going);
     // True when general data is typed and not yet saved into the project shown.
     bool unsavedGeneralData() const;
     // Reads the shown project's header again (a program may have saved it), unless typing is not yet saved.
@@ -146,7 +149,16 @@ private:
     // True when a row was written; `inUse` when another program holds the file so that it could not be read, or
     // written where it needed its row.
     bool giveHeaderRow(const TestEntry &test, bool *inUse);
+    // Empties the general-data boxes: what the panel now shows is what typing is told from.
     void clearGeneralData();
+    // Each general-data box takes at most the characters its column keeps in a header of the layout.
+    void fitBoxesToColumns(HeadLayout layout);
+    // The eight boxes' texts and the date as stored, in order.
+    QStringList panelValues() const;
+    // What the panel shows now was put there by the program (emptied, loaded) or left so by the user's choice.
+    void notePanelShown();
+    // True when the path box holds a project just made by "File" or one loaded into the panel.
+    bool projectShown() const;
     void setSoilBoxesEnabled(bool on);
     void showPicture(const QString &code);
     // A box titled "Warning".
@@ -176,7 +188,8 @@ private:
     QString m_loadedPath;
     bool m_written = false; // the last "Save" or "Edit" wrote the header
     QHash<QString, QPair<QString, QString>> m_loadedColumns;
-    QDate m_createdDate; // the date shown when the project just made was created
+    QDate m_createdDate;      // the date shown when the project just made was created
+    QStringList m_panelShown; // the panel as the program last put it, for typing into a panel showing no project
     // The project file this window last read or wrote, and its state then: nothing is written into it, nor is it
     // deleted, once another program changed or replaced it, unless the user says so.
     HeldFile m_read;

@@ -1,5 +1,6 @@
 #include "launcher/labwindow.h"
 
+#include "frame/form/formbuild.h"
 #include "frame/project/locktesting.h"
 #include "frame/project/projectheader.h"
 #include "launcher/byhand.h"
@@ -136,7 +137,12 @@ TEST_F(LabWindowTest, TestClickShowsTitlePictureAndListsItsDatabases)
     TestProgramFolder::writeFile(folder.sample() + "/triaxial_b.MDB", "");
     TestProgramFolder::writeFile(folder.sample() + "/WATER_c.mdb", "");
     box("txtProject")->setText("old");
-    choose("tx");
+    {
+        MessageCapture boxes;
+        boxes.queue(Messages::Answer::No); // what was typed into no project is dropped
+        choose("tx");
+        EXPECT_EQ(boxes.count(), 1);
+    }
     EXPECT_EQ(window->titleFrame()->title(), QStringLiteral("Title of Triaxial Compression Test"));
     EXPECT_EQ(window->pictureFile(), folder.path() + "imagefirstshow/S15 ImageShow.jpg");
     EXPECT_EQ(window->labName(), testByKey("tx")->thaiName);
@@ -211,7 +217,9 @@ TEST_F(LabWindowTest, CreateSaveAndReadBackInEveryLayout)
         window->newProject();
         window->dateBox()->setDate(QDate(2020, 1, 1));
         window->setLabName(QString());
+        boxes.queue(Messages::Answer::No); // the date typed into no project is dropped
         window->fileClick(c.fileName);
+        EXPECT_EQ(boxes.count(), 1);
         EXPECT_EQ(window->pathText(), path);
         EXPECT_EQ(window->labName(), testByKey(c.key)->thaiName);
         EXPECT_EQ(window->dateBox()->date(), QDate(2026, 3, 7));
@@ -622,7 +630,11 @@ TEST_F(LabWindowTest, EnterMovesThroughTheEnabledBoxes)
     QApplication::setActiveWindow(window.get());
     window->nodeClick("material");
     EXPECT_EQ(chain("txtProject"), QStringList({"txtLocation", "txtTest", "txtCheck", "txtProject"}));
-    window->nodeClick("soil");
+    {
+        MessageCapture boxes;
+        boxes.queue(Messages::Answer::No); // the "t"s typed into no project are dropped
+        window->nodeClick("soil");
+    }
     box("txtProject")->setText("t");
     EXPECT_EQ(chain("txtCheck"), QStringList({"txtDepth", "txtProject"}));
     EXPECT_EQ(box("txtProject")->selectedText(), QStringLiteral("t"));
@@ -1082,44 +1094,142 @@ TEST_F(LabWindowByHand, EditOfAProjectAnotherProgramIsWritingIsSaidInUse)
     EXPECT_NE(header(path)->value("project_location"), QStringLiteral("Khon Kaen"));
 }
 
-// A value longer than its column is said by the box's label as the panel shows it, and the file, by "Save" and
-// "Edit" alike; nothing is written.
-TEST_F(LabWindowByHand, AValueTooLongNamesItsBoxByItsLabel)
+// Every general-data box takes at most the characters its column keeps, as the programs' boxes do: a key past the
+// width is refused as typed, with a note naming the box by its label as the panel shows it, on every press; "Save"
+// or "Edit" then writes the whole of what the box holds, without a word.
+TEST_F(LabWindowByHand, EveryBoxRefusesAsTypedWhatItsColumnCannotKeep)
 {
     struct Case {
         const char *key, *box, *button;
-        int length;
-        const char *label;
-        int width; // the column's width in the project's header table
+        int width; // the column's width in the header table
+        const char *label, *column;
     };
-    const Case cases[] = {{"wt", "txtLocation", "cmdEdit", 101, "Location", 100},
-                          {"si", "txtSample", "cmdSave", 11, "Water Table", 10},
-                          {"cb", "txtProject", "cmdSave", 101, "Project Name", 100}};
+    const Case cases[] = {{"wt", "txtLocation", "cmdEdit", 100, "Location", "project_location"},
+                          {"wt", "txtBoring", "cmdSave", 10, "Boring No.", "project_boring"},
+                          {"wt", "txtDepth", "cmdEdit", 10, "Depth (m)", "project_depth"},
+                          {"wt", "txtCheck", "cmdSave", 50, "Checked by", "project_check"},
+                          {"si", "txtSample", "cmdSave", 10, "Water Table", "project_job"},
+                          {"si", "txtSoil", "cmdEdit", 100, "Job No.", "project_wtable"},
+                          {"cb", "txtProject", "cmdSave", 100, "Project Name", "project_name"},
+                          {"cb", "txtTest", "cmdEdit", 50, "Tested by", "project_test"}};
     MessageCapture boxes;
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.box);
         clickNode(c.key);
-        const QString name = QStringLiteral("long%1").arg(++n);
+        const QString name = QStringLiteral("wide%1").arg(++n);
         type("txtProject", "P");
         pressFile(name);
         const QString file = testByKey(QString::fromLatin1(c.key))->prefix + name + ".mdb";
         if (QByteArray(c.button) == "cmdEdit")
             press("cmdSave");
         boxes.clear();
-        type(c.box, QString(c.length, u'x'));
+        const QString note = QStringLiteral("%1: at most %2 characters").arg(QString::fromLatin1(c.label)).arg(c.width);
+        clearInputNote();
+        type(c.box, QString(c.width + 3, u'x'));
+        EXPECT_EQ(box(c.box)->text(), QString(c.width, u'x'));
+        EXPECT_EQ(inputNote(), note);
+        // Pressed again, the key is refused again and the note says why again.
+        clearInputNote();
+        QTest::keyClick(box(c.box), Qt::Key_Y);
+        EXPECT_EQ(inputNote(), note);
+        EXPECT_EQ(box(c.box)->text(), QString(c.width, u'x'));
         press(c.button);
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, QStringLiteral("The box \"%1\" holds more than the %2 characters the project file "
-                                                    "\"%3\" keeps for it: shorten it, then try again. Nothing was "
-                                                    "saved.")
-                                         .arg(QString::fromLatin1(c.label))
-                                         .arg(c.width)
-                                         .arg(file));
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         const auto head = header(folder.sample() + "/" + file);
-        EXPECT_TRUE(!head || head->value(QStringLiteral("project_name")) == QStringLiteral("P"));
-        boxes.queue(Messages::Answer::No); // leaving the typing unsaved
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->value(QString::fromLatin1(c.column)), QString(c.width, u'x'));
     }
+}
+
+// A project file whose header keeps fewer characters than its test's layout (made by an older version) still refuses a
+// longer value at "Edit" by the box's label and the file, and nothing is written.
+TEST_F(LabWindowByHand, AValueTooLongForAnOlderFileNamesItsBoxByItsLabel)
+{
+    const QString path = folder.sample() + "/WATER_old.mdb";
+    {
+        Database db;
+        ASSERT_TRUE(db.create(path));
+        QString create = createHeadStatement(HeadLayout::SoilHeadLayout);
+        create.replace("project_location text(100)", "project_location text(20)");
+        ASSERT_TRUE(db.exec(create)) << db.lastError().toStdString();
+        HeaderBoxes old;
+        old.project = QStringLiteral("Old");
+        old.location = QStringLiteral("Lampang");
+        old.date = QStringLiteral("01/02/2026");
+        ASSERT_TRUE(insertHeader(db, HeadLayout::SoilHeadLayout, headerFromBoxes(old)));
+    }
+    MessageCapture boxes;
+    clickNode("wt");
+    clickFile("WATER_old.mdb");
+    ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    type("txtLocation", QString(21, u'x'));
+    press("cmdEdit");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("The box \"Location\" holds more than the 20 characters the project file "
+                             "\"WATER_old.mdb\" keeps for it: shorten it, then try again. Nothing "
+                             "was saved."));
+    EXPECT_EQ(header(path)->value("project_location"), QStringLiteral("Lampang"));
+}
+
+// General data typed into the panel while it shows no project (its folder in the path box) is in no file: a click on
+// a project or on a test asks before dropping it. Yes keeps the typing, the path box and the chosen test as they
+// were; No goes on. A panel nobody typed into asks nothing.
+TEST_F(LabWindowByHand, TypingIntoAPanelShowingNoProjectIsNeverDroppedUnasked)
+{
+    project("wt", "dam", {{"project_name", "Dam"}});
+    struct Way {
+        const char *name;
+        std::function<void()> leave;
+        std::function<bool()> gone; // the way was taken
+        const char *going;
+    };
+    const Way ways[] = {
+        {"a project", [&] { clickFile("WATER_dam.mdb"); },
+         [&] { return box("txtProject")->text() == QStringLiteral("Dam"); }, "show the project \"WATER_dam.mdb\""},
+        {"a test", [&] { clickNode("gs"); }, [&] { return window->labName() == testByKey("gs")->thaiName; },
+         "empty the panel"},
+    };
+    MessageCapture boxes;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        clickNode("wt");
+        ASSERT_EQ(window->pathText(), folder.sample());
+        type("txtProject", "Canal");
+        type("txtLocation", "Ayutthaya");
+        boxes.clear();
+        boxes.queue(Messages::Answer::Yes);
+        way.leave();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text,
+                  QStringLiteral("The general data you typed is not saved in any project file.\nYes: "
+                                 "keep it on the panel.\nNo: drop it and %1.")
+                      .arg(QString::fromUtf8(way.going)));
+        EXPECT_EQ(boxes.last().buttons, Messages::Buttons::YesNo);
+        EXPECT_FALSE(way.gone());
+        EXPECT_EQ(box("txtProject")->text(), QStringLiteral("Canal"));
+        EXPECT_EQ(box("txtLocation")->text(), QStringLiteral("Ayutthaya"));
+        EXPECT_EQ(window->pathText(), folder.sample());
+        EXPECT_EQ(window->labName(), testByKey("wt")->thaiName);
+        boxes.queue(Messages::Answer::No);
+        way.leave();
+        EXPECT_EQ(boxes.count(), 2);
+        EXPECT_TRUE(way.gone());
+    }
+    // A project shown and its change saved by "Edit", then its folder opened again: the panel keeps the project's
+    // data, which is in its file.
+    clickNode("wt");
+    clickFile("WATER_dam.mdb");
+    type("txtLocation", "Nan");
+    press("cmdEdit");
+    openFolder("..");
+    openFolder("Sample");
+    ASSERT_EQ(window->pathText(), folder.sample());
+    boxes.clear();
+    clickFile("WATER_dam.mdb");
+    clickNode("gs");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
 // "File" with a name the disk cannot hold (248 bytes or more with its prefix and ".mdb", a Thai letter taking three)

@@ -284,7 +284,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_lab && !m_lab->confirmUnsavedGeneralData()) {
+    if (m_lab &&
+        (!m_lab->confirmUnsavedGeneralData() || !m_lab->confirmDropTyping(QStringLiteral("close the program")))) {
         event->ignore();
         return;
     }

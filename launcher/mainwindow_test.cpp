@@ -187,6 +187,126 @@ TEST_F(MainWindowByHand, NewProjectAsksBeforeEmptyingTypedData)
     EXPECT_EQ(lab->pathText(), QString());
 }
 
+// Typing into the panel while it shows no project, then File > New Project or closing the launcher: asked first.
+// Yes keeps the typing (and the launcher open); No goes on.
+TEST_F(MainWindowByHand, NewProjectAndClosingAskBeforeDroppingTypingInNoFile)
+{
+    clickNode("wt");
+    ASSERT_EQ(lab->pathText(), folder.sample());
+    const QString asked =
+        QStringLiteral("The general data you typed is not saved in any project file.\nYes: keep it on "
+                       "the panel.\nNo: drop it and %1.");
+    type("txtProject", "Canal");
+    boxes.clear();
+    boxes.queue(Messages::Answer::Yes);
+    ASSERT_TRUE(choose("mnNew"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, asked.arg("empty the panel"));
+    EXPECT_EQ(lab->box("txtProject")->text(), QStringLiteral("Canal"));
+    boxes.queue(Messages::Answer::No);
+    ASSERT_TRUE(choose("mnNew"));
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(lab->box("txtProject")->text(), QString());
+
+    type("txtProject", "Canal");
+    boxes.queue(Messages::Answer::Yes);
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(boxes.count(), 3);
+    EXPECT_EQ(boxes.last().text, asked.arg("close the program"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(lab->box("txtProject")->text(), QStringLiteral("Canal"));
+    boxes.queue(Messages::Answer::No);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(boxes.count(), 4);
+}
+
+// "File", Rename Project and Save Project As with a name that fits the disk but makes a path longer than the 504
+// bytes the engine can name: refused before anything is made or renamed, on every press, in the sentence a read of
+// such a file gives. A path of 504 bytes is made, and a file put at 505 bytes by other means is said alike.
+TEST_F(MainWindowByHand, APathTooLongIsRefusedBeforeAnythingIsWritten)
+{
+    // Folders of 100 letters until the folder takes over 400 bytes; the rest goes to the name.
+    QString deep = folder.sample();
+    QStringList levels;
+    while (QFile::encodeName(deep).size() <= 400) {
+        levels << QString(100, u'd');
+        deep += u'/' + levels.last();
+    }
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const auto nameFor = [&](qsizetype bytes) { // "WATER_" + name + ".mdb" making a path of these bytes
+        return QString(bytes - QFile::encodeName(deep).size() - 1 - 6 - 4, u'n');
+    };
+    const QString fits = nameFor(504), tooLong = nameFor(505);
+    const QString fitsPath = deep + "/WATER_" + fits + ".mdb", tooLongPath = deep + "/WATER_" + tooLong + ".mdb";
+    ASSERT_EQ(QFile::encodeName(tooLongPath).size(), 505);
+    const QString refusal = QStringLiteral("The path of the file \"%1\" is too long: a project file's folders and name "
+                                           "may take at most 504 bytes on the disk (a Thai letter takes three), and "
+                                           "these take 505. Move the project to a shorter folder or give it a shorter "
+                                           "name.")
+                                .arg(tooLongPath);
+    const auto only = [&](const QStringList &names) {
+        EXPECT_EQ(QDir(deep).entryList(QDir::Files | QDir::Hidden | QDir::System), names);
+    };
+
+    clickNode("wt");
+    ASSERT_TRUE(byhand::clickEntry(lab->folderList(), "..", true)); // out and in again: the new folders show
+    ASSERT_TRUE(byhand::clickEntry(lab->folderList(), "Sample", true));
+    for (const QString &level : levels)
+        ASSERT_TRUE(byhand::clickEntry(lab->folderList(), level, true));
+    ASSERT_EQ(lab->pathText(), deep);
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        boxes.clear();
+        pressFile(tooLong);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, refusal);
+        EXPECT_EQ(lab->pathText(), deep);
+        EXPECT_FALSE(lab->button("cmdSave")->isEnabled());
+        only({});
+    }
+    boxes.clear();
+    pressFile(fits);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(lab->pathText(), fitsPath);
+    const QString fitsName = "WATER_" + fits + ".mdb", tooLongName = "WATER_" + tooLong + ".mdb";
+    only({fitsName});
+
+    struct Route {
+        const char *menu, *button;
+    };
+    ProjectFileManager *panel = lab->fileManager();
+    for (const Route &route : {Route{"mnRen", "cmdRename"}, Route{"mnSaveAs", "cmdSaveAs"}}) {
+        SCOPED_TRACE(route.button);
+        ASSERT_TRUE(choose(route.menu));
+        ASSERT_TRUE(byhand::clickRow(panel->list(), fitsName));
+        if (QByteArray(route.menu) == "mnSaveAs") { // the folder of the copy: the same one, opened again
+            ASSERT_TRUE(byhand::clickEntry(panel->folders(), "..", true));
+            ASSERT_TRUE(byhand::clickEntry(panel->folders(), levels.last(), true));
+            ASSERT_EQ(panel->saveAsText(), deep + "/");
+        }
+        for (int n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(n);
+            boxes.clear();
+            InputCapture input;
+            input.queue(tooLong);
+            boxes.queue(Messages::Answer::Yes);
+            byhand::press(panel->button(route.button));
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().text, refusal);
+            only({fitsName});
+        }
+        byhand::press(panel->button("cmdClose"));
+    }
+
+    // The same path made by other means: a click on it in the list says the same sentence.
+    ASSERT_TRUE(QFile::rename(fitsPath, tooLongPath));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lab->fileList()->names().contains(tooLongName); }, 2000));
+    boxes.clear();
+    ASSERT_TRUE(byhand::clickEntry(lab->fileList(), tooLongName));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, refusal);
+}
+
 // Rename Project opens on the folder the laboratory window shows, its projects listed.
 TEST_F(MainWindowByHand, TheFilePanelOpensOnTheCurrentFolderWithItsFilesListed)
 {

@@ -16,6 +16,9 @@
 
 namespace gv {
 
+// The database's refusal of a path its engine cannot name: the sentence an open of such a file gives.
+QString pathTooLong(const QString &path);
+
 namespace {
 
 QString journalOf(const QString &path)
@@ -168,8 +171,9 @@ QString nameTooLong(const QString &path, const QString &typed)
     bool folderTooLong = false;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i)
         folderTooLong = folderTooLong || QFile::encodeName(parts[i]).size() > kMostFolder;
+    // A name and folders that each fit may still make a path the engine cannot name: refused as its open would be.
     if (nameBytes <= kMostName && !folderTooLong)
-        return {};
+        return pathTooLong(path);
     // A name of hundreds of letters is shown by its start only.
     const QString start = typed.size() > 40 ? typed.left(40) + QStringLiteral("...") : typed;
     if (folderTooLong)
@@ -199,6 +203,8 @@ QString plainFailure(const QString &engineText, const QString &shown)
     const auto says = [&](const char *words) { return engineText.contains(QLatin1String(words), Qt::CaseInsensitive); };
     if (says("too small to accept"))
         return engineText; // the suite's own sentence on a value wider than its column
+    if (says("folders and name may take at most"))
+        return engineText; // the suite's own sentence on a path too long for the engine, with what to do
     if (says("not found") || says("no longer there"))
         return notThere(shown);
     if (says("not a database"))

@@ -48,8 +48,9 @@ private:
 };
 
 // Why the file system cannot hold a file of this full path: a name of 248 bytes or more (its engine's journal beside
-// it, the name and "-journal", would pass 255), or a folder name over 255 bytes. A sentence naming the name typed
-// (`typed`); empty when the path can be held.
+// it, the name and "-journal", would pass 255), or a folder name over 255 bytes, in a sentence naming the name typed
+// (`typed`); or a whole path over the 504 bytes the engine can name, in the sentence an open of it gives. Empty when
+// the path can be held.
 QString nameTooLong(const QString &path, const QString &typed);
 
 // Opens a project file for reading and writing (which rolls back a save killed mid-way). Empty when it is open and
