@@ -331,18 +331,17 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
     } slips[] = {
         {1, "txtSamhei_1", "1e-300", "Specimen 1: readings 2–99 give a strain too wide for its column of 10 characters",
          7},
-        {1, "txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more",
-         7},
-        {1, "txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters",
-         2},
+        {1, "txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more", 7},
+        {1, "txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters", 2},
         {1, "txtRing_1", "4.5275", "The failure line is at 45 degrees or steeper", 2},
         {1, "txtRing_1", "1e-300", "The friction angle φ' ", 2},
-        {3, "txtRing_3", "4.5275", "give a vertical pressure or deviator stress beyond a stress of soil",
-         2},
-        {3, "txtCell_3", "4.505", "of specimen 3 is above the Eff. Cell Pressure: the graphs leave out their p' below 0 "
-         "and the Mohr circle at failure.", 5},
-        {2, "MSHData2", "1e300", "Specimen 2: reading 2 gives a p' of -1E+300, too wide for its column of 10 characters",
-         -1},
+        {3, "txtRing_3", "4.5275", "give a vertical pressure or deviator stress beyond a stress of soil", 2},
+        {3, "txtCell_3", "4.505",
+         "of specimen 3 is above the Eff. Cell Pressure: the graphs leave out their p' below 0 "
+         "and the Mohr circle at failure.",
+         5},
+        {2, "MSHData2", "1e300",
+         "Specimen 2: reading 2 gives a p' of -1E+300, too wide for its column of 10 characters", -1},
     };
     static const QRegularExpression number(QStringLiteral(R"([-+]?\d[\d,.]*([eE][-+]?\d+)?)"));
     int n = 0;
@@ -370,8 +369,7 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
         EXPECT_EQ(said.size(), 1) << lines.join(u'\n').toStdString();
         const QString caption = slip.caption < 0 ? gv::triaxialHeadingCaption(gv::kColPorePressure)
                                                  : QString::fromLatin1(gv::kTriaxialParameterCaptions[slip.caption]);
-        EXPECT_TRUE(said.size() == 1 && gv::names(said[0], caption, true))
-            << said.join(u'\n').toStdString();
+        EXPECT_TRUE(said.size() == 1 && gv::names(said[0], caption, true)) << said.join(u'\n').toStdString();
         for (const gv::Messages::Box &b : boxes.boxes()) {
             EXPECT_LE(gv::shownRows(b), 5) << b.text.toStdString();
             for (auto it = number.globalMatch(b.text); it.hasNext();)
@@ -384,9 +382,10 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
 // the readings and the failure in one box, which says each cause once, naming the input by its caption, in at most
 // 5 rows with no number over 15 characters. A height of 0.14224 puts readings 7-99 at 100 % strain or more (1.53 mm
 // / 1.4224 mm = 107.56 % at reading 7) and a ring constant of 45.275 (a hundred times) gives deviator stresses beyond
-// a soil's at readings 7-8 and loads beyond a frame's 10000 kg from reading 9 on (one cause, one line): either way specimen 1's curve is cut short and gives no failure, the line going
-// through specimens 2 and 3; a cell pressure of -1 is refused, its blank
-// results following from it; 1e-300 shows as 0.00, the pore pressures above it following from it too.
+// a soil's at readings 7-8 and loads beyond a frame's 10000 kg from reading 9 on (one cause, one line): either way
+// specimen 1's curve is cut short and gives no failure, the line going through specimens 2 and 3; a cell pressure of -1
+// is refused, its blank results following from it; 1e-300 shows as 0.00, the pore pressures above it following from it
+// too.
 TEST_F(TriaxialFormTest, GraphicAloneOnASlipSaysEachCauseOnceInAtMostFiveRows)
 {
     const struct {
@@ -669,6 +668,96 @@ TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
     EXPECT_EQ(box("txtc")->text(), QStringLiteral("1.15"));
     EXPECT_EQ(box("txtFee")->text(), QStringLiteral("30.00"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
+// A load reading of the fixture's specimen 1 (deformation 20 x 0.01 mm, reading 3, load reading 2) stored with Enter
+// shows its row and the summary worked out from it at once, before any button, and says nothing while typing. By
+// hand: strain 0.2 / 76 = 0.26 %, corrected area 3.8 x 3.8 x 22/7 / 4 / (1 - 0.0026) = 11.38 cm^2, horizontal
+// pressure 10.00. Typed 500: load 500 x 0.35 = 175.000 kg, deviator stress 175 / 11.38 x 10 = 153.78, vertical
+// 163.78, ratio 16.38, p' = (10 + 163.78) / 2 - 0.04 = 86.85, q' = 76.89, and specimen 1's largest deviator stress
+// (the others below 20) at 0.26 %. Cleared: nothing is worked from a load reading no longer there.
+TEST_F(TriaxialFormTest, AStoredLoadReadingShowsItsRowAndTheSummaryAtOnce)
+{
+    struct Case {
+        const char *name;
+        QString typed; // empty: the cell's text deleted
+        const char *load, *deviator, *vertical, *ratio, *p, *q, *maxDeviator, *strainAtFailure;
+    } cases[] = {
+        {"500", QStringLiteral("500"), "175.000", "153.78", "163.78", "16.38", "86.85", "76.89", "153.78", "0.26"},
+        {"cleared", QString(), "", "", "", "", "", "", nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"),
+                                                     QStringLiteral("Row") + QString::fromLatin1(c.name));
+        ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+        open(path);
+        // The summary was looked at before the change: its results stand on the readings as loaded.
+        showPage(3);
+        ASSERT_FALSE(box("txtM1")->text().isEmpty());
+        showPage(0);
+        boxes.clear();
+        const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(gv::reachCell(form, *entry, 2, gv::kColReading), QString());
+        QLineEdit *editor = entry->editor->editor();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        key(editor, Qt::Key_Backspace);
+        type(editor, c.typed);
+        key(editor, Qt::Key_Return);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+        const gv::ReadingsGrid *g = grid("MSHData1");
+        const std::pair<int, const char *> row[] = {{gv::kColStrain, "0.26"},
+                                                    {gv::kColArea, "11.38"},
+                                                    {gv::kColLoad, c.load},
+                                                    {gv::kColDeviator, c.deviator},
+                                                    {gv::kColHorizontal, "10.00"},
+                                                    {gv::kColVertical, c.vertical},
+                                                    {gv::kColRatio, c.ratio},
+                                                    {gv::kColP, c.p},
+                                                    {gv::kColQ, c.q}};
+        for (const auto &[column, text] : row)
+            EXPECT_EQ(g->textMatrix(2, column).trimmed(), QString::fromLatin1(text)) << "column " << column;
+        if (c.maxDeviator) {
+            EXPECT_EQ(box("txtM1")->text(), QString::fromLatin1(c.maxDeviator));
+            EXPECT_EQ(box("txtS1")->text(), QString::fromLatin1(c.strainAtFailure));
+        }
+        // The summary and failure line shown are those "Graphic" works out from the inputs shown.
+        const char *results[] = {"txtE1", "txtM1", "txtS1", "txta", "txtAffa", "txtc", "txtFee"};
+        QStringList shown;
+        for (const char *name : results)
+            shown << box(name)->text();
+        click("cmdCal");
+        for (int i = 0; i < int(std::size(results)); ++i)
+            EXPECT_EQ(box(results[i])->text(), shown[i]) << results[i];
+    }
+}
+
+// The worked project with specimen 2's ring constant typed 0.5 for 0.35 and left with Tab, its summary looked at
+// before: at once, its load 387.2 x 0.5 = 193.60 kg, its deviator stress 193.6 / 44 x 10 = 44.00 t/m^2 and vertical
+// pressure 64.00, and the summary and failure line worked by hand above (44 at 12.5 %, a' = 1.00, alpha' = 26.57,
+// c' = 1.15, phi' = 30.00) stand in their boxes without a page brought forward or a button pressed.
+TEST_F(TriaxialFormTest, ARingConstantLeftShowsItsLoadsAndTheFailureLineAtOnce)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("K"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
+    open(path);
+    showPage(4);
+    ASSERT_NE(box("txta")->text(), QStringLiteral("1.00"));
+    boxes.clear();
+    changeSecondRingConstant();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const gv::ReadingsGrid *g = grid("MSHData2");
+    EXPECT_EQ(g->textMatrix(1, gv::kColLoad), QStringLiteral("193.60"));
+    EXPECT_EQ(g->textMatrix(1, gv::kColDeviator), QStringLiteral("44.00"));
+    EXPECT_EQ(g->textMatrix(1, gv::kColVertical), QStringLiteral("64.00"));
+    EXPECT_EQ(box("txtM2")->text(), QStringLiteral("44"));
+    EXPECT_EQ(box("txtS2")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(box("txta")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(box("txtAffa")->text(), QStringLiteral("26.57"));
+    EXPECT_EQ(box("txtc")->text(), QStringLiteral("1.15"));
+    EXPECT_EQ(box("txtFee")->text(), QStringLiteral("30.00"));
 }
 
 TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
@@ -1263,9 +1352,9 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         int col;
         double value;
-    } computed[] = {{gv::kColStrain, 0.66},   {gv::kColArea, 11.42},     {gv::kColLoad, 6.3},
-                    {gv::kColDeviator, 5.52}, {gv::kColHorizontal, 10},  {gv::kColVertical, 15.52},
-                    {gv::kColRatio, 1.55},    {gv::kColP, 12.36},        {gv::kColQ, 2.76}};
+    } computed[] = {{gv::kColStrain, 0.66},   {gv::kColArea, 11.42},    {gv::kColLoad, 6.3},
+                    {gv::kColDeviator, 5.52}, {gv::kColHorizontal, 10}, {gv::kColVertical, 15.52},
+                    {gv::kColRatio, 1.55},    {gv::kColP, 12.36},       {gv::kColQ, 2.76}};
     for (const auto &c : computed)
         EXPECT_NEAR(number(g->textMatrix(1, c.col)), c.value, 0.006) << c.col;
     click("cmdStop");
@@ -1279,8 +1368,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         const char *box;
         double value;
-    } results[] = {{"txtE1", 10}, {"txtM1", 8.81}, {"txtS1", 1.58}, {"txtE2", 20},    {"txtM2", 15.19},
-                   {"txtS2", 1.58}, {"txta", 0.84}, {"txtAffa", 14.78}, {"txtc", 0.87}, {"txtFee", 15.30}};
+    } results[] = {{"txtE1", 10},   {"txtM1", 8.81}, {"txtS1", 1.58},    {"txtE2", 20},  {"txtM2", 15.19},
+                   {"txtS2", 1.58}, {"txta", 0.84},  {"txtAffa", 14.78}, {"txtc", 0.87}, {"txtFee", 15.30}};
     for (const auto &r : results)
         EXPECT_NEAR(number(box(r.box)->text()), r.value, 0.011) << r.box << " " << box(r.box)->text().toStdString();
     for (const char *blank : {"txtE3", "txtM3", "txtS3"})
@@ -1300,8 +1389,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
         int blankCol, keptCol;
         bool outOfLine;
     } faults[] = {
-        {"txtData1", 1, gv::kColReading, "1,5", "30", "Specimen 2: Load Reading (div), reading 2 \"1,5\" is not a number.",
-         gv::kColLoad, gv::kColStrain, false},
+        {"txtData1", 1, gv::kColReading, "1,5", "30",
+         "Specimen 2: Load Reading (div), reading 2 \"1,5\" is not a number.", gv::kColLoad, gv::kColStrain, false},
         {"txtData1", 1, gv::kColDeform, "9500", "50", "Specimen 2: reading 2 has a strain of 125.00 %, 100 % or more",
          gv::kColArea, gv::kColLoad, false},
         {"txtRing_2", 1, -1, "0", "0.35", "Ring Constant (kg/div.)", gv::kColLoad, gv::kColStrain, true},
@@ -1311,7 +1400,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
         const auto typeIt = [&](const char *value) {
             showPage(1);
             if (f.col >= 0) {
-                typeInto("cmdInput1", "txtData1", f.row, int(std::find(inputColumns, inputColumns + 4, f.col) - inputColumns),
+                typeInto("cmdInput1", "txtData1", f.row,
+                         int(std::find(inputColumns, inputColumns + 4, f.col) - inputColumns),
                          QString::fromLatin1(value));
                 click("cmdStop1");
             } else {
@@ -1382,7 +1472,8 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
     ASSERT_EQ(g->textMatrix(1, gv::kColDeform), QString());
     boxes.clear();
     click("cmdcalculate");
-    EXPECT_TRUE(lastSays(QStringLiteral("Deform x 0.01 (mm), reading 2"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    EXPECT_TRUE(lastSays(QStringLiteral("Deform x 0.01 (mm), reading 2")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
     typeInto("cmdInput", "txtData", 1, 0, QStringLiteral("50"));
     click("cmdStop");
 
@@ -1392,4 +1483,3 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
 }
 
 } // namespace
-
