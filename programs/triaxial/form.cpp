@@ -146,7 +146,17 @@ TriaxialForm::TriaxialForm(QWidget *parent) : TestForm(triaxialFormPlan(), paren
     new FormActivateRule(this, [this] { m_specimens[0].parameters[0]->setFocus(); });
 }
 
-TriaxialForm::~TriaxialForm() = default;
+TriaxialForm::~TriaxialForm()
+{
+    // The window closing as the form goes takes the focus from a box: nothing is worked out on a form going away.
+    for (Specimen &s : m_specimens) {
+        for (QLineEdit *box : s.parameters)
+            if (box)
+                disconnect(box, &QLineEdit::editingFinished, this, nullptr);
+        if (s.editor)
+            disconnect(s.editor.get(), &GridCellEditor::entered, this, nullptr);
+    }
+}
 
 void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
 {
@@ -165,6 +175,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
         fitBoxToColumn(box, triaxialParameterWidth(p));
         box->installEventFilter(this);
         s.parameters[p] = box;
+        connect(box, &QLineEdit::editingFinished, this, [this, j] { followInputs(j); });
     }
     QLineEdit *type = s.parameters[0];
     type->setAlignment(Qt::AlignCenter);
@@ -223,6 +234,7 @@ void TriaxialForm::buildSpecimenPage(int j, QWidget *page)
         placeButton(page, QStringLiteral("cmdStop") + suffix, QStringLiteral("Stop"), 8400, 4920, 1215, 375);
     GridCellEditor *editor = s.editor.get();
     bindEntryButtons(input, stop, editor);
+    connect(editor, &GridCellEditor::entered, this, [this, j] { followInputs(j); });
     // What was loaded or computed before the page was built.
     if (s.shownReadings.rows() > 0) {
         showParameters(j, TriaxialSpecimenParameters(s.shownParameters));
@@ -441,6 +453,18 @@ QStringList TriaxialForm::calculate(std::array<TriaxialCalcSaid, kTriaxialSpecim
         showReadings(j, table, false);
     }
     return messages;
+}
+
+void TriaxialForm::followInputs(int j)
+{
+    // The load's working out goes first, so this one is not undone by it.
+    settle();
+    TextTable table = readingsOf(j);
+    CalculateReadings(parametersOf(j), j + 1, table);
+    showReadings(j, table, false);
+    // Results shown stay those of the readings shown; none shown stay blank until "Graphic".
+    if (m_analysis)
+        analyse();
 }
 
 void TriaxialForm::GraphicClick()

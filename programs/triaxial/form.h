@@ -89,6 +89,9 @@ private:
     QStringList analyse(const std::array<TriaxialCalcSaid, kTriaxialSpecimens> &said = {});
     // The last analysis in the result boxes and graphs (the empty frames when none), once their pages are built.
     void showAnalysis();
+    // After a reading of specimen j is stored or one of its boxes is left: its computed columns as Calculate gives
+    // them, and the analysis shown worked out again, without their messages (those wait for the buttons).
+    void followInputs(int j);
     // A specimen's parameters and readings as its page shows them (or will, when built).
     TriaxialSpecimenParameters parametersOf(int j) const;
     TextTable readingsOf(int j) const;

@@ -670,6 +670,96 @@ TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
+// A load reading of the fixture's specimen 1 (deformation 20 x 0.01 mm, reading 3, load reading 2) stored with Enter
+// shows its row and the summary worked out from it at once, before any button, and says nothing while typing. By
+// hand: strain 0.2 / 76 = 0.26 %, corrected area 3.8 x 3.8 x 22/7 / 4 / (1 - 0.0026) = 11.38 cm^2, horizontal
+// pressure 10.00. Typed 500: load 500 x 0.35 = 175.000 kg, deviator stress 175 / 11.38 x 10 = 153.78, vertical
+// 163.78, ratio 16.38, p' = (10 + 163.78) / 2 - 0.04 = 86.85, q' = 76.89, and specimen 1's largest deviator stress
+// (the others below 20) at 0.26 %. Cleared: nothing is worked from a load reading no longer there.
+TEST_F(TriaxialFormTest, AStoredLoadReadingShowsItsRowAndTheSummaryAtOnce)
+{
+    struct Case {
+        const char *name;
+        QString typed; // empty: the cell's text deleted
+        const char *load, *deviator, *vertical, *ratio, *p, *q, *maxDeviator, *strainAtFailure;
+    } cases[] = {
+        {"500", QStringLiteral("500"), "175.000", "153.78", "163.78", "16.38", "86.85", "76.89", "153.78", "0.26"},
+        {"cleared", QString(), "", "", "", "", "", "", nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"),
+                                                     QStringLiteral("Row") + QString::fromLatin1(c.name));
+        ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+        open(path);
+        // The summary was looked at before the change: its results stand on the readings as loaded.
+        showPage(3);
+        ASSERT_FALSE(box("txtM1")->text().isEmpty());
+        showPage(0);
+        boxes.clear();
+        const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(gv::reachCell(form, *entry, 2, gv::kColReading), QString());
+        QLineEdit *editor = entry->editor->editor();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        key(editor, Qt::Key_Backspace);
+        type(editor, c.typed);
+        key(editor, Qt::Key_Return);
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+
+        const gv::ReadingsGrid *g = grid("MSHData1");
+        const std::pair<int, const char *> row[] = {{gv::kColStrain, "0.26"},
+                                                    {gv::kColArea, "11.38"},
+                                                    {gv::kColLoad, c.load},
+                                                    {gv::kColDeviator, c.deviator},
+                                                    {gv::kColHorizontal, "10.00"},
+                                                    {gv::kColVertical, c.vertical},
+                                                    {gv::kColRatio, c.ratio},
+                                                    {gv::kColP, c.p},
+                                                    {gv::kColQ, c.q}};
+        for (const auto &[column, text] : row)
+            EXPECT_EQ(g->textMatrix(2, column).trimmed(), QString::fromLatin1(text)) << "column " << column;
+        if (c.maxDeviator) {
+            EXPECT_EQ(box("txtM1")->text(), QString::fromLatin1(c.maxDeviator));
+            EXPECT_EQ(box("txtS1")->text(), QString::fromLatin1(c.strainAtFailure));
+        }
+        // The summary and failure line shown are those "Graphic" works out from the inputs shown.
+        const char *results[] = {"txtE1", "txtM1", "txtS1", "txta", "txtAffa", "txtc", "txtFee"};
+        QStringList shown;
+        for (const char *name : results)
+            shown << box(name)->text();
+        click("cmdCal");
+        for (int i = 0; i < int(std::size(results)); ++i)
+            EXPECT_EQ(box(results[i])->text(), shown[i]) << results[i];
+    }
+}
+
+// The worked project with specimen 2's ring constant typed 0.5 for 0.35 and left with Tab, its summary looked at
+// before: at once, its load 387.2 x 0.5 = 193.60 kg, its deviator stress 193.6 / 44 x 10 = 44.00 t/m^2 and vertical
+// pressure 64.00, and the summary and failure line worked by hand above (44 at 12.5 %, a' = 1.00, alpha' = 26.57,
+// c' = 1.15, phi' = 30.00) stand in their boxes without a page brought forward or a button pressed.
+TEST_F(TriaxialFormTest, ARingConstantLeftShowsItsLoadsAndTheFailureLineAtOnce)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("K"));
+    ASSERT_TRUE(makeWorkedProject(gv::ProgramFolder(), path));
+    open(path);
+    showPage(4);
+    ASSERT_NE(box("txta")->text(), QStringLiteral("1.00"));
+    boxes.clear();
+    changeSecondRingConstant();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    const gv::ReadingsGrid *g = grid("MSHData2");
+    EXPECT_EQ(g->textMatrix(1, gv::kColLoad), QStringLiteral("193.60"));
+    EXPECT_EQ(g->textMatrix(1, gv::kColDeviator), QStringLiteral("44.00"));
+    EXPECT_EQ(g->textMatrix(1, gv::kColVertical), QStringLiteral("64.00"));
+    EXPECT_EQ(box("txtM2")->text(), QStringLiteral("44"));
+    EXPECT_EQ(box("txtS2")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(box("txta")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(box("txtAffa")->text(), QStringLiteral("26.57"));
+    EXPECT_EQ(box("txtc")->text(), QStringLiteral("1.15"));
+    EXPECT_EQ(box("txtFee")->text(), QStringLiteral("30.00"));
+}
+
 TEST_F(TriaxialFormTest, MissingRecentFileGivesAMessageAndAUsableForm)
 {
     form.Form_Load();

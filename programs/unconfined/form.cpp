@@ -103,7 +103,15 @@ UnconfinedForm::UnconfinedForm(QWidget *parent) : TestForm(unconfinedFormPlan(),
     showPlot();
 }
 
-UnconfinedForm::~UnconfinedForm() = default;
+UnconfinedForm::~UnconfinedForm()
+{
+    // The window closing as the form goes takes the focus from a box: nothing is worked out on a form going away.
+    for (Side &s : m_sides) {
+        disconnect(s.k, &QLineEdit::editingFinished, this, nullptr);
+        disconnect(s.sampleEditor.get(), &GridCellEditor::entered, this, nullptr);
+        disconnect(s.readingsEditor.get(), &GridCellEditor::entered, this, nullptr);
+    }
+}
 
 void UnconfinedForm::buildSpecimenPage(int k)
 {
@@ -146,9 +154,9 @@ void UnconfinedForm::buildSpecimenPage(int k)
     sb.cellWidth = width10;
     s.sampleEditor = std::make_unique<GridCellEditor>(s.sample, m_flags, sb,
                                                       k == 0 ? QStringLiteral("txtData") : QStringLiteral("txtData2"));
-    // Area, volume and unit weights follow each stored input at once; what is missing is told at "Stop" and
-    // "Calculate".
-    connect(s.sampleEditor.get(), &GridCellEditor::entered, this, [this, k] { deriveSample(k); });
+    // Area, volume and unit weights follow each stored input at once, with the readings worked from them; what is
+    // missing is told at "Stop" and "Calculate".
+    connect(s.sampleEditor.get(), &GridCellEditor::entered, this, &UnconfinedForm::followInputs);
     GridInputBlock rb;
     rb.firstRow = 1;
     rb.inputColumns = {0, 1};
@@ -163,6 +171,8 @@ void UnconfinedForm::buildSpecimenPage(int k)
     rb.maxRows = rb.firstRow + unconfinedMaxReadings(); // below the heading row
     s.readingsEditor = std::make_unique<GridCellEditor>(
         s.readings, m_flags, rb, k == 0 ? QStringLiteral("txtData1") : QStringLiteral("txtData3"));
+    connect(s.readingsEditor.get(), &GridCellEditor::entered, this, &UnconfinedForm::followInputs);
+    connect(s.k, &QLineEdit::editingFinished, this, &UnconfinedForm::followInputs);
 
     auto button = [&](const QString &name, const QString &caption, int x, int y, int w) {
         QPushButton *b = placeButton(p, name, caption, x, y, w, 375);
@@ -483,6 +493,15 @@ QStringList UnconfinedForm::plotReadings(const TextTable &undisturbed, const Tex
     return result.messages;
 }
 
+void UnconfinedForm::followInputs()
+{
+    // The plot the load left waiting goes first, so this one is not undone by it.
+    settle();
+    calculate();
+    if (m_plot.plotted)
+        plotGraph();
+}
+
 void UnconfinedForm::PlotGraph()
 {
     Messages::warn(this, plotGraph());
@@ -558,8 +577,8 @@ ResultPlaces unconfinedResultPlaces()
         places << ResultPlace{g, -1, 0, Quantity::Unbounded, caption}
                << ResultPlace{g, -1, 2, Quantity::Unbounded, caption}
                << ResultPlace{g, 2, 1, Quantity::Positive, {}, kUnconfinedArea}
-               << ResultPlace{g, 3, 1, Quantity::Positive, {}, kUnconfinedVolume} << ResultPlace{g, 2, 3, Quantity::Density}
-               << ResultPlace{g, 3, 3, Quantity::Density};
+               << ResultPlace{g, 3, 1, Quantity::Positive, {}, kUnconfinedVolume}
+               << ResultPlace{g, 2, 3, Quantity::Density} << ResultPlace{g, 3, 3, Quantity::Density};
     }
     for (const char *grid : {"MSHUnconfined", "MSHUnconfined1"}) {
         const QString g = QString::fromLatin1(grid);

@@ -102,6 +102,9 @@ private:
                              const std::array<SpecimenInputs, 2> &inputs, const std::array<bool, 2> &told = {});
     // Each specimen's sample grid and ring constant as they stand.
     std::array<SpecimenInputs, 2> specimenInputs() const;
+    // After a cell is stored or a ring constant left: the derived and computed cells as Calculate gives them, and a
+    // graph shown plotted again with its results, without their messages (those wait for the buttons and "Stop").
+    void followInputs();
 
     GridEntryFlags m_flags;
     // Per specimen: the inputs each sample line of the last derivation is worked from, and the lines said with the

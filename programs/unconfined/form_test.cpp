@@ -17,6 +17,7 @@
 #include "programs/checks/messagetesting.h"
 #include "programs/checks/pagelint.h"
 #include "programs/checks/printtesting.h"
+#include "programs/checks/typingtesting.h"
 #include "programs/unconfined/graphs.h"
 #include "programs/unconfined/report.h"
 
@@ -530,6 +531,65 @@ TEST_F(UnconfinedFormTest, AChangedDiameterGivesItsAreaAtOnceAndCalculateTakesIt
     // Area 19.63 / 0.9869 = 19.89; stress 25.00 / 19.89 = 1.26.
     EXPECT_EQ(g->textMatrix(1, ColArea), "19.89");
     EXPECT_EQ(g->textMatrix(1, ColStress), "1.26");
+}
+
+// The fixture (50 mm by 100 mm, K 0.5 on both), opened calculated and plotted, with an input of the undisturbed
+// specimen stored as the user stores it: at once, before any button and without a box, reading 25 (6.00 % strain,
+// ring reading 120, corrected area 19.63 / 0.94 = 20.88 cm^2) and the result boxes show what the inputs give. K typed
+// 1 (Tab) or the ring reading typed 240 (Enter): load 120 x 1 = 240 x 0.5 = 120.00 kg, stress 120.00 / 20.88 = 5.75
+// ksc. K doubles every load, so the strength and shear strength double at the same strain (within a unit of their
+// last digit, each stress being rounded on its own), and the sensitivity is the new Su over the remolded one; the one
+// reading doubled gives them as the curve's new peak does. "Plot Graph" then shows what they show.
+TEST_F(UnconfinedFormTest, AStoredInputShowsItsRowAndTheResultsAtOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> store;
+        bool doubles; // every stress of the specimen doubles
+    } cases[] = {
+        {"K", [&] { typeIntoBox("txtK", QStringLiteral("1")); }, true},
+        {"ring reading",
+         [&] {
+             const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHUnconfined"));
+             ASSERT_EQ(reachCell(form, *entry, 25, ColRing), QString());
+             QTest::keyClicks(entry->editor->editor(), QStringLiteral("240"));
+             key(entry->editor->editor(), Qt::Key_Return);
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_In%1.mdb").arg(&c - cases));
+        ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+        open(path);
+        ReadingsGrid *g = grid("MSHUnconfined");
+        ASSERT_EQ(g->textMatrix(25, ColLoad), QStringLiteral("60.00"));
+        const char *results[] = {"txtCom", "txtSu", "txtFailure", "txtSen"};
+        QStringList before;
+        for (const char *name : results)
+            before << box(name)->text();
+        boxes.clear();
+        c.store();
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(g->textMatrix(25, ColArea), QStringLiteral("20.88"));
+        EXPECT_EQ(g->textMatrix(25, ColLoad), QStringLiteral("120.00"));
+        EXPECT_EQ(g->textMatrix(25, ColStress), QStringLiteral("5.75"));
+        QStringList shown;
+        for (const char *name : results)
+            shown << box(name)->text();
+        if (c.doubles)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(shown[i].toDouble(), (i == 2 ? 1 : 2) * before[i].toDouble(), 0.015)
+                    << results[i] << " " << before[i].toStdString() << " to " << shown[i].toStdString();
+        // The sensitivity is the undisturbed shear strength shown over the remolded one.
+        EXPECT_NEAR(shown[3].toDouble(), shown[1].toDouble() / box("txtSu1")->text().toDouble(), 0.005);
+        EXPECT_NE(shown, before);
+        // What "Plot Graph" works out from the inputs shown is what the boxes already show.
+        clickTab(find<QTabWidget>("SSTData"), 2);
+        handPress("cmdPlot");
+        for (int i = 0; i < int(std::size(results)); ++i)
+            EXPECT_EQ(box(results[i])->text(), shown[i]) << results[i];
+    }
 }
 
 // A strength of hundreds of ksc shows whole in each result box, in at least 7 point: "152.72" once showed "52.72".

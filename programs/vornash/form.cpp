@@ -121,7 +121,13 @@ VornashForm::VornashForm(QWidget *parent) : TestForm(vornashFormPlan(), parent)
         computeBeforePage(graphPage);
 }
 
-VornashForm::~VornashForm() = default;
+VornashForm::~VornashForm()
+{
+    // The window closing as the form goes takes the focus from a box: nothing is worked out on a form going away.
+    disconnect(m_ringConstant, &QLineEdit::editingFinished, this, nullptr);
+    disconnect(m_sampleEditor.get(), &GridCellEditor::entered, this, nullptr);
+    disconnect(m_readingsEditor.get(), &GridCellEditor::entered, this, nullptr);
+}
 
 void VornashForm::buildSpecimenPage(QWidget *page)
 {
@@ -179,8 +185,7 @@ void VornashForm::buildSpecimenPage(QWidget *page)
             return QString();
         const bool sample = col == kShearSampleColumn;
         const QString words = QString::fromLatin1(kShearSampleCaptions[sample ? 0 : 1][row].words).simplified();
-        return sample ? words
-                      : QStringLiteral("%1, specimen %2").arg(words).arg(col - kShearFirstSpecimenColumn + 1);
+        return sample ? words : QStringLiteral("%1, specimen %2").arg(words).arg(col - kShearFirstSpecimenColumn + 1);
     };
     m_sampleEditor = std::make_unique<GridCellEditor>(m_sample, m_flags, block, QStringLiteral("txtData"));
 
@@ -189,6 +194,9 @@ void VornashForm::buildSpecimenPage(QWidget *page)
     QPushButton *stop =
         placeColouredButton(page, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
     bindEntryButtons(input, stop, m_sampleEditor.get());
+    // What a stored value or a ring constant left changes shows at once.
+    connect(m_sampleEditor.get(), &GridCellEditor::entered, this, &VornashForm::followInputs);
+    connect(m_ringConstant, &QLineEdit::editingFinished, this, &VornashForm::followInputs);
 }
 
 void VornashForm::buildPenetrationPage(QWidget *page)
@@ -228,6 +236,7 @@ void VornashForm::buildPenetrationPage(QWidget *page)
     QPushButton *stop =
         placeColouredButton(page, QStringLiteral("cmdStop3"), QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
     bindEntryButtons(input, stop, m_readingsEditor.get());
+    connect(m_readingsEditor.get(), &GridCellEditor::entered, this, &VornashForm::followInputs);
 }
 
 void VornashForm::buildGraphPages()
@@ -266,6 +275,7 @@ void VornashForm::LayoutTestForm()
     for (QLabel *label : {m_equation, m_cohesion, m_phi})
         label->clear();
     m_envelope = FailureEnvelope{};
+    m_plotted = false;
     m_graph->setEnabled(false);
     m_preview->setEnabled(false);
     // A preview of the previous project must not stay open over the new one.
@@ -345,6 +355,7 @@ void VornashForm::Form_Load()
     }
     fillSample(*m_sample, TextTable(kShearSampleRows, kShearSampleCols));
     LoadTestData();
+    m_followedInputs = inputsTyped();
 }
 
 void VornashForm::LoadTestData()
@@ -398,6 +409,11 @@ void VornashForm::fitReadingColumns()
 void VornashForm::CalculateShearTest()
 {
     m_graph->setEnabled(true);
+    Messages::warn(this, calculate());
+}
+
+QStringList VornashForm::calculate()
+{
     TextTable sample = tableFromGrid(*m_sample);
     TextTable readings = tableFromGrid(*m_readings);
     const ShearCalcStatus status = gv::CalculateShearTest(sample, readings, m_ringConstant->text());
@@ -406,12 +422,18 @@ void VornashForm::CalculateShearTest()
         for (int c : kComputedColumns)
             m_readings->setTextMatrix(r, c, readings.cell(r, c));
     fitReadingColumns();
-    Messages::warn(this, status.messages);
+    return status.messages;
 }
 
 void VornashForm::PlotShearGraphs()
 {
+    Messages::warn(this, plot());
+}
+
+QStringList VornashForm::plot()
+{
     m_preview->setEnabled(true);
+    m_plotted = true;
     const TextTable readings = tableFromGrid(*m_readings);
     const ShearGraphScales scales = ShearGraphScalesOf(readings);
     m_envelope = FitFailureEnvelope(tableFromGrid(*m_sample), readings, m_ringConstant->text());
@@ -438,7 +460,32 @@ void VornashForm::PlotShearGraphs()
             messages.insert(at, cause);
         }
     }
-    Messages::warn(this, messages);
+    return messages;
+}
+
+QString VornashForm::inputsTyped() const
+{
+    QString typed = m_ringConstant->text() + u'\x1f';
+    for (int r = 0; r <= kRowBoxSoil; ++r)
+        for (int c : kValueColumns)
+            typed += m_sample->textMatrix(r, c) + u'\x1f';
+    typed += QString::number(m_readings->rows()) + u'\x1f';
+    for (int r = kShearFirstReadingRow; r < m_readings->rows(); ++r)
+        for (int c = 0; c < kColForce1; ++c)
+            typed += m_readings->textMatrix(r, c) + u'\x1f';
+    return typed;
+}
+
+void VornashForm::followInputs()
+{
+    // A cell stored as it was changes nothing: the loaded results stay as the file holds them.
+    const QString typed = inputsTyped();
+    if (typed == m_followedInputs)
+        return;
+    m_followedInputs = typed;
+    calculate();
+    if (m_plotted)
+        plot();
 }
 
 ShearTestData VornashForm::testData() const

@@ -70,9 +70,21 @@ private:
     void showTestData(const ShearTestData &data);
     // Widens each readings column whose widest value would not show whole; the grid then scrolls sideways.
     void fitReadingColumns();
+    // "Calculate" and "Plot Graph" without their messages, which they return.
+    QStringList calculate();
+    QStringList plot();
+    // What the user typed that the results are worked from: the ring constant, the sample's typed cells and the
+    // readings.
+    QString inputsTyped() const;
+    // After a cell is stored or the ring constant left with another value than the results stand on: the computed
+    // cells as Calculate gives them, and a plot shown worked out again, without their messages (those wait for the
+    // buttons).
+    void followInputs();
 
     GridEntryFlags m_flags;
     FailureEnvelope m_envelope;
+    bool m_plotted = false;   // the graphs and the envelope's labels show a plot
+    QString m_followedInputs; // the inputs as they stood when loaded or last followed
 
     QLineEdit *m_ringNumber = nullptr, *m_ringConstant = nullptr;
     QRadioButton *m_uu = nullptr, *m_cu = nullptr;

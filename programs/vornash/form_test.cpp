@@ -117,13 +117,73 @@ TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
         click("cmdPreprint");
         QPointer<PreviewWindow> preview = form.previewWindow();
         ASSERT_TRUE(preview);
-        const QString pdf = QFileInfo(path).path() + QStringLiteral("/DIRECT_") + QString::fromLatin1(c.name) +
-                            QStringLiteral(".pdf");
+        const QString pdf =
+            QFileInfo(path).path() + QStringLiteral("/DIRECT_") + QString::fromLatin1(c.name) + QStringLiteral(".pdf");
         printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf);
         const QString results = pdfWords(pdf, 3).join(u' ');
         EXPECT_TRUE(results.contains(QStringLiteral("Conhesion Internal Friction Angle"))) << results.toStdString();
         EXPECT_FALSE(results.contains(QStringLiteral("degree"))) << results.toStdString();
         delete preview;
+    }
+}
+
+// The fixture, plotted (peaks 0.59, 1.19, 1.79 kg/cm^2 at normal stresses 0.50, 1.00, 2.00), with one input stored
+// as the user stores it: at once, before any button and without a box, reading 11's row and the envelope's labels
+// show what the inputs give. By hand, the least-squares line through the three points gives c and phi = atan m.
+// - Specimen 1's ring reading 14 typed 80 (Enter): 80 x 0.36 = 28.80 kg, 28.80 / 36 = 0.80, its new peak; the line
+//   through (0.5, 0.80), (1, 1.19), (2, 1.79): m = 0.76 / 1.16667 = 0.65143, c = 1.26 - 0.76 = 0.500, 33.081 degrees.
+// - K 0.36 typed 0.72 (Tab): 14 x 0.72 = 10.08 kg, 0.28; peaks 1.18, 2.38, 3.58: m = 1.8 / 1.16667 = 1.54286,
+//   c = 2.38 - 1.8 = 0.580, 57.051 degrees.
+// - Specimen 1's normal load 18 typed 27 (Enter): normal stress 27 / 36 = 0.75; reading 11 stays 5.04 kg, 0.14; the
+//   line through (0.75, 0.59), (1, 1.19), (2, 1.79): m = 0.75 / 0.875 = 0.85714, c = 1.19 - 1.07143 = 0.119,
+//   40.601 degrees.
+TEST_F(VornashFormTest, AStoredInputShowsItsRowAndTheEnvelopeAtOnce)
+{
+    const int row = kShearFirstReadingRow + 10;
+    struct Case {
+        const char *name;
+        std::function<void()> store;
+        const char *force, *stress, *normalStress, *cohesion, *phi;
+    } cases[] = {
+        {"ring reading",
+         [&] {
+             clickTab(find<QTabWidget>("SSTData"), 1);
+             const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHPenetration"));
+             ASSERT_EQ(reachCell(form, *entry, row, kColRing1), QString());
+             QTest::keyClicks(entry->editor->editor(), QStringLiteral("80"));
+             key(entry->editor->editor(), Qt::Key_Return);
+         },
+         "28.80", "0.80", "0.50", "= 0.500   ksc", "= 33.081   degree"},
+        {"ring constant", [&] { typeIntoBox("txtK", QStringLiteral("0.72")); }, "10.08", "0.28", "0.50",
+         "= 0.580   ksc", "= 57.051   degree"},
+        {"normal load",
+         [&] {
+             const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHSdata"));
+             ASSERT_EQ(reachCell(form, *entry, kRowNormalLoad, kShearFirstSpecimenColumn), QString());
+             QTest::keyClicks(entry->editor->editor(), QStringLiteral("27"));
+             key(entry->editor->editor(), Qt::Key_Return);
+         },
+         "5.04", "0.14", "0.75", "= 0.119   ksc", "= 40.601   degree"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"),
+                                                 QStringLiteral("In") + QString::number(&c - cases));
+        ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+        open(path);
+        click("cmdCal");
+        click("cmdGraph");
+        ASSERT_EQ(find<QLabel>("lblC")->text(), QStringLiteral("= 0.290   ksc"));
+        clickTab(find<QTabWidget>("SSTData"), 0);
+        boxes.clear();
+        c.store();
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(grid("MSHPenetration")->textMatrix(row, kColForce1), QString::fromLatin1(c.force));
+        EXPECT_EQ(grid("MSHPenetration")->textMatrix(row, kColStress1), QString::fromLatin1(c.stress));
+        EXPECT_EQ(grid("MSHSdata")->textMatrix(kRowNormalStress, kShearFirstSpecimenColumn),
+                  QString::fromLatin1(c.normalStress));
+        EXPECT_EQ(find<QLabel>("lblC")->text(), QString::fromLatin1(c.cohesion));
+        EXPECT_EQ(find<QLabel>("lblFee")->text(), QString::fromLatin1(c.phi));
     }
 }
 
@@ -841,9 +901,9 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         int row, col;
         double value;
-    } worked[] = {{kRowArea, 1, 36},        {kRowVolume, 1, 72},           {kRowSoil, 1, 140},
-                  {kRowWetDensity, 1, 1.94}, {kRowDryDensity, 1, 1.62},     {kRowNormalStress, 3, 0.5},
-                  {kRowNormalStress, 5, 2}, {kRowWater, 4, 10},            {kRowDrySoil, 4, 38},
+    } worked[] = {{kRowArea, 1, 36},         {kRowVolume, 1, 72},          {kRowSoil, 1, 140},
+                  {kRowWetDensity, 1, 1.94}, {kRowDryDensity, 1, 1.62},    {kRowNormalStress, 3, 0.5},
+                  {kRowNormalStress, 5, 2},  {kRowWater, 4, 10},           {kRowDrySoil, 4, 38},
                   {kRowWaterContent, 3, 20}, {kRowWaterContent, 4, 26.32}, {kRowWaterContent, 5, 23.81},
                   {kRowAverage, 4, 23.38}};
     for (const auto &w : worked)
@@ -852,7 +912,10 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         int col;
         double value;
-    } shear[] = {{kColForce1, 21.6}, {kColForce1 + 2, 48.6}, {kColStress1, 0.6}, {kColStress1 + 1, 0.85},
+    } shear[] = {{kColForce1, 21.6},
+                 {kColForce1 + 2, 48.6},
+                 {kColStress1, 0.6},
+                 {kColStress1 + 1, 0.85},
                  {kColStress1 + 2, 1.35}};
     for (const auto &w : shear)
         EXPECT_NEAR(Val(p->textMatrix(last, w.col)), w.value, 0.006) << w.col;
