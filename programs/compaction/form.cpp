@@ -173,7 +173,10 @@ void CompactionForm::buildDataPage(QWidget *page)
     connect(m_densityEditor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
     // The densities follow the mold's size however its boxes are left.
     QLineEdit *const mold[] = {m_general->box(QStringLiteral("txtHeight")), m_general->box(QStringLiteral("txtDia"))};
-    computeWhenLeft(mold, [this] { followInputs(); });
+    computeWhenLeft(mold, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (alive)
+            followInputs();
+    });
 }
 
 void CompactionForm::buildGraphPage(QWidget *page)

@@ -112,6 +112,9 @@ private:
     QLineEdit *m_omc = nullptr, *m_dmax = nullptr;
     QPushButton *m_plot = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    // Lives while the form's own members do: a box losing the focus as the window goes, after they went, works
+    // nothing out. Declared last, it goes first.
+    QObject m_membersAlive;
 };
 
 } // namespace gv

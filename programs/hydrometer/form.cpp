@@ -234,7 +234,9 @@ void HydrometerForm::buildSetupPage(QWidget *page)
     }
     // The cross-section, V and V/(2A) follow the diameter, V1 and V2 however they are left.
     QLineEdit *const inputs[] = {m_setup[SetupDiameter], m_setup[SetupV1], m_setup[SetupV2]};
-    computeWhenLeft(inputs, [this] {
+    computeWhenLeft(inputs, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (!alive)
+            return;
         workOutSetup();
         followInputs();
     });
@@ -297,7 +299,10 @@ void HydrometerForm::buildCalibrationPage(QWidget *page)
     // Every reading's Rc, percent finer, K, H and D follow the soil's constants however a box is left.
     QLineEdit *const constants[] = {m_setup[SetupGs], m_setup[SetupF200], m_setup[SetupWs],
                                     m_setup[SetupCt], m_setup[SetupCm],   m_setup[SetupCd]};
-    computeWhenLeft(constants, [this] { followInputs(); });
+    computeWhenLeft(constants, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (alive)
+            followInputs();
+    });
 
     QGroupBox *wt = placeFrame(page, QString(), 120, 2040, 9495, 3190);
     m_calGrid = new ReadingsGrid(wt);

@@ -120,6 +120,9 @@ private:
     QList<GrainSizePoint> m_points;
     // The inputs the shown results were last worked out from by followInputs (or loaded with).
     QString m_followed;
+    // Lives while the form's own members do: a box losing the focus as the window goes, after they went, works
+    // nothing out. Declared last, it goes first.
+    QObject m_membersAlive;
 };
 
 } // namespace gv

@@ -139,7 +139,10 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     });
     // The trials follow a formula typed as soon as the box is left.
     QLineEdit *const formula[] = {m_formula};
-    computeWhenLeft(formula, [this] { followInputs(); });
+    computeWhenLeft(formula, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (alive)
+            followInputs();
+    });
     m_plot =
         placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655, 375);
     connect(m_plot, &QPushButton::clicked, this, [this] {
