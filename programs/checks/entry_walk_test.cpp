@@ -733,8 +733,10 @@ TEST_P(ProgramWalk, ADoubleClickNeverSwallowsTheKeysAfterIt)
                 << ", the focus on "
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
                 << ")";
+            // The typing never goes into the computed cell: the editor stood elsewhere. What the cell shows may
+            // still read as typed, worked out at once from the input (a 152H's R is its reading).
             if (!input) {
-                EXPECT_NE(grid->textMatrix(target.x(), target.y()), typed) << where;
+                EXPECT_NE(at, target) << where;
             }
             handClick(b.stop);
             closeTheStepsWindows(m_form.get());

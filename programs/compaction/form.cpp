@@ -150,6 +150,8 @@ void CompactionForm::buildDataPage(QWidget *page)
     bindCellHandlers(m_water, m_waterEditor->editor());
     bindGridMouseDown(m_waterEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = 5}});
     bindGridEditorLostFocus(m_waterEditor.get(), m_flags, 4, 1, 1);
+    // A stored weighing moves its can's results, the points' water contents, the densities and the curve at once.
+    connect(m_waterEditor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
 
     QGroupBox *density = placeFrame(page, QStringLiteral("Density Determination"), 120, 2970, 9555, 2250);
     density->setObjectName(QStringLiteral("Frame5"));
@@ -168,6 +170,13 @@ void CompactionForm::buildDataPage(QWidget *page)
     bindCellHandlers(m_density, m_densityEditor->editor());
     bindGridMouseDown(m_densityEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::Y, .cells = 3}});
     bindGridEditorLostFocus(m_densityEditor.get(), m_flags, 2, 0, 1);
+    connect(m_densityEditor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
+    // The densities follow the mold's size however its boxes are left.
+    QLineEdit *const mold[] = {m_general->box(QStringLiteral("txtHeight")), m_general->box(QStringLiteral("txtDia"))};
+    computeWhenLeft(mold, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (alive)
+            followInputs();
+    });
 }
 
 void CompactionForm::buildGraphPage(QWidget *page)
@@ -358,6 +367,7 @@ void CompactionForm::Form_Load()
     const bool loaded = LoadCompactionTestData(m_db, data);
     showTestData(data);
     recalculateQuietly();
+    m_followed = inputsShown();
     if (!loaded)
         Messages::show(this, QStringLiteral("Warning"),
                        QStringLiteral("The test data cannot be loaded completely. %1").arg(m_db.lastError()),
@@ -418,6 +428,30 @@ void CompactionForm::recalculateQuietly()
     runAfterFirstPaint([this, density = tableFromGrid(*m_density)] { plotCurve(density); });
 }
 
+QString CompactionForm::inputsShown() const
+{
+    QStringList shown{m_general->box(QStringLiteral("txtHeight"))->text(),
+                      m_general->box(QStringLiteral("txtDia"))->text()};
+    for (int r = kCanNumberRow; r <= kCanTareRow; ++r)
+        for (int c = 1; c <= kCans; ++c)
+            shown << m_water->textMatrix(r, c);
+    for (int r = kPointAssumedRow; r <= kPointMoldRow; ++r)
+        for (int c = 1; c <= kPoints; ++c)
+            shown << m_density->textMatrix(r, c);
+    return shown.join(QChar(0x1F));
+}
+
+void CompactionForm::followInputs()
+{
+    // A cell or box left as it was changes nothing.
+    const QString shown = inputsShown();
+    if (shown == m_followed)
+        return;
+    m_followed = shown;
+    recalculateQuietly();
+    showPoints();
+}
+
 void CompactionForm::CalculateWaterContent()
 {
     Messages::warn(this, calculateWater().messages);
@@ -431,6 +465,13 @@ void CompactionForm::CalculateDensity()
 void CompactionForm::CopyPoints()
 {
     ensurePage(1);
+    showPoints();
+}
+
+void CompactionForm::showPoints()
+{
+    if (!m_points)
+        return;
     const TextTable points = compactionPoints(tableFromGrid(*m_density));
     m_points->setRows(points.rows());
     for (int r = 1; r < points.rows(); ++r)

@@ -85,6 +85,14 @@ private:
     void plotCurve(const TextTable &density);
     // Both calculations and the curve, without messages.
     void recalculateQuietly();
+    // The points grid of the graph page, once built, as the density grid gives them.
+    void showPoints();
+    // What the calculations read of the form: the grids' typed cells and the mold's height and diameter.
+    QString inputsShown() const;
+    // After a value was stored or a mold box left: when any input changed since, both grids' computed cells, the
+    // points, the curve and its optimum are worked out again from what is shown, silently, as "Calculate" and
+    // "Plot Graph" would (what they cannot give is blank; the buttons name why).
+    void followInputs();
     void showCurve();
     void highlight(QPushButton *button);
     void unhighlight(const QList<QPushButton *> &buttons);
@@ -93,6 +101,8 @@ private:
     CompactionCurve m_curve;
     // The last calculation of the water contents, and of the densities, named a cause.
     bool m_waterNamed = false, m_densityNamed = false;
+    // The inputs the shown results were last worked out from by followInputs (or loaded with).
+    QString m_followed;
 
     ReadingsGrid *m_water = nullptr, *m_density = nullptr, *m_points = nullptr;
     std::unique_ptr<GridCellEditor> m_waterEditor, m_densityEditor;
@@ -102,6 +112,9 @@ private:
     QLineEdit *m_omc = nullptr, *m_dmax = nullptr;
     QPushButton *m_plot = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    // Lives while the form's own members do: a box losing the focus as the window goes, after they went, works
+    // nothing out. Declared last, it goes first.
+    QObject m_membersAlive;
 };
 
 } // namespace gv

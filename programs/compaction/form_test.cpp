@@ -683,9 +683,8 @@ TEST_F(CompactionFormTest, OneMistypedCanWeightIsPlottedReadablyAtOnce)
         const PageMetrics a4 = a4PageMetrics();
         const QStringList faults = lintPage(page.items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
-        slipped.run(QStringLiteral("Print"), [&] {
-            printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
-        });
+        slipped.run(QStringLiteral("Print"),
+                    [&] { printFromPreviewToPdf(w, dataDir.path(), boxes, pdf, QStringLiteral("mn2")); });
         EXPECT_TRUE(takesAtMostTimes(slipped, 10, plain));
         w->close();
         boxes.clear();
@@ -1095,13 +1094,21 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
         const char *said;
         int blankRow, blankCol;
     } faults[] = {
-        {w, {{kCanTareRow, 3, "-20", "20"}}, "Wt. of Can, can 3 (sample 2) is -20: it must be 0 or more.",
-         kCanWaterContentRow, 3},
-        {w, {{kCanWetRow, 3, "87.2", "125"}, {kCanDryRow, 3, "110.2", "111"}},
+        {w,
+         {{kCanTareRow, 3, "-20", "20"}},
+         "Wt. of Can, can 3 (sample 2) is -20: it must be 0 or more.",
+         kCanWaterContentRow,
+         3},
+        {w,
+         {{kCanWetRow, 3, "87.2", "125"}, {kCanDryRow, 3, "110.2", "111"}},
          "Wt. of Can + Dry Soil, can 3 (sample 2) (110.2) must not be above Wt. of Can + Wet Soil (87.2).",
-         kCanWaterContentRow, 3},
-        {w, {{kCanWetRow, 3, "1,5", "125"}}, "Wt. of Can + Wet Soil, can 3 (sample 2) \"1,5\" is not a number.",
-         kCanWaterContentRow, 3},
+         kCanWaterContentRow,
+         3},
+        {w,
+         {{kCanWetRow, 3, "1,5", "125"}},
+         "Wt. of Can + Wet Soil, can 3 (sample 2) \"1,5\" is not a number.",
+         kCanWaterContentRow,
+         3},
     };
     for (const auto &f : faults) {
         SCOPED_TRACE(f.said);
@@ -1117,7 +1124,8 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
             handPress("cmdCal1");
         };
         type(true);
-        EXPECT_TRUE(messageLines(boxes).contains(QString::fromLatin1(f.said))) << messageLines(boxes).join(u'\n').toStdString();
+        EXPECT_TRUE(messageLines(boxes).contains(QString::fromLatin1(f.said)))
+            << messageLines(boxes).join(u'\n').toStdString();
         EXPECT_EQ(f.g->textMatrix(f.blankRow, f.blankCol), "");
         EXPECT_EQ(d->textMatrix(kPointWaterContentRow, 2), "15.40");
         type(false);
@@ -1179,6 +1187,114 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
     // Leaving asks when anything was typed (a date counts); Cancel stays.
     typeDay(date, "15", box("txtLocation"));
     expectLeavingAsksAndCancelStays(path);
+}
+
+// A value stored shows what it gives at once, before "Calculate" or "Plot Graph". The hand-worked test in a mold of
+// 11.64 x 10.16 cm: V = 10.16^2 x (11.64 x 22 / 7) / 4 = 944.07 cm^3. The mold's diameter typed 10.00: V = 100 x
+// 36.5829 / 4 = 914.57 cm^3, so point 2 (2000 g of soil, 15.39 %) is 2000 / 914.57 = 2.19 wet and 2.1868 / 1.1539 =
+// 1.90 dry, point 3 (1970 g, 17.65 %) 2.15 and 1.83; the maximum rises with every density by (10.16 / 10)^2, from
+// 1.841 to about 1.900. Can 1 weighed 122.00 wet for 120.00: 12.00 g of water over 90.00 g of dry soil, 13.33 %, so
+// point 1 takes (13.33 + 11.11) / 2 = 12.22 % and 1.8855 / 1.1222 = 1.68 dry. Point 3 weighed 6000 with the mold for
+// 6090: 1880 g of soil, 1880 / 944.07 = 1.99 wet and 1.9914 / 1.1765 = 1.69 dry.
+TEST_F(CompactionFormTest, AStoredValueShowsWhatItGivesAtOnce)
+{
+    struct Shown {
+        const char *grid;
+        int row, col;
+        const char *text;
+    };
+    const struct {
+        const char *what;
+        const char *input, *editor; // the grid's "Input Data" and editor; none: the box `box`
+        const char *box;
+        int downs, rights;
+        const char *typed;
+        Qt::Key leave;
+        QList<Shown> shown;
+        double dmax; // 0: not checked
+    } cases[] = {
+        {"diameter, Enter",
+         nullptr,
+         nullptr,
+         "txtDia",
+         0,
+         0,
+         "10.00",
+         Qt::Key_Return,
+         {{"MSHDensity", kPointWetDensityRow, 2, "2.19"},
+          {"MSHDensity", kPointDryDensityRow, 2, "1.90"},
+          {"MSHDensity", kPointWetDensityRow, 3, "2.15"},
+          {"MSHDensity", kPointDryDensityRow, 3, "1.83"},
+          {"MSHData", 2, 1, "1.90"}},
+         1.900},
+        {"diameter, Tab",
+         nullptr,
+         nullptr,
+         "txtDia",
+         0,
+         0,
+         "10.00",
+         Qt::Key_Tab,
+         {{"MSHDensity", kPointDryDensityRow, 2, "1.90"}, {"MSHDensity", kPointDryDensityRow, 3, "1.83"}},
+         1.900},
+        {"can 1",
+         "cmdInput",
+         "txtData",
+         nullptr,
+         1,
+         0,
+         "122.00",
+         Qt::Key_Return,
+         {{"MSHWt", kCanWaterRow, 1, "12.00"},
+          {"MSHWt", kCanDrySoilRow, 1, "90.00"},
+          {"MSHWt", kCanWaterContentRow, 1, "13.33"},
+          {"MSHDensity", kPointWaterContentRow, 1, "12.22"},
+          {"MSHDensity", kPointDryDensityRow, 1, "1.68"},
+          {"MSHData", 1, 0, "12.22"}},
+         0},
+        {"point 3",
+         "cmdInput1",
+         "txtData1",
+         nullptr,
+         1,
+         2,
+         "6000",
+         Qt::Key_Return,
+         {{"MSHDensity", kPointSoilRow, 3, "1880.00"},
+          {"MSHDensity", kPointWetDensityRow, 3, "1.99"},
+          {"MSHDensity", kPointDryDensityRow, 3, "1.69"}},
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(makeProject(QStringLiteral("S%1").arg(&c - cases), kStandard));
+        enterHandWorkedTest();
+        // The graph page built and worked out: the hand-worked maximum of 1.841.
+        form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(1);
+        settle();
+        ASSERT_EQ(box("txtDmax")->text(), QStringLiteral("1.841"));
+        form.findChild<QTabWidget *>(QStringLiteral("SSTData"))->setCurrentIndex(0);
+        settle();
+        ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, 2), QStringLiteral("1.84"));
+        boxes.clear();
+        if (c.input) {
+            typeInto(c.input, c.editor, c.downs, c.rights, QString::fromLatin1(c.typed));
+            ASSERT_FALSE(box(c.editor)->isHidden());
+        } else {
+            QLineEdit *b = box(c.box);
+            handClick(b);
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(b, QString::fromLatin1(c.typed));
+            QTest::keyClick(b, c.leave);
+            settle();
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        for (const Shown &s : c.shown)
+            EXPECT_EQ(grid(s.grid)->textMatrix(s.row, s.col), QString::fromLatin1(s.text))
+                << s.grid << " " << s.row << " " << s.col;
+        if (c.dmax > 0)
+            EXPECT_NEAR(box("txtDmax")->text().toDouble(), c.dmax, 0.01) << box("txtDmax")->text().toStdString();
+    }
 }
 
 } // namespace

@@ -196,8 +196,15 @@ void HydrometerForm::buildSetupPage(QWidget *page)
     m_152->setGeometry(twipsRect(3720, 440, 975, 255));
     for (QRadioButton *o : {m_151, m_152})
         setColors(o, QColor(), kDarkRed);
-    connect(m_151, &QRadioButton::clicked, this, [this] { SelectType(HydrometerType::H151); });
-    connect(m_152, &QRadioButton::clicked, this, [this] { SelectType(HydrometerType::H152); });
+    // The type sets the rule of R in both grids and whether Ct is read: the results follow it at once.
+    connect(m_151, &QRadioButton::clicked, this, [this] {
+        SelectType(HydrometerType::H151);
+        followInputs();
+    });
+    connect(m_152, &QRadioButton::clicked, this, [this] {
+        SelectType(HydrometerType::H152);
+        followInputs();
+    });
 
     QGroupBox *boxes = placeFrame(page, QString(), 4800, 1440, 4815, 3855);
     const struct {
@@ -227,10 +234,11 @@ void HydrometerForm::buildSetupPage(QWidget *page)
     }
     // The cross-section, V and V/(2A) follow the diameter, V1 and V2 however they are left.
     QLineEdit *const inputs[] = {m_setup[SetupDiameter], m_setup[SetupV1], m_setup[SetupV2]};
-    computeWhenLeft(inputs, [this] {
-        const QString before = m_setup[SetupVolumeTerm]->text();
+    computeWhenLeft(inputs, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (!alive)
+            return;
         workOutSetup();
-        followVolumeTerm(before);
+        followInputs();
     });
     connect(m_setup[SetupNo], &QLineEdit::returnPressed, this, [this] { m_setup[SetupDiameter]->setFocus(); });
     connect(m_setup[SetupDiameter], &QLineEdit::returnPressed, this, [this] {
@@ -288,6 +296,13 @@ void HydrometerForm::buildCalibrationPage(QWidget *page)
     chain(SetupF200, [] { return int(SetupCm); });
     chain(SetupCm, [] { return int(SetupCd); });
     chain(SetupCd, [] { return int(SetupGs); });
+    // Every reading's Rc, percent finer, K, H and D follow the soil's constants however a box is left.
+    QLineEdit *const constants[] = {m_setup[SetupGs], m_setup[SetupF200], m_setup[SetupWs],
+                                    m_setup[SetupCt], m_setup[SetupCm],   m_setup[SetupCd]};
+    computeWhenLeft(constants, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (alive)
+            followInputs();
+    });
 
     QGroupBox *wt = placeFrame(page, QString(), 120, 2040, 9495, 3190);
     m_calGrid = new ReadingsGrid(wt);
@@ -308,6 +323,8 @@ void HydrometerForm::buildCalibrationPage(QWidget *page)
     block.cellWidth = [](int row, int col) { return row >= 1 && row <= 4 ? calibrationColumnWidth(col) : 0; };
     m_calEditor = std::make_unique<GridCellEditor>(m_calGrid, m_flags, block, QStringLiteral("txtData"));
     bindCellHandlers(m_calGrid, m_calEditor->editor());
+    // A stored calibration value moves its row's R and depths, both lines and every reading's H and D at once.
+    connect(m_calEditor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
     // Presses left of the end of column 2, the typed columns.
     bindGridMouseDown(m_calEditor.get(), m_flags,
                       GridMouseBand{{.axis = GridAxis::X, .measure = GridBandLimit::Measure::LineEnd, .line = 2}});
@@ -363,6 +380,8 @@ void HydrometerForm::buildSizePage(QWidget *page)
     m_sizeEditor = std::make_unique<GridCellEditor>(m_sizeGrid, m_flags, block, QStringLiteral("txtData1"));
     // The readings' own keys (type-dependent jumps, appended rows) are taken before the shared editor's.
     m_sizeEditor->editor()->installEventFilter(this);
+    // A stored reading's computed cells follow it at once.
+    connect(m_sizeEditor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
     // Presses within seven widths of the current cell from the grid's left edge.
     bindGridMouseDown(m_sizeEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 7}});
 }
@@ -524,6 +543,8 @@ void HydrometerForm::Form_Load()
         [this](Surface &s, const QRectF &target) { DrawHydrometerGrainChart(s, target, m_points); });
     LayoutGrids();
     LoadTestData();
+    // The results as loaded stand for the inputs loaded: the saved columns stay until an input changes.
+    m_followed = inputsShown();
 }
 
 void HydrometerForm::LoadTestData()
@@ -575,27 +596,47 @@ QStringList HydrometerForm::workOutSetup()
     QStringList volume = v.message.isEmpty() ? QStringList{} : v.message.split(u'\n');
     // A diameter named above is why the cross section is blank: its line says once that V/(2A) goes with it.
     static const QString leftBlank = QStringLiteral("the cross section is left blank.");
-    if (!messages.isEmpty() && messages.last().endsWith(leftBlank) &&
-        volume.removeIf([](const QString &l) {
+    if (!messages.isEmpty() && messages.last().endsWith(leftBlank) && volume.removeIf([](const QString &l) {
             return l.startsWith(QLatin1String("The sedimentation jar cross section is blank or 0"));
         }) > 0)
-        messages.last() = messages.last().chopped(leftBlank.size()) +
-                          QStringLiteral("the cross section and V/(2A) are left blank.");
+        messages.last() =
+            messages.last().chopped(leftBlank.size()) + QStringLiteral("the cross section and V/(2A) are left blank.");
     return messages + volume;
 }
 
-void HydrometerForm::followVolumeTerm(const QString &before)
+QString HydrometerForm::inputsShown() const
 {
-    // Curve B is Curve A less V/(2A): with V/(2A) changed, it and the depths and diameters worked from it no longer
-    // stand. Curve B is fitted again from the new V/(2A), or goes blank with it, and the readings that take it (those
-    // with a time, after 2 min) lose their H and D until "Calculate" works them out again or names the cause.
-    if (m_setup[SetupVolumeTerm]->text() == before || !m_calPlot.curveA)
+    QStringList shown{QString::number(int(type()))};
+    for (int f = SetupNo; f < kSetupFields; ++f)
+        shown << m_setup[f]->text();
+    for (int row = 1; row < m_calGrid->rows(); ++row)
+        for (int c : {int(CalReading), int(CalLength), int(CalBulb)})
+            shown << m_calGrid->textMatrix(row, c);
+    for (int row = 1; row < m_sizeGrid->rows(); ++row)
+        for (int c : kSizeInputColumns)
+            shown << m_sizeGrid->textMatrix(row, c);
+    return shown.join(QChar(0x1F));
+}
+
+void HydrometerForm::followInputs()
+{
+    // A box or cell left as it was changes nothing: the loaded results stay as saved.
+    const QString shown = inputsShown();
+    if (shown == m_followed)
         return;
+    m_followed = shown;
+    // The lines first, as the readings' depths are read off them.
     refitCalibration();
+    TextTable grid = tableFromGrid(*m_sizeGrid);
+    gv::CalculateGrainSize(grid, grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(), m_equations[6]->text(),
+                                                 m_equations[8]->text()));
+    // The start row keeps what "Calculate" gave it, and no row is added or dropped while the user types.
     for (int row = 2; row < m_sizeGrid->rows(); ++row)
-        if (!m_sizeGrid->textMatrix(row, SizeTime).trimmed().isEmpty())
-            for (int c : {int(SizeDepth), int(SizeDiameter)})
-                m_sizeGrid->setTextMatrix(row, c, QString());
+        for (int c : kSizeComputedColumns) {
+            const QString text = row < grid.rows() ? grid.cell(row, c) : QString();
+            if (m_sizeGrid->textMatrix(row, c) != text)
+                m_sizeGrid->setTextMatrix(row, c, text);
+        }
     dropStalePoints();
     refreshEditors();
 }
@@ -614,7 +655,6 @@ CalibrationResult HydrometerForm::refitCalibration()
 
 void HydrometerForm::ComputeCrossSection()
 {
-    const QString before = m_setup[SetupVolumeTerm]->text();
     MissingInputs missing;
     m_setup[SetupSection]->setText(jarCrossSection(m_setup[SetupDiameter]->text(), missing));
     // V/(2A), once worked, follows the new cross-section, and goes blank when that is blank.
@@ -627,7 +667,7 @@ void HydrometerForm::ComputeCrossSection()
         if (v.volumeTerm.isEmpty())
             left = QStringLiteral("The jar cross section and V/(2A) are left blank.");
     }
-    followVolumeTerm(before);
+    followInputs();
     if (!missing.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), (missing.lines() + QStringList{left}).join(u'\n'),
                        Messages::Icon::Exclamation);
@@ -635,12 +675,11 @@ void HydrometerForm::ComputeCrossSection()
 
 void HydrometerForm::ComputeVolume()
 {
-    const QString before = m_setup[SetupVolumeTerm]->text();
     const HydrometerVolume v =
         hydrometerVolume(m_setup[SetupV1]->text(), m_setup[SetupV2]->text(), m_setup[SetupSection]->text());
     m_setup[SetupVolume]->setText(v.volume);
     m_setup[SetupVolumeTerm]->setText(v.volumeTerm);
-    followVolumeTerm(before);
+    followInputs();
     if (!v.message.isEmpty())
         Messages::show(this, QStringLiteral("Warning"), v.message, Messages::Icon::Exclamation);
 }

@@ -93,8 +93,12 @@ private:
     QStringList workOutSetup();
     // The calibration's columns, lines, chart and "Calculate" fitted again from the grid and V/(2A) as they stand.
     CalibrationResult refitCalibration();
-    // After a jar input changed V/(2A) from `before`: what Curve B fed is fitted again or cleared, silently.
-    void followVolumeTerm(const QString &before);
+    // What the calculations read of the form: the type, the boxes typed into and the grids' typed cells.
+    QString inputsShown() const;
+    // After an input was stored or left: when any input changed since, the calibration's columns, lines and chart and
+    // every reading's computed cells are worked out again from what is shown, silently, as "Calculate/Plot" and
+    // "Calculate" would work them (what they cannot give is blank; the buttons name why).
+    void followInputs();
     // "Calculate/Plot" with its message; true when it fitted no lines and said why.
     bool calibrate();
     // "Calculate" with its message; `linesSaid`: the calibration has just said why the lines are missing, and the
@@ -114,6 +118,11 @@ private:
     QPointer<PreviewWindow> m_previewWindow;
     CalibrationPlot m_calPlot;
     QList<GrainSizePoint> m_points;
+    // The inputs the shown results were last worked out from by followInputs (or loaded with).
+    QString m_followed;
+    // Lives while the form's own members do: a box losing the focus as the window goes, after they went, works
+    // nothing out. Declared last, it goes first.
+    QObject m_membersAlive;
 };
 
 } // namespace gv

@@ -97,11 +97,11 @@ TEST_F(HydrometerFormTest, AJarCrossSectionNoJarHasIsNamedWithItsDiameterAndLeft
 
 // The fixture's jar diameter 6.35 changed and left with Tab, then the grain-size "Calculate" pressed by hand: the
 // readings after 2 min (rows 6 on, Curve B) never keep an H or D of the old Curve B (at 4 min, row 6: 16.42 - 0.163 x
-// 32 = 11.204). 7 cm gives A = 7^2 x 22/7 / 4 = 38.50 and V/(2A) = 67 / 77 = 0.87, so Curve B is 17.48 - 0.87 = 16.61
-// and H = 16.61 - 0.163 x 32 = 11.394, D = 0.01301 x sqrt(11.394 / 4) = 0.021958, without a word. 0.0635 cm gives a
-// cross section of 0.00, no jar's: "Calculate" names the diameter, and rows 6 on get no H or D; row 2 (no time,
-// Curve A, Rc 41) keeps H = 17.48 - 0.163 x 41 = 10.797.
-TEST_F(HydrometerFormTest, AChangedJarDiameterClearsWhatItFedAndCalculateUsesItOrNamesIt)
+// 32 = 11.204), from the moment the box is left. 7 cm gives A = 7^2 x 22/7 / 4 = 38.50 and V/(2A) = 67 / 77 = 0.87, so
+// Curve B is 17.48 - 0.87 = 16.61 and H = 16.61 - 0.163 x 32 = 11.394, D = 0.01301 x sqrt(11.394 / 4) = 0.021958,
+// without a word. 0.0635 cm gives a cross section of 0.00, no jar's: "Calculate" names the diameter, and rows 6 on get
+// no H or D; row 2 (no time, Curve A, Rc 41) keeps H = 17.48 - 0.163 x 41 = 10.797.
+TEST_F(HydrometerFormTest, AChangedJarDiameterMovesWhatItFedAndCalculateUsesItOrNamesIt)
 {
     const struct {
         const char *typed, *said, *h6, *d6;
@@ -118,7 +118,9 @@ TEST_F(HydrometerFormTest, AChangedJarDiameterClearsWhatItFedAndCalculateUsesItO
         ASSERT_EQ(g->textMatrix(6, SizeDepth), "11.204");
         showPageOf(box("txtDia"));
         typeIntoBox("txtDia", QString::fromLatin1(c.typed));
-        EXPECT_EQ(g->textMatrix(6, SizeDepth), ""); // what the old Curve B fed is gone at once
+        // What the old Curve B fed goes at once: the new Curve B's depth and size, or blank without one.
+        EXPECT_EQ(g->textMatrix(6, SizeDepth), c.h6);
+        EXPECT_EQ(g->textMatrix(6, SizeDiameter), c.d6);
         boxes.clear();
         handClickShown(find<QPushButton>("cmdCal"));
         closeOtherWindows(&form);
@@ -1185,14 +1187,20 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     }
 }
 
-// The same slip on a 151H test (r 1.0123 in every reading), whose percent finer is worked with its Temperature
-// Correction too: 1.0123 read as Rc = 1000 (r - 1) + corrections, over 1E-300 g, is some 1E+303 %, named in three
-// digits, and the box keeps to 5 rows, naming the dry weight once.
+// The same slip on a 151H test (its calibration read r 1.000 to 1.060, r 1.0123 in every reading), whose percent
+// finer is worked with its Temperature Correction too: 1.0123 read as Rc = 1000 (r - 1) + corrections, over 1E-300 g,
+// is some 1E+303 %, named in three digits, and the box keeps to 5 rows, naming the dry weight once.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingOnA151HKeepsItsBoxToFiveRows)
 {
     openFixture();
     handClickShown(find<QRadioButton>("opt151H"));
     typeIntoBox("txtCt", QStringLiteral("0.5"));
+    for (const TestForm::EntryButtons &b : form.entryButtons())
+        if (b.editor->grid()->objectName() == QLatin1String("MSHCalibrate"))
+            for (int r = 1; r <= 4; ++r) {
+                const char *const readings[4] = {"1.000", "1.020", "1.040", "1.060"};
+                ASSERT_EQ(typeIntoCell(form, b, r, CalReading, QString::fromLatin1(readings[r - 1])).toStdString(), "");
+            }
     for (const TestForm::EntryButtons &b : form.entryButtons())
         if (b.editor->grid()->objectName() == QLatin1String("MSHSize"))
             for (int r = 2; r < b.editor->grid()->rows(); ++r)
@@ -1361,6 +1369,103 @@ TEST_F(HydrometerFormTest, AMistypedValueLeavesNoPointOutsideTheCharts)
         for (const QString &f : faults)
             EXPECT_FALSE(f.contains(QStringLiteral(" runs out of its plot"))) << f.toStdString();
     }
+}
+
+// A value stored in the fixture shows what it gives at once, before "Calculate" or "Calculate/Plot", whichever way it
+// is stored. Row 6 (08:04, Curve B 16.42 - 0.163 R, K 0.013010 at 24 degrees, 4 min) has R 37: Rc = 1.0 + 37 - 6.0 =
+// 32.00. The Meniscus Correction 1.0 typed 2: Rc = 2 + 37 - 6 = 33.00, %Finer = 1.00 x 33 / 50 x 100 = 66.0000,
+// %F' = 85.5 x 66 / 100 = 56.43, H = 16.42 - 0.163 x 33 = 11.041, D = 0.01301 x sqrt(11.041 / 4) = 0.021615. Its R
+// typed 40: Rc = 35.00, 70.0000, 59.85, H = 16.42 - 0.163 x 35 = 10.715, D = 0.01301 x sqrt(10.715 / 4) = 0.021293.
+// The L+h of calibration point 1 (R 0) typed 24.8 for 24.5: its Curve A = 24.8 - 14 / 2 = 17.80 and Curve B 17.80 -
+// 1.06 = 16.74; with 14.2, 10.9 and 7.7 at R 20, 40 and 60 the slope is -336 / 2000 = -0.168 and the intercept
+// 12.65 + 0.168 x 30 = 17.690, so row 2 (no time, Curve A, Rc 41, 0.25 min) gets H = 17.69 - 0.168 x 41 = 10.802 and
+// D = 0.01301 x sqrt(10.802 / 0.25) = 0.085518.
+TEST_F(HydrometerFormTest, AStoredValueShowsWhatItGivesAtOnce)
+{
+    const struct {
+        const char *what;
+        const char *grid; // the grid typed into; none: the box `box`
+        const char *box;
+        int row, col;
+        const char *typed;
+        Qt::Key leave; // how a box is left
+        int shownRow;
+        const char *rc, *percent, *adjusted, *h, *d;
+    } cases[] = {
+        {"Cm, Enter", nullptr, "txtCm", 0, 0, "2", Qt::Key_Return, 6, "33.00", "66.0000", "56.43", "11.041",
+         "0.021615"},
+        {"Cm, Tab", nullptr, "txtCm", 0, 0, "2", Qt::Key_Tab, 6, "33.00", "66.0000", "56.43", "11.041", "0.021615"},
+        {"R", "MSHSize", nullptr, 6, SizeR152, "40", Qt::Key_Return, 6, "35.00", "70.0000", "59.85", "10.715",
+         "0.021293"},
+        {"L+h", "MSHCalibrate", nullptr, 1, CalLength, "24.8", Qt::Key_Return, 2, "41.00", "82.0000", "70.11", "10.802",
+         "0.085518"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("F1")));
+        openFixture();
+        ReadingsGrid *g = grid("MSHSize");
+        ASSERT_EQ(g->textMatrix(6, SizeRc), "32.00");
+        boxes.clear();
+        if (c.grid) {
+            const TestForm::EntryButtons *entry = entryOfGrid(form, QString::fromLatin1(c.grid));
+            ASSERT_TRUE(entry);
+            ASSERT_EQ(reachCell(form, *entry, c.row, c.col), QString());
+            QTest::keyClicks(entry->editor->editor(), QString::fromLatin1(c.typed));
+            QTest::keyClick(entry->editor->editor(), Qt::Key_Return);
+            settle();
+            ASSERT_EQ(entry->editor->grid()->textMatrix(c.row, c.col), QString::fromLatin1(c.typed));
+        } else {
+            showTab(1);
+            QLineEdit *b = box(c.box);
+            handClick(b);
+            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(b, QString::fromLatin1(c.typed));
+            QTest::keyClick(b, c.leave);
+            settle();
+            ASSERT_FALSE(b->hasFocus());
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(g->textMatrix(c.shownRow, SizeRc), c.rc);
+        EXPECT_EQ(g->textMatrix(c.shownRow, SizePercent), c.percent);
+        EXPECT_EQ(g->textMatrix(c.shownRow, SizeAdjusted), c.adjusted);
+        EXPECT_EQ(g->textMatrix(c.shownRow, SizeDepth), c.h);
+        EXPECT_EQ(g->textMatrix(c.shownRow, SizeK), "0.013010");
+        EXPECT_EQ(g->textMatrix(c.shownRow, SizeDiameter), c.d);
+        if (c.grid && QLatin1String(c.grid) == QLatin1String("MSHCalibrate")) {
+            ReadingsGrid *cal = grid("MSHCalibrate");
+            EXPECT_EQ(cal->textMatrix(1, CalCurveA), "17.80");
+            EXPECT_EQ(cal->textMatrix(1, CalCurveB), "16.74");
+            EXPECT_EQ(box("txta0")->text(), "17.690");
+            EXPECT_EQ(box("txtb0")->text(), "(-0.168)");
+            EXPECT_EQ(box("txta1")->text(), "16.630"); // 17.69 - 1.06
+        }
+    }
+}
+
+// The type chosen sets how both grids' readings are read: 151H reads the fixture's 152H calibration readings 0 to
+// 60 as r, R = 1000 (r - 1) = -1000 for r 0, which no hydrometer gives; no line is fitted, and no reading keeps a
+// depth or size of the 152H lines; the 152H readings leave no Rc under 151H.
+TEST_F(HydrometerFormTest, AnotherTypeChosenLeavesNoResultOfTheTypeBefore)
+{
+    openFixture();
+    boxes.clear();
+    handClickShown(find<QRadioButton>("opt151H"));
+    settle();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txta0")->text(), "");
+    EXPECT_EQ(box("txta1")->text(), "");
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    ReadingsGrid *g = grid("MSHSize");
+    for (int r = 2; r < g->rows(); ++r)
+        for (int c : {int(SizeRc), int(SizePercent), int(SizeDepth), int(SizeDiameter), int(SizeAdjusted)})
+            EXPECT_EQ(g->textMatrix(r, c), "") << r << " " << c;
+    // Back to 152H: the fixture's results again, without a press.
+    handClickShown(find<QRadioButton>("opt152H"));
+    settle();
+    EXPECT_EQ(box("txta0")->text(), "17.480");
+    EXPECT_EQ(g->textMatrix(6, SizeRc), "32.00");
+    EXPECT_EQ(g->textMatrix(6, SizeDepth), "11.204");
 }
 
 } // namespace

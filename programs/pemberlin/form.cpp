@@ -117,6 +117,8 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     block.cellWidth = calibrationCellWidth;
     m_calibrationEditor = std::make_unique<GridCellEditor>(m_calibration, m_flags, block, QStringLiteral("txtData"));
     bindCellHandlers(m_calibration, m_calibrationEditor->editor());
+    // A stored point moves the formula, the chart and the trials' results at once.
+    connect(m_calibrationEditor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
     // A press acts left of two widths of the current cell.
     bindGridMouseDown(m_calibrationEditor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 2}});
 
@@ -134,6 +136,12 @@ void PemberlinForm::buildCalibrationPage(QWidget *page)
     connect(m_formula, &QLineEdit::textEdited, this, [this] {
         m_formulaTyped = true;
         m_calculate->setEnabled(true);
+    });
+    // The trials follow a formula typed as soon as the box is left.
+    QLineEdit *const formula[] = {m_formula};
+    computeWhenLeft(formula, [this, alive = QPointer<QObject>(&m_membersAlive)] {
+        if (alive)
+            followInputs();
     });
     m_plot =
         placeButton(page, QStringLiteral("cmdGraph"), QStringLiteral("Plot Graph Calibration"), 360, 4800, 2655, 375);
@@ -178,6 +186,8 @@ void PemberlinForm::buildTrialsPage(QWidget *page)
     block.cellWidth = specificCellWidth;
     m_specificEditor = std::make_unique<GridCellEditor>(m_specific, m_flags, block, QStringLiteral("txtData1"));
     bindCellHandlers(m_specific, m_specificEditor->editor());
+    // A stored weighing or temperature gives its trial's results, and the average, at once.
+    connect(m_specificEditor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
     // A press acts left of six current-cell widths past the caption column and above eight cell heights.
     bindGridMouseDown(
         m_specificEditor.get(), m_flags,
@@ -258,6 +268,8 @@ void PemberlinForm::Form_Load()
     m_calculate->setEnabled(false);
     LayoutGrids();
     LoadTestData();
+    // The results as loaded stand for the inputs loaded: the saved rows stay until an input changes.
+    m_followed = inputsShown();
 }
 
 void PemberlinForm::LoadTestData()
@@ -295,6 +307,37 @@ QStringList PemberlinForm::calculateTrials()
         for (int c = 1; c < kSpecificGridCols; ++c)
             m_specific->setTextMatrix(r, c, g.cell(r, c));
     return messages;
+}
+
+QString PemberlinForm::inputsShown() const
+{
+    QStringList shown{m_formulaTyped ? m_formula->text() : QString()};
+    for (int r = 1; r < kCalibrationGridRows; ++r)
+        for (int c : {kColFlaskWater, kColTemp})
+            shown << m_calibration->textMatrix(r, c);
+    for (int r : {kRowTemp, kRowFwsoil, kRowCan, kRowDscan, kRowWcan})
+        for (int c = 1; c < kSpecificGridCols; ++c)
+            shown << m_specific->textMatrix(r, c);
+    return shown.join(QChar(0x1F));
+}
+
+void PemberlinForm::followInputs()
+{
+    // A cell or the box left as it was changes nothing: the loaded results stay as saved.
+    const QString shown = inputsShown();
+    if (shown == m_followed)
+        return;
+    m_followed = shown;
+    if (!m_formulaTyped) {
+        showFit(FitCalibration(tableFromGrid(*m_calibration)));
+        m_calculate->setEnabled(m_fit.fitted);
+    } else {
+        // The typed formula stays; the chart shows the points as they stand.
+        m_fit = FitCalibration(tableFromGrid(*m_calibration));
+        showChart();
+    }
+    // What it cannot give is blank: the buttons name why.
+    calculateTrials();
 }
 
 void PemberlinForm::PlotGraphCalibration()

@@ -67,6 +67,12 @@ private:
     void showFit(const CalibrationFit &fit);
     // The trials worked out from the formula box into MSHSpecific's computed rows; returns what was left blank.
     QStringList calculateTrials();
+    // What the fit and the trials read of the form: both grids' typed cells, and a formula typed into its box.
+    QString inputsShown() const;
+    // After a value was stored or the formula box left: when any input changed since, the fit, its formula and chart
+    // and the trials' computed rows are worked out again from what is shown, silently, as "Plot Graph Calibration"
+    // and "Calculate" would (a typed formula stays, as they keep it); what they cannot give is blank.
+    void followInputs();
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_calibration = nullptr, *m_specific = nullptr;
@@ -76,8 +82,13 @@ private:
     CalibrationFit m_fit;
     // The formula box was typed into since the load or the last "Plot Graph Calibration": its text is the formula.
     bool m_formulaTyped = false;
+    // The inputs the shown results were last worked out from by followInputs (or loaded with).
+    QString m_followed;
     QPushButton *m_plot = nullptr, *m_calculate = nullptr, *m_preview = nullptr, *m_print = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    // Lives while the form's own members do: a box losing the focus as the window goes, after they went, works
+    // nothing out. Declared last, it goes first.
+    QObject m_membersAlive;
 };
 
 } // namespace gv

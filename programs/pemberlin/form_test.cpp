@@ -686,10 +686,11 @@ TEST_F(PemberlinFormTest, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text, "Trial 1: the specific gravity 0.13, worked from Flask + Water + Soil (g) 7.1462, Dry "
-                                 "Soil + Container (g) 148.35 less Weight of Container (g) 48.12 and flask + water "
-                                 "652.23 g, lies beyond a specific gravity of soil of 1.2 to 4.0: left blank and out of "
-                                 "the average.");
+    EXPECT_EQ(boxes.last().text,
+              "Trial 1: the specific gravity 0.13, worked from Flask + Water + Soil (g) 7.1462, Dry "
+              "Soil + Container (g) 148.35 less Weight of Container (g) 48.12 and flask + water "
+              "652.23 g, lies beyond a specific gravity of soil of 1.2 to 4.0: left blank and out of "
+              "the average.");
     EXPECT_EQ(g->textMatrix(kRowGs, 1), "");
     EXPECT_EQ(g->textMatrix(kRowGs, 2), "2.64");
     EXPECT_EQ(g->textMatrix(kRowGs, 3), "2.65");
@@ -775,7 +776,9 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(ce, Qt::Key_Escape);
     EXPECT_TRUE(ce->isHidden());
     EXPECT_EQ(cal->textMatrix(3, 1), "650.00");
-    EXPECT_FALSE(calculate->isEnabled());
+    // The formula follows the points as they are stored, and with it "Calculate" is enabled.
+    EXPECT_EQ(formula->text(), "y = 670.15e^(-0.000763x)");
+    EXPECT_TRUE(calculate->isEnabled());
     QWidget *plot = find<QWidget>("cmdGraph");
     for (int i = 0; i < 20 && QApplication::focusWidget() != plot; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -854,13 +857,12 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
         int row, trial;
         const char *wrong, *right, *named;
         int blankRow, keptRow;
-    } faults[] = {
-        {kRowFwsoil, 2, "1,5", "716.50", "\"1,5\"", kRowGs, kRowDsoil},
-        {kRowTemp, 1, "", "20", "Trial 1", kRowFwater, kRowDsoil},
-        {kRowTemp, 2, "120", "30", "Trial 2", kRowGt, kRowDsoil},
-        {kRowDscan, 1, "40", "150.00",
-         "Trial 1, Weight of Container (g) (50.00) must not be above Trial 1, Dry Soil + Container (g) (40).",
-         kRowDsoil, kRowGt}};
+    } faults[] = {{kRowFwsoil, 2, "1,5", "716.50", "\"1,5\"", kRowGs, kRowDsoil},
+                  {kRowTemp, 1, "", "20", "Trial 1", kRowFwater, kRowDsoil},
+                  {kRowTemp, 2, "120", "30", "Trial 2", kRowGt, kRowDsoil},
+                  {kRowDscan, 1, "40", "150.00",
+                   "Trial 1, Weight of Container (g) (50.00) must not be above Trial 1, Dry Soil + Container (g) (40).",
+                   kRowDsoil, kRowGt}};
     const int downs[kRowWcan + 1] = {0, 0, 0, 1, 2, 3, 4};
     for (const auto &f : faults) {
         SCOPED_TRACE(f.named);
@@ -966,6 +968,97 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtProject", QStringLiteral("Help 2"));
     expectLeavingAsksAndCancelStays(path);
+}
+
+// A value stored or the formula box left shows what it gives at once, before "Plot Graph Calibration" or "Calculate".
+// Points of 660 g at 20 and 30 degrees give y = 660.00e^(0.000000x); the trial at 20 degrees (GT 0.9982, dry soil 150
+// - 50 = 100.00, 722.30 g with soil) has Gs = 0.9982 x 100 / (100 + 660 - 722.30) = 2.6477. Point 1 typed 661: B =
+// ln(660 / 661) / 10 = -0.000151, A = 661 / e^(20 B) = 663.00, so the trial's flask + water is 663.00 x e^(-0.00302) =
+// 661.00 and Gs = 99.82 / (100 + 661 - 722.30) = 2.5793. The formula typed y = 661e^(0x) gives the same. The trial's
+// 722.30 typed 722.00: Gs = 99.82 / (100 + 660 - 722) = 2.6268.
+TEST_F(PemberlinFormTest, AStoredValueShowsWhatItGivesAtOnce)
+{
+    const struct {
+        const char *what;
+        const char *input, *editor; // the grid's "Input Data" and editor; none: the formula box
+        int downs;
+        const char *typed;
+        const char *formula, *fwater, *gs;
+    } cases[] = {
+        {"point 1", "cmdInput", "txtData", 0, "661", "y = 663.00e^(-0.000151x)", "661.00", "2.58"},
+        {"trial 1", "cmdInput1", "txtData1", 1, "722.00", "y = 660.00e^(0.000000x)", "660.00", "2.63"},
+        {"formula", nullptr, nullptr, 0, "y = 661e^(0x)", "y = 661e^(0x)", "661.00", "2.58"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(makeProject(QStringLiteral("S%1").arg(&c - cases), QStringLiteral("Shown")));
+        showWindow(&form);
+        ReadingsGrid *cal = grid("MSHCalibration");
+        for (int r = 1; r <= 2; ++r) {
+            cal->setTextMatrix(r, kColFlaskWater, QStringLiteral("660"));
+            cal->setTextMatrix(r, kColTemp, QString::number(10 + 10 * r));
+        }
+        ReadingsGrid *trials = grid("MSHSpecific");
+        const std::pair<int, const char *> trial[] = {
+            {kRowTemp, "20"}, {kRowFwsoil, "722.30"}, {kRowCan, "C-1"}, {kRowDscan, "150.00"}, {kRowWcan, "50.00"}};
+        for (const auto &[row, value] : trial)
+            trials->setTextMatrix(row, 1, QString::fromLatin1(value));
+        press("cmdGraph");
+        press("cmdCal");
+        ASSERT_EQ(trials->textMatrix(kRowGs, 1), "2.65");
+
+        boxes.clear();
+        if (c.input) {
+            showPageOf(find<QWidget>(c.input));
+            handPress(c.input);
+            QLineEdit *e = box(c.editor);
+            for (int i = 0; i < c.downs; ++i)
+                key(e, Qt::Key_Down);
+            enter(e, QString::fromLatin1(c.typed));
+            settle();
+        } else {
+            showPageOf(box("txtFormula"));
+            typeIntoBox("txtFormula", QString::fromLatin1(c.typed));
+        }
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(box("txtFormula")->text(), c.formula);
+        EXPECT_EQ(trials->textMatrix(kRowFwater, 1), c.fwater);
+        EXPECT_EQ(trials->textMatrix(kRowDsoil, 1), "100.00");
+        EXPECT_EQ(trials->textMatrix(kRowGt, 1), "0.9982");
+        EXPECT_EQ(trials->textMatrix(kRowGs, 1), c.gs);
+        EXPECT_EQ(trials->textMatrix(kRowGsAvg, 1), c.gs);
+    }
+}
+
+// A point stored that leaves the fit without a formula (both at 20 degrees) blanks the formula and what the trials
+// took of it at once, and greys "Calculate"; the dry soil and GT, which need no formula, stay.
+TEST_F(PemberlinFormTest, AStoredPointThatGivesNoFormulaBlanksWhatItFedAtOnce)
+{
+    open(makeProject(QStringLiteral("N1"), QStringLiteral("None")));
+    showWindow(&form);
+    ReadingsGrid *cal = grid("MSHCalibration");
+    for (int r = 1; r <= 2; ++r) {
+        cal->setTextMatrix(r, kColFlaskWater, QStringLiteral("660"));
+        cal->setTextMatrix(r, kColTemp, QString::number(10 + 10 * r));
+    }
+    ReadingsGrid *trials = grid("MSHSpecific");
+    const std::pair<int, const char *> trial[] = {
+        {kRowTemp, "20"}, {kRowFwsoil, "722.30"}, {kRowCan, "C-1"}, {kRowDscan, "150.00"}, {kRowWcan, "50.00"}};
+    for (const auto &[row, value] : trial)
+        trials->setTextMatrix(row, 1, QString::fromLatin1(value));
+    press("cmdGraph");
+    press("cmdCal");
+    ASSERT_EQ(trials->textMatrix(kRowGs, 1), "2.65");
+    boxes.clear();
+    showPageOf(find<QWidget>("cmdInput"));
+    typeInto("cmdInput", "txtData", 1, 1, QStringLiteral("20"));
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(box("txtFormula")->text(), "");
+    EXPECT_FALSE(find<QPushButton>("cmdCal")->isEnabled());
+    for (int row : {kRowFwater, kRowGs, kRowGsAvg})
+        EXPECT_EQ(trials->textMatrix(row, 1), "") << row;
+    EXPECT_EQ(trials->textMatrix(kRowDsoil, 1), "100.00");
+    EXPECT_EQ(trials->textMatrix(kRowGt, 1), "0.9982");
 }
 
 } // namespace
