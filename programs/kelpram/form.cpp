@@ -327,6 +327,9 @@ void KelpramForm::PlotStressStrainGraph()
     const int n = shownSpecimenOrWarn();
     if (!n)
         return;
+    // A line begun on another specimen's graph is none of this one's: its first press begins its own.
+    if (n != m_plotted)
+        m_lineStarted = false;
     const SpecimenReadings points = specimenReadings(tableFromGrid(*m_readings), n);
     SpecimenGraphOptions opt = tensionGraphOptions(points, m_smooth->isChecked());
     opt.splineXPattern = QStringLiteral("##0.00000");

@@ -1373,6 +1373,13 @@ TEST_F(KelpramFormTest, TheStoredLineGoesOnlyWhenANewOneIsDrawn)
     pressGraph(QPoint(1, 232));
     expectNoLine(form.shownResults(), "a new line begun");
     EXPECT_EQ(form.shownResults().loadPl, held.loadPl);
+
+    // Stepped on to specimen 2 while drawing: its line stays until a line is begun on its own graph.
+    pressShown("UpDown1Up");
+    ASSERT_EQ(form.specimen(), 2);
+    ASSERT_FALSE(form.shownResults().a.trimmed().isEmpty());
+    pressGraph(QPoint(1, 232));
+    expectNoLine(form.shownResults(), "a new line begun on specimen 2");
 }
 
 // On a 0-0.30 strain axis a steel's elastic range is narrower than a pixel: the line drawn along it has both ends at
