@@ -135,6 +135,34 @@ QStringList tooWide(const TextTable &sample, const TextTable &readings, const QL
 
 } // namespace
 
+SpecimenSizeLines specimenSizeLines(const TextTable &sample, const TextTable &readings, int n)
+{
+    SpecimenSizeLines said;
+    if (n < 1 || n > kTensionSpecimens)
+        return said;
+    // A specimen left out altogether, neither its data nor a deformation typed, is no cause for a word: testing one
+    // or two of the three is an ordinary test.
+    bool typed = lastFilledRow(readings, {n}) >= 0;
+    for (int row = kWidthRow; row <= kElongRow; ++row)
+        typed = typed || !blank(sample.cell(row, n));
+    if (!typed)
+        return said;
+    QString why;
+    if (!divisor(sample.cell(kAreaBeforeRow, n), why)) {
+        said.lines << QStringLiteral(
+                          "Specimen %1: \"%2\" %3, so its stresses and the results worked from it stay blank.")
+                          .arg(specimenName(n), kAreaBeforeCaption, why);
+        said.area = true;
+    }
+    if (!divisor(sample.cell(kGaugeRow, n), why)) {
+        said.lines << QStringLiteral(
+                          "Specimen %1: \"%2\" %3, so its strains and the results worked from it stay blank.")
+                          .arg(specimenName(n), kGaugeCaption, why);
+        said.gauge = true;
+    }
+    return said;
+}
+
 QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
 {
     QStringList messages;
@@ -145,20 +173,11 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
     bool tested[kTensionSpecimens + 1];
     for (int n = 1; n <= kTensionSpecimens; ++n)
         tested[n] = lastFilledRow(readings, {n}) >= 0;
-    // A specimen left out altogether, neither its data nor a deformation typed, is no cause for a word: testing one
-    // or two of the three is an ordinary test.
     std::optional<double> area[kTensionSpecimens + 1], gauge[kTensionSpecimens + 1];
     for (int n = 1; n <= kTensionSpecimens; ++n) {
-        bool typed = tested[n];
-        for (int row = kWidthRow; row <= kElongRow; ++row)
-            typed = typed || !blank(sample.cell(row, n));
-        QString why;
-        if (!(area[n] = divisor(sample.cell(kAreaBeforeRow, n), why)) && typed)
-            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its stresses stay blank.")
-                            .arg(specimenName(n), kAreaBeforeCaption, why);
-        if (!(gauge[n] = divisor(sample.cell(kGaugeRow, n), why)) && typed)
-            messages << QStringLiteral("Specimen %1: \"%2\" %3, so its strains stay blank.")
-                            .arg(specimenName(n), kGaugeCaption, why);
+        area[n] = divisor(sample.cell(kAreaBeforeRow, n));
+        gauge[n] = divisor(sample.cell(kGaugeRow, n));
+        messages << specimenSizeLines(sample, readings, n).lines;
     }
     QStringList blanked;
     // The readings (rows) whose stress or strain of specimen n came out wider than its column: left blank.
@@ -259,7 +278,7 @@ PlStrain strainAtLoad(const std::vector<ReadingPoint> &loadStrain, double load)
     const FirstReach at = xWhereFirstReached(loadStrain, load);
     switch (at.status) {
     case FirstReachStatus::Reached:
-        return {Format(*at.x, kStrainPattern), QString()};
+        return {Format(*at.x, kStrainPattern), QString(), *at.x};
     case FirstReachStatus::NeverReached:
         return {QString(), QStringLiteral("the load at P.L. (%1 kg) is above every reading, so the strain at the "
                                           "proportional limit stays blank")
@@ -298,14 +317,14 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     QStringList beyond;
     // A typed input read strictly and within its range; when it is blank, no number or out of its range it is
     // named with the reason.
-    auto typed = [&missing](const QString &text, const QString &caption, Allowed allowed) {
+    auto typed = [&missing](const QString &text, const QString &caption, Allowed allowed, bool namedElsewhere = false) {
         QString why;
         const auto v = typedValue(text, allowed, why);
-        if (!v)
+        if (!v && !namedElsewhere)
             missing << QStringLiteral("\"%1\" %2").arg(caption, why);
         return v;
     };
-    const auto a0 = typed(in.areaBefore, kAreaBeforeCaption, Allowed::AboveZero);
+    const auto a0 = typed(in.areaBefore, kAreaBeforeCaption, Allowed::AboveZero, in.areaNamed);
     const QString steel = boundsOf(Quantity::SteelStressKsc).what;
 
     // Proportional limit strength from the picked load; the strain there from the readings.
@@ -323,15 +342,19 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     }
     const bool quietPick = (!in.pickAsked && !loadPl) || pickBeyond;
     QString strainWhy;
+    std::optional<double> unroundedStrain;
     bool strainBeyond = false;
     std::optional<double> pl;
+    // The pick is asked for in a line of its own: the chain, which does not ask for it, says the rest alike.
+    QStringList pickMissing;
     if (!loadPl) {
         if (!quietPick)
-            missing << QStringLiteral("\"Load at P.L.\" (pick it on the graph)");
+            pickMissing << QStringLiteral("\"Load at P.L.\" (pick it on the graph)");
     } else {
         const PlStrain s = strainAtLoad(in.loadStrain, *loadPl);
         r.defPl = s.strain;
         strainWhy = s.why;
+        unroundedStrain = s.value;
         if (const auto e = strictNumber(r.defPl); e && !withinBounds(tensionStrainBounds(), *e)) {
             beyond << QStringLiteral("The strain at P.L. %1, read at \"Load at P.L.\" %2 kg on \"Deformation (mm)\" "
                                      "over \"%3\" %4, is beyond %5: it and the moduli stay blank.")
@@ -447,7 +470,7 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         r.ultimate = Format(*ultimate, u"#0.00");
 
     r.elong.clear();
-    const auto l0 = typed(in.gauge, kGaugeCaption, Allowed::AboveZero);
+    const auto l0 = typed(in.gauge, kGaugeCaption, Allowed::AboveZero, in.gaugeNamed);
     if (const auto elongation = typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore);
         elongation && l0) {
         const double percent = *elongation / *l0 * 100;
@@ -472,7 +495,11 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     r.modulus.clear();
     r.resilience.clear();
     QString strainIs;
-    const auto strain = divisor(r.defPl, strainIs);
+    std::optional<double> strain = divisor(r.defPl, strainIs);
+    // The moduli take the strain as the readings give it, not its five decimals: at a strain near 0.001 they would
+    // be up to 0.6 % off.
+    if (strain && unroundedStrain)
+        strain = *unroundedStrain;
     if (strain) {
         if (const auto written = strictNumber(r.pl)) {
             const double modulus = *written / *strain;
@@ -498,8 +525,6 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         missing << strainWhy;
     } else if (loadPl) {
         missing << QStringLiteral("the strain at the proportional limit %1").arg(strainIs);
-    } else if (!quietPick) {
-        missing << QStringLiteral("the strain at the proportional limit (pick it on the graph)");
     }
     // A result too wide for its column is left blank and named, so the save keeps the rest.
     QStringList wide;
@@ -520,13 +545,14 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         line.prepend(of);
     if (beyondBounds)
         *beyondBounds << beyond;
-    if (missing.isEmpty())
-        return beyond + wide;
     const QString ofSpecimen =
         in.specimen > 0 ? QStringLiteral(" of specimen %1").arg(specimenName(in.specimen)) : QString();
-    return QStringList{QStringLiteral("These results%1 stay blank until their inputs are given: %2.")
-                           .arg(ofSpecimen, missing.join(u", "))} +
-           beyond + wide;
+    QStringList said;
+    for (const QStringList &causes : {missing, pickMissing})
+        if (!causes.isEmpty())
+            said << QStringLiteral("These results%1 stay blank until their inputs are given: %2.")
+                        .arg(ofSpecimen, causes.join(u", "));
+    return said + beyond + wide;
 }
 
 PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore,
@@ -548,6 +574,26 @@ PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, 
                                    "the proportional limit stays blank.");
     }
     return p;
+}
+
+std::optional<ReferenceLine> uprightLine(QPointF start, QPointF end, const SpecimenScale &scale)
+{
+    if (!scale.plotted || scale.twipsPerX <= 0 || scale.twipsPerDivision <= 0 || start.y() == end.y())
+        return std::nullopt;
+    // The strains as stored, so the line drawn back from them passes through both heights.
+    const QString x1 = singleText(start.x() / scale.twipsPerX), x2 = singleText((start.x() + 1) / scale.twipsPerX);
+    const double across = Val(x2) - Val(x1);
+    if (!(across > 0))
+        return std::nullopt;
+    const double perTwip = scale.yStep / scale.twipsPerDivision;
+    const double y1 = start.y() * perTwip, y2 = end.y() * perTwip;
+    const double b = (y2 - y1) / across;
+    const ReferenceLine line{Format(y1 - b * Val(x1), u"#0.000"), Format(b, u"#0.000"), x1, x2};
+    // RESULT keeps each term of the line in a text(15) column.
+    for (const QString *term : {&line.a, &line.b, &line.x1, &line.x2})
+        if (term->size() > 15)
+            return std::nullopt;
+    return line;
 }
 
 PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore)

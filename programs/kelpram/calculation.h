@@ -49,6 +49,14 @@ inline constexpr QStringView kStrainPattern = u"#0.00000";
 // deformation.
 QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings);
 
+// The lines naming specimen n's area before the test and gauge length when either is blank, no number or not above 0
+// (none for a specimen left out altogether), one each, as "Calculate" and "Result" both say them.
+struct SpecimenSizeLines {
+    QStringList lines;
+    bool area = false, gauge = false; // the line names it
+};
+SpecimenSizeLines specimenSizeLines(const TextTable &sample, const TextTable &readings, int n);
+
 // The specimen's points for its graph: stress as y, strain as x, of every reading that has both; strains of every
 // row widen the strain axis.
 SpecimenReadings specimenReadings(const TextTable &readings, int specimen);
@@ -62,6 +70,7 @@ std::vector<ReadingPoint> loadStrainReadings(const TextTable &readings, int spec
 // the specimen has no strains.
 struct PlStrain {
     QString strain, why;
+    std::optional<double> value; // the strain before it is written
 };
 PlStrain strainAtLoad(const std::vector<ReadingPoint> &loadStrain, double load);
 
@@ -83,6 +92,9 @@ struct TensileInputs {
     // Unless set, a specimen with no load at P.L. picked yet has the results resting on it left blank unnamed: they
     // wait for a pick, not for an input.
     bool pickAsked = true;
+    // The area before the test and the gauge length are named in lines of their own (specimenSizeLines), which the
+    // stresses and strains share: when set, they are not named again here.
+    bool areaNamed = false, gaugeNamed = false;
 };
 
 // "Result": the reference line and every result whose inputs are present into r; a result whose input is blank,
@@ -93,7 +105,8 @@ struct TensileInputs {
 // an ultimate strength below the yield strength (below the P.L. strength when there is no yield), is left blank and
 // named with the loads it comes from. A load, strain, modulus or resilience beyond a steel bar's (tension*Bounds) is
 // named with what it is worked from and left blank with what rests on it. txtPL is read from r as the pick left it;
-// txtDef is worked out again from it and the readings (strainAtLoad), and the moduli read it as written. The lines that
+// txtDef is worked out again from it and the readings (strainAtLoad), and the moduli take that strain unrounded. The
+// missing inputs are named in one line, the missing pick in another. The lines that
 // name a result beyond its quantity's bounds are given in `beyond` too (when given).
 QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine &line, TensileResults &r,
                                     QStringList *beyond = nullptr);
@@ -108,6 +121,12 @@ PickedLoad pickProportionalLimit(const SpecimenScale &scale, double plotHeight, 
                                  const std::vector<ReadingPoint> &loadStrain = {});
 // The load at the yield point at the clicked height on the graph's own scale, kg.
 PickedLoad pickYieldLoad(const SpecimenScale &scale, double plotHeight, QPointF at, const QString &areaBefore);
+
+// A reference line drawn upright, both ends at one strain (on a wide strain axis a steel's elastic range is narrower
+// than a pixel): the stored line y' = a + b x cannot stand upright, so it is kept running one twip across, from the
+// start to the end's height, which draws as the line drawn. None before a plot, for ends at one point, or when a
+// term would not fit its 15 characters.
+std::optional<ReferenceLine> uprightLine(QPointF start, QPointF end, const SpecimenScale &scale);
 
 // What a tension project holds besides its general data and results, laid out as the form shows it.
 struct TensionTestData {

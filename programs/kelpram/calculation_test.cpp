@@ -106,11 +106,14 @@ TEST(StressStrain, OnlyASpecimenLeftOutAltogetherGoesUnnamed)
         QStringList said;
     } cases[] = {
         {"", "", {}},
-        {"", "150", {"Specimen No.2: \"Gauge Length (mm)\" is blank, so its strains stay blank."}},
+        {"",
+         "150",
+         {"Specimen No.2: \"Gauge Length (mm)\" is blank, so its strains and the results worked from it stay blank."}},
         {"0.5",
          "",
-         {"Specimen No.2: \"Area before Test (mm^2)\" is blank, so its stresses stay blank.",
-          "Specimen No.2: \"Gauge Length (mm)\" is blank, so its strains stay blank."}},
+         {"Specimen No.2: \"Area before Test (mm^2)\" is blank, so its stresses and the results worked from it stay "
+          "blank.",
+          "Specimen No.2: \"Gauge Length (mm)\" is blank, so its strains and the results worked from it stay blank."}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string("deformation ") + c.deformation2 + ", area " + c.area2);
@@ -132,11 +135,14 @@ TEST(StressStrain, AreaOrGaugeThatIsNoNumberOrZeroIsNamed)
         const char *area, *gauge, *stress, *strain, *message;
     } cases[] = {
         {"1,5", "50", "", "0.01000",
-         "Specimen No.1: \"Area before Test (mm^2)\" \"1,5\" is not a number, so its stresses stay blank."},
+         "Specimen No.1: \"Area before Test (mm^2)\" \"1,5\" is not a number, so its stresses and the results worked "
+         "from it stay blank."},
         {"200", "0", "300.00", "",
-         "Specimen No.1: \"Gauge Length (mm)\" is 0: it must be above 0, so its strains stay blank."},
+         "Specimen No.1: \"Gauge Length (mm)\" is 0: it must be above 0, so its strains and the results worked from it "
+         "stay blank."},
         {"&H10", "50", "", "0.01000",
-         "Specimen No.1: \"Area before Test (mm^2)\" \"&H10\" is not a number, so its stresses stay blank."},
+         "Specimen No.1: \"Area before Test (mm^2)\" \"&H10\" is not a number, so its stresses and the results worked "
+         "from it stay blank."},
     };
     for (const auto &c : cases) {
         TextTable r(1, kReadingCols);
@@ -159,9 +165,11 @@ TEST(StressStrain, SizesNotAboveZeroAndNegativeLoadsAreNamedNotPlotted)
     } cases[] = {
         // 600 kg on 200 mm^2: 300 ksc; 0.5 mm over 50 mm: 0.01.
         {"-200", "50", "600", "0.5", "", "0.01000",
-         "Specimen No.1: \"Area before Test (mm^2)\" is -200: it must be above 0, so its stresses stay blank."},
+         "Specimen No.1: \"Area before Test (mm^2)\" is -200: it must be above 0, so its stresses and the results "
+         "worked from it stay blank."},
         {"200", "-50", "600", "0.5", "300.00", "",
-         "Specimen No.1: \"Gauge Length (mm)\" is -50: it must be above 0, so its strains stay blank."},
+         "Specimen No.1: \"Gauge Length (mm)\" is -50: it must be above 0, so its strains and the results worked from "
+         "it stay blank."},
         {"200", "50", "-600", "0.5", "", "0.01000", "Load (kg), reading 1 is -600: it must be 0 or more."},
         {"200", "50", "0", "0.5", "0.00", "0.01000", nullptr},
         // A bar only lengthens under tension: a strain below 0 is no reading of the test.
@@ -269,7 +277,8 @@ TEST(TensileResults, SteelPlateByHandNearItsProportionalLimit)
 // An SS400 plate, 25 x 6 mm (150 mm^2) on a 50 mm gauge, read at 0, 1000, 2000, 3000 and 3500 kg with 0, 0.0163,
 // 0.0327, 0.0490 and 0.3000 mm: strains 0, 0.00033, 0.00065, 0.00098 and 0.00600 as written. 2400 kg lies 0.4 of the
 // way from 2000 to 3000 kg: strain 0.00065 + 0.4 x 0.00033 = 0.000782, written 0.00078; the strength 2400 / 150 x 100
-// = 1600 ksc, E = 1600 / 0.00078 = 2051282.05 ksc, the resilience 1600 x 0.5 x 0.00078 = 0.624.
+// = 1600 ksc. The moduli take the strain unrounded: E = 1600 / 0.000782 = 2046035.81 ksc (not 1600 / 0.00078 =
+// 2051282.05, 0.26 % off), the resilience 1600 x 0.5 x 0.000782 = 0.6256.
 TEST(TensileResults, ModulusOfASteelPlateFromItsReadings)
 {
     TextTable sample(kSampleGridRows, kSampleGridCols), readings(5, kReadingCols);
@@ -288,8 +297,8 @@ TEST(TensileResults, ModulusOfASteelPlateFromItsReadings)
     EXPECT_TRUE(CalculateTensileResults(in, kLine, r).isEmpty());
     EXPECT_EQ(r.defPl, QStringLiteral("0.00078"));
     EXPECT_EQ(r.pl, QStringLiteral("1600.00"));
-    EXPECT_EQ(r.modulus, QStringLiteral("2051282.05"));
-    EXPECT_EQ(r.resilience, QStringLiteral("0.62"));
+    EXPECT_EQ(r.modulus, QStringLiteral("2046035.81"));
+    EXPECT_EQ(r.resilience, QStringLiteral("0.63"));
 
     // A load above every reading: no strain, no moduli, and the reason named; the strength still stands.
     r.loadPl = QStringLiteral("3600.00");

@@ -101,8 +101,8 @@ bool makeKelpramLargeFixture(const QString &programFolder, const QString &path)
             data.readings.setCell(i, n, Format(deformationOver(load / kArea * 100, moduli[n - 1], 200), u"0.0000"));
     }
     CalculateStressStrain(data.sample, data.readings);
-    // The picked proportional limits: 2000 ksc, read at a strain of 0.00098 on the readings, gives specimen 1 a
-    // modulus of 2 040 816.33 ksc; 2200 and 2310 ksc at 0.00110 give 2 000 000 and 2 100 000 ksc.
+    // The picked proportional limits: 2000 ksc, read at a strain of 0.00098273 on the readings, gives specimen 1 a
+    // modulus of 2 035 152.64 ksc; 2200 ksc at 0.00110 gives 2 000 000 ksc, 2310 ksc at 0.001098 2 103 825.14 ksc.
     const char *const loadPl[kTensionSpecimens] = {"32000.00", "35200.00", "36960.00"};
     QList<TensileResults> results;
     for (int n = 1; n <= kTensionSpecimens; ++n) {

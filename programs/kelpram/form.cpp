@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 namespace gv {
 
@@ -163,6 +164,17 @@ void KelpramForm::buildDataPage(QWidget *page)
     placeReadingsGrid(monitor, QStringLiteral("MSHTension"), QRect(120, 720, 9255, 1455), kReadingCols, cellRange(0, 4),
                       readingCellWidth, tensionMaxReadings(), cellRange(4, 6));
     placeEntryButtons(page, QStringLiteral("1"), QPoint(7560, 4920), QPoint(8640, 4920), 975, m_readingsEditor.get());
+
+    // Connected before the results are watched: the stresses and strains are new before the warning of the results
+    // cleared shows.
+    connect(m_sampleEditor.get(), &GridCellEditor::entered, this, [this](int row, int, const QString &) {
+        if (row == kAreaBeforeRow || row == kGaugeRow)
+            followStressStrain();
+    });
+    connect(m_readingsEditor.get(), &GridCellEditor::entered, this, [this](int, int col, const QString &) {
+        if (col <= kTensionSpecimens)
+            followStressStrain();
+    });
 }
 
 void KelpramForm::buildGraphPage(QWidget *page)
@@ -267,7 +279,10 @@ void KelpramForm::CalculateStressStrain()
 {
     const TextTable before = tableFromGrid(*m_readings);
     TextTable readings = before;
-    const QStringList messages = gv::CalculateStressStrain(tableFromGrid(*m_sample), readings);
+    const TextTable sample = tableFromGrid(*m_sample);
+    const QStringList messages = gv::CalculateStressStrain(sample, readings);
+    for (int n = 1; n <= kTensionSpecimens; ++n)
+        noteSizeLines(specimenSizeLines(sample, before, n), n);
     for (int r = 0; r < readings.rows(); ++r)
         for (int c = 4; c < kReadingCols; ++c)
             m_readings->setTextMatrix(r, c, readings.cell(r, c));
@@ -278,6 +293,27 @@ void KelpramForm::CalculateStressStrain()
         if (specimenReadings(before, n).points != specimenReadings(readings, n).points)
             changed << n;
     clearReadingResults(changed);
+}
+
+void KelpramForm::followStressStrain()
+{
+    TextTable readings = tableFromGrid(*m_readings);
+    // Its messages are "Calculate"'s to say: here only the cells follow.
+    gv::CalculateStressStrain(tableFromGrid(*m_sample), readings);
+    for (int r = 0; r < readings.rows() && r < m_readings->rows(); ++r)
+        for (int c = 4; c < kReadingCols; ++c)
+            if (m_readings->textMatrix(r, c) != readings.cell(r, c))
+                m_readings->setTextMatrix(r, c, readings.cell(r, c));
+}
+
+void KelpramForm::noteSizeLines(const SpecimenSizeLines &size, int n)
+{
+    // Each line names one cell: said once until that cell changes, whatever else is typed.
+    qsizetype k = 0;
+    if (size.area)
+        warnedFrom({size.lines.value(k++)}, m_sample, {QPoint(n, kAreaBeforeRow)});
+    if (size.gauge)
+        warnedFrom({size.lines.value(k++)}, m_sample, {QPoint(n, kGaugeRow)});
 }
 
 QString KelpramForm::areaBefore() const
@@ -291,10 +327,14 @@ void KelpramForm::PlotStressStrainGraph()
     const int n = shownSpecimenOrWarn();
     if (!n)
         return;
+    // A line begun on another specimen's graph is none of this one's: its first press begins its own.
+    if (n != m_plotted)
+        m_lineStarted = false;
     const SpecimenReadings points = specimenReadings(tableFromGrid(*m_readings), n);
     SpecimenGraphOptions opt = tensionGraphOptions(points, m_smooth->isChecked());
     opt.splineXPattern = QStringLiteral("##0.00000");
-    m_panel->plot(points, shownLine(), opt);
+    // While a new line is about to be drawn the stored one stays off the graph: the new one replaces it.
+    m_panel->plot(points, m_draw->isChecked() && !m_lineStarted ? ReferenceLine{} : shownLine(), opt);
     notePlotted(n);
     if (opt.smooth) {
         if (const QString message = m_panel->smoothMessage(); !message.isEmpty())
@@ -306,13 +346,15 @@ void KelpramForm::drawToggled(bool on)
 {
     overlay()->setCrossPointer(on);
     m_ofset->setEnabled(on);
-    if (!on)
+    const bool started = std::exchange(m_lineStarted, false);
+    if (!on) {
+        // Nothing drawn: the stored line, left off the graph for the new one, is drawn again.
+        if (const int n = specimen(); !started && n && m_plotted == n)
+            PlotStressStrainGraph();
         return;
-    const int n = shownSpecimenOrWarn();
-    if (!n)
+    }
+    if (!shownSpecimenOrWarn())
         return;
-    // A new line replaces the old; the pick and the results stay, none rests on the line.
-    blankOnLine();
     PlotStressStrainGraph();
     overlay()->setCrossPointer(true);
 }
@@ -320,11 +362,22 @@ void KelpramForm::drawToggled(bool on)
 void KelpramForm::plToggled(bool on)
 {
     m_panel->pick().fix();
-    endLinePick(on, m_boxes[7], m_boxes[8]);
+    endLinePick(on, m_boxes[LoadPl], m_boxes[DefPl]);
+    if (!on)
+        return;
+    // The pick goes for a new one: the strength at P.L. and the moduli worked from it go with it.
+    QStringList values = shownValues();
+    const QStringList blank = blankResults();
+    for (int c : {Pl, Modulus, Resilience})
+        values[c] = blank.value(c);
+    showValues(values);
 }
 
 void KelpramForm::graphPicked(QPointF at)
 {
+    // The first press of a new line: the stored line goes; the pick and the results stay, none rests on the line.
+    if (m_draw->isChecked() && m_plotted && m_plotted == specimen() && !std::exchange(m_lineStarted, true))
+        blankOnLine();
     const bool pickPl = m_pl->isChecked(), pickYield = m_offset->isChecked();
     if (!pickPl && !pickYield)
         return;
@@ -343,11 +396,31 @@ void KelpramForm::graphPicked(QPointF at)
             Messages::warn(this, {p.message});
     } else {
         const PickedLoad p = pickYieldLoad(m_panel->scale(), H, at, areaBefore());
-        m_boxes[9]->setText(p.load);
+        takeYieldPick(specimen(), p.load);
         m_offset->setChecked(false);
         if (!p.message.isEmpty())
             Messages::warn(this, {p.message});
     }
+}
+
+void KelpramForm::takeYieldPick(int n, const QString &load)
+{
+    m_boxes[LoadYield]->setText(load);
+    if (load.isEmpty() || n < 1 || n > kTensionSpecimens)
+        return;
+    // "Result" and the save work the yield out from the specimen's yield load: the pick is that load from now on.
+    QLineEdit *typed = m_loadYield[n - 1];
+    const QString was = typed->text().trimmed();
+    if (!differs(load, was))
+        return;
+    typed->setText(load);
+    m_stale->rememberBox(typed);
+    const QString changed =
+        QStringLiteral("\"%1\" is now %2, the load picked at the yield point").arg(boxCaption(typed), load) +
+        (was.isEmpty() ? QString() : QStringLiteral(" (it was %1)").arg(readableText(was)));
+    // The yield strength worked from the load before goes, and is said so; else the load replaced is said.
+    if (m_stale->clear({n}, {Yield}, changed).isEmpty() && !was.isEmpty())
+        Messages::warn(this, {changed + u'.'});
 }
 
 void KelpramForm::CalculateTensileResults()
@@ -363,9 +436,9 @@ void KelpramForm::CalculateTensileResults()
     // specimen with no line drawn since it was shown keeps the line held with its results, when it is its own.
     std::optional<ReferenceLine> line;
     if (m_drawnOn == n) {
-        line = markedLine();
+        line = drawnLine();
         if (!line) {
-            Messages::warn(this, {QStringLiteral("Draw the reference line first: its two ends stand at one strain.")});
+            Messages::warn(this, {QStringLiteral("Draw the reference line first: its two ends stand at one point.")});
             return;
         }
         m_panel->pick().endsOnMarkers();
@@ -380,12 +453,24 @@ void KelpramForm::CalculateTensileResults()
     }
     m_lineOf = n;
     TensileResults r = shownResults();
-    const QStringList messages = gv::CalculateTensileResults(tensileInputs(n), *line, r);
+    QStringList messages;
+    const TensileInputs in = tensileInputs(n, messages);
+    messages << gv::CalculateTensileResults(in, *line, r);
     showValues(r.values());
     Messages::warn(this, messages);
 }
 
-TensileInputs KelpramForm::tensileInputs(int n)
+std::optional<ReferenceLine> KelpramForm::drawnLine() const
+{
+    if (std::optional<ReferenceLine> line = markedLine())
+        return line;
+    const QPointF start = linePick().markerCentre(1), end = linePick().markerCentre(2);
+    if (start.x() != end.x())
+        return std::nullopt;
+    return uprightLine(start, end, scale());
+}
+
+TensileInputs KelpramForm::tensileInputs(int n, QStringList &sizeLines)
 {
     TensileInputs in;
     in.areaBefore = m_sample->textMatrix(kAreaBeforeRow, n);
@@ -395,7 +480,14 @@ TensileInputs KelpramForm::tensileInputs(int n)
     in.loadYield = m_loadYield[n - 1]->text();
     in.loadUltimate = m_loadUltimate[n - 1]->text();
     in.specimen = n;
-    in.loadStrain = loadStrainReadings(tableFromGrid(*m_readings), n);
+    const TextTable readings = tableFromGrid(*m_readings);
+    in.loadStrain = loadStrainReadings(readings, n);
+    // The area and the gauge length are named in the lines "Calculate" says of them, so each is said once.
+    const SpecimenSizeLines size = specimenSizeLines(tableFromGrid(*m_sample), readings, n);
+    noteSizeLines(size, n);
+    sizeLines = size.lines;
+    in.areaNamed = size.area;
+    in.gaugeNamed = size.gauge;
     // The results now stand on the loads as they read here.
     m_stale->rememberBox(m_loadYield[n - 1]);
     m_stale->rememberBox(m_loadUltimate[n - 1]);
@@ -406,9 +498,10 @@ QStringList KelpramForm::reworkResults(int n, QStringList &values)
 {
     // A specimen not picked yet has its other results worked out without asking for its pick.
     TensileResults r = TensileResults::fromValues(values);
-    TensileInputs in = tensileInputs(n);
+    QStringList messages;
+    TensileInputs in = tensileInputs(n, messages);
     in.pickAsked = false;
-    const QStringList messages = gv::CalculateTensileResults(in, ReferenceLine{r.a, r.b, r.x1, r.x2}, r, &m_beyond);
+    messages << gv::CalculateTensileResults(in, ReferenceLine{r.a, r.b, r.x1, r.x2}, r, &m_beyond);
     values = r.values();
     return messages;
 }
@@ -438,7 +531,7 @@ void KelpramForm::computeResults()
     // takes it: the replot draws it and the pages print it beside the results picked against it.
     if (const int n = specimen(); n && m_drawnOn == n && m_plotted == n && shownLine().isBlank() &&
                                   (linePick().fixedLine() || linePick().markerShown(1) || linePick().markerShown(2)))
-        if (const std::optional<ReferenceLine> line = markedLine())
+        if (const std::optional<ReferenceLine> line = drawnLine())
             keepLine(*line);
     CalculateStressStrain();
     m_beyond.clear();

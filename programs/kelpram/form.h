@@ -56,18 +56,32 @@ private:
     void completeReport(TensionReportData &d) override;
     void plotGraph() override { PlotStressStrainGraph(); }
     void calculateResults() override { CalculateTensileResults(); }
-    // A tick blanks the line in the boxes: the pick and the results, none resting on the line, stay.
+    // A tick replots the graph for a new line, the stored one left off it; the stored line goes only when the first
+    // press draws a new one. Cleared with nothing drawn, the graph shows the stored line again.
     void drawToggled(bool on) override;
     void plToggled(bool on) override;
     void graphPicked(QPointF at) override;
     // The selector's new specimen is plotted, its stored results reloaded with it.
     void specimenSelected() override { PlotStressStrainGraph(); }
     QString areaBefore() const;
-    // Specimen n's inputs of "Result" as the boxes and grid hold them; its results now stand on its typed loads.
-    TensileInputs tensileInputs(int n);
+    // The stresses and strains follow what the grids hold at once (an input stored in either grid); what cannot be
+    // worked out is left blank, its cause named by "Calculate" and the chain.
+    void followStressStrain();
+    // The lines naming specimen n's area or gauge length are said once while that cell stands.
+    void noteSizeLines(const SpecimenSizeLines &size, int n);
+    // The line through the two markers of the plot shown; an upright one (both ends at one strain) kept as
+    // uprightLine keeps it. None for ends at one point.
+    std::optional<ReferenceLine> drawnLine() const;
+    // "Load at Yield Point" picked at `load` kg on specimen n: it becomes the specimen's yield load.
+    void takeYieldPick(int n, const QString &load);
+    // Specimen n's inputs of "Result" as the boxes and grid hold them, with the lines naming its area before the test
+    // and gauge length where they stop its results; its results now stand on its typed loads.
+    TensileInputs tensileInputs(int n, QStringList &sizeLines);
     QStringList reworkResults(int n, QStringList &values) override;
     // The results beyond their bounds the chain's rework named, of every specimen, asked for or not.
     QStringList m_beyond;
+    // A press placed a marker since "Draw Line" was last ticked: a new line is being drawn.
+    bool m_lineStarted = false;
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_loadYield[kTensionSpecimens] = {}, *m_loadUltimate[kTensionSpecimens] = {};

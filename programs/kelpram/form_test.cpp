@@ -324,7 +324,11 @@ TEST_F(KelpramFormTest, TypePlotDrawPickAndResult)
     EXPECT_EQ(box("txtUltimate")->text(), "3600.00");
     EXPECT_EQ(box("txtStrengthy")->text(), "3600.00");
     EXPECT_EQ(box("txtElong")->text(), "");
-    EXPECT_NEAR(Val(box("txtModulus")->text()), Val(box("txtStrengthpl")->text()) / 0.00106, 0.01);
+    // The modulus over the strain unrounded, 0.0010575, not its five decimals.
+    EXPECT_NEAR(Val(box("txtModulus")->text()),
+                Val(box("txtStrengthpl")->text()) /
+                    (0.00098 + (Val(box("txtPL")->text()) - 3000) / 1500 * (0.01 - 0.00098)),
+                0.01);
     // The line through (15, 3480) and (600, 300): strains 15 / 38125 and 600 / 38125, heights in stress units.
     const double x1 = 15 / 38125.0, x2 = 600 / 38125.0, y1 = 3480 * 500 / (3495 / 8.0), y2 = 300 * 500 / (3495 / 8.0);
     EXPECT_NEAR(Val(box("txtB")->text()), (y2 - y1) / (x2 - x1), 1.0);
@@ -448,7 +452,8 @@ TEST_F(KelpramFormTest, EditorKeysOfBothGrids)
 }
 
 // A real steel modulus has seven digits before the point: the large fixture's specimen 1 picks 32000 kg on
-// 1600 mm^2 (2000 ksc) at a strain of 0.00098, 2000 / 0.00098 = 2 040 816.33 ksc. The box shows all of it, and so
+// 1600 mm^2 (2000 ksc), 100 of the 1100 kg from the reading at 0.00098 to the one at 0.00101: a strain of 0.00098 +
+// 100 / 1100 x 0.00003 = 0.00098273, 2000 / 0.00098273 = 2 035 152.64 ksc. The box shows all of it, and so
 // does specimen 1's printed page (page 6, after the data page and four continuation pages of 80 readings).
 TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
 {
@@ -460,7 +465,7 @@ TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
     form.PlotStressStrainGraph();
     settle();
     QLineEdit *modulus = box("txtModulus");
-    EXPECT_EQ(modulus->text(), "2040816.33");
+    EXPECT_EQ(modulus->text(), "2035152.64");
     const double room =
         modulus->contentsRect().width() - modulus->textMargins().left() - modulus->textMargins().right() - 4;
     EXPECT_LE(QFontMetricsF(modulus->font()).horizontalAdvance(modulus->text()), room);
@@ -469,7 +474,7 @@ TEST_F(KelpramFormTest, SevenDigitModulusShowsWholeInItsBoxAndOnPaper)
     RecordingSurface s;
     DrawTensionReport(s, form.reportData(), PageBrand(), QDate(2026, 12, 14));
     EXPECT_EQ(s.page(), 1 + 4 + 3);
-    const auto printed = reporttest::findText(s, QStringLiteral("2040816.33"), 6);
+    const auto printed = reporttest::findText(s, QStringLiteral("2035152.64"), 6);
     ASSERT_TRUE(printed);
     EXPECT_GE(printed->pointSize, 7);
     EXPECT_LE(printed->box.right(), s.scaleWidth() - 500);
@@ -634,7 +639,7 @@ TEST_F(KelpramFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 // A steel plate on the elastic line of E = 2 000 000 ksc: 150 mm^2 on a 50 mm gauge read at 1500, 3000 and 3450 kg
 // with 0.025, 0.05 and 0.0575 mm (strains 0.0005, 0.001 and 0.00115), then yielding. The pick about 1600 ksc high
 // chooses a load P between 1500 and 3000 kg, where the readings give the strain P / 150 x 100 / 2000000 = P / 3000000
-// whatever the pointer's strain: the modulus is the strength as written over that strain as written, near 2 000 000.
+// whatever the pointer's strain: the modulus is the strength as written over that strain (unrounded), near 2 000 000.
 // So with "Smooth Line" clear and ticked.
 TEST_F(KelpramFormTest, TheModulusIsReadFromTheReadingsAtThePickedLoad)
 {
@@ -665,7 +670,7 @@ TEST_F(KelpramFormTest, TheModulusIsReadFromTheReadingsAtThePickedLoad)
         ASSERT_GT(load, 1500);
         ASSERT_LT(load, 3000);
         EXPECT_EQ(box("txtDef")->text(), Format(load / 3000000, u"#0.00000"));
-        const double strength = Val(Format(load / 1.5, u"#0.00")), strain = Val(Format(load / 3000000, u"#0.00000"));
+        const double strength = Val(Format(load / 1.5, u"#0.00")), strain = load / 3000000;
         EXPECT_EQ(box("txtStrengthpl")->text(), Format(strength, u"#0.00"));
         EXPECT_NEAR(Val(box("txtModulus")->text()), strength / strain, 0.006);
         EXPECT_NEAR(Val(box("txtModulus")->text()), 2000000, 20000);
@@ -829,8 +834,9 @@ TEST_F(KelpramFormTest, ANewUltimateLoadClearsOnlyTheUltimateStrength)
 
 // "Result" asks for a line drawn on the specimen's graph; following it keeps the load at P.L. picked before. The pick
 // at 116 px is (3495 - 1740) x 500 / (3495 / 8) = 2008.58 ksc on 150 mm^2: 3012.88 kg, and the readings' strain there
-// 0.00098 + 12.88 / 1500 x (0.01 - 0.00098) = 0.00106; the strength at P.L. 3012.88 / 1.5 = 2008.59 ksc, the modulus
-// 2008.59 / 0.00106 = 1894896.23 ksc and the resilience 2008.59 x 0.5 x 0.00106 = 1.06 ksc.
+// 0.00098 + 12.88 / 1500 x (0.01 - 0.00098) = 0.00105745, written 0.00106; the strength at P.L. 3012.88 / 1.5 =
+// 2008.59 ksc, the modulus 2008.59 / 0.00105745 = 1899462.58 ksc and the resilience 2008.59 x 0.5 x 0.00105745 =
+// 1.06 ksc.
 TEST_F(KelpramFormTest, DrawingTheLineAskedForKeepsThePickedLoad)
 {
     open(makeProject(QStringLiteral("ASK"), QStringLiteral("Bridge")));
@@ -855,7 +861,7 @@ TEST_F(KelpramFormTest, DrawingTheLineAskedForKeepsThePickedLoad)
     pressShown("chkDraw");
     pressShown("cmdResult");
     EXPECT_EQ(box("txtStrengthpl")->text(), "2008.59");
-    EXPECT_NEAR(Val(box("txtModulus")->text()), 1894896.23, 0.01);
+    EXPECT_NEAR(Val(box("txtModulus")->text()), 1899462.58, 0.01);
     EXPECT_EQ(box("txtResilience")->text(), "1.06");
     EXPECT_NEAR(Val(box("txtB")->text()), -237188.66, 0.5);
 }
@@ -1058,10 +1064,10 @@ TEST_F(KelpramFormTest, AnAreaSlippedSmallIsNamedOnceAsTheCauseOfTheStrengthsLef
 // and ultimate 5400 kg. Readings 0, 1500, 3000 and 4500 kg at 0, 0.0245, 0.049 and 0.5 mm: stresses P / 150 x 100 =
 // 0, 1000.00, 2000.00 and 3000.00 ksc, strains d / 50 = 0, 0.00049, 0.00098 and 0.01. The pick at 116 px is (3495 -
 // 1740) x 500 / (3495 / 8) = 2008.58 ksc: 3012.88 kg, at the readings' strain 0.00098 + 12.88 / 1500 x (0.01 -
-// 0.00098) = 0.00106. By hand: P.L. 3012.88 / 1.5 = 2008.59 ksc, yield 3600 / 1.5 = 2400.00, ultimate 3600.00,
-// elongation 14 / 50 = 28.00 %, reduction (150 - 92.5) / 150 = 38.33 %, modulus 2008.59 / 0.00106 = 1894896.23 and
-// resilience 2008.59 x 0.00106 / 2 = 1.06 ksc. Left to the shared walks: the date of test, Page Up/Down and
-// Ctrl+Home/End, and the page "Database of Files".
+// 0.00098) = 0.00105745, written 0.00106. By hand: P.L. 3012.88 / 1.5 = 2008.59 ksc, yield 3600 / 1.5 = 2400.00,
+// ultimate 3600.00, elongation 14 / 50 = 28.00 %, reduction (150 - 92.5) / 150 = 38.33 %, modulus 2008.59 /
+// 0.00105745 = 1899462.58 and resilience 2008.59 x 0.00105745 / 2 = 1.06 ksc. Left to the shared walks: the date of
+// test, Page Up/Down and Ctrl+Home/End, and the page "Database of Files".
 TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
 {
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
@@ -1161,8 +1167,8 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
         int blankRow;
     } faults[] = {{2, 0, "1,5", "3000", "1,5", 2},
                   {-(kAreaBeforeRow - 1), 0, "-200", "150",
-                   "Specimen No.1: \"Area before Test (mm^2)\" is -200: it must be above 0, so its stresses stay "
-                   "blank.",
+                   "Specimen No.1: \"Area before Test (mm^2)\" is -200: it must be above 0, so its stresses and the "
+                   "results worked from it stay blank.",
                    -1}};
     for (const auto &f : faults) {
         SCOPED_TRACE(f.named);
@@ -1209,7 +1215,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         const char *box, *value;
     } results[] = {{"txtStrengthpl", "2008.59"}, {"txtYield", "2400.00"},    {"txtUltimate", "3600.00"},
-                   {"txtElong", "28.00"},        {"txtReduction", "38.33"},  {"txtModulus", "1894896.23"},
+                   {"txtElong", "28.00"},        {"txtReduction", "38.33"},  {"txtModulus", "1899462.58"},
                    {"txtResilience", "1.06"},    {"txtStrengthy", "3600.00"}};
     for (const auto &res : results)
         EXPECT_EQ(box(res.box)->text(), res.value) << res.box;
@@ -1218,7 +1224,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     // Saving: the disk button stores the specimen, the readings and the results.
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     TensileResults saved = stored(path, 1);
-    EXPECT_EQ(saved.modulus, "1894896.23");
+    EXPECT_EQ(saved.modulus, "1899462.58");
     EXPECT_EQ(saved.reduction, "38.33");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT test_load || '|' || test_def1 FROM TEST ORDER BY rowid LIMIT 1 "
                                               "OFFSET 3")),
@@ -1250,6 +1256,229 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtLoadm1", QStringLiteral("5500"));
     expectLeavingAsksAndCancelStays(path);
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// The stresses and strains follow their inputs as each is stored, before the warning of the results cleared shows.
+// The fixture's reading 6 is 900 kg on each 150 mm^2 plate with a 50 mm gauge: stress 600.00 ksc; plate 2 (E = 2 000
+// 000 ksc) stretches 0.0150 mm there, strain 0.00030. By hand: area 200 gives 900 / 200 x 100 = 450.00; a gauge of
+// 70, 0.015 / 70 = 0.00021; a load of 1000
+// kg, 1000 / 150 x 100 = 666.67 for every plate; an area that is no number leaves the stresses blank.
+TEST_F(KelpramFormTest, StressesAndStrainsFollowTheirInputsAtOnce)
+{
+    const struct {
+        SpecimenChange change;
+        int col;
+        const char *before, *after;
+    } cases[] = {
+        {{"area of specimen 1", "txtData", 2, 0, "200", {1}}, stressColumn(1), "600.00", "450.00"},
+        {{"area of specimen 1 as text", "txtData", 2, 0, "abd", {1}}, stressColumn(1), "600.00", ""},
+        {{"gauge of specimen 2", "txtData", 4, 1, "70", {2}}, strainColumn(2), "0.00030", "0.00021"},
+        {{"load of reading 6", "txtData1", 5, 0, "1000", {1, 2, 3}}, stressColumn(3), "600.00", "666.67"},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change.what);
+        openFixture(QStringLiteral("FOLLOW%1").arg(++project));
+        ReadingsGrid *t = grid("MSHTension");
+        ASSERT_EQ(t->textMatrix(5, c.col), c.before);
+        QStringList atWarning;
+        const Messages::Handler previous = Messages::setHandler([&](const Messages::Box &b) {
+            atWarning << b.text + u'|' + t->textMatrix(5, c.col);
+            return Messages::Answer::Ok;
+        });
+        typeChange(c.change);
+        Messages::setHandler(previous);
+        EXPECT_EQ(t->textMatrix(5, c.col), c.after);
+        ASSERT_EQ(atWarning.size(), 1);
+        EXPECT_TRUE(atWarning[0].contains("cleared")) << atWarning[0].toStdString();
+        EXPECT_TRUE(atWarning[0].endsWith(u'|' + QString::fromLatin1(c.after))) << atWarning[0].toStdString();
+    }
+}
+
+// "Calculate" names an area before the test that is no number and a gauge length below 0; "Print Preview" right after,
+// nothing changed, says neither again, and neither does "Result" or the save. Each is said once in all.
+TEST_F(KelpramFormTest, AnInputNamedByCalculateIsNotNamedAgainUntilItChanges)
+{
+    openFixture(QStringLiteral("ONCE"));
+    typeInto("cmdInput", "txtData", 2, 0, QStringLiteral("abd"));
+    typeInto("cmdInput", "txtData", 4, 0, QStringLiteral("-50"));
+    pressShown("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    clickGraphTab();
+    handPress("cmdResult");
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    saveByHand();
+    QString said;
+    for (const Messages::Box &b : boxes.boxes())
+        said += b.text + u'\n';
+    EXPECT_EQ(said.count(QStringLiteral("\"Area before Test (mm^2)\" \"abd\" is not a number")), 1)
+        << said.toStdString();
+    EXPECT_EQ(said.count(QStringLiteral("\"Gauge Length (mm)\" is -50")), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("so its stresses and the results worked from it stay blank")))
+        << said.toStdString();
+
+    // Changed again, the area is named again.
+    clickTab(find<QTabWidget>("SSTData"), 0);
+    typeInto("cmdInput", "txtData", 2, 0, QStringLiteral("abc"));
+    pressShown("cmdStop");
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    said.clear();
+    for (const Messages::Box &b : boxes.boxes())
+        said += b.text + u'\n';
+    EXPECT_EQ(said.count(QStringLiteral("\"Area before Test (mm^2)\" \"abc\" is not a number")), 1)
+        << said.toStdString();
+    EXPECT_EQ(said.count(QStringLiteral("\"Gauge Length (mm)\" is -50")), 0) << said.toStdString();
+}
+
+// "Draw Line" ticked and cleared with nothing drawn keeps the fixture's stored line: the graph shows it again and
+// "Result" works on it without asking for one. Ticked again, the first press of a new line takes the old one away.
+TEST_F(KelpramFormTest, TheStoredLineGoesOnlyWhenANewOneIsDrawn)
+{
+    openFixture(QStringLiteral("KEEPLINE"));
+    const TensileResults held = form.shownResults();
+    ASSERT_FALSE(held.a.trimmed().isEmpty());
+    clickGraphTab();
+    handPress("cmdPlot");
+    const auto greenOnGraph = [&] {
+        RecordingSurface graph;
+        find<PictureBox>("picGraph")->drawing()(graph, QRectF(0, 0, 5775, 4455));
+        return plotSegments(graph, QColor(0, 128, 0), 4575, 3495).size();
+    };
+    ASSERT_EQ(greenOnGraph(), 1);
+    tick("chkDraw");
+    EXPECT_EQ(greenOnGraph(), 0); // left off for the line about to be drawn
+    pressShown("chkDraw");
+    EXPECT_EQ(greenOnGraph(), 1);
+    EXPECT_EQ(form.shownResults().values(), held.values());
+    boxes.clear();
+    pressShown("cmdResult");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
+    EXPECT_EQ(form.shownResults().a, held.a);
+    EXPECT_EQ(form.shownResults().x2, held.x2);
+
+    tick("chkDraw");
+    pressGraph(QPoint(1, 232));
+    expectNoLine(form.shownResults(), "a new line begun");
+    EXPECT_EQ(form.shownResults().loadPl, held.loadPl);
+
+    // Stepped on to specimen 2 while drawing: its line stays until a line is begun on its own graph.
+    pressShown("UpDown1Up");
+    ASSERT_EQ(form.specimen(), 2);
+    ASSERT_FALSE(form.shownResults().a.trimmed().isEmpty());
+    pressGraph(QPoint(1, 232));
+    expectNoLine(form.shownResults(), "a new line begun on specimen 2");
+}
+
+// On a 0-0.30 strain axis a steel's elastic range is narrower than a pixel: the line drawn along it has both ends at
+// one strain, 15 twips across, from 3495 - 3480 = 15 to 3495 - 300 = 3195 twips up the plot. "Result" takes it and
+// works the results out; the replotted graph and the saved line draw it where it was drawn. Specimen 1 of
+// typeSpecimenOne (3000 ksc at 0.01) plots 500 ksc a division of 436.875 twips and 38125 twips a unit of strain.
+TEST_F(KelpramFormTest, ALineDrawnUprightIsTaken)
+{
+    const QString path = makeProject(QStringLiteral("UPRIGHT"), QStringLiteral("Bridge"));
+    open(path);
+    typeSpecimenOne();
+    handPress("cmdCal");
+    typeIntoBox("txtLoady1", QStringLiteral("3600"));
+    clickGraphTab();
+    handPress("cmdPlot");
+    tick("chkDraw");
+    pressGraph(QPoint(1, 232));
+    pressGraph(QPoint(1, 20));
+    pressGraph(QPoint(1, 20), Qt::RightButton);
+    pressShown("chkDraw");
+    boxes.clear();
+    pressShown("cmdResult");
+    for (const Messages::Box &b : boxes.boxes())
+        EXPECT_FALSE(b.text.contains("Draw the reference line first")) << b.text.toStdString();
+    const TensileResults r = form.shownResults();
+    EXPECT_EQ(r.yield, "2400.00"); // 3600 / 150 x 100
+    // The line's ends by hand: x = 15 / 38125 = 0.000393, heights 3480 and 300 twips x 500 / 436.875.
+    const double x1 = 15 / 38125.0, y1 = 3480 * 500 / 436.875, y2 = 300 * 500 / 436.875;
+    EXPECT_NEAR(Val(r.x1), x1, 0.0000005);
+    EXPECT_NEAR(Val(r.a) + Val(r.b) * Val(r.x1), y1, 0.01);
+    EXPECT_NEAR(Val(r.a) + Val(r.b) * Val(r.x2), y2, 0.01);
+    handPress("cmdPlot");
+    RecordingSurface graph;
+    find<PictureBox>("picGraph")->drawing()(graph, QRectF(0, 0, 5775, 4455));
+    const QList<QLineF> line = plotSegments(graph, QColor(0, 128, 0), 4575, 3495);
+    ASSERT_EQ(line.size(), 1);
+    EXPECT_NEAR(line[0].x1(), 15, 1);
+    EXPECT_NEAR(line[0].x2(), 15, 1);
+    EXPECT_NEAR(line[0].y1(), 15, 1);
+    EXPECT_NEAR(line[0].y2(), 3195, 1);
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(stored(path, 1).b, r.b);
+}
+
+// "Load at Yield Point" picked on the fixture's specimen 1 (yield load 3620 kg typed) at 3000 ksc: the load there on
+// 150 mm^2 becomes the specimen's yield load, named with the one it replaces and the yield strength cleared with it.
+// "Result" and the save keep the pick: its box, the yield load box and the yield strength, the load over 1.5.
+TEST_F(KelpramFormTest, TheLoadPickedAtTheYieldPointIsKept)
+{
+    openFixture(QStringLiteral("YIELD"));
+    clickGraphTab();
+    handPress("cmdPlot");
+    const SpecimenScale &s = form.scale();
+    const int px = int((3495 - 3000 / s.yStep * s.twipsPerDivision) / 15 + 0.5);
+    // By hand: the height of the press in ksc, on the 150 mm^2 plate.
+    const QString load = Format((3495 - 15.0 * px) * s.yStep / s.twipsPerDivision * 1.5, u"#0.00");
+    tick("chkOffset");
+    boxes.clear();
+    pressGraph(QPoint(60, px));
+    EXPECT_FALSE(find<QCheckBox>("chkOffset")->isChecked());
+    EXPECT_EQ(box("txtStrengthy")->text(), load);
+    EXPECT_EQ(box("txtLoady1")->text(), load);
+    EXPECT_EQ(box("txtYield")->text().trimmed(), "");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(
+        QStringLiteral(
+            "\"Yield Load(kg) of Specimen No.1\" is now %1, the load picked at the yield point (it was 3620)")
+            .arg(load)))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.contains("the yield strength of specimen No.1 was cleared"))
+        << boxes.last().text.toStdString();
+
+    handPress("cmdResult");
+    const QString strength = Format(Val(load) / 1.5, u"#0.00");
+    EXPECT_EQ(box("txtStrengthy")->text(), load);
+    EXPECT_EQ(box("txtYield")->text(), strength);
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(stored(form.projectPath(), 1).loadYield, load);
+    EXPECT_EQ(stored(form.projectPath(), 1).yield, strength);
+    Database db;
+    ASSERT_TRUE(db.open(form.projectPath()));
+    TensionTestData data;
+    LoadTensionTestData(db, data);
+    EXPECT_EQ(data.loadYield[0], load);
+}
+
+// "Load at P.L." ticked blanks the pick for a new one, and with it the strength at P.L. and the moduli worked from it.
+TEST_F(KelpramFormTest, TickingLoadAtPlBlanksWhatRestsOnThePick)
+{
+    openFixture(QStringLiteral("PLTICK"));
+    const TensileResults held = form.shownResults();
+    clickGraphTab();
+    handPress("cmdPlot");
+    tick("chkPL");
+    const TensileResults now = form.shownResults();
+    for (const QString *gone : {&now.loadPl, &now.defPl, &now.pl, &now.modulus, &now.resilience})
+        EXPECT_EQ(gone->trimmed(), "");
+    EXPECT_EQ(now.yield, held.yield);
+    EXPECT_EQ(now.a, held.a);
 }
 
 } // namespace
