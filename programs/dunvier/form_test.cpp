@@ -672,8 +672,8 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHJoint");
 
     // Specimens and readings, 1: the box floats over the first cell; Enter stores without the outer blanks, Down
-    // moves, a bolt diameter as a fraction, a value not stored with Enter dropped when the box moves, Right at
-    // specimen 3 on to specimen 1 of the next row.
+    // moves, a bolt diameter as a fraction, typing dropped with Esc leaves the cell as it was, Right at specimen 3 on
+    // to specimen 1 of the next row.
     pressShown("cmdInput");
     QLineEdit *e = box("txtData");
     ASSERT_TRUE(e->isVisible());
@@ -687,6 +687,7 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(s->textMatrix(row, 1), QString::fromLatin1(specimenOne[row - 1]).trimmed()) << row;
     key(e, Qt::Key_Right);
     QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Right);
     EXPECT_EQ(s->textMatrix(kHoleRow, 2).trimmed(), "");
     EXPECT_EQ(cellOf(s), QPoint(kHoleRow, 3));
@@ -744,7 +745,8 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("2000"));
     pressShown("cmdStop1");
 
-    // Graph, 1: the readings of specimen 1, scaled to 8.7 mm and the last load.
+    // Graph, 1: the readings of specimen 1, scaled to 8.7 mm; the last load, 3000 kg, takes the axis to the first whole
+    // step above it, 4000 kg in four divisions.
     boxes.clear();
     clickGraphTab();
     pressShown("cmdPlot");

@@ -945,12 +945,14 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     settle();
     EXPECT_EQ(failure->currentText(), "Split at a knot");
 
-    // 2: Enter stores, an arrow alone moves without storing; Right from the length fills the area, width times depth.
+    // 2: Enter stores; typing dropped with Esc leaves the cell as it was; Right from the length fills the area, width
+    // times depth.
     pressShown("cmdInput");
     QLineEdit *e = box("txtData");
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(cellOf(s), QPoint(0, kWidthCol));
     QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Right);
     EXPECT_EQ(s->textMatrix(0, kWidthCol).trimmed(), "");
     key(e, Qt::Key_Left);

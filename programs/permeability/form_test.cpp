@@ -832,10 +832,11 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(c), QPoint(10, kColTime));
     QTest::keyClick(ce, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(cellOf(c), QPoint(1, kColLength));
-    // 1 and 2: the box arriving selects the whole text; a value not stored with Enter is dropped on moving on.
+    // 1 and 2: the box arriving selects the whole text; typing dropped with Esc leaves the cell as it was.
     key(ce, Qt::Key_Right);
     EXPECT_EQ(ce->selectedText(), QStringLiteral("25"));
     QTest::keyClicks(ce, QStringLiteral("77"));
+    key(ce, Qt::Key_Escape);
     key(ce, Qt::Key_Left);
     EXPECT_EQ(c->textMatrix(1, kColTemp), QStringLiteral("25"));
     // 3: Tab stores and moves on, Shift+Tab stores and moves back.

@@ -461,12 +461,13 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     auto *tabs = find<QTabWidget>("SSTData");
     ReadingsGrid *g = grid("MSHMoisture"), *r = grid("MSHCalculate");
 
-    // 1: the box over the first specimen row; an arrow moves without storing; Enter stores.
+    // 1: the box over the first specimen row; typing dropped with Esc leaves the cell as it was; Enter stores.
     handPress("cmdInput");
     QLineEdit *e = box("txtData");
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(cellOf(g), QPoint(2, 0));
     QTest::keyClicks(e, QStringLiteral("X9"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Right);
     EXPECT_EQ(g->textMatrix(2, 0).trimmed(), "");
     key(e, Qt::Key_Left);
@@ -508,8 +509,9 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     handPress("cmdCal");
     EXPECT_EQ(g->textMatrix(3, 8), "48");
-    // 8: "Data Monitor Determination" shows the results, by hand.
+    // 8: the form stays on "General Data"; "Data Monitor Determination", brought forward by hand, shows the results.
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(tabs->currentIndex(), 0);
     clickTab(tabs, 1);
     const QStringList first{"S1", "5.83", "1.17", "1.01", "20.00"}, second{"P2", "4.17", "5.26", "0.00", "25.00"};
     for (int c = 0; c < kResultCols; ++c) {

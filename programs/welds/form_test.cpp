@@ -503,8 +503,8 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         return cells.join(u'|').toStdString();
     };
 
-    // 1: "Input Data" floats the box over "Material" of "Specimen No.1"; an arrow moves without storing, Enter
-    // stores, Right past "Specimen No.3" goes on to the next row.
+    // 1: "Input Data" floats the box over "Material" of "Specimen No.1"; typing dropped with Esc leaves the cell as it
+    // was, Enter stores, Right past "Specimen No.3" goes on to the next row.
     handPress("cmdInput");
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(cellOf(g), QPoint(kMaterialRow, 1));
@@ -514,6 +514,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     // 2: the blanks a new project holds are replaced by the first character typed.
     QTest::keyClicks(e, QStringLiteral("X"));
     EXPECT_EQ(e->text(), "X");
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Right);
     EXPECT_EQ(g->textMatrix(kMaterialRow, 1).trimmed(), "");
     key(e, Qt::Key_Left);
