@@ -143,6 +143,45 @@ TEST_F(DunvierFormTest, AnUltimateLoadBelowALoadReadIsNamedAndNeitherSavedNorPri
     EXPECT_FALSE(reporttest::findText(paper, QStringLiteral("395.5"), caption->page));
 }
 
+// Pmax No.2 of the fixture typed 395.5 for 39700: below the largest load read, 39200 kg at reading 50. "Print Preview"
+// names it; stepping to specimen 2 with the arrow, its "Result" and the next "Print Preview" say nothing the first
+// preview said. Pmax No.2 typed 396 is a change of it: "Result" names it again.
+TEST_F(DunvierFormTest, APmaxBelowALoadReadIsSaidOncePerChangeOfIt)
+{
+    openFixture(QStringLiteral("PMAXTWO"));
+    typeIntoBox("txtPmax2", QStringLiteral("395.5"));
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    ASSERT_EQ(boxes.count(), 1);
+    const QStringList said = boxes.last().text.split(u'\n');
+    EXPECT_TRUE(boxes.last().text.contains("\"Pmax No.2\" 395.5 kg is below the largest load read (39200 kg, reading "
+                                           "50)"))
+        << boxes.last().text.toStdString();
+
+    boxes.clear();
+    clickGraphTab();
+    handClick(find<QToolButton>("UpDown1Up"));
+    ASSERT_EQ(box("txtNo")->text(), "2");
+    pressShown("cmdResult");
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    for (const Messages::Box &b : boxes.boxes()) {
+        EXPECT_FALSE(b.text.contains("Pmax No.")) << b.text.toStdString();
+        for (const QString &line : said)
+            EXPECT_FALSE(b.text.split(u'\n').contains(line)) << b.text.toStdString();
+    }
+
+    typeIntoBox("txtPmax2", QStringLiteral("396"));
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdResult");
+    EXPECT_TRUE(anySays(QStringLiteral("\"Pmax No.2\" 396 kg is below the largest load read")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
 // Places of a results row, in RESULT2's column order.
 enum JointPlace { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };
 
