@@ -206,6 +206,8 @@ std::optional<TooLargeForCurve> DunvierForm::plotShownSpecimen()
         return std::nullopt;
     QStringList messages;
     const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n, &messages);
+    // What the readings lack is said once per change of the readings, whichever specimen's graph shows it.
+    warnedFrom(messages, {m_readings});
     plotWithCurve(n, points, jointGraphOptions(points), messages);
     return m_panel->curve() ? readingTooLargeForCurve(points, m_panel->curve()->status) : std::nullopt;
 }

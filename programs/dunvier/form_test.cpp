@@ -182,6 +182,36 @@ TEST_F(DunvierFormTest, APmaxBelowALoadReadIsSaidOncePerChangeOfIt)
         << (boxes.count() ? boxes.last().text.toStdString() : "none");
 }
 
+// A load of reading 3 typed -200 is named by "Plot Graph" for specimen 1; the load column is every specimen's, and
+// stepping to specimen 2 and back with the arrows says nothing of it again. Typed -300, a change of the readings, it
+// is named again.
+TEST_F(DunvierFormTest, AReadingsFaultIsSaidOncePerChangeOfTheReadings)
+{
+    open(makeProject(QStringLiteral("R1"), QStringLiteral("Reads")));
+    typeSpecimenOne("5200", {{"0", "0"}, {"1000", "2"}, {"-200", "4.5"}, {"3000", "8.7"}});
+    for (int r = 0; r < 4; ++r)
+        typeInto("cmdInput1", "txtData1", r, 2, QString::number(r * 2));
+    pressShown("cmdStop1");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_TRUE(anySays(QStringLiteral("Load (kg), reading 3 is -200")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    boxes.clear();
+    handClick(find<QToolButton>("UpDown1Up"));
+    ASSERT_EQ(box("txtNo")->text(), "2");
+    handClick(find<QToolButton>("UpDown1Down"));
+    ASSERT_EQ(box("txtNo")->text(), "1");
+    EXPECT_FALSE(anySays(QStringLiteral("-200"))) << boxes.last().text.toStdString();
+    typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("-300"));
+    pressShown("cmdStop1");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_TRUE(anySays(QStringLiteral("Load (kg), reading 3 is -300")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
 // Places of a results row, in RESULT2's column order.
 enum JointPlace { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };
 

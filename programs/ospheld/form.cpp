@@ -456,6 +456,11 @@ void OspheldForm::plotShownBeam(bool maxDefNamedByResults)
     if (maxDefNamedByResults)
         messages.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Max. Def. (cm), ")); });
     nameSampleRowLines(messages, n);
+    // What the readings lack is said once per change of the readings, whichever beam's graph shows it.
+    for (const QString &line : std::as_const(messages))
+        if (line.startsWith(QLatin1String("Load (kg), reading ")) || line.startsWith(QLatin1String("Center ")) ||
+            line.contains(QLatin1String("left out of the graph")))
+            warnedFrom({line}, {m_readings});
     plotWithCurve(n, points, bendingGraphOptions(points), messages);
 }
 
