@@ -16,9 +16,6 @@
 
 namespace gv {
 
-// The database's refusal of a path its engine cannot name: the sentence an open of such a file gives.
-QString pathTooLong(const QString &path);
-
 namespace {
 
 QString journalOf(const QString &path)

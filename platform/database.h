@@ -144,6 +144,10 @@ private:
     bool m_readOnly = false;        // opened with Access::ReadOnly
 };
 
+// A path the engine cannot name (over 504 bytes, its journal's name included): the sentence that says so, naming the
+// file and its bytes; empty when the path is short enough.
+QString pathTooLong(const QString &path);
+
 // "text(n)" column widths are enforced: a CREATE TABLE is rewritten so that a value wider than its column
 // makes the statement fail as a whole, as the suite's files always did.
 QString enforceColumnWidths(const QString &createSql);

@@ -239,6 +239,9 @@ QString createProjectDatabase(const QString &path, HeadLayout layout,
         return alreadyExists(path);
     if (const QString tooLong = projectNameTooLong(path); !tooLong.isEmpty())
         return tooLong;
+    // A path the engine cannot name is refused before anything is made in its folder.
+    if (const QString tooLong = pathTooLong(path); !tooLong.isEmpty())
+        return tooLong;
     // Hidden and not ending in ".mdb": no file list shows a project being created.
     const QString temporary = hiddenBeside(path, QStringLiteral("creating"));
     Database db;

@@ -98,6 +98,31 @@ TEST_F(HeaderTest, AProjectIsCreatedUnderEveryNameItsJournalFitsBeside)
               QStringList());
 }
 
+// A path over the 504 bytes the engine names (each folder's name short enough) is refused with its cause before
+// anything is made in its folder; 504 bytes are created.
+TEST_F(HeaderTest, APathOver504BytesIsRefusedBeforeAnythingIsMade)
+{
+    QString folder = dir.path();
+    while (QFile::encodeName(folder).size() < 400)
+        folder += QStringLiteral("/") + QString(60, u'f');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const qsizetype room = 504 - QFile::encodeName(folder + QStringLiteral("/.mdb")).size();
+    ASSERT_GT(room, 1);
+    for (const qsizetype bytes : {room, room + 1}) {
+        SCOPED_TRACE(bytes);
+        const QString file = folder + QStringLiteral("/") + QString(bytes, u'p') + QStringLiteral(".mdb");
+        const QString error = gv::createProjectDatabase(file, HeadLayout::SoilHeadLayout);
+        if (bytes == room) {
+            EXPECT_EQ(error, QString());
+            EXPECT_TRUE(QFileInfo::exists(file));
+        } else {
+            EXPECT_TRUE(error.contains(QStringLiteral("is too long"))) << error.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(file));
+        }
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("creating")), QStringList());
+}
+
 TEST_F(HeaderTest, EverySevenLayoutsIsCreatedFilledAndReadBack)
 {
     int n = 0;

@@ -1596,14 +1596,14 @@ TEST_P(ProgramWalk, TheDateBoxTakesATypedDayMonthAndYear)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->date(), QDate(2031, 12, 27))
         << where << ": the project read back holds " << again->date().toString(Qt::ISODate).toStdString();
-    // A day no month has and a short year: refused with a note, nothing moved into the month or changed.
+    // A day no month has and a short year: refused with a note, the date as it was, nothing moved into the month.
     showPageOf(again);
     QLineEdit *shown = again->findChild<QLineEdit *>();
     const struct {
         int word;
         const char *typed;
         QDate kept;
-    } refused[] = {{0, "45", QDate(2031, 12, 4)}, {2, "13", QDate(2031, 12, 4)}};
+    } refused[] = {{0, "45", QDate(2031, 12, 27)}, {2, "13", QDate(2031, 12, 27)}};
     for (const auto &r : refused) {
         const QStringList words = shown->text().split(u' ');
         int from = 0;

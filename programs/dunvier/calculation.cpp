@@ -193,8 +193,11 @@ QString jointUltimateLoad(const QString &pmax, int specimen, const SpecimenReadi
     // A joint that fails under no load was not tested: Pmax must be above 0.
     const auto ultimate = missing.read(pmax, QStringLiteral("\"Pmax No.%1\"").arg(specimen), Allowed::AboveZero);
     if (!ultimate) {
+        // One line with the box it names, so it is said once per change of that box.
         if (why)
-            *why << missing.lines() << QStringLiteral("\"Ultimate Load\" stays blank.");
+            for (const QString &line : missing.lines())
+                *why << (line.endsWith(u'.') ? line.chopped(1) : line) +
+                            QStringLiteral(": \"Ultimate Load\" stays blank.");
         return QString();
     }
     // A load no testing machine gives comes of a slip in Pmax.

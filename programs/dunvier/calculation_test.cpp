@@ -384,6 +384,8 @@ TEST(JointResultsCalc, AnUltimateLoadBelowALoadReadIsNamedAndLeftBlank)
         {"20000", "16000.00", "",
          "Specimen No.1: \"Pmax No.1\" 20000 kg is below the largest load read (37030 kg, reading 3): the ultimate "
          "load is the most the joint bears, so \"Ultimate Load\" stays blank."},
+        // Named in one line with what it leaves blank, so the line stands on that box alone.
+        {"", "16000.00", "", "\"Pmax No.1\" is blank: \"Ultimate Load\" stays blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pmax);

@@ -206,6 +206,8 @@ std::optional<TooLargeForCurve> DunvierForm::plotShownSpecimen()
         return std::nullopt;
     QStringList messages;
     const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n, &messages);
+    // What the readings lack is said once per change of the readings, whichever specimen's graph shows it.
+    warnedFrom(messages, {m_readings});
     plotWithCurve(n, points, jointGraphOptions(points), messages);
     return m_panel->curve() ? readingTooLargeForCurve(points, m_panel->curve()->status) : std::nullopt;
 }
@@ -254,7 +256,7 @@ void DunvierForm::graphPicked(QPointF at)
         jointUltimateLoad(m_pmax[n - 1]->text(), n, jointReadings(tableFromGrid(*m_readings), n), p.load, &messages));
     m_stale->rememberBox(m_pmax[n - 1]); // the ultimate load now stands on it
     m_pl->setChecked(false);
-    Messages::warn(this, messages);
+    warnNamingPmax(messages);
 }
 
 void DunvierForm::CalculateJointResults()
@@ -278,7 +280,7 @@ void DunvierForm::CalculateJointResults()
     QStringList values = r.values();
     keepOwnLineOnly(n, values, messages);
     showValues(values);
-    Messages::warn(this, messages);
+    warnNamingPmax(messages);
 }
 
 JointTestData DunvierForm::testData() const
@@ -318,7 +320,24 @@ void DunvierForm::computeResults()
     if (tooLarge && tooLarge->load)
         m_below.removeIf([&](const UltimateBelowRead &c) { return c.reading == tooLarge->reading; });
     said << ultimatesBelowRead(m_below);
-    Messages::warn(this, said);
+    warnNamingPmax(said);
+}
+
+void DunvierForm::warnNamingPmax(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        QList<QWidget *> from;
+        for (int n = 0; n < kJointSpecimens; ++n)
+            if (line.contains(QStringLiteral("\"Pmax No.%1\"").arg(n + 1)))
+                from << m_pmax[n];
+        if (from.isEmpty())
+            continue;
+        // A Pmax below a load read stands on the loads and slips read as well.
+        if (line.contains(QLatin1String("below the largest load read")))
+            from << m_readings;
+        warnedFrom({line}, from);
+    }
+    Messages::warn(this, lines);
 }
 
 ResultPlaces dunvierResultPlaces()

@@ -54,6 +54,9 @@ private:
     QStringList reworkResults(int n, QStringList &values) override;
     // "Plot Graph" on the shown specimen; the reading whose load or deformation it names as too large for the curve.
     std::optional<TooLargeForCurve> plotShownSpecimen();
+    // Says `lines`: each naming a Pmax is said once per change of the Pmax boxes it names (and of the readings, when
+    // it names a load read above them), whichever step or specimen says it.
+    void warnNamingPmax(const QStringList &lines);
 
     ReadingsGrid *m_head = nullptr;
     QLineEdit *m_pmax[kJointSpecimens] = {};

@@ -143,6 +143,75 @@ TEST_F(DunvierFormTest, AnUltimateLoadBelowALoadReadIsNamedAndNeitherSavedNorPri
     EXPECT_FALSE(reporttest::findText(paper, QStringLiteral("395.5"), caption->page));
 }
 
+// Pmax No.2 of the fixture typed 395.5 for 39700: below the largest load read, 39200 kg at reading 50. "Print Preview"
+// names it; stepping to specimen 2 with the arrow, its "Result" and the next "Print Preview" say nothing the first
+// preview said. Pmax No.2 typed 396 is a change of it: "Result" names it again.
+TEST_F(DunvierFormTest, APmaxBelowALoadReadIsSaidOncePerChangeOfIt)
+{
+    openFixture(QStringLiteral("PMAXTWO"));
+    typeIntoBox("txtPmax2", QStringLiteral("395.5"));
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    ASSERT_EQ(boxes.count(), 1);
+    const QStringList said = boxes.last().text.split(u'\n');
+    EXPECT_TRUE(boxes.last().text.contains("\"Pmax No.2\" 395.5 kg is below the largest load read (39200 kg, reading "
+                                           "50)"))
+        << boxes.last().text.toStdString();
+
+    boxes.clear();
+    clickGraphTab();
+    handClick(find<QToolButton>("UpDown1Up"));
+    ASSERT_EQ(box("txtNo")->text(), "2");
+    pressShown("cmdResult");
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    for (const Messages::Box &b : boxes.boxes()) {
+        EXPECT_FALSE(b.text.contains("Pmax No.")) << b.text.toStdString();
+        for (const QString &line : said)
+            EXPECT_FALSE(b.text.split(u'\n').contains(line)) << b.text.toStdString();
+    }
+
+    typeIntoBox("txtPmax2", QStringLiteral("396"));
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdResult");
+    EXPECT_TRUE(anySays(QStringLiteral("\"Pmax No.2\" 396 kg is below the largest load read")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
+// A load of reading 3 typed -200 is named by "Plot Graph" for specimen 1; the load column is every specimen's, and
+// stepping to specimen 2 and back with the arrows says nothing of it again. Typed -300, a change of the readings, it
+// is named again.
+TEST_F(DunvierFormTest, AReadingsFaultIsSaidOncePerChangeOfTheReadings)
+{
+    open(makeProject(QStringLiteral("R1"), QStringLiteral("Reads")));
+    typeSpecimenOne("5200", {{"0", "0"}, {"1000", "2"}, {"-200", "4.5"}, {"3000", "8.7"}});
+    for (int r = 0; r < 4; ++r)
+        typeInto("cmdInput1", "txtData1", r, 2, QString::number(r * 2));
+    pressShown("cmdStop1");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_TRUE(anySays(QStringLiteral("Load (kg), reading 3 is -200")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    boxes.clear();
+    handClick(find<QToolButton>("UpDown1Up"));
+    ASSERT_EQ(box("txtNo")->text(), "2");
+    handClick(find<QToolButton>("UpDown1Down"));
+    ASSERT_EQ(box("txtNo")->text(), "1");
+    EXPECT_FALSE(anySays(QStringLiteral("-200"))) << boxes.last().text.toStdString();
+    typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("-300"));
+    pressShown("cmdStop1");
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdPlot");
+    EXPECT_TRUE(anySays(QStringLiteral("Load (kg), reading 3 is -300")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
 // Places of a results row, in RESULT2's column order.
 enum JointPlace { BearingPl, MaxLoad, LoadPl, DefPl, Ultimate, LineA, LineB, LineX1, LineX2 };
 
@@ -672,8 +741,8 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     ReadingsGrid *s = grid("MSHSdata"), *t = grid("MSHJoint");
 
     // Specimens and readings, 1: the box floats over the first cell; Enter stores without the outer blanks, Down
-    // moves, a bolt diameter as a fraction, a value not stored with Enter dropped when the box moves, Right at
-    // specimen 3 on to specimen 1 of the next row.
+    // moves, a bolt diameter as a fraction, typing dropped with Esc leaves the cell as it was, Right at specimen 3 on
+    // to specimen 1 of the next row.
     pressShown("cmdInput");
     QLineEdit *e = box("txtData");
     ASSERT_TRUE(e->isVisible());
@@ -745,7 +814,8 @@ TEST_F(DunvierFormTest, TheHelpPageFollowedAsWritten)
     typeInto("cmdInput1", "txtData1", 2, 0, QStringLiteral("2000"));
     pressShown("cmdStop1");
 
-    // Graph, 1: the readings of specimen 1, scaled to 8.7 mm and the last load.
+    // Graph, 1: the readings of specimen 1, scaled to 8.7 mm; the last load, 3000 kg, takes the axis to the first whole
+    // step above it, 4000 kg in four divisions.
     boxes.clear();
     clickGraphTab();
     pressShown("cmdPlot");

@@ -965,6 +965,8 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         if (!rowReasons[r].isEmpty()) {
             lines << QStringLiteral("Row %1: %2.").arg(r).arg(rowReasons[r].join(QStringLiteral("; ")));
             rowsSaid << r;
+            if (single[r].isEmpty())
+                result.ownCellRows << r;
         }
     // A message of at most five lines: the rows beyond the room left are named together.
     const int room = startTyped.isEmpty() ? 4 : 3;

@@ -170,6 +170,9 @@ struct GrainSizeResult {
     // A heading, one line per box at fault, one per fault of more than three readings (their rows as ranges, with
     // what they share) and one per other row that lacks a result; at most five lines in all.
     QStringList messages;
+    // The rows whose line names only what their own typed cells gave (a cell blank, no number or out of range, a
+    // temperature off the table of K): no box and no calibration line.
+    QList<int> ownCellRows;
 };
 
 // "Calculate": trailing rows with nothing typed are dropped, row 1 (the start of the test) takes "0" in its computed

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -806,6 +807,29 @@ void HydrometerForm::workOutReadings(bool linesSaid)
         if (messages.size() == 1 && messages.first().startsWith(QLatin1String("Some results")))
             messages.clear();
     }
+    // A row's line worked out from its own cells alone comes again only once one of them changes (a box changed since
+    // says nothing of it); the heading stands with them when they are all the box says.
+    static const QRegularExpression rowLine(QStringLiteral("^(?:Row |\"Grain Size Data\", row )(\\d+): "));
+    const QString heading = QStringLiteral("Some results of \"Grain Size Data\" are left blank:");
+    QList<QPoint> ownCells;
+    bool allOwn = true;
+    for (const QString &line : std::as_const(messages)) {
+        const QRegularExpressionMatch m = rowLine.match(line);
+        const int row = m.hasMatch() ? m.captured(1).toInt() : -1;
+        if (!r.ownCellRows.contains(row)) {
+            allOwn = allOwn && line == heading;
+            continue;
+        }
+        QList<QPoint> cells;
+        for (int c : kSizeInputColumns)
+            cells << QPoint(c, row);
+        warnedFrom({line}, m_sizeGrid, cells);
+        ownCells << cells;
+    }
+    if (allOwn && !ownCells.isEmpty())
+        warnedFrom({heading}, m_sizeGrid, ownCells);
+    else
+        warnedFrom({heading}, QList<QWidget *>{});
     if (!messages.isEmpty())
         Messages::warn(this, messages, QStringLiteral("Calculate"));
 }

@@ -1163,6 +1163,37 @@ TEST_F(HydrometerFormTest, AReadingTenTimesTooLargeIsNamedWithWhatItGaveAndLeftO
     EXPECT_EQ(boxes.count(), 2);
 }
 
+// The fixture's temperature of row 10 typed 45 (for 25): off the table of K (16 to 30 degrees), so "Calculate" names it
+// and leaves K and D blank. The Meniscus Correction changed then (it gives Rc, never K) and "Calculate" pressed again
+// says nothing of row 10 again; the temperature typed 46, a change of the row's own cells, is said.
+TEST_F(HydrometerFormTest, ARowsTemperatureIsNamedAgainOnlyAfterItsRowChanges)
+{
+    openFixture();
+    const auto typeTemperature = [this](const char *typed) {
+        for (const TestForm::EntryButtons &b : form.entryButtons())
+            if (b.editor->grid()->objectName() == QLatin1String("MSHSize")) {
+                ASSERT_EQ(typeIntoCell(form, b, 10, SizeTemp, QString::fromLatin1(typed)).toStdString(), "");
+            }
+    };
+    typeTemperature("45");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_TRUE(anySays(QStringLiteral("row 10: the temperature 45 lies outside the table of K")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+
+    showPageOf(box("txtCm"));
+    ASSERT_EQ(gv::typeIntoBox(box("txtCm"), QStringLiteral("1.5")).toStdString(), "");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_FALSE(anySays(QStringLiteral("temperature 45"))) << boxes.last().text.toStdString();
+
+    typeTemperature("46");
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal"));
+    EXPECT_TRUE(anySays(QStringLiteral("the temperature 46 lies outside the table of K")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
 // Dry Weight of Sample typed 1E-300: every reading's percent finer is far beyond 100 (row 2: Rc 41.00, so
 // 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight with the boxes the percent finer is worked with, not
 // one line per reading, and the box keeps to 5 rows.

@@ -35,6 +35,12 @@ double value(const QString &cell)
     return strictNumber(cell).value_or(0);
 }
 
+// A liquid or plastic limit written "NP": the soil is non-plastic, it has none.
+bool isNonPlastic(const QString &text)
+{
+    return text.compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0;
+}
+
 // The sample columns that cannot go below 0: the wet unit weight is above 0, the SPT blow count and the recovered
 // length 0 or more (none recovered is a reading). The others take any value.
 Allowed sampleAllowed(int col)
@@ -741,9 +747,12 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
     };
     const auto check = [&](const TextTable &t, int r, const QString &who, const QList<int> &columns,
                            const QStringList &captions, const QList<int> &needed, const QString &left,
-                           Allowed (*allowed)(int)) {
+                           Allowed (*allowed)(int), const QList<int> &limits) {
         for (int c : columns) {
             const QString text = t.cell(r, c).trimmed();
+            // "NP" is how the limits of a non-plastic soil are written: kept and printed as typed, drawn as no limit.
+            if (limits.contains(c) && isNonPlastic(text))
+                continue;
             const std::optional<double> number = strictNumber(text);
             if (number && !allows(allowed(c), *number)) {
                 MissingInputs range;
@@ -765,12 +774,12 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
         if (typed(log.samples, r))
             check(log.samples, r, QStringLiteral("Sample %1").arg(log.samples.cell(r, 0).trimmed()),
                   {1, 2, 3, 4, 5, 6, 9, 10, 11}, sampleCaptions, {1, 2},
-                  QStringLiteral("the sample is left off the log."), sampleAllowed);
+                  QStringLiteral("the sample is left off the log."), sampleAllowed, {4, 5});
     for (int r = 0; r < log.layers.rows(); ++r)
         if (typed(log.layers, r)) {
             const QString who = QStringLiteral("Layer %1").arg(r + 1),
                           left = QStringLiteral("the layer is left off the log.");
-            check(log.layers, r, who, {0, 1}, layerCaptions, {0, 1}, left, [](int) { return Allowed::AnyValue; });
+            check(log.layers, r, who, {0, 1}, layerCaptions, {0, 1}, left, [](int) { return Allowed::AnyValue; }, {});
             const QString from = log.layers.cell(r, 0).trimmed(), to = log.layers.cell(r, 1).trimmed();
             if (onLog(from) && onLog(to) && value(to) <= value(from))
                 problems << QStringLiteral("%1: %2 %3 is not deeper than %4 %5; %6")

@@ -25,7 +25,8 @@ struct BoringLog {
 
 // The deepest "to" (m) of every sample and layer row the log can draw (0 to 1000 m); 0 when none.
 double deepestDepth(const BoringLog &log);
-// The typed values the log cannot draw, one line each: a value that is not a number as a whole, a blank depth, a
+// The typed values the log cannot draw, one line each: a value that is not a number as a whole (but "NP", a
+// non-plastic soil's liquid or plastic limit), a blank depth, a
 // depth outside 0 to 1000 m, a layer whose "to" is not deeper than its "from", and a layer that overlaps one typed
 // before it, and a sample whose depths overlap others' (each leaves its row off the log); a wet unit weight not above
 // 0, an SPT blow count or recovery length below 0 (each left off the log alone); a layer that lies above one typed

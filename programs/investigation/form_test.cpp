@@ -8,6 +8,7 @@
 #include "platform/grid.h"
 #include "platform/recorder.h"
 #include "frame/pages/reportprint.h"
+#include "frame/pages/reporttesting.h"
 #include "platform/printing.h"
 #include "programs/investigation/report.h"
 #include "programs/checks/helppagetesting.h"
@@ -428,6 +429,43 @@ TEST_F(InvestigationFormTest, TheLogShownOnAnUnchangedProjectLeavesNothingToSave
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         delete preview;
     }
+}
+
+// A non-plastic soil has its limits written "NP": "Graphic" takes them without a word (they were named as no number,
+// and again at every open of the project); they are saved and printed as typed, and an "N.P" slip is still named.
+TEST_F(InvestigationFormTest, LimitsWrittenNPAreANonPlasticSoilNotAWarning)
+{
+    const QString path = makeProject(QStringLiteral("NP"), QStringLiteral("Sand"));
+    open(path);
+    typeRows("cmdInput", box("txtData"),
+             {{"SS-1", "0", "1.5", "12", "NP", "np", "1.8", "SP", "UC", "2", "10", "0.45"},
+              {"SS-2", "1.5", "3", "25", "40", "22", "1.9", "CL", "UC", "3", "14", "0.45"}});
+    handPress("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_TRUE(saveByHand());
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT data_ll || '|' || data_pl FROM DATA ORDER BY rowid LIMIT 1")),
+              "NP|np");
+
+    open(path);
+    clickTab(find<QTabWidget>("SSTData"), 2);
+    handPress("cmdPreprint");
+    QPointer<PreviewWindow> preview = form.previewWindow();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    delete preview;
+    RecordingSurface paper;
+    DrawInvestigationReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+    EXPECT_TRUE(reporttest::findText(paper, QStringLiteral("NP")));
+    EXPECT_TRUE(reporttest::findText(paper, QStringLiteral("np")));
+
+    typeInto("cmdInput", "txtData", 0, 4, QStringLiteral("N.P"));
+    handPress("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains("\"N.P\" is not a number")) << boxes.last().text.toStdString();
 }
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.

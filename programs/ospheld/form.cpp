@@ -442,13 +442,41 @@ void OspheldForm::showTestData(const BendingTestData &data)
 
 void OspheldForm::PlotLoadDeformationGraph()
 {
+    plotShownBeam(false);
+}
+
+void OspheldForm::plotShownBeam(bool maxDefNamedByResults)
+{
     const int n = shownSpecimenOrWarn();
     if (!n)
         return;
     QStringList messages;
     const SpecimenReadings points =
         bendingReadings(tableFromGrid(*m_readings), m_sample->textMatrix(n - 1, kMaxDefCol), n, &messages);
+    if (maxDefNamedByResults)
+        messages.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Max. Def. (cm), ")); });
+    nameSampleRowLines(messages, n);
+    // What the readings lack is said once per change of the readings, whichever beam's graph shows it.
+    for (const QString &line : std::as_const(messages))
+        if (line.startsWith(QLatin1String("Load (kg), reading ")) || line.startsWith(QLatin1String("Center ")) ||
+            line.contains(QLatin1String("left out of the graph")))
+            warnedFrom({line}, {m_readings});
     plotWithCurve(n, points, bendingGraphOptions(points), messages);
+}
+
+void OspheldForm::nameSampleRowLines(const QStringList &lines, int n)
+{
+    QList<QPoint> row;
+    for (int c = kWidthCol; c < kBendingSampleCols; ++c)
+        if (c != kAreaCol)
+            row << QPoint(c, n - 1);
+    const QString beam = QStringLiteral(", specimen %1").arg(m_sample->textMatrix(n - 1, 0).trimmed());
+    for (const QString &line : lines)
+        // What names the pick rests on the graph as well: it is said as every step finds it.
+        if ((line.contains(beam + u' ') || line.contains(beam + u':') || line.endsWith(beam)) &&
+            !line.startsWith(QLatin1String("Load at P.L.")) && !line.startsWith(QLatin1String("Deformation at P.L.")) &&
+            !line.contains(QLatin1String("picked on the readings")))
+            warnedFrom({line}, m_sample, row);
 }
 
 QStringList OspheldForm::sampleRow(int specimen) const
@@ -547,6 +575,7 @@ void OspheldForm::workOutShownBeam(bool pickAsked)
     if (pickAsked || picked)
         keepOwnLineOnly(n, values, messages);
     showValues(values);
+    nameSampleRowLines(messages, n);
     Messages::warn(this, messages);
 }
 
@@ -572,13 +601,14 @@ std::function<BendingResults(int)> OspheldForm::reportResults()
 
 QStringList OspheldForm::reworkResults(int n, QStringList &values)
 {
-    // Every result the beam's row and readings give, those resting on the pick only when it holds one; the other
-    // beams' messages were said at their own "Result".
+    // Every result the beam's row and readings give, those resting on the pick only when it holds one; what its row
+    // leaves blank is named, once per change of the row, whichever beam is shown.
     BendingResults r = BendingResults::fromValues(values);
     refreshDeflectionAtPl(beamReadings(n), r, n);
-    gv::CalculateBendingResults(sampleRow(n), r, false);
+    const QStringList messages = gv::CalculateBendingResults(sampleRow(n), r, false);
     values = r.values();
-    return {};
+    nameSampleRowLines(messages, n);
+    return messages;
 }
 
 SpecimenReadings OspheldForm::beamReadings(int n) const
@@ -589,12 +619,13 @@ SpecimenReadings OspheldForm::beamReadings(int n) const
 void OspheldForm::computeResults()
 {
     // The shown beam's graph and results; every other beam's results again from its sample row and readings. With
-    // no beam named by the number, the beam whose results the boxes hold is worked out as the others are.
-    PlotLoadDeformationGraph();
+    // no beam named by the number, the beam whose results the boxes hold is worked out as the others are. The shown
+    // beam's results name a Max. Def. amiss with what it leaves blank: the graph does not say it too.
     const bool named = specimen() != 0;
+    plotShownBeam(named);
     if (named)
         workOutShownBeam(false);
-    reworkHeldResults(!named);
+    Messages::warn(this, reworkHeldResults(!named));
 }
 
 ResultPlaces ospheldResultPlaces()

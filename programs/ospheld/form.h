@@ -86,6 +86,10 @@ private:
     SpecimenReadings beamReadings(int n) const;
     // Beam n's row of the sample grid, its nine cells.
     QStringList sampleRow(int specimen) const;
+    // The graph of the shown beam; with `maxDefNamedByResults`, a Max. Def. amiss is left for the results to name.
+    void plotShownBeam(bool maxDefNamedByResults);
+    // The lines naming beam n's sample row ("..., specimen n ...") are said once per change of that row.
+    void nameSampleRowLines(const QStringList &lines, int n);
 
     ReadingsGrid *m_head = nullptr, *m_head1 = nullptr;
     QLineEdit *m_name = nullptr;

@@ -295,6 +295,59 @@ TEST_F(OspheldFormTest, ResultSaysEachCauseOnceInItsBox)
         << text.toStdString();
 }
 
+// Beam 1's Max. Def. typed 1O15 (a letter O for the nought of 1.015) and beam 2's Max. Load typed -1030: "Print
+// Preview" names each in its one box, 1O15 once with all it leaves blank and -1030 though beam 2 is not the one shown.
+// Stepped to beam 2, its "Result" says nothing of -1030 again; typed -1031, it does.
+TEST_F(OspheldFormTest, ThePreviewNamesEachBeamsSlipOnce)
+{
+    openFixture(QStringLiteral("SLIPS"));
+    typeChange({"Max. Def. of beam 1", "txtData", 0, 6, "1O15", {}});
+    typeChange({"Max. Load of beam 2", "txtData", 1, 5, "-1030", {}});
+    ASSERT_EQ(grid("MSHSdata")->textMatrix(0, kMaxDefCol), "1O15");
+    ASSERT_EQ(grid("MSHSdata")->textMatrix(1, kMaxLoadCol), "-1030");
+    boxes.clear();
+    pressShown("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    form.previewWindow()->close();
+    ASSERT_EQ(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    EXPECT_EQ(text.count(QStringLiteral("1O15")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Max. Load (kg), specimen 2 is -1030"))) << text.toStdString();
+
+    boxes.clear();
+    clickGraphTab();
+    handClick(find<QToolButton>("UpDown1Up"));
+    ASSERT_EQ(box("txtNo")->text(), "2");
+    pressShown("cmdResult");
+    EXPECT_FALSE(anySays(QStringLiteral("-1030"))) << boxes.last().text.toStdString();
+
+    typeChange({"Max. Load of beam 2", "txtData", 1, 5, "-1031", {}});
+    boxes.clear();
+    clickGraphTab();
+    pressShown("cmdResult");
+    EXPECT_TRUE(anySays(QStringLiteral("Max. Load (kg), specimen 2 is -1031")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
+// Beam 1 loaded to 165.56 kg at 1.565 cm, the last interval from 150 kg: steps of 10 kg stop at 160 kg, short of the
+// last reading (1.43 cm or so). The curve "Plot Graph" draws reaches the last reading, 165.56 kg at 1.565 cm.
+// Disabled until the specimen curve is closed on its last reading in frame/materials (specimenCurve and
+// walkSpecimenCurve), which the form and the pages draw.
+TEST_F(OspheldFormTest, DISABLED_TheCurveReachesTheLastReading)
+{
+    open(makeProject(QStringLiteral("C1"), QStringLiteral("Curve")));
+    typeBeamOne({"5", "5", "70", "1030", "905", "170", "1.6"},
+                {{"0", "0"}, {"40", "0.3"}, {"80", "0.65"}, {"120", "1.05"}, {"150", "1.35"}, {"165.56", "1.565"}});
+    clickGraphTab();
+    pressShown("cmdPlot");
+    const auto *panel = form.findChild<SpecimenGraphPanel *>();
+    ASSERT_TRUE(panel && panel->curve());
+    const TextTable &curve = panel->curve()->table;
+    ASSERT_GT(curve.rows(), 2);
+    EXPECT_DOUBLE_EQ(Val(curve.cell(curve.rows() - 1, 0)), 165.56);
+    EXPECT_NEAR(Val(curve.cell(curve.rows() - 1, 1)), 1.565, 1e-6);
+}
+
 // The same number typed again in another form gives the same results: nothing is cleared and nothing said.
 TEST_F(OspheldFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
 {

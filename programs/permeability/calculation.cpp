@@ -241,8 +241,9 @@ bool ratioWithinBounds(double ratio)
 
 // The messages of "Calculate" in order: each missing or unreadable input as it is met, then what it left empty.
 struct CalcNotes {
-    explicit CalcNotes(QStringList &m) : messages(m) {}
+    CalcNotes(QStringList &m, QList<ReadingLine> &r) : messages(m), readingLines(r) {}
     QStringList &messages;
+    QList<ReadingLine> &readingLines;
     MissingInputs missing;
     qsizetype said = 0;
 
@@ -288,6 +289,13 @@ struct HeadPass {
     QList<std::pair<double, double>> counted = {}; // unrounded Kt and K20 of the readings the averages take
 
     int reading(int row) const { return row - first + 1; }
+
+    // The lines said since `from` are worked out from the row's own cells alone.
+    void saidOfRowAlone(int row, qsizetype from) const
+    {
+        for (qsizetype i = from; i < notes.messages.size(); ++i)
+            notes.readingLines << ReadingLine{notes.messages[i], falling, row};
+    }
 
     void clearResults(int row) const
     {
@@ -557,8 +565,11 @@ template <typename Compute> void eachReading(HeadPass &p, Compute compute)
         p.clearResults(r);
         if (p.blankRow(r))
             continue;
+        const qsizetype said = p.notes.messages.size();
         if (const auto v = p.inputs(r))
             compute(r, *v);
+        else
+            p.saidOfRowAlone(r, said);
         p.keepRatio(r);
     }
 }
@@ -589,9 +600,10 @@ void constantHead(HeadPass &p, const BoxNumber &area, const QString &diameter)
     eachReading(p, [&](int r, const auto &v) {
         const auto [_, L, T, h, Q, t] = v;
         const Value ratio = viscosityRatio(T);
-        if (!ratio)
+        if (const qsizetype said = p.notes.messages.size(); !ratio) {
             p.fail(r, QStringLiteral("the temperature is not above 0"));
-        else if (p.areaGiven(r, area, diameter))
+            p.saidOfRowAlone(r, said);
+        } else if (p.areaGiven(r, area, diameter))
             p.write(r, *ratio, L * Q / (t * h * *area.value), u"#0.00000",
                     Q == 0 ? QStringLiteral("its %1 is 0").arg(headColumnCaption(false, kColDischarge)) : QString());
     });
@@ -610,11 +622,14 @@ void fallingHead(HeadPass &p, const BoxNumber &area, const QString &diameter, do
         const auto [_, L, T, h0, h1, t] = v;
         const Value ratio = viscosityRatio(T);
         // The head falls during the reading: h1 below ho.
-        if (!p.notes.ordered(h1, p.inputName(r, kColDischarge), h0, p.inputName(r, kColHead), true))
+        const qsizetype said = p.notes.messages.size();
+        if (!p.notes.ordered(h1, p.inputName(r, kColDischarge), h0, p.inputName(r, kColHead), true)) {
             p.fail(r, QStringLiteral("the head h1 is not below ho"));
-        else if (!ratio)
+            p.saidOfRowAlone(r, said);
+        } else if (!ratio) {
             p.fail(r, QStringLiteral("the temperature is not above 0"));
-        else if (!p.areaGiven(r, area, diameter))
+            p.saidOfRowAlone(r, said);
+        } else if (!p.areaGiven(r, area, diameter))
             return;
         else if (burette == 0)
             p.failShared(
@@ -799,7 +814,7 @@ QString coefficientText(double value, QStringView fixedPattern)
 PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &falling, SampleTexts &boxes)
 {
     PermeabilityCalcStatus status;
-    CalcNotes notes(status.messages);
+    CalcNotes notes(status.messages, status.readingLines);
     const BoxNumber area(boxes[kArea]);
 
     HeadPass c{constant, 1, kConstantReadings, "Constant Head", false, notes};

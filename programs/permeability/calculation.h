@@ -107,9 +107,18 @@ std::optional<double> viscosityRatio(double celsius);
 QString coefficientText(double value, QStringView fixedPattern);
 
 // What "Calculate" did: its messages, one per failing reading, and whether it ended at the missing burette.
+// A message line about one reading worked out from that reading's own cells alone (an input blank or out of range, h1
+// not below ho, a temperature that gives no ratio): `row` of MSHFhead when `falling`, else of MSHChead.
+struct ReadingLine {
+    QString line;
+    bool falling = false;
+    int row = 0;
+};
+
 struct PermeabilityCalcStatus {
     QStringList messages;
     bool buretteMissing = false;
+    QList<ReadingLine> readingLines; // those of `messages` worked out from one reading's cells alone
 };
 
 // The column heading the form shows over column `col` of MSHChead (or of MSHFhead when fallingHead).

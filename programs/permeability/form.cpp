@@ -389,6 +389,14 @@ void PermeabilityForm::CalculatePermeability()
             m_falling->setTextMatrix(r, c, falling.cell(r, c));
     }
     showSampleTexts(texts);
+    // What is said of one reading from its own cells comes again only once one of them changes.
+    for (const ReadingLine &said : status.readingLines) {
+        ReadingsGrid *grid = said.falling ? m_falling : m_constant;
+        QList<QPoint> cells;
+        for (int c = kColLength; c <= kColTime; ++c)
+            cells << QPoint(c, said.row);
+        warnedFrom({said.line}, grid, cells);
+    }
     QStringList others = status.messages;
     others.removeAll(kBuretteMessage);
     Messages::warn(this, others);

@@ -666,6 +666,38 @@ TEST_F(PermeabilityFormTest, ASlipIsNamedOnceWithItsValueAndADensityNoSoilHasIsL
     }
 }
 
+// The fixture's falling-head reading 1 (ho 95 cm) with h1 typed 540 for 54: "Calculate" names it. The water content
+// changed then (it gives the dry density and the void ratio, never a coefficient) and "Calculate" pressed again says
+// nothing of h1 again; a change of the reading's own cells (h1 typed 541) has it said again.
+TEST_F(PermeabilityFormTest, AReadingsWarningComesAgainOnlyAfterAChangeOfItsOwnCells)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("PERMEA_"), QStringLiteral("H1"));
+    QFile::remove(path);
+    ASSERT_TRUE(makePermeabilityFixture(ProgramFolder(), path));
+    open(path);
+    showTab(2);
+    typeInto("cmdInput1", "txtData1", 0, 3, QStringLiteral("540"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_TRUE(anySays(QStringLiteral("540"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    EXPECT_TRUE(anySays(QStringLiteral("Falling Head, reading 1: Kt and K20 are left empty because the head h1 is "
+                                       "not below ho.")));
+
+    showTab(0);
+    typeIntoBox("txtWcontent", QStringLiteral("31"));
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_FALSE(anySays(QStringLiteral("h1"))) << boxes.last().text.toStdString();
+
+    showTab(2);
+    typeInto("cmdInput1", "txtData1", 0, 3, QStringLiteral("541"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_TRUE(anySays(QStringLiteral("541"))) << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
 // The fixture's constant-head readings 1-4 with their times typed 0.001 s for 60-90 (seconds taken for minutes, say):
 // an area of 3.14 x 10.15^2 / 4 = 80.873 cm^2, and reading 1's Kt = 11.65 x 120 / (0.001 x 60 x 80.873) =
 // 288.10604 cm/s, readings 2-4 290.3 to 293.9 cm/s, were shown with no word, though no soil passes water that fast.
@@ -832,10 +864,11 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(c), QPoint(10, kColTime));
     QTest::keyClick(ce, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(cellOf(c), QPoint(1, kColLength));
-    // 1 and 2: the box arriving selects the whole text; a value not stored with Enter is dropped on moving on.
+    // 1 and 2: the box arriving selects the whole text; typing dropped with Esc leaves the cell as it was.
     key(ce, Qt::Key_Right);
     EXPECT_EQ(ce->selectedText(), QStringLiteral("25"));
     QTest::keyClicks(ce, QStringLiteral("77"));
+    key(ce, Qt::Key_Escape);
     key(ce, Qt::Key_Left);
     EXPECT_EQ(c->textMatrix(1, kColTemp), QStringLiteral("25"));
     // 3: Tab stores and moves on, Shift+Tab stores and moves back.

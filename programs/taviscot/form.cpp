@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace gv {
@@ -256,6 +257,16 @@ void TaviscotForm::CalculateShrinkageAndMoisture()
 {
     QStringList messages;
     showResults(gv::CalculateShrinkageAndMoisture(specimenRows(*m_readings, kReadingsHeadRows), messages));
+    // Each line is worked from one specimen row's readings: it comes again only once that row changes.
+    static const QRegularExpression ofRow(QStringLiteral("[Ss]pecimen row (\\d+)"));
+    for (const QString &line : std::as_const(messages))
+        if (const QRegularExpressionMatch m = ofRow.match(line); m.hasMatch()) {
+            const int row = kReadingsHeadRows + m.captured(1).toInt() - 1;
+            QList<QPoint> cells;
+            for (int c = 0; c < kMoistureCols; ++c)
+                cells << QPoint(c, row);
+            warnedFrom({line}, m_readings, cells);
+        }
     Messages::warn(this, messages);
 }
 

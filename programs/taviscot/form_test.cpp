@@ -252,6 +252,31 @@ TEST_F(TaviscotFormTest, MissingAfterValueIsNamedAndARefusedSaveWritesNothing)
     EXPECT_EQ(grid("MSHMoisture")->textMatrix(2, 0).trimmed(), "");
 }
 
+// Specimen S1 without its oven-dry weight is named by "Calculate"; specimen P2's width changed then says nothing of S1
+// again; S1's oven-dry length changed, a change of its own row, has it named again.
+TEST_F(TaviscotFormTest, ASpecimensLineComesAgainOnlyAfterAChangeOfItsRow)
+{
+    open(makeProject(QStringLiteral("O1"), QStringLiteral("Once")));
+    QStringList noAfter = kS1;
+    noAfter[8] = QString();
+    typeSpecimens({noAfter, {"P2", "50", "20", "200", "60", "48", "19", "200", "48"}});
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_TRUE(anySays(QStringLiteral("specimen row 1")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+    typeInto("cmdInput", "txtData", 1, 1, QStringLiteral("51"));
+    handPress("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    typeInto("cmdInput", "txtData", 0, 7, QStringLiteral("98"));
+    handPress("cmdStop");
+    boxes.clear();
+    handPress("cmdCal");
+    EXPECT_TRUE(anySays(QStringLiteral("specimen row 1")))
+        << (boxes.count() ? boxes.last().text.toStdString() : "none");
+}
+
 // A tiny dry weight makes the moisture content wider than its column: the save goes through with the typed
 // weights and the other results, that result saved blank and its cause said once.
 TEST_F(TaviscotFormTest, AMoistureTooWideIsSavedBlankAndItsCauseSaid)
@@ -508,8 +533,9 @@ TEST_F(TaviscotFormTest, TheHelpPageFollowedAsWritten)
     boxes.clear();
     handPress("cmdCal");
     EXPECT_EQ(g->textMatrix(3, 8), "48");
-    // 8: "Data Monitor Determination" shows the results, by hand.
+    // 8: the form stays on "General Data"; "Data Monitor Determination", brought forward by hand, shows the results.
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    EXPECT_EQ(tabs->currentIndex(), 0);
     clickTab(tabs, 1);
     const QStringList first{"S1", "5.83", "1.17", "1.01", "20.00"}, second{"P2", "4.17", "5.26", "0.00", "25.00"};
     for (int c = 0; c < kResultCols; ++c) {

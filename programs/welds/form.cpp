@@ -234,6 +234,26 @@ void WeldsForm::CalculateWeldStrength()
     for (int r = kAreaRow; r <= kTensileRow; ++r)
         for (int s = 1; s <= kWeldSpecimens; ++s)
             m_grid->setTextMatrix(r, s, cells.cell(r, s));
+    // A specimen's line is worked from its own column: it comes again only once a cell typed there changes. The
+    // heading stands with the columns its lines name.
+    QList<QPoint> named;
+    for (int s = 1; s <= kWeldSpecimens; ++s) {
+        const QString specimen = QStringLiteral("Specimen No.%1: ").arg(s);
+        QList<QPoint> column;
+        for (int r = kMaterialRow; r <= kFailureRow; ++r)
+            if (m_editor->isInputCell(r, s))
+                column << QPoint(s, r);
+        bool said = false;
+        for (const QString &line : messages)
+            if (line.startsWith(specimen)) {
+                warnedFrom({line}, m_grid, column);
+                said = true;
+            }
+        if (said)
+            named << column;
+    }
+    if (!messages.isEmpty() && !named.isEmpty())
+        warnedFrom({messages.constFirst()}, m_grid, named);
     Messages::warn(this, messages);
 }
 

@@ -39,6 +39,25 @@ protected:
     QListWidget *pick() { return find<QListWidget>("lstSpecimen"); }
 };
 
+// Specimen 1's reduced section typed "20*10" is named by "Calculate"; specimen 2 typed and changed then (its own
+// column) says nothing of specimen 1 again; specimen 1's section typed "20*11" is a change of its column and is named.
+TEST_F(WeldsFormTest, ASpecimensLineComesAgainOnlyAfterAChangeOfItsColumn)
+{
+    open(makeProject(QStringLiteral("W1"), QStringLiteral("Once")));
+    QLineEdit *e = box("txtData");
+    retypeCell(e, kReducedRow - kMaterialRow, 0, "20*10");
+    retypeCell(e, kMaxLoadRow - kMaterialRow, 0, "5000");
+    expectCalculateSays("Specimen No.1: Dimension of Reduced Section (mm) \"20*10\" has no \"x\"");
+    retypeCell(e, kReducedRow - kMaterialRow, 1, "20x10");
+    retypeCell(e, kMaxLoadRow - kMaterialRow, 1, "5000");
+    expectCalculateSays(nullptr);
+    EXPECT_EQ(grid("MSHWelds")->textMatrix(kTensileRow, 2), "25.00");
+    retypeCell(e, kMaxLoadRow - kMaterialRow, 1, "6000");
+    expectCalculateSays(nullptr);
+    retypeCell(e, kReducedRow - kMaterialRow, 0, "20*11");
+    expectCalculateSays("Specimen No.1: Dimension of Reduced Section (mm) \"20*11\" has no \"x\"");
+}
+
 // A reduced section typed by hand with an upper-case "X" ("20X10") is the same 20 by 10 mm: area 20 x 10 = 200.00
 // mm^2 and strength 5000 / 200 = 25.00 kg/mm^2, without a word; a sign that is no "x" at all is still named.
 TEST_F(WeldsFormTest, AnUpperCaseXJoinsTheTwoSizesOfTheReducedSection)
@@ -503,8 +522,8 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         return cells.join(u'|').toStdString();
     };
 
-    // 1: "Input Data" floats the box over "Material" of "Specimen No.1"; an arrow moves without storing, Enter
-    // stores, Right past "Specimen No.3" goes on to the next row.
+    // 1: "Input Data" floats the box over "Material" of "Specimen No.1"; typing dropped with Esc leaves the cell as it
+    // was, Enter stores, Right past "Specimen No.3" goes on to the next row.
     handPress("cmdInput");
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(cellOf(g), QPoint(kMaterialRow, 1));
@@ -514,6 +533,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     // 2: the blanks a new project holds are replaced by the first character typed.
     QTest::keyClicks(e, QStringLiteral("X"));
     EXPECT_EQ(e->text(), "X");
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Right);
     EXPECT_EQ(g->textMatrix(kMaterialRow, 1).trimmed(), "");
     key(e, Qt::Key_Left);
