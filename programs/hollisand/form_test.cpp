@@ -149,14 +149,15 @@ TEST_F(HollisandFormTest, KeysWalkTheInputBlockAndLeavingTheEditorAdvancesIt)
         QTest::keyClick(editor, s.key);
         EXPECT_EQ(cellOf(u), s.to) << s.key;
     }
-    // Typing without Enter is dropped by a move; Enter stores the text trimmed, and the editor shows what the cell
-    // holds, all of it selected.
+    // Typing is dropped by Esc, stored by a move as by Enter; Enter stores the text trimmed, and the editor shows what
+    // the cell holds, all of it selected.
     QTest::keyClicks(editor, QStringLiteral("  7.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(u->textMatrix(4, 2), "7.5");
     EXPECT_EQ(editor->text(), "7.5");
     EXPECT_EQ(editor->selectedText(), "7.5");
     QTest::keyClicks(editor, QStringLiteral("99"));
+    QTest::keyClick(editor, Qt::Key_Escape);
     QTest::keyClick(editor, Qt::Key_Up);
     EXPECT_EQ(u->textMatrix(4, 2), "7.5");
 
@@ -558,6 +559,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
         QTest::keyClick(e, Qt::Key_Right);
         enter(e, QString::fromLatin1(r[1]));
         QTest::keyClicks(e, QStringLiteral("99"));
+        QTest::keyClick(e, Qt::Key_Escape);
         QTest::keyClick(e, Qt::Key_Right);
         QTest::keyClick(e, Qt::Key_Right);
     }

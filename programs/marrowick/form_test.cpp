@@ -185,23 +185,25 @@ TEST_F(MarrowickFormTest, EditorsWalkTheirOwnInputBlocks)
         }
     }
 
-    // At a bound the typing stays and Enter stores it in the same cell, trimmed; a cell left as it was keeps its
-    // blanks.
+    // At a bound an arrow stores the typing in the same cell, trimmed, as Enter does; a cell left as it was keeps
+    // its blanks.
     showTab(0);
     ReadingsGrid *wsand = grid("MSHWsand");
     QLineEdit *editor = box("txtData");
     press("cmdInput");
     QTest::keyClicks(editor, QStringLiteral(" 4000 "));
     QTest::keyClick(editor, Qt::Key_Up);
-    EXPECT_EQ(editor->text(), " 4000 ");
+    EXPECT_EQ(wsand->textMatrix(1, 1), "4000");
+    EXPECT_EQ(editor->text(), "4000");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(wsand->textMatrix(1, 1), "4000");
     QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(editor->text(), "   ");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(wsand->textMatrix(1, 2), "   ");
-    // A move drops unstored typing and shows the next cell's text.
+    // Esc drops the typing; a move then shows the next cell's text.
     QTest::keyClicks(editor, QStringLiteral("77"));
+    QTest::keyClick(editor, Qt::Key_Escape);
     QTest::keyClick(editor, Qt::Key_Down);
     EXPECT_EQ(wsand->textMatrix(1, 2), "   ");
     EXPECT_EQ(editor->text(), "   ");
@@ -685,6 +687,7 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(wsand), QPoint(2, 1));
     enter(e, QStringLiteral("2350"));
     QTest::keyClicks(e, QStringLiteral("99"));
+    QTest::keyClick(e, Qt::Key_Escape);
     QTest::keyClick(e, Qt::Key_Right);
     EXPECT_EQ(wsand->textMatrix(2, 1), "2350");
     // Tab stores and moves on, Shift+Tab stores and moves back; the box arrives with the whole text selected.

@@ -752,8 +752,9 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(ce, Qt::Key_Right);
     EXPECT_EQ(cellOf(cal), QPoint(2, 1));
     QTest::keyClick(ce, Qt::Key_Down);
-    // A value not stored with Enter is dropped on moving; Tab stores as Enter does and moves on, Shift+Tab moves back.
+    // A value dropped with Esc leaves the cell as it was; Tab stores as Enter does and moves on, Shift+Tab moves back.
     QTest::keyClicks(ce, QStringLiteral("640"));
+    QTest::keyClick(ce, Qt::Key_Escape);
     QTest::keyClick(ce, Qt::Key_Up);
     EXPECT_EQ(cal->textMatrix(3, 1).trimmed(), "");
     QTest::keyClick(ce, Qt::Key_Down);

@@ -281,7 +281,8 @@ TEST_F(PermeabilityFormTest, EditorKeysOfBothGridsWithTheirStartAndParkCells)
         QTest::keyClicks(editor, QStringLiteral("99"));
         QTest::keyClick(editor, Qt::Key_Right);
         EXPECT_EQ(cellOf(grid), QPoint(last, 5));
-        EXPECT_EQ(editor->text(), "60"); // typing not stored with Enter is lost
+        EXPECT_EQ(grid->textMatrix(last, 5), "99"); // an arrow stores what was typed, as Tab does
+        EXPECT_EQ(editor->text(), "99");
         // A result cell made current by a press: Right stays and reloads, Left steps one column.
         grid->setCurrentCell(last, 7);
         editor->setText(QStringLiteral("x"));

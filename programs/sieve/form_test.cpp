@@ -1073,6 +1073,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(cellOf(g), QPoint(r + 2, SieveWeight)) << r + 1;
     }
     QTest::keyClicks(ed, QStringLiteral("55"));
+    QTest::keyClick(ed, Qt::Key_Escape);
     QTest::keyClick(ed, Qt::Key_Up);
     EXPECT_EQ(g->textMatrix(6, SieveWeight).trimmed(), "");
     // 4: Esc gives the cell its stored text back; Esc again ends the entry as "Stop" does.

@@ -213,18 +213,20 @@ TEST_F(VarnetteFormTest, KeysWalkTheInputBlock)
         EXPECT_EQ(cellOf(ll), s.to) << s.key;
     }
 
-    // Enter stores the text without its outer blanks and selects the whole entry; a move without Enter drops the
-    // typing.
+    // Enter stores the text without its outer blanks and selects the whole entry; Esc drops the typing, and a move
+    // after it stores nothing.
     QTest::keyClicks(editor, QStringLiteral(" 12.5 "));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(ll->textMatrix(3, 5), "12.5");
     EXPECT_EQ(editor->selectedText(), "12.5");
     QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Escape);
     QTest::keyClick(editor, Qt::Key_Down);
     EXPECT_EQ(ll->textMatrix(3, 5), "12.5");
     EXPECT_EQ(editor->text(), "   ");
     // Up and Left at an edge keep what is typed; Right at the block's last cell reloads the stored text.
     QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Escape);
     QTest::keyClick(editor, Qt::Key_Right);
     EXPECT_EQ(cellOf(ll), QPoint(4, 5));
     EXPECT_EQ(editor->text(), "   ");
@@ -820,8 +822,9 @@ TEST_F(VarnetteFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(ll->textMatrix(2, 2), "36.00");
     EXPECT_EQ(cellOf(ll), QPoint(2, 1));
     enter(ed, QStringLiteral("40.00"));
-    // 1: moving without Enter keeps the cell as it was.
+    // 1: typing dropped with Esc keeps the cell as it was; the arrows store as Tab does.
     QTest::keyClicks(ed, QStringLiteral("41"));
+    QTest::keyClick(ed, Qt::Key_Escape);
     QTest::keyClick(ed, Qt::Key_Down);
     EXPECT_EQ(ll->textMatrix(2, 1), "40.00");
     // 3: Esc gives the cell its stored text back; Esc again ends the entry and the focus goes on to a button.

@@ -824,11 +824,12 @@ TEST_F(VornashFormTest, TheHelpPageFollowedAsWritten)
                 enter(e, QString::fromLatin1(sample[r][c]));
             key(e, Qt::Key_Right);
         }
-    // A value not stored with Enter is dropped on moving on; the box arriving selects the cell's whole text.
+    // Esc drops what was typed, the arrows store as Tab does; the box arriving selects the cell's whole text.
     key(e, Qt::Key_Left);
     EXPECT_EQ(cellOf(s), QPoint(4, 4));
     EXPECT_EQ(e->selectedText(), QStringLiteral("36"));
     QTest::keyClicks(e, QStringLiteral("99"));
+    key(e, Qt::Key_Escape);
     key(e, Qt::Key_Left);
     EXPECT_EQ(s->textMatrix(4, 4), QStringLiteral("36"));
     // 5: Ctrl+Home and Ctrl+End store what was typed and go to the first and the last cell to fill.
