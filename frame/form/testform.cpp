@@ -95,6 +95,16 @@ bool showingChainNotes = false;
 // saying, which a step on the same inputs does not repeat (a refusal of a typed value or of a pick is said each time).
 bool inAStep = false;
 
+// Whether the lines left of a note say anything: a line not blank, and, once some of its lines were taken out as said
+// before, not only the headings (lines ending in ":") of the lines taken out.
+bool saysMore(const QStringList &lines, bool someTakenOut)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        const QString text = line.trimmed();
+        return !text.isEmpty() && !(someTakenOut && text.endsWith(u':'));
+    });
+}
+
 } // namespace
 
 TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(parent), m_plan(plan)
@@ -151,12 +161,10 @@ TestForm::TestForm(const TestFormPlan &plan, QWidget *parent) : QMainWindow(pare
             return box.text;
         const QHash<QWidget *, QString> now = m_saidOn.isEmpty() ? QHash<QWidget *, QString>() : inputState();
         QStringList lines = box.text.split(u'\n');
-        lines.removeIf([&](const QString &line) {
+        const qsizetype removed = lines.removeIf([&](const QString &line) {
             return !line.trimmed().isEmpty() && (m_saidRound.contains(line) || saidAsInputsStand(line, now));
         });
-        return std::any_of(lines.begin(), lines.end(), [](const QString &l) { return !l.trimmed().isEmpty(); })
-                   ? lines.join(u'\n')
-                   : QString();
+        return saysMore(lines, removed > 0) ? lines.join(u'\n') : QString();
     });
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_central = new QWidget(this);
@@ -442,8 +450,9 @@ void TestForm::runComputation(bool showMessages)
     if (!saidNow.isEmpty())
         for (Messages::Box &box : notes) {
             QStringList lines = box.text.split(u'\n');
-            lines.removeIf([&](const QString &line) { return saidAsInputsStand(line, saidNow); });
-            box.text = lines.join(u'\n');
+            const qsizetype removed =
+                lines.removeIf([&](const QString &line) { return saidAsInputsStand(line, saidNow); });
+            box.text = saysMore(lines, removed > 0) ? lines.join(u'\n') : QString();
         }
     std::erase_if(notes, [](const Messages::Box &box) { return box.text.isEmpty(); });
     if (showMessages) {

@@ -274,6 +274,11 @@ public:
             doubled->setText(QString::number(input->text().toDouble() * 2));
             secondStep();
         });
+        // A step whose note heads its line, as a program lists what is amiss under a heading.
+        headed = placeButton(page(0), QStringLiteral("cmdHeaded"), QStringLiteral("Check"), 2000, 1900, 1500, 375);
+        connect(headed, &QPushButton::clicked, this, [this] {
+            Messages::warn(this, {QStringLiteral("Readings amiss:"), QStringLiteral("The tenth was taken.")});
+        });
         computeBefore({preview});
         computeBeforePage(1);
     }
@@ -307,7 +312,7 @@ public:
     }
 
     QLineEdit *input, *doubled, *tenth, *other;
-    QPushButton *preview, *plot, *tenthStep;
+    QPushButton *preview, *plot, *tenthStep, *headed;
     QString shownTenth, savedTenth;
     int chains = 0, seconds = 0;
 };
@@ -393,6 +398,22 @@ TEST_F(TestFormChain, AWarningNamedWithItsInputsComesAgainOnlyAfterAChangeOfOne)
     ASSERT_EQ(boxes.count(), 3);
     EXPECT_EQ(boxes.boxes()[1].text, QStringLiteral("Both steps ran."));
     EXPECT_EQ(boxes.boxes()[2].text, QStringLiteral("Both steps ran.\nThe tenth was taken."));
+}
+
+// A note whose lines were all said before but for their heading says nothing: the heading alone is never shown.
+TEST_F(TestFormChain, AHeadingWhoseLinesWereSaidIsNotShownAlone)
+{
+    type(QStringLiteral("5"));
+    handClick(form.tenthStep);
+    QCoreApplication::processEvents();
+    boxes.clear();
+    handClick(form.headed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    type(QStringLiteral("6"));
+    handClick(form.headed);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Readings amiss:\nThe tenth was taken."));
 }
 
 // A step's own button pressed again on the same inputs, as a graph button pressed after "Calculate" or a tab visited

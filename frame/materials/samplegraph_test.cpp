@@ -212,7 +212,7 @@ TEST(SpecimenGraph, SmoothLineNeedsThreeDistinctStresses)
 }
 
 // The curve takes the stress as its free variable: knots at 0, 25 and 40 ksc stepped by 10 give the stresses
-// 0, 10, 25 and 35, three segments.
+// 0, 10, 25 and 35, and the curve is closed on the last reading, 40: four segments.
 TEST(SpecimenGraph, SmoothCurveStepsTheStress)
 {
     RecordingSurface s = RecordingSurface::picture(5775, 4455);
@@ -231,9 +231,9 @@ TEST(SpecimenGraph, SmoothCurveStepsTheStress)
         }
     // Two divisions of 500 on the 3495-twip plot at 240 in the picture.
     const double tpd = 3495 / 2.0;
-    ASSERT_EQ(ys.size(), 4u);
-    const double stresses[] = {0, 10, 25, 35};
-    for (int i = 0; i < 4; ++i)
+    ASSERT_EQ(ys.size(), 5u);
+    const double stresses[] = {0, 10, 25, 35, 40}; // closed on the last reading, 40
+    for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(ys[i], 240 + 3495 - tpd * stresses[i] / 500, 1e-6) << i;
 }
 

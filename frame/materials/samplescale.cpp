@@ -3,8 +3,10 @@
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace gv {
 
@@ -195,8 +197,18 @@ SpecimenCurve specimenCurve(const SpecimenReadings &readings, const QString &ySt
     c.status = computeSplineDerivatives(knots, work);
     if (c.status.ok())
         c.status = interpolateSpline(knots, work, QStringView(yStep), c.table, yPattern);
-    if (!c.status.ok())
+    if (!c.status.ok()) {
         c.table = TextTable(2, 2);
+        return c;
+    }
+    // The curve reaches the last reading: a last interval shorter than a step ends at it, not a step short of it.
+    const int last = c.table.rows() - 1;
+    const double y = Val(readings.points.last().second), x = Val(readings.points.last().first);
+    if (last >= 1 && Val(c.table.cell(last, 0)) != y) {
+        c.table.setRows(last + 2);
+        c.table.setCell(last + 1, 0, Format(y, yPattern));
+        c.table.setCell(last + 1, 1, Format(x, u"##0.0#####0"));
+    }
     return c;
 }
 
@@ -206,11 +218,19 @@ SplineStatus walkSpecimenCurve(const SpecimenReadings &readings, const QString &
     const TextTable knots = specimenKnots(readings);
     TextTable work(1, 5);
     SplineStatus status = computeSplineDerivatives(knots, work);
+    std::optional<double> reached;
     if (status.ok())
         status = walkSplineRows(knots, work, Val(yStep), [&](double y, double x) {
             row(y, x);
+            reached = y;
             return false;
         });
+    // As the tabulated curve: closed on the last reading.
+    if (status.ok() && reached) {
+        const double y = Val(readings.points.last().second), x = Val(readings.points.last().first);
+        if (std::fabs(*reached - y) > 1e-9 * std::max(1.0, std::fabs(y)))
+            row(y, x);
+    }
     return status;
 }
 

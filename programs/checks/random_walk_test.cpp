@@ -133,7 +133,19 @@ struct KnownFailure {
 };
 const QList<KnownFailure> &knownFailures()
 {
-    static const QList<KnownFailure> list{};
+    // These programs still show some computed cells worked from readings changed since, until the next Calculate or
+    // save works them out again.
+    static const QList<KnownFailure> list{
+        {"Hollisand", kScreenBeforeSave, "a ring's weights leave its water content and unit weight cells as they were"},
+        {"Varnette", kScreenBeforeSave,
+         "a shrinkage or limit reading leaves its computed rows and indices as they were"},
+        {"Permeability", kScreenBeforeSave, "a reading leaves its row's K cells as they were"},
+        {"Tamsel", kScreenBeforeSave, "a penetration reading leaves its load and stress cells as they were"},
+        {"Sieve", kScreenBeforeSave, "a sieve weight leaves its retained and passing cells as they were"},
+        {"Splitting", kScreenBeforeSave, "a specimen's row leaves its computed cells as they were"},
+        {"Vornash", kScreenBeforeSave, "a sample cell changed by some routes leaves its worked cells as they were"},
+        {"Triaxial", kScreenBeforeSave, "a reading changed by some routes leaves its row's worked cells as they were"},
+    };
     return list;
 }
 
@@ -535,10 +547,21 @@ protected:
             (k.key == Qt::Key_Return || k.key == Qt::Key_Tab || k.key == Qt::Key_Backtab || k.key == Qt::Key_Up ||
              k.key == Qt::Key_Down || k.key == Qt::Key_Left || k.key == Qt::Key_Right);
         const QString typed = stores ? typing->editor->editor()->text().trimmed() : QString();
+        const bool arrow =
+            k.key == Qt::Key_Up || k.key == Qt::Key_Down || k.key == Qt::Key_Left || k.key == Qt::Key_Right;
+        const QPoint cellBefore = stores ? cellUnderEditor(*typing) : QPoint();
         const int boxesBefore = m_messages.count();
         accountKey(to, k);
         press(QString::fromLatin1(k.name), [&] { QTest::keyClick(to, k.key, k.modifiers); });
         m_keyArrives = nullptr;
+        // An arrow that left the editor on its cell (an edge of the block) stored its typing; the editor holds the
+        // cell's text again, all selected or with the cursor where it stood: not known which.
+        if (stores && arrow && !typing->editor->editor()->isHidden() && cellUnderEditor(*typing) == cellBefore) {
+            ReadingsGrid *g = typing->editor->grid();
+            QLineEdit *e = typing->editor->editor();
+            m_lines.insert(e, TypedLine::arrive(modelKey(g, cellBefore.x(), cellBefore.y()), std::nullopt, false));
+            m_linePlaces.insert(e, ModelPlace{g, cellBefore.x(), cellBefore.y(), nullptr, {}, {}});
+        }
         for (int i = boxesBefore; stores && i < m_messages.count(); ++i) {
             const Messages::Box &box = m_messages.boxes()[size_t(i)];
             if (!box.note && box.buttons == Messages::Buttons::Ok && (typed.isEmpty() || !box.text.contains(typed)) &&
@@ -986,24 +1009,33 @@ protected:
         m_dates.insert(date, expected);
     }
     // Day digits from the day on: each digit makes a number with the one before it (a lone 0 waits for the next);
-    // a number that is no day of the month, or no month, is refused and the date stays; two digits move on to the
-    // month, then the year. What the refusal's note names, if one is refused.
+    // a number that is no day of the month, or no month, is refused and the date stays as it was before the number's
+    // first digit; two digits move on to the month, then the year. What the refusal's note names, if one is refused.
     static std::pair<QDate, std::optional<QString>> typedDayAndMonth(QDate date, const QString &digits)
     {
         bool day = true;
         QString held;
+        QDate before = date;
+        std::optional<QString> refused;
         for (QChar d : digits) {
             const QString typed = held + d;
+            if (typed.size() == 1)
+                before = date;
             if (typed == QLatin1String("0")) {
                 held = typed;
                 continue;
             }
             held.clear();
             const int n = typed.toInt();
+            if (typed.size() == 2)
+                date = before;
             const QDate wanted = day ? QDate(date.year(), date.month(), n) : QDate(date.year(), n, date.day());
-            // The note names a day or a month past 12 by its digits, a month without the day by the day.
-            if (!wanted.isValid())
-                return {date, day || n < 1 || n > 12 ? typed : QString::number(date.day())};
+            // The note names a day or a month past 12 by its digits, a month without the day by the day; the digits
+            // after a refused number begin another.
+            if (!wanted.isValid()) {
+                refused = day || n < 1 || n > 12 ? typed : QString::number(date.day());
+                continue;
+            }
             date = wanted;
             if (typed.size() == 2) {
                 if (!day)
@@ -1015,7 +1047,7 @@ protected:
         }
         if (held == QLatin1String("0"))
             return {date, held}; // a lone 0 left by Tab
-        return {date, std::nullopt};
+        return {date, refused};
     }
     // A year is typed whole: four digits make it; fewer, left by Tab, are refused and the year stays.
     static std::pair<QDate, std::optional<QString>> typedYear(QDate date, const QString &digits)

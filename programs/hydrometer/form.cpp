@@ -416,14 +416,20 @@ bool HydrometerForm::sizeEditorKey(int key)
     const auto move = gv::sizeEditorKey(key, m_sizeGrid->row(), m_sizeGrid->col(), m_sizeGrid->rows(), type());
     if (!move)
         return false;
+    // The key stores what was typed in its own cell first, as Tab does.
+    if (m_sizeEditor->hasPendingText())
+        m_sizeEditor->storePendingText();
     QLineEdit *editor = m_sizeEditor->editor();
     if (move->append) {
-        // The project keeps 99 readings (two-character keys): say so rather than add a row that cannot be saved.
+        // The project keeps 99 readings (two-character keys): say so rather than add a row that cannot be saved, in
+        // a note that leaves the keys to the editor.
         if (m_sizeGrid->rows() > kMaxReadings) {
-            Messages::show(
-                this, QStringLiteral("Warning"),
-                QStringLiteral("No more rows can be added: at most %1 readings can be saved.").arg(kMaxReadings),
-                Messages::Icon::Exclamation);
+            Messages::show(this, Messages::Box{QStringLiteral("Warning"),
+                                               QStringLiteral("No more rows can be added: at most %1 readings can be "
+                                                              "saved.")
+                                                   .arg(kMaxReadings),
+                                               Messages::Icon::Exclamation, Messages::Buttons::Ok, nullptr, 0,
+                                               /*note=*/true});
             m_sizeEditor->PlaceCellEditor();
             return true;
         }

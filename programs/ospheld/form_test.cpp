@@ -331,9 +331,7 @@ TEST_F(OspheldFormTest, ThePreviewNamesEachBeamsSlipOnce)
 
 // Beam 1 loaded to 165.56 kg at 1.565 cm, the last interval from 150 kg: steps of 10 kg stop at 160 kg, short of the
 // last reading (1.43 cm or so). The curve "Plot Graph" draws reaches the last reading, 165.56 kg at 1.565 cm.
-// Disabled until the specimen curve is closed on its last reading in frame/materials (specimenCurve and
-// walkSpecimenCurve), which the form and the pages draw.
-TEST_F(OspheldFormTest, DISABLED_TheCurveReachesTheLastReading)
+TEST_F(OspheldFormTest, TheCurveReachesTheLastReading)
 {
     open(makeProject(QStringLiteral("C1"), QStringLiteral("Curve")));
     typeBeamOne({"5", "5", "70", "1030", "905", "170", "1.6"},
