@@ -131,6 +131,10 @@ void HollisandForm::buildDataPage(QWidget *page)
 
     m_waterEditor = makeEditor(m_water, QStringLiteral("txtData"), waterCellWidth);
     m_unitEditor = makeEditor(m_unit, QStringLiteral("txtData1"), unitCellWidth);
+    // A stored weighing shows what it gives at once: the computed cells follow it, or go blank; what is amiss is said
+    // by "Calculate" and the steps that show results.
+    for (GridCellEditor *editor : {m_waterEditor.get(), m_unitEditor.get()})
+        connect(editor, &GridCellEditor::entered, this, [this] { showWorkedCells(); });
 
     const struct {
         const char *input, *stop;
@@ -208,6 +212,11 @@ void HollisandForm::showTestData(const WaterTestData &data)
 
 void HollisandForm::CalculateWaterContent()
 {
+    Messages::warn(this, showWorkedCells().messages);
+}
+
+WaterCalcStatus HollisandForm::showWorkedCells()
+{
     TextTable water = tableFromGrid(*m_water);
     TextTable unit = tableFromGrid(*m_unit);
     const WaterCalcStatus status = gv::CalculateWaterContent(water, unit);
@@ -217,7 +226,7 @@ void HollisandForm::CalculateWaterContent()
         for (int r = kRowSoilMass; r < kUnitGridRows; ++r)
             m_unit->setTextMatrix(r, c, unit.cell(r, c));
     }
-    Messages::warn(this, status.messages);
+    return status;
 }
 
 WaterTestData HollisandForm::testData() const

@@ -7,6 +7,7 @@
 #include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
+#include "programs/hollisand/calculation.h"
 #include "programs/hollisand/report.h"
 #include "programs/hollisand/tables.h"
 
@@ -32,6 +33,8 @@ public:
     void Form_Load() override;
     // "Calculate": the computed rows of both grids; what could not be computed is named in one message.
     void CalculateWaterContent();
+    // Works the computed cells out from the weighings shown and writes them; what is amiss, unsaid.
+    WaterCalcStatus showWorkedCells();
     // Toolbar save: general data and both tables as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;

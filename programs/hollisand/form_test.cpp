@@ -95,6 +95,24 @@ TEST_F(HollisandFormTest, AMassOrVolumeBeyondTheLaboratorysIsNamedAndLeftBlank)
     }
 }
 
+// A weighing stored with Enter shows what it gives at once, before "Calculate". By hand on the fixture's sample 1: a
+// can + wet soil of 50 over 40.121 dry and a can of 20.454 gives 9.88 g of water, 19.67 g of dry soil and
+// 9.88 / 19.67 = 50.23 %; a ring + soil of 150 over a ring of 50 gives 100.00 g of soil, and in the 5 x 2 cm ring
+// (5^2 x pi / 4 x 2 = 39.27 cm3) a density of 100 / 39.27 = 2.55 g/cm3.
+TEST_F(HollisandFormTest, AStoredWeighingShowsWhatItGivesAtOnce)
+{
+    openFixtureAndType("MSHWt", kRowCanWet, 1, "50", 1);
+    ReadingsGrid *water = grid("MSHWt");
+    EXPECT_EQ(water->textMatrix(kRowWaterMass, 1), "9.88");
+    EXPECT_EQ(water->textMatrix(kRowDrySoil, 1), "19.67");
+    EXPECT_EQ(water->textMatrix(kRowWaterContent, 1), "50.23");
+    openFixtureAndType("MSHWt1", kRowRingSoil, 1, "150", 2);
+    ReadingsGrid *unit = grid("MSHWt1");
+    EXPECT_EQ(unit->textMatrix(kRowSoilMass, 1), "100.00");
+    EXPECT_EQ(unit->textMatrix(kRowVolume, 1), "39.27");
+    EXPECT_EQ(unit->textMatrix(kRowDensity, 1), "2.55");
+}
+
 TEST_F(HollisandFormTest, NewProjectLayoutAndSeededGrids)
 {
     open(makeProject(QStringLiteral("L1"), QStringLiteral("Dam")));
@@ -644,9 +662,9 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
         ReadingsGrid *g;
         int row;
         const char *s1, *s2;
-    } results[] = {{w, kRowWaterMass, "7.00", "5.00"},  {w, kRowDrySoil, "20.00", "20.00"},
+    } results[] = {{w, kRowWaterMass, "7.00", "5.00"},      {w, kRowDrySoil, "20.00", "20.00"},
                    {w, kRowWaterContent, "35.00", "25.00"}, {u, kRowSoilMass, "70.00", "90.00"},
-                   {u, kRowVolume, "39.27", "56.55"},      {u, kRowDensity, "1.78", "1.59"},
+                   {u, kRowVolume, "39.27", "56.55"},       {u, kRowDensity, "1.78", "1.59"},
                    {u, kRowUnitWeight, "17.46", "15.60"}};
     for (const auto &r : results) {
         EXPECT_EQ(r.g->textMatrix(r.row, 1), r.s1) << r.row;

@@ -166,6 +166,9 @@ std::unique_ptr<GridCellEditor> PermeabilityForm::makeEditor(ReadingsGrid *grid,
     block.cellWidth = width;
     auto editor = std::make_unique<GridCellEditor>(grid, m_flags, block, name);
     bindCellHandlers(grid, editor->editor());
+    // A stored reading shows what it gives at once: its K cells follow it, or go blank; what is amiss is said by
+    // "Calculate" and the steps that show results.
+    connect(editor.get(), &GridCellEditor::entered, this, [this] { showWorkedCells(); });
     // The band runs across: five widths of the current cell from the grid's left edge.
     bindGridMouseDown(editor.get(), m_flags, GridMouseBand{{.axis = GridAxis::X, .cells = 5}});
     return editor;
@@ -375,6 +378,24 @@ QStringList PermeabilityForm::workOutSampleBoxes()
 
 void PermeabilityForm::CalculatePermeability()
 {
+    const PermeabilityCalcStatus status = showWorkedCells();
+    // What is said of one reading from its own cells comes again only once one of them changes.
+    for (const ReadingLine &said : status.readingLines) {
+        ReadingsGrid *grid = said.falling ? m_falling : m_constant;
+        QList<QPoint> cells;
+        for (int c = kColLength; c <= kColTime; ++c)
+            cells << QPoint(c, said.row);
+        warnedFrom({said.line}, grid, cells);
+    }
+    QStringList others = status.messages;
+    others.removeAll(kBuretteMessage);
+    Messages::warn(this, others);
+    if (status.buretteMissing)
+        Messages::show(this, QStringLiteral("Warning"), kBuretteMessage, Messages::Icon::Information);
+}
+
+PermeabilityCalcStatus PermeabilityForm::showWorkedCells()
+{
     TextTable constant = tableFromGrid(*m_constant);
     TextTable falling = tableFromGrid(*m_falling);
     // The derived boxes first, from the typed ones as they stand: the readings never take a stale area.
@@ -389,19 +410,7 @@ void PermeabilityForm::CalculatePermeability()
             m_falling->setTextMatrix(r, c, falling.cell(r, c));
     }
     showSampleTexts(texts);
-    // What is said of one reading from its own cells comes again only once one of them changes.
-    for (const ReadingLine &said : status.readingLines) {
-        ReadingsGrid *grid = said.falling ? m_falling : m_constant;
-        QList<QPoint> cells;
-        for (int c = kColLength; c <= kColTime; ++c)
-            cells << QPoint(c, said.row);
-        warnedFrom({said.line}, grid, cells);
-    }
-    QStringList others = status.messages;
-    others.removeAll(kBuretteMessage);
-    Messages::warn(this, others);
-    if (status.buretteMissing)
-        Messages::show(this, QStringLiteral("Warning"), kBuretteMessage, Messages::Icon::Information);
+    return status;
 }
 
 PermeabilityTestData PermeabilityForm::testData() const

@@ -7,6 +7,7 @@
 #include "frame/form/resultplaces.h"
 #include "frame/form/testform.h"
 #include "platform/printing.h"
+#include "programs/permeability/calculation.h"
 #include "programs/permeability/report.h"
 #include "programs/permeability/tables.h"
 
@@ -36,6 +37,8 @@ public:
     // "Calculate": the derived sample boxes worked out again from the typed ones, then the coefficients of both
     // tests, the burette area and the averages; what could not be computed is named in a message.
     void CalculatePermeability();
+    // Works the K cells and the derived sample boxes out from what is shown and writes them; what is amiss, unsaid.
+    PermeabilityCalcStatus showWorkedCells();
     // Toolbar save: general data and the three tables as one transaction.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;

@@ -12,6 +12,7 @@
 #include "platform/builtfoldertesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "platform/textnum.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/handtesting.h"
@@ -49,6 +50,23 @@ protected:
         settle();
     }
 };
+
+// A reading stored with Enter shows its Kt at once, before "Calculate". By hand on the fixture's first constant-head
+// reading: L 11.65 cm, h 60 cm, Q 120 cm3 in a 10.15 cm sample (80.91 cm2), its time typed 120 s:
+// 120 x 11.65 / (80.91 x 60 x 120) = 0.00240 cm/s.
+TEST_F(PermeabilityFormTest, AStoredReadingShowsItsKtAtOnce)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("PERMEA_"), QStringLiteral("Follow"));
+    QFile::remove(path);
+    ASSERT_TRUE(makePermeabilityFixture(ProgramFolder(), path));
+    open(path);
+    showTab(1);
+    typeInto("cmdInput", "txtData", 0, kColTime - kColLength, QStringLiteral("120"));
+    ReadingsGrid *c = grid("MSHChead");
+    ASSERT_EQ(c->textMatrix(1, kColTime), "120");
+    EXPECT_NEAR(Val(c->textMatrix(1, kColKt)), 0.00240, 0.000006) << c->textMatrix(1, kColKt).toStdString();
+    press("cmdStop");
+}
 
 // The fixture's first falling-head temperature 19.5 typed 0.195 (a slip of the point): ut/u20 = 2.2902 x
 // 0.9842^0.195 / 0.195^0.1702 = 3.0155, a viscosity no water in a laboratory has (0.5 to 1.8). "Calculate" names it
@@ -928,7 +946,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
         int row, col;
         const char *shown;
     } shown[] = {{c, 1, kColKt, "0.00425"}, {c, 1, kColRatio, "0.8893"}, {c, 1, kColK20, "0.00378"},
-                 {c, 3, kColKt, "0.00849"}, {f, 0, kColKt, "2.88E-05"}, {f, 1, kColK20, "2.89E-05"}};
+                 {c, 3, kColKt, "0.00849"}, {f, 0, kColKt, "2.88E-05"},  {f, 1, kColK20, "2.89E-05"}};
     for (const auto &s : shown)
         EXPECT_EQ(s.grid->textMatrix(s.row, s.col), QString::fromLatin1(s.shown)) << s.row << " " << s.col;
     EXPECT_EQ(box("txtBurette")->text(), QStringLiteral("0.196"));

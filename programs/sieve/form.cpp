@@ -157,7 +157,9 @@ SieveForm::SieveForm(QWidget *parent) : TestForm(sieveFormPlan(), parent)
     m_view->setEnabled(false);
     m_print->setVisible(false);
     // A weight stored in the grid may be the project's first reading: the preview follows the readings.
-    connect(m_editor.get(), &GridCellEditor::entered, this, [this] { followReadings(); });
+    // A stored weight shows what it gives at once: the computed columns and the error follow it, a curve plotted
+    // from other percents goes; what is amiss is said by "Calculate" and the steps that show results.
+    connect(m_editor.get(), &GridCellEditor::entered, this, [this] { showWorkedCells(); });
     connect(m_calculate, &QPushButton::clicked, this, &SieveForm::CalculateSieve);
     // Pressed while the results are stale, the graph comes from the whole chain worked out in its place.
     connect(m_plot, &QPushButton::clicked, this, [this] { runShowingStep([this] { PlotGraph(); }); });
@@ -455,6 +457,11 @@ bool SieveForm::plotOutOfDate() const
 
 void SieveForm::CalculateSieve()
 {
+    Messages::warn(this, showWorkedCells());
+}
+
+QStringList SieveForm::showWorkedCells()
+{
     const QStringList messages = calculate();
     // A curve plotted from other percents passing no longer stands: it and its D-values wait for "Plot Graph", or
     // for "Print Preview", which works the whole chain out.
@@ -468,7 +475,7 @@ void SieveForm::CalculateSieve()
         m_chart->setDrawing([this](Surface &s, const QRectF &target) { drawChart(s, target); });
     }
     followReadings();
-    Messages::warn(this, messages);
+    return messages;
 }
 
 bool SieveForm::hasReadings() const

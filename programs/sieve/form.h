@@ -44,6 +44,8 @@ public:
     // "Calculate": the washing loss of a prewashed sample, columns 4 to 7 and the error of the test; a curve plotted
     // from other percents passing is cleared (with an open preview) until "Plot Graph" or "Print Preview".
     void CalculateSieve();
+    // Works the computed columns, the error and a stale curve out from what is shown; what is amiss, unsaid.
+    QStringList showWorkedCells();
     // "Plot Graph": points, curve, D-values, Cu and Cc; unless a percent passing is missing, when nothing is drawn
     // and an open preview closes.
     void PlotGraph();

@@ -89,6 +89,24 @@ protected:
     }
 };
 
+// A weight stored with Enter shows what it gives at once, before "Calculate": the fixture's first sieve, 520.5 g,
+// with its soil typed 560.5 g retains 560.5 - 520.5 = 40.00 g, which is also the cumulative weight of the first row.
+TEST_F(SieveFormTest, AStoredWeightShowsWhatItGivesAtOnce)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Follow"));
+    ASSERT_TRUE(makeSieveFixture(ProgramFolder(), path));
+    open(path);
+    ReadingsGrid *g = grid("MSHSieve");
+    ASSERT_EQ(g->textMatrix(1, SieveRetained), "20.00");
+    const QString passingBefore = g->textMatrix(1, SievePassing);
+    typeInto("cmdInput", "txtData", 0, 1, QStringLiteral("560.5"));
+    EXPECT_EQ(g->textMatrix(1, SieveRetained), "40.00");
+    EXPECT_EQ(g->textMatrix(1, SieveCumulative), "40.00");
+    EXPECT_NE(g->textMatrix(1, SievePassing), passingBefore);
+    handPress("cmdStop");
+    QFile::remove(path);
+}
+
 // The fixture's 1 in sieve typed 12505 g and, with its soil, 187550 g (both a slip of the point): its retained weight
 // of 175045 g is beyond any weighing of the test. "Calculate" names the weight it comes of and leaves the row's
 // results, and every percentage, blank.
@@ -1048,7 +1066,8 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     clickRowByHand(3);
     for (int item : {N40, N200, Pan})
         pickByHand(item);
-    const char *const sieves[5][2] = {{"#4", "4.75"}, {"#10", "2.00"}, {"#40", "0.425"}, {"#200", "0.075"}, {"Pan", ""}};
+    const char *const sieves[5][2] = {
+        {"#4", "4.75"}, {"#10", "2.00"}, {"#40", "0.425"}, {"#200", "0.075"}, {"Pan", ""}};
     for (int r = 0; r < 5; ++r) {
         EXPECT_EQ(g->textMatrix(r + 1, SieveName).trimmed(), sieves[r][0]) << r + 1;
         EXPECT_EQ(g->textMatrix(r + 1, SieveOpening).trimmed(), sieves[r][1]) << r + 1;
@@ -1103,8 +1122,11 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     const struct {
         const char *box;
         double value, within;
-    } graded[] = {{"txtD60", 1.323, 0.0005}, {"txtD30", 0.275, 0.0005}, {"txtD10", 0.093, 0.0005},
-                  {"txtCu", 14.2, 0.05},     {"txtCc", 0.61, 0.01}};
+    } graded[] = {{"txtD60", 1.323, 0.0005},
+                  {"txtD30", 0.275, 0.0005},
+                  {"txtD10", 0.093, 0.0005},
+                  {"txtCu", 14.2, 0.05},
+                  {"txtCc", 0.61, 0.01}};
     for (const auto &d : graded) {
         QString shown = box(d.box)->text();
         shown.remove(QRegularExpression(QStringLiteral("^\\s*C[uc] = ")));

@@ -34,6 +34,15 @@ BrickFormPlan splittingFormPlan()
     plan.table = &splittingTable();
     plan.columnCaptions = splittingColumnCaptions();
     plan.calculate = CalculateSplittingStrength;
+    // A stored value shows what its row gives at once: fs follows it, or goes blank; what is amiss is said by
+    // "Calculate" and the steps that show results.
+    plan.cellStored = [](ReadingsGrid &grid, int row, int) {
+        TextTable one(1, grid.cols());
+        for (int c = 0; c < grid.cols(); ++c)
+            one.setCell(0, c, grid.textMatrix(row, c));
+        CalculateSplittingStrength(one);
+        grid.setTextMatrix(row, kFsCol, one.cell(0, kFsCol));
+    };
     plan.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
         DrawSplittingPage(s, d, brand, preview);
     };
@@ -49,8 +58,7 @@ SplittingForm::SplittingForm(QWidget *parent) : BrickSpecimenForm(splittingFormP
 
 ResultPlaces splittingResultPlaces()
 {
-    return {{QStringLiteral("MSHCompress"), -1, kFsCol, Quantity::SplittingTensionKsc, {},
-             splittingStrengthBounds()}};
+    return {{QStringLiteral("MSHCompress"), -1, kFsCol, Quantity::SplittingTensionKsc, {}, splittingStrengthBounds()}};
 }
 
 } // namespace gv

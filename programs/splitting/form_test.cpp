@@ -39,9 +39,33 @@ protected:
     }
 };
 
+// A stored value shows what its row gives at once, before "Calculate": 2 x 7000 / (15 x 30 x 3.141592654) = 9.90 ksc
+// once Pmax is stored, and blank again when the diameter is emptied.
+TEST_F(SplittingFormTest, AStoredValueShowsItsRowsFsAtOnce)
+{
+    open(makeProject(QStringLiteral("S0"), QStringLiteral("Follow")));
+    handPress("cmdInput");
+    QLineEdit *e = box("txtData");
+    for (const char *v : {"1", "15", "30", "12.5"}) {
+        enter(e, QString::fromLatin1(v));
+        key(e, Qt::Key_Right);
+    }
+    enter(e, QStringLiteral("7000"));
+    ReadingsGrid *g = grid("MSHCompress");
+    EXPECT_EQ(g->textMatrix(1, kFsCol), "9.90");
+    for (int i = 0; i < 3; ++i)
+        key(e, Qt::Key_Left);
+    key(e, Qt::Key_Delete);
+    key(e, Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(1, kDiaCol), "");
+    EXPECT_EQ(g->textMatrix(1, kFsCol), "");
+    handPress("cmdStop");
+}
+
 // Pmax typed high by hand: 2 x 90000 / (15 x 30 x 3.141592654) = 127.32 ksc, some 12.5 MPa of splitting tension,
-// more than a tenth of the strongest concrete's compression. "Calculate" names it with its inputs in a box of at most 5 rows and leaves it blank,
-// the page prints no such fs, and the row below keeps its own: 6000 / (10 x 20 x 3.141592654) = 9.55 ksc.
+// more than a tenth of the strongest concrete's compression. "Calculate" names it with its inputs in a box of at most 5
+// rows and leaves it blank, the page prints no such fs, and the row below keeps its own: 6000 / (10 x 20 x 3.141592654)
+// = 9.55 ksc.
 TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
 {
     const QString path = makeProject(QStringLiteral("S1"), QStringLiteral("Slip"));
@@ -83,8 +107,8 @@ TEST_F(SplittingFormTest, TheRefusalOfAnEmptyRowAsksOnlyForInputs)
     open(path);
     handPress("cmdInput");
     QLineEdit *e = box("txtData");
-    for (const char *v : {"1", "15", "30", "12.5", "5000", "2", "10", "20", "3.7", "3000", "3", "15", "30", "12.6",
-                          "5000"}) {
+    for (const char *v :
+         {"1", "15", "30", "12.5", "5000", "2", "10", "20", "3.7", "3000", "3", "15", "30", "12.6", "5000"}) {
         enter(e, QString::fromLatin1(v));
         key(e, Qt::Key_Right);
     }
@@ -199,7 +223,7 @@ TEST_F(SplittingFormTest, APressOnAnInputCellBringsTheEditorThere)
     EXPECT_EQ(g->textMatrix(1, kDiaCol), "16");
     EXPECT_EQ(g->textMatrix(1, kPmaxCol), "7500");
     EXPECT_EQ(g->textMatrix(2, kSpecimenCol), "");
-    EXPECT_EQ(g->textMatrix(1, kFsCol), "");
+    EXPECT_EQ(g->textMatrix(1, kFsCol), "9.95"); // shown as soon as the row gives it
     handPress("cmdStop");
     handPress("cmdCal");
     EXPECT_EQ(g->textMatrix(1, kFsCol), "9.95");
@@ -323,8 +347,9 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         QTest::keyClicks(e, QString::fromLatin1(v));
         key(e, Qt::Key_Tab);
     }
-    EXPECT_EQ(rowText(g, 2, kSplittingCols), "2|10|20|3.7|3000|");
-    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|0|");
+    // fs follows each row as it is stored: 2 x 3000 / (pi x 10 x 20) = 9.55 ksc, and 0.00 at a Pmax of 0.
+    EXPECT_EQ(rowText(g, 2, kSplittingCols), "2|10|20|3.7|3000|9.55");
+    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|0|0.00");
     EXPECT_EQ(cellOf(g), QPoint(4, kSpecimenCol));
     // 1: Right past "Pmax" of a row above the last goes to the next row's specimen number.
     handPressCell(g, 1, kPmaxCol);
