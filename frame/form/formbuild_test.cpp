@@ -55,6 +55,15 @@ protected:
     gv::GridInputBlock block;
     gv::GridCellEditor *editor = nullptr;
     int width = 0; // of the editor's column 0
+    // True while a refusal's note stands on the screen, the events before it run.
+    static bool noteShown()
+    {
+        QCoreApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("gvInputNote"))
+                return true;
+        return false;
+    }
 };
 
 TEST_F(ColumnBoxTest, BoxesAndTheEditorTakeWhatFitsAndTypingReplacesSeededBlanks)
@@ -145,13 +154,6 @@ TEST_F(ColumnBoxTest, EditorTakesEachCellsWidthAsItMoves)
 TEST_F(ColumnBoxTest, AValueCutAtItsWidthIsStoredWithItsNoteOnScreen)
 {
     width = 3;
-    auto noteShown = [] {
-        QCoreApplication::processEvents();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String("gvInputNote"))
-                return true;
-        return false;
-    };
     const struct {
         const char *name;
         std::function<void()> store;
@@ -202,13 +204,6 @@ TEST_F(ColumnBoxTest, AValueCutAtItsWidthIsStoredWithItsNoteOnScreen)
 // box going out of sight with its page (a tab switch).
 TEST_F(ColumnBoxTest, ARefusalsNoteGoesWithTheNextKeyOrItsBoxGoingOutOfSight)
 {
-    auto noteShown = [] {
-        QCoreApplication::processEvents();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == QLatin1String("gvInputNote"))
-                return true;
-        return false;
-    };
     auto *page = new QWidget(&form);
     page->setGeometry(0, 250, 300, 40);
     auto *name = gv::placeBox(page, QStringLiteral("txtProject"), 0, 0, 1500, 300);

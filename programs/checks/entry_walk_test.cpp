@@ -44,6 +44,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <optional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -376,21 +377,20 @@ TEST_P(ProgramWalk, EveryButtonPressedTwiceSaysAWarningOnce)
     for (QPushButton *button : buttons) {
         const std::string where = GetParam().name.toStdString() + " " + button->objectName().toStdString() + " \"" +
                                   button->text().toStdString() + "\"";
-        showPageOf(button);
-        if (!button->isVisible() || !button->isEnabled())
-            continue;
-        m_boxes.clear();
-        handClick(button);
-        closeTheStepsWindows(m_form.get());
-        const QStringList first = warnings();
-        showPageOf(button);
-        if (!button->isVisible() || !button->isEnabled())
-            continue;
-        m_boxes.clear();
-        handClick(button);
-        closeTheStepsWindows(m_form.get());
-        for (const QString &line : warnings())
-            EXPECT_FALSE(first.contains(line)) << where << " said again: " << line.toStdString();
+        // The button pressed on its page; the warning lines it said, none when it cannot be pressed.
+        const auto press = [&]() -> std::optional<QStringList> {
+            showPageOf(button);
+            if (!button->isVisible() || !button->isEnabled())
+                return std::nullopt;
+            m_boxes.clear();
+            handClick(button);
+            closeTheStepsWindows(m_form.get());
+            return warnings();
+        };
+        const std::optional<QStringList> first = press();
+        const std::optional<QStringList> second = first ? press() : std::nullopt;
+        for (const QString &line : second.value_or(QStringList()))
+            EXPECT_FALSE(first->contains(line)) << where << " said again: " << line.toStdString();
     }
 }
 

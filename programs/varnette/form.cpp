@@ -183,7 +183,11 @@ std::unique_ptr<GridCellEditor> VarnetteForm::makeEditor(ReadingsGrid *grid, int
     block.startRow = block.parkRow = 1;
     block.startCol = block.parkCol = 1;
     block.cellWidth = width;
-    return std::make_unique<GridCellEditor>(grid, m_flags, block, QString::fromLatin1(name));
+    auto editor = std::make_unique<GridCellEditor>(grid, m_flags, block, QString::fromLatin1(name));
+    // A stored weighing or count shows what it gives at once: the water contents, the curve and the indices follow
+    // it, or go blank; what is amiss is said by "Calculate" and the steps that show results.
+    connect(editor.get(), &GridCellEditor::entered, this, [this] { showWorkedCells(); });
+    return editor;
 }
 
 void VarnetteForm::buildLimitsPage(QWidget *page)
@@ -418,6 +422,13 @@ void VarnetteForm::nameGridsWarnedFrom(const QStringList &lines)
 
 void VarnetteForm::CalculateLimits()
 {
+    const QStringList messages = showWorkedCells();
+    nameGridsWarnedFrom(messages);
+    Messages::warn(this, messages);
+}
+
+QStringList VarnetteForm::showWorkedCells()
+{
     // The result boxes it fills are built first: the graph page shown next stands as the form stood when this
     // step's warnings were said, and says none of them again.
     ensurePage(1);
@@ -439,8 +450,7 @@ void VarnetteForm::CalculateLimits()
     m_curve = plot.curve;
     showCurve();
     showResults(keepBlanks(shown, plot.results));
-    nameGridsWarnedFrom(messages);
-    Messages::warn(this, messages);
+    return messages;
 }
 
 void VarnetteForm::PlotGraph()

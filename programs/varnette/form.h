@@ -35,6 +35,9 @@ public:
     void Form_Load() override;
     // "Calculate": water contents and limits of the three grids.
     void CalculateLimits();
+    // Works the computed rows, the flow curve and the result boxes out from what is shown and writes them; what is
+    // amiss, unsaid.
+    QStringList showWorkedCells();
     // "Plot Graph": the flow curve and the six result boxes.
     void PlotGraph();
     // Every step of the test worked out in order from the inputs shown, each with its messages.

@@ -64,6 +64,22 @@ protected:
     }
 };
 
+// A weighing stored with Enter shows what it gives at once, before "Calculate". By hand on the fixture's liquid-limit
+// trial 1: a can of 15.00, can + dry soil 30.00 and can + wet soil typed 39.00 give 9.00 g of water over 15.00 g of
+// dry soil, 60.00 %.
+TEST_F(VarnetteFormTest, AStoredWeighingShowsWhatItGivesAtOnce)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_follow.mdb"));
+    ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
+    open(path);
+    showWindow(&form);
+    typeInto("cmdInput", "txtData", kLiquidCanWetRow - 1, 0, QStringLiteral("39.00"));
+    ReadingsGrid *g = grid("MSHLL");
+    EXPECT_EQ(g->textMatrix(kLiquidWaterRow, 1), "9.00");
+    EXPECT_EQ(g->textMatrix(kLiquidDrySoilRow, 1), "15.00");
+    EXPECT_EQ(g->textMatrix(kLiquidWaterContentRow, 1), "60.00");
+}
+
 // A slip in a trial grid of the fixture, named by "Calculate" once: bringing "Graph for Liquid Limit" forward by
 // hand, "Plot Graph", a change of the natural water content only, "Calculate" again, "Print Preview" and a new number
 // of the trial's dish say nothing of it again; a change of what it names says it again, once. Plastic limit trial 1
