@@ -1106,6 +1106,7 @@ protected:
         }
         // A cell takes the text without its outer blanks; a date cell refuses what is not a date and keeps its own.
         at.value = at.box ? l.text : l.text.trimmed();
+        m_storedThisStep.insert(l.place, at.value);
         if (const TestForm::EntryButtons *entry = at.box ? nullptr : entryOfEditor(line);
             entry && entry->editor->isDateCell(at.row, at.col) && !at.value.isEmpty() &&
             !parseTypedDate(at.value).isValid() && at.value != modelValue(l.place))
@@ -1379,10 +1380,13 @@ protected:
         const Held &earlier = m_bySpecimen[here];
         // A cell the program stops taking input in (the form's own rule, as an option chosen gives it) keeps its text
         // until it takes input again: it is checked against what it held when it left.
+        // A value the step stored as it took the cell's input away (a click on an option stores the pending typing
+        // as a click elsewhere does) is the one it keeps.
         if (!stepped)
             for (auto it = before.begin(); it != before.end(); ++it)
                 if (!now.contains(it.key()))
-                    m_resting.insert(it.key(), it.value());
+                    m_resting.insert(it.key(), m_storedThisStep.value(it.key(), it.value()));
+        m_storedThisStep.clear();
         int reported = 0;
         for (auto it = now.begin(); it != now.end() && reported < 6; ++it) {
             const QString &value = it.value();
@@ -1497,7 +1501,8 @@ protected:
     // The walk's own account of what it typed: each place's text, the lines typed into, by their editor or box, the
     // cell an editor's line types into, the editors an arrow may have left typing in.
     QHash<QString, ModelPlace> m_model;
-    QHash<QString, ModelPlace> m_savedModel; // the account as the last save that held it whole
+    QHash<QString, QString> m_storedThisStep; // the places the step being checked stored typing in, and what
+    QHash<QString, ModelPlace> m_savedModel;  // the account as the last save that held it whole
     QHash<const QLineEdit *, TypedLine> m_lines;
     QHash<const QLineEdit *, ModelPlace> m_linePlaces;
     QSet<const QLineEdit *> m_uncertain;
