@@ -182,16 +182,18 @@ protected:
             typeIntoBox(c.into, typed);
         }
     }
-    // Types a value over a box as the user does: a click into it, all its text selected and typed over, Tab away.
-    void typeIntoBox(const char *name, const QString &value)
+    // Types a value over a box as the user does: a click into it, all its text selected and typed over, then left by
+    // `leave` (Tab takes the focus away; Enter stores where the box stands).
+    void typeIntoBox(const char *name, const QString &value, Qt::Key leave = Qt::Key_Tab)
     {
         QLineEdit *b = box(name);
         handClick(b);
         QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(b, value);
-        QTest::keyClick(b, Qt::Key_Tab);
+        QTest::keyClick(b, leave);
         settle();
-        ASSERT_FALSE(b->hasFocus());
+        if (leave == Qt::Key_Tab)
+            ASSERT_FALSE(b->hasFocus());
     }
     // A hand's press on cell (row, col) of a grid, near its top edge.
     static void handPressCell(ReadingsGrid *g, int row, int col)

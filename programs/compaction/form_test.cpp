@@ -1282,12 +1282,7 @@ TEST_F(CompactionFormTest, AStoredValueShowsWhatItGivesAtOnce)
             typeInto(c.input, c.editor, c.downs, c.rights, QString::fromLatin1(c.typed));
             ASSERT_FALSE(box(c.editor)->isHidden());
         } else {
-            QLineEdit *b = box(c.box);
-            handClick(b);
-            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(b, QString::fromLatin1(c.typed));
-            QTest::keyClick(b, c.leave);
-            settle();
+            typeIntoBox(c.box, QString::fromLatin1(c.typed), c.leave);
         }
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         for (const Shown &s : c.shown)

@@ -1448,13 +1448,8 @@ TEST_F(HydrometerFormTest, AStoredValueShowsWhatItGivesAtOnce)
             ASSERT_EQ(entry->editor->grid()->textMatrix(c.row, c.col), QString::fromLatin1(c.typed));
         } else {
             showTab(1);
-            QLineEdit *b = box(c.box);
-            handClick(b);
-            QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(b, QString::fromLatin1(c.typed));
-            QTest::keyClick(b, c.leave);
-            settle();
-            ASSERT_FALSE(b->hasFocus());
+            typeIntoBox(c.box, QString::fromLatin1(c.typed), c.leave);
+            ASSERT_FALSE(box(c.box)->hasFocus());
         }
         EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
         EXPECT_EQ(g->textMatrix(c.shownRow, SizeRc), c.rc);
