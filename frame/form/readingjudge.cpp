@@ -1,0 +1,107 @@
+#include "frame/form/readingjudge.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gv {
+
+namespace {
+
+double medianOf(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Present {
+    QList<int> index;
+    QList<double> value;
+};
+
+Present present(const Readings &values)
+{
+    Present p;
+    for (int i = 0; i < values.size(); ++i)
+        if (values[i] && std::isfinite(*values[i])) {
+            p.index << i;
+            p.value << *values[i];
+        }
+    return p;
+}
+
+bool farFrom(double value, double middle, ReplicateTolerance t)
+{
+    const double off = std::abs(value - middle);
+    return off > t.absolute && off > t.relative * std::abs(middle);
+}
+
+} // namespace
+
+ReplicateJudgement judgeReplicates(const Readings &values, ReplicateTolerance tolerance)
+{
+    ReplicateJudgement j;
+    const Present p = present(values);
+    const qsizetype n = p.value.size();
+    if (n < 2)
+        return j;
+    if (n == 2) {
+        j.undecided = farFrom(p.value[0], p.value[1], tolerance) && farFrom(p.value[1], p.value[0], tolerance);
+        return j;
+    }
+    // Each replicate against the median of them all, which one slip among three or more does not move far.
+    const double middle = medianOf(p.value);
+    for (qsizetype i = 0; i < n; ++i)
+        if (farFrom(p.value[i], middle, tolerance))
+            j.far << p.index[i];
+    if (2 * j.far.size() >= n) {
+        j.far.clear();
+        j.undecided = true;
+    }
+    return j;
+}
+
+QList<int> jumpsAgainstNeighbours(const Readings &values, double factor)
+{
+    const Present p = present(values);
+    const qsizetype n = p.value.size();
+    QList<int> jumps;
+    if (n < 3)
+        return jumps;
+    // True when v stands `factor` times above or below w, both of one sign and neither 0.
+    const auto ratio = [&](double v, double w) -> int {
+        if (v == 0 || w == 0 || (v > 0) != (w > 0))
+            return 0;
+        const double r = std::abs(v / w);
+        return r >= factor ? 1 : (r <= 1 / factor ? -1 : 0);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype a = i == 0 ? 1 : i - 1;
+        const qsizetype b = i == 0 ? 2 : (i == n - 1 ? n - 3 : i + 1);
+        const int ra = ratio(p.value[i], p.value[a]), rb = ratio(p.value[i], p.value[b]);
+        if (ra != 0 && ra == rb)
+            jumps << p.index[i];
+    }
+    return jumps;
+}
+
+QList<int> outOfRisingOrder(const Readings &values, bool strictly)
+{
+    const Present p = present(values);
+    const qsizetype n = p.value.size();
+    const auto before = [&](double a, double b) { return strictly ? a < b : a <= b; };
+    QList<int> broken;
+    for (qsizetype i = 1; i < n; ++i) {
+        if (before(p.value[i - 1], p.value[i]))
+            continue;
+        // Of the two, name the one whose removal puts the column back in order, the later where either would.
+        const bool withoutThis = i + 1 >= n || before(p.value[i - 1], p.value[i + 1]);
+        const bool withoutEarlier = i < 2 || before(p.value[i - 2], p.value[i]);
+        const int named = !withoutThis && withoutEarlier ? p.index[i - 1] : p.index[i];
+        if (!broken.contains(named))
+            broken << named;
+    }
+    return broken;
+}
+
+} // namespace gv

@@ -1,0 +1,39 @@
+#pragma once
+// Judging readings against each other, before a result is worked from them: replicates of one quantity that must
+// agree before they are averaged, and readings of a curve against their neighbours in their column. Widget-free, so
+// every program judges its readings the same way and says so in its own words.
+#include <QList>
+#include <optional>
+
+namespace gv {
+
+using Readings = QList<std::optional<double>>; // a column or row of readings in order; none where blank or not a number
+
+// How far a replicate may lie from the median of them all: `absolute` in the quantity's unit, or `relative` as a part
+// of that median (0.1 for 10 %); a replicate is far when it lies off by more than both that are given.
+struct ReplicateTolerance {
+    double absolute = 0;
+    double relative = 0;
+};
+
+// What the replicates say: those far from the median of them all (their indices, to be named and left out of the
+// average), or, where no majority stands (two replicates, or as many far as near), that they disagree and none can be
+// told the slipped one.
+struct ReplicateJudgement {
+    QList<int> far;
+    bool undecided = false;
+    bool agree() const { return far.isEmpty() && !undecided; }
+};
+ReplicateJudgement judgeReplicates(const Readings &values, ReplicateTolerance tolerance);
+
+// The readings of a curve that jump by `factor` or more against both their neighbours (each the nearest reading on
+// its side; a first or last reading against the two readings beside it): a digit or a unit slipped in one reading.
+// Readings of 0 and neighbours of the other sign are not compared (a curve starts at 0 and a dial may cross it).
+QList<int> jumpsAgainstNeighbours(const Readings &values, double factor = 10);
+
+// The readings that break a column that must rise (an elapsed time, a load step, a deformation read in order): of
+// two readings out of order, the one whose removal puts the column back in order, the later where either would.
+// `strictly`: equal readings break the order too.
+QList<int> outOfRisingOrder(const Readings &values, bool strictly = true);
+
+} // namespace gv
