@@ -151,13 +151,18 @@ struct Extreme {
     QString knownMessage{};
 };
 
-// How a result compares with another: at least or at most it, or (with `less`) equal to it less a third.
-enum class Compare { AtLeast, AtMost, EqualLess };
+// How a result compares with another: at least or at most it, (with `less`) equal to it less a third, equal to a
+// formula of it and further terms (`Is`), or between the smallest and largest of several (`Within`: an average among
+// its members).
+enum class Compare { AtLeast, AtMost, EqualLess, Is, Within };
 
 // A relation two results keep whatever the inputs, as the test's physics gives it: `result` is at least (at most)
-// `other`; `why` says it in a line. A grid's place of kAny walks its every cell; kSame in `other` (or `less`) is the
-// result's own row or column, kBefore the nearest row or column before it showing a number (a coarser sieve's). A
-// relation holds only where both places show a number.
+// `other`; `why` says it in a line. A grid's place of kAny walks its every cell; kSame in `other` (or `less`, or a
+// term) is the result's own row or column, kBefore the nearest row or column before it showing a number (a coarser
+// sieve's). A relation holds only where every place it compares shows a number. `Is`: the result equals `formula` of
+// the numbers at `other` and at each of `terms`, in that order (dry = wet / (1 + w / 100)), within the rounding each
+// is shown with carried through the formula; `Within`: the result lies between the smallest and largest number at
+// `other`.
 constexpr int kBefore = -3;
 struct Relation {
     At result;
@@ -165,6 +170,28 @@ struct Relation {
     At other;
     QString why;
     std::optional<At> less{}; // EqualLess: `result` is `other` less this, within their printed rounding
+    std::function<double(const QList<double> &)> formula{}; // Is: of the numbers at `other` and `terms`
+    QList<At> terms{};
+};
+
+// Replicates of one quantity in one test, which agree before they are averaged: the places of the members (a row of
+// trials, a column of rings, a box for each specimen) and the place of their average; `why` names them as the test
+// does. One member slipped far from the others is named and left out of the average.
+struct ReplicateSet {
+    QList<At> members;
+    At average;
+    QString why;
+};
+
+// The readings of a curve in reading order (a column of loads read at rising deformations) and the results taken from
+// the curve (its peak, its failure); `rises`: the readings rise row by row (an elapsed time, a deformation). A reading
+// slipped tenfold against both neighbours, or out of its column's order, is named, and no result is taken from it
+// without a word.
+struct CurveReadings {
+    At readings;
+    QList<At> takenFrom{};
+    bool rises = false;
+    QString why{};
 };
 
 // Each line is the program's to state: a list stated empty says it has none, one not stated fails the checks that
@@ -190,6 +217,9 @@ struct ProgramChecks {
     std::optional<QString> previewWarningBox;
     // The relations its results keep; empty: none holds between its results (the entry says why).
     std::optional<QList<Relation>> relations;
+    // Its replicates, and its curves' readings; empty: it has none (the entry says why).
+    std::optional<QList<ReplicateSet>> replicates;
+    std::optional<QList<CurveReadings>> curves;
 };
 
 // What a check says of a program that states no `line`: "Welds states no hand steps for the checks".

@@ -82,6 +82,71 @@ inline QStringList brokenRelations(const QList<Relation> &relations, const QList
                 continue;
             const double x = *strictNumber(result.text);
             QString fault;
+            if (r.compare == Compare::Within) {
+                const PlaceText *low = nullptr, *high = nullptr;
+                for (const PlaceText *other : numbersAt(places, r.other, &result)) {
+                    if (other == &result)
+                        continue;
+                    const double y = *strictNumber(other->text);
+                    if (!low || y < *strictNumber(low->text))
+                        low = other;
+                    if (!high || y > *strictNumber(high->text))
+                        high = other;
+                }
+                if (low && x < *strictNumber(low->text) - rounding({&result, low}))
+                    fault = QStringLiteral("%1 is below the smallest, %2").arg(shown(&result), shown(low));
+                else if (high && x > *strictNumber(high->text) + rounding({&result, high}))
+                    fault = QStringLiteral("%1 is above the largest, %2").arg(shown(&result), shown(high));
+                if (!fault.isEmpty())
+                    broken << QStringLiteral("%1 (%2)").arg(fault, r.why);
+                continue;
+            }
+            if (r.compare == Compare::Is) {
+                // The formula's terms: the first number at each place past `other`.
+                QList<const PlaceText *> terms;
+                for (const At &at : r.terms) {
+                    const QList<const PlaceText *> found = numbersAt(places, at, &result);
+                    if (found.isEmpty())
+                        break;
+                    terms << found.front();
+                }
+                if (terms.size() != r.terms.size() || !r.formula)
+                    continue;
+                for (const PlaceText *other : numbersAt(places, r.other, &result)) {
+                    if (other == &result || !fault.isEmpty())
+                        continue;
+                    QList<const PlaceText *> shownTerms{other};
+                    shownTerms << terms;
+                    QList<double> values;
+                    for (const PlaceText *t : std::as_const(shownTerms))
+                        values << *strictNumber(t->text);
+                    const double expected = r.formula(values);
+                    if (!std::isfinite(expected))
+                        continue;
+                    // Each term's rounding carried through the formula, one term at a time, each way.
+                    double tolerance = halfUnitOf(result.text) + 1e-9 * std::abs(x);
+                    for (qsizetype i = 0; i < values.size(); ++i) {
+                        double widest = 0;
+                        for (const double sign : {-1.0, 1.0}) {
+                            QList<double> moved = values;
+                            moved[i] += sign * halfUnitOf(shownTerms[i]->text);
+                            if (const double v = r.formula(moved); std::isfinite(v))
+                                widest = std::max(widest, std::abs(v - expected));
+                        }
+                        tolerance += widest;
+                    }
+                    if (std::abs(x - expected) > tolerance) {
+                        QStringList from;
+                        for (const PlaceText *t : std::as_const(shownTerms))
+                            from << shown(t);
+                        fault = QStringLiteral("%1 is not %2, worked from %3")
+                                    .arg(shown(&result), plainText(expected), from.join(QStringLiteral(", ")));
+                    }
+                }
+                if (!fault.isEmpty())
+                    broken << QStringLiteral("%1 (%2)").arg(fault, r.why);
+                continue;
+            }
             for (const PlaceText *other : numbersAt(places, r.other, &result)) {
                 const double y = *strictNumber(other->text);
                 if (other == &result || !fault.isEmpty())
@@ -94,7 +159,8 @@ inline QStringList brokenRelations(const QList<Relation> &relations, const QList
                     for (const PlaceText *less : numbersAt(places, *r.less, &result))
                         if (fault.isEmpty() &&
                             std::abs(x - (y - *strictNumber(less->text))) > rounding({&result, other, less}))
-                            fault = QStringLiteral("%1 is not %2 less %3").arg(shown(&result), shown(other), shown(less));
+                            fault =
+                                QStringLiteral("%1 is not %2 less %3").arg(shown(&result), shown(other), shown(less));
             }
             if (!fault.isEmpty())
                 broken << QStringLiteral("%1 (%2)").arg(fault, r.why);
@@ -114,8 +180,7 @@ inline QStringList unmetRelations(const QList<Relation> &relations, const QList<
                 for (const PlaceText *other : numbersAt(places, r.other, &result))
                     met = met || other != &result;
         if (!met)
-            unmet << QStringLiteral("%1 against %2 (%3)")
-                         .arg(r.result.name, r.other.name, r.why);
+            unmet << QStringLiteral("%1 against %2 (%3)").arg(r.result.name, r.other.name, r.why);
     }
     return unmet;
 }

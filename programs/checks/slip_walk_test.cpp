@@ -1,6 +1,7 @@
 // One slip of the hand at a time, in every program of the program list, on its large fixture: one cell of each
 // distinct input of each grid (each column of readings, each row of trials) and each typed box in turn typed ten
-// and a hundred times as large, a hundred times as small, as 1e-300, as 1e300 and as a 15-digit number, and every
+// and a hundred times as large and as small, with its second digit dropped, as the nearest other reading of the same
+// input, as 1e-300, as 1e300 and as a 15-digit number, and every
 // general-data box given the longest Thai text it takes; each input holding text (a cell of blows "56/5", a box of
 // letters, a combo box) given another text of its form or its list's other choice, and cleared; each typed or
 // picked as the user does it. A value a cell or box refuses at its width, with its note, counts as not typed.
@@ -18,7 +19,10 @@
 // the form that differs from the form before the input's slips is one the program's list of what results are worked
 // from says is worked from the slipped input; once a slip is typed, before any press, those show blank, what they
 // showed or what the presses then give, and one the presses leave as it was shows what a form opened afresh with the
-// same slip gives. Values at the legitimate extremes of soils are taken without a message.
+// same slip gives. A slip of the hand (ten or a hundred times as large or small, a digit dropped, the neighbouring
+// reading's value) is named by a message, unless the census's table (slipcensus.h) says why the test holds the
+// slipped value as well. Values at the legitimate extremes of soils are taken
+// without a message.
 // Each failure names the program, the slip, the page or tab and what is wrong.
 #include "frame/form/formbuild.h"
 #include "frame/form/generaldata.h"
@@ -39,6 +43,7 @@
 #include "programs/registry.h"
 #include "programs/checks/physicalbounds.h"
 #include "programs/checks/resultboundstesting.h"
+#include "programs/checks/slipcensus.h"
 #include "programs/checks/typingtesting.h"
 #include "programs/checks/workedfrom.h"
 #include "programs/checks/walkshardtesting.h"
@@ -213,6 +218,7 @@ struct Target {
     bool text = false;  // it holds a text other than a number ("56/5" blows, a size "20X10", a hammer's "2.5 kg")
     QStringList others; // the texts its grid holds, or the choices of a combo box's list
     bool combo = false; // an editable combo box: its choices are picked from its list
+    QString neighbour;  // the nearest other reading of the same input in its grid, typed into the wrong cell
     QString describe(const TestForm &form) const
     {
         const QString place = placeName(form, entry, row, col, box);
@@ -254,6 +260,7 @@ QList<Target> targetsOf(TestForm &form, const ResultPlaces &results)
             continue;
         QStringList inputs;
         QList<Target> cells;
+        QHash<QString, QList<std::pair<int, int>>> sameInput; // the numeric cells of each input by its caption
         const auto take = [&](const QString &input, int r, int c, std::optional<double> v) {
             const qsizetype k = inputs.indexOf(input);
             Target t;
@@ -281,6 +288,8 @@ QList<Target> targetsOf(TestForm &form, const ResultPlaces &results)
                     continue;
                 const QString held = g->textMatrix(r, c);
                 if (const auto v = strictNumber(held)) {
+                    sameInput[withoutCount(b.editor->cellCaption(r, c)) + u'\n' + withoutCount(heading)]
+                        << std::pair{r, c};
                     take(withoutCount(b.editor->cellCaption(r, c)) + u'\n' + withoutCount(heading), r, c, v);
                     take(QStringLiteral("column %1").arg(c), r, c, v);
                 } else if (!held.trimmed().isEmpty()) {
@@ -291,6 +300,22 @@ QList<Target> targetsOf(TestForm &form, const ResultPlaces &results)
                     take(QStringLiteral("text\ncolumn %1").arg(c), r, c, std::nullopt);
                 }
             }
+        }
+        // The neighbour of a numeric cell: the nearest cell of the same input holding another number.
+        for (Target &t : cells) {
+            if (t.text)
+                continue;
+            QString heading;
+            for (int r = 0; r < g->fixedRows(); ++r)
+                heading += u' ' + g->textMatrix(r, t.col);
+            int nearest = std::numeric_limits<int>::max();
+            for (const auto &[r, c] :
+                 sameInput.value(withoutCount(b.editor->cellCaption(t.row, t.col)) + u'\n' + withoutCount(heading)))
+                if (const int d = std::abs(r - t.row) + std::abs(c - t.col);
+                    d > 0 && d < nearest && strictNumber(g->textMatrix(r, c)) != strictNumber(t.held)) {
+                    nearest = d;
+                    t.neighbour = g->textMatrix(r, c).trimmed();
+                }
         }
         // A cell both groups chose is walked once; a text slipped becomes none the grid holds already (a mold
         // number slipped onto another mold's).
@@ -398,7 +423,18 @@ QList<Slip> slipsOf(const Target &t, const QLineEdit *box)
         slips << Slip{plainText(v * 100), QStringLiteral("x100")};
         slips << Slip{plainText(v * 10), QStringLiteral("x10"), false, false, false, false};
         slips << Slip{plainText(v / 100), QStringLiteral("/100")};
+        slips << Slip{plainText(v / 10), QStringLiteral("/10"), false, false, false, false};
     }
+    // The second digit of the number as typed left out ("6084" as "684", "11.64" as "1.64").
+    static const QRegularExpression secondDigit(QStringLiteral(R"(^\D*\d\D*(\d))"));
+    if (const QRegularExpressionMatch m = secondDigit.match(t.held.trimmed()); m.hasMatch()) {
+        QString dropped = t.held.trimmed();
+        dropped.remove(m.capturedStart(1), 1);
+        if (strictNumber(dropped))
+            slips << Slip{dropped, QStringLiteral("digit-dropped"), false, false, false, false};
+    }
+    if (!t.neighbour.isEmpty())
+        slips << Slip{t.neighbour, QStringLiteral("neighbour"), false, false, false, false};
     slips << Slip{QStringLiteral("1e-300"), QStringLiteral("as 1e-300"), false, false, false, false};
     slips << Slip{QStringLiteral("1e300"), QStringLiteral("as 1e300")};
     slips << Slip{QStringLiteral("123456789012345"), QStringLiteral("as a 15-digit number"), true, false, false, true};
@@ -517,7 +553,27 @@ protected:
     {
         m_faults.append({check, slip, place, what, m_input});
     }
-    void judge(const Target &t, const QString &slip) { judge(QList<Target>{t}, slip); }
+    void judge(const Target &t, const QString &slip, const QString &kind = {})
+    {
+        judge(QList<Target>{t}, slip);
+        judgeSlipOfTheHand(t, slip, kind);
+    }
+    // A slip of the hand (ten or a hundred times as large or small, a digit dropped, the neighbour's value) no
+    // message named since it was typed: a fault unless the census's table says why the test can hold the value.
+    void judgeSlipOfTheHand(const Target &t, const QString &slip, const QString &kind)
+    {
+        if (!slipsOfTheHand().contains(kind))
+            return;
+        for (const Messages::Box &b : m_boxes.boxes())
+            if (names(b.text.trimmed(), t.caption, t.whole))
+                return;
+        const QString described = t.describe(*m_form);
+        if (slipThatMayPass(GetParam().name, described, kind))
+            return;
+        fault(QStringLiteral("slip of the hand taken without a word"), slip, {},
+              QStringLiteral("no message names \"%1\", and the census's table gives no reason the test holds it")
+                  .arg(t.caption));
+    }
     // The messages of the slip and the results it showed and printed, judged against the slipped inputs' captions:
     // a message takes at most 5 rows in its box, names a slipped input (one the form gives unslipped as well needs
     // not, nor one after a message that named one) and holds no number longer than 15 characters; a result beyond its
@@ -1058,7 +1114,7 @@ void SlipWalk::walkEverySlip()
             m_steps.clear();
             walk(slip, s);
             judgePace(slip);
-            judge(t, slip);
+            judge(t, slip, s.kind);
             if (const QStringList kept = judgeWorkedFrom(t, slip, beforeTyping, typed); !kept.isEmpty() && s.linted)
                 judgeAgainstAFreshForm(t, s, slip, kept);
         }
@@ -1249,6 +1305,12 @@ TEST(RelationsCheck, FindsABrokenRelationAndPassesAKeptOne)
                            QStringLiteral("finer passes less")};
     const Relation index{At::box("pi"), Compare::EqualLess, At::box("ll"), QStringLiteral("PI = LL - PL"),
                          At::box("pl")};
+    Relation dryFromWet{At::grid("grid", kAny, 2), Compare::Is, At::grid("grid", kSame, 1),
+                        QStringLiteral("dry = wet / (1 + w)")};
+    dryFromWet.formula = [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); };
+    dryFromWet.terms = {At::grid("grid", kSame, 3)};
+    const Relation average{At::box("average"), Compare::Within, At::grid("grid", kAny, 1),
+                           QStringLiteral("an average lies among its members")};
     const struct {
         const char *what;
         Relation relation;
@@ -1285,6 +1347,25 @@ TEST(RelationsCheck, FindsABrokenRelationAndPassesAKeptOne)
         {"a plasticity index that is not the difference",
          index,
          {box("pi", "20"), box("ll", "45"), box("pl", "20")},
+         1},
+        // Wet 2.00 g/cm3 at 16.2 %: dry 2.00 / 1.162 = 1.721; 1.72 is it to its rounding, 2.00 (dry = wet) is not.
+        {"a dry density worked from the wet one",
+         dryFromWet,
+         {cell(1, 1, "2.00"), cell(1, 2, "1.72"), cell(1, 3, "16.2")},
+         0},
+        {"a dry density equal to the wet one",
+         dryFromWet,
+         {cell(1, 1, "2.00"), cell(1, 2, "2.00"), cell(1, 3, "16.2")},
+         1},
+        {"a dry density whose water content is blank", dryFromWet, {cell(1, 1, "2.00"), cell(1, 2, "2.00")}, 0},
+        // Rings of 1.77, 1.80 and 1.83: 1.80 lies among them, their sum 5.40 does not.
+        {"an average among its members",
+         average,
+         {box("average", "1.80"), cell(1, 1, "1.77"), cell(2, 1, "1.80"), cell(3, 1, "1.83")},
+         0},
+        {"an average that is the sum of its members",
+         average,
+         {box("average", "5.40"), cell(1, 1, "1.77"), cell(2, 1, "1.80"), cell(3, 1, "1.83")},
          1},
     };
     for (const auto &c : cases) {
