@@ -176,11 +176,13 @@ struct Relation {
 
 // Replicates of one quantity in one test, which agree before they are averaged: the places of the members (a row of
 // trials, a column of rings, a box for each specimen) and the place of their average; `why` names them as the test
-// does. One member slipped far from the others is named and left out of the average.
+// does. One member slipped far from the others is named and left out of the average: the walk takes a member as
+// far when it lies off the members' median by more than `apart` of it (a quarter unless the test's precision says).
 struct ReplicateSet {
     QList<At> members;
     At average;
     QString why;
+    double apart = 0.25;
 };
 
 // The readings of a curve in reading order (a column of loads read at rising deformations) and the results taken from

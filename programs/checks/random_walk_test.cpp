@@ -1,10 +1,11 @@
 // A seeded random walk of a user's keys and presses on every program's form, each step checked against the walk's own
-// account of what it typed: every typed value, as it was confirmed or cancelled, stays in the cell or box it was typed
-// into and is in the file after every save, nothing typed shows in a place the program computes, no box comes twice
-// for one press nor a warning again on tabs, "Calculate", graphs and previews while no input changed, no press takes
-// over five times the processor time of opening the form on its project, and a save gives the results a fresh form
-// worked out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both,
-// to be run again as it was, and GV_WALK_TRACE prints each step with the open editors, for following it.
+// account of what it typed (one step in ten typed at 60 ms a key, the rest as fast as events are handled): every typed
+// value, as it was confirmed or cancelled, stays in the cell or box it was typed into and is in the file after every
+// save, nothing typed shows in a place the program computes, no box comes twice for one press nor a warning again on
+// tabs, "Calculate", graphs and previews while no input changed, no press takes over five times the processor time of
+// opening the form on its project (the slowest of three openings), and a save gives the results a fresh form worked
+// out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be
+// run again as it was, and GV_WALK_TRACE prints each step with the open editors, for following it.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -192,8 +193,14 @@ protected:
         setPrintServer(m_folder.path() + QStringLiteral("/no-scheduler.sock"));
         m_path = dataFile(QStringLiteral("Walk.mdb"));
         ASSERT_TRUE(GetParam().makeFixture(ProgramFolder(), m_path));
-        // Opening the form on its project is the measure of a press: none may take many times as long.
+        // Opening the form on its project is the measure of a press: none may take many times as long. The slowest of
+        // three openings is taken, so one opening measured short by chance sets no pace a first preview cannot keep
+        // (the first opening pays for what the process loads once, as a first preview does).
         m_openMs = processorMsOf([this] { m_form = open(); });
+        for (int again = 0; again < 2; ++again) {
+            closeWithItsWindows(m_form);
+            m_openMs = std::max(m_openMs, processorMsOf([this] { m_form = open(); }));
+        }
         m_files = m_form->findChild<ProjectFilePanel *>();
         gather();
         takeStoredPlaces();
@@ -486,6 +493,10 @@ protected:
             act();
             settleTyping();
         });
+        // A step at a technician's typing pace leaves 60 ms after each key, as a hand does: what a timer does
+        // meanwhile happens between the keys.
+        if (m_atTypingPace)
+            QTest::qWait(60);
         if (const ::testing::AssertionResult paced =
                 takesAtMostTimes("the press", ms, kPressPace, "opening the form on its project", m_openMs);
             !paced)
@@ -1518,6 +1529,8 @@ protected:
     Messages::Handler m_usualAnswers;
     bool m_otherAnswers = false;             // the step answers its boxes otherwise than by their default
     std::mt19937 m_datePick{7};              // the date steps' own draws, so that the walk's other steps draw as before
+    std::mt19937 m_pacePick{11};             // the draws of the steps walked at typing pace, apart for the same reason
+    bool m_atTypingPace = false;             // the step's keys and presses come 60 ms apart
     QHash<const QDateEdit *, QDate> m_dates; // the date each date box was left at by the walk's date steps
     QHash<const QDateEdit *, QDate> m_savedDates; // the same as the last save that held the account whole
 };
@@ -1546,6 +1559,8 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         const QList<GridCellEditor *> openBefore = openEditors();
         m_stopPressed = false;
         m_rowsMoved.clear();
+        // One step in ten at a technician's pace, 60 ms a key; the others as fast as events are handled.
+        m_atTypingPace = m_pacePick() % 10 == 0;
         const unsigned draw = pick() % 100;
         if (draw < 30) {
             const QString token = uniqueToken(tokens()[int(pick() % unsigned(tokens().size()))], ++m_typings);

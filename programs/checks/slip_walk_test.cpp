@@ -605,6 +605,7 @@ protected:
                       QStringLiteral("\"%1\" is not named in: %2").arg(caption, text.left(300)));
         }
         judgeSaidOnce(slip);
+        judgeReplicates(slip);
         if (named)
             return;
         // A result of the form is judged by the physical range the checks' table gives its place; a box or cell
@@ -671,6 +672,49 @@ protected:
                               .arg(r.place, r.caption.left(80), r.text.left(20), plainText(*largest), caption));
         }
         judgeRelations(slip, caption);
+    }
+    // Each set of replicates the program states, on what the form shows now: of three or more members, one lying
+    // far off their median (by the set's `apart`) is left out of the average, which then lies among the others.
+    void judgeReplicates(const QString &slip)
+    {
+        const QList<PlaceText> places = placeTexts(*m_form);
+        for (const ReplicateSet &set : GetParam().checks.replicates.value_or(QList<ReplicateSet>{})) {
+            QList<const PlaceText *> members;
+            for (const At &at : set.members)
+                members << numbersAt(places, at, nullptr);
+            const QList<const PlaceText *> averages = numbersAt(places, set.average, nullptr);
+            if (members.size() < 3 || averages.isEmpty())
+                continue;
+            QList<double> values;
+            for (const PlaceText *m : std::as_const(members))
+                values << *strictNumber(m->text);
+            std::sort(values.begin(), values.end());
+            const qsizetype n = values.size();
+            const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+            const PlaceText *far = nullptr;
+            double low = std::numeric_limits<double>::infinity(), high = -low, halfUnits = 0;
+            int farCount = 0;
+            for (const PlaceText *m : std::as_const(members)) {
+                const double v = *strictNumber(m->text);
+                if (std::abs(v - median) > set.apart * std::abs(median)) {
+                    far = m;
+                    ++farCount;
+                    continue;
+                }
+                low = std::min(low, v);
+                high = std::max(high, v);
+                halfUnits = std::max(halfUnits, halfUnitOf(m->text));
+            }
+            if (farCount != 1)
+                continue;
+            const PlaceText *average = averages.front();
+            const double a = *strictNumber(average->text), slack = halfUnits + halfUnitOf(average->text);
+            if (a < low - slack || a > high + slack)
+                fault(QStringLiteral("replicate far from the others averaged in"), slip, {},
+                      QStringLiteral("%1 shows %2 with %3 %4 far from the others (%5 to %6) (%7)")
+                          .arg(average->place(), average->text.trimmed(), far->place(), far->text.trimmed(),
+                               plainText(low), plainText(high), set.why));
+        }
     }
     // Every relation the program states between its results, on what the form shows now.
     void judgeRelations(const QString &slip, const QString &caption)
