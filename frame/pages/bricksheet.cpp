@@ -158,9 +158,10 @@ QStringList judgeBrickSpecimens(TextTable &rows, const BrickTypeJudging &judging
     const BrickJudgement judged = judgeBrickTypes(rows, judging.tolerance, judging.words);
     if (!judged.far.isEmpty() && !message.contains(judging.heading))
         message.prepend(judging.heading);
-    message << judged.far << judged.disagree
-            << brickTypeAndSizeLines(rows, judging.words.captions.value(0), judging.words.captions.value(1));
-    return message;
+    message << judged.far;
+    // What is named but kept stands before the heading of the results left blank, which does not hold it.
+    return judged.disagree +
+           brickTypeAndSizeLines(rows, judging.words.captions.value(0), judging.words.captions.value(1)) + message;
 }
 
 int brickBodyLines(int dataRows)

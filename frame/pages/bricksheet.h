@@ -66,8 +66,9 @@ struct BrickTypeJudging {
     BrickResultWords words;
     QString heading;
 };
-// The calculation's `message` with the lines of judgeBrickTypes (a far brick's under `heading`, which leads the
-// message when it had none) and of brickTypeAndSizeLines (the grid's columns 0 and 1 by their captions) after it.
+// The calculation's `message` with the lines of judgeBrickTypes and brickTypeAndSizeLines (the grid's columns 0 and 1
+// by their captions): a far brick's after the calculation's lines, under `heading` (added when the message had
+// none), and those naming what is kept before it.
 QStringList judgeBrickSpecimens(TextTable &rows, const BrickTypeJudging &judging, QStringList message);
 
 // The rows whose brick type is typed but is neither 1 nor 2 (they stand in neither type's average), and those whose

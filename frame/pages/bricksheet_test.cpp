@@ -107,6 +107,38 @@ TEST(BrickSheet, ABrickFarFromItsTypeIsNamedAndLeftOutOfTheAverage)
     }
 }
 
+// The judged message: what is named but kept first, then the heading of the results left blank over the
+// calculation's own lines and the far brick's; with nothing left blank, no heading.
+TEST(BrickSheet, TheJudgedMessageKeepsItsHeadingOverTheBlanksOnly)
+{
+    const QStringList captions{QStringLiteral("Brick Type"), QStringLiteral("Specimen"), QStringLiteral("W1 (gm)"),
+                               QStringLiteral("W2 (gm)"), QStringLiteral("Absorption (%)")};
+    const BrickTypeJudging judging{{4, 0.5},
+                                   {QStringLiteral("the absorption"),
+                                    QStringLiteral("the absorptions"),
+                                    QStringLiteral("%"),
+                                    {captions[2], captions[3]},
+                                    captions},
+                                   QStringLiteral("left blank:")};
+    // (2000 - 1800) / 2000 = 10.00, (2020 - 1810) / 2020 = 10.40, (2000 - 1790) / 2000 = 10.50; 500 / 2300 = 21.74.
+    TextTable rows = brickRows({{"1", "140x65x40", "1800", "2000", "10.00"},
+                                {"1", "140x65x40", "1810", "2020", "10.40"},
+                                {"1", "140x65x40", "1800", "2300", "21.74"},
+                                {"1", "140x65x40", "1790", "2000", "10.50"},
+                                {"3", "x", "1800", "2000", "10.00"}});
+    const QStringList said = judgeBrickSpecimens(rows, judging, {});
+    ASSERT_EQ(said.size(), 3) << said.join(u'\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QLatin1String("row 5: Brick Type 3 is neither 1 nor 2"))) << said[0].toStdString();
+    EXPECT_EQ(said[1], QStringLiteral("left blank:"));
+    EXPECT_TRUE(said[2].startsWith(QLatin1String("Brick Type 1, row 3: the absorption 21.74 % from W1 (gm) 1800 and "
+                                                 "W2 (gm) 2300 lies far")))
+        << said[2].toStdString();
+    EXPECT_EQ(rows.cell(2, kBrickCols - 1), QString());
+    rows.setCell(2, 3, QStringLiteral("2010"));
+    rows.setCell(2, 4, QStringLiteral("10.45"));
+    EXPECT_EQ(judgeBrickSpecimens(rows, judging, {}).size(), 1); // only the type's line, without a heading
+}
+
 // A type typed as neither 1 nor 2 stands in neither average, and a size of the other type's list in a row says its
 // type or size slipped: each cause one line over all its rows. Blank types and unlisted sizes are the user's own.
 TEST(BrickSheet, ATypeOfNoListAndASizeOfTheOtherTypeAreNamed)
