@@ -132,8 +132,9 @@ QList<SlipThatMayPass> splittingSlips()
 QList<SlipThatMayPass> weldsSlips()
 {
     return {mayPass(R"re(^MSHWelds .*"Maximum Load \(kg\)"$)re", "neighbour",
-                    "the specimens of one order are cut to sections within a few percent of each other and break "
-                    "within a tenth of each other's load: the neighbour's load is one this weld's section takes")};
+                    "the three specimens of one order are cut from plates of like grade to like sections and break "
+                    "at loads within about a fifth of each other: the neighbour's load over this section is still a "
+                    "weld's strength in steel")};
 }
 
 QHash<QString, QList<SlipThatMayPass>> census()
