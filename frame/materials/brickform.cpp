@@ -208,7 +208,9 @@ TextTable BrickSpecimenForm::specimenRows() const
 void BrickSpecimenForm::CalculateSpecimens()
 {
     TextTable rows = specimenRows();
-    const QStringList messages = m_brick.calculate ? m_brick.calculate(rows) : QStringList();
+    QStringList messages = m_brick.calculate ? m_brick.calculate(rows) : QStringList();
+    if (m_brick.typeJudging)
+        messages = judgeBrickSpecimens(rows, *m_brick.typeJudging, messages);
     for (int r = 0; r < rows.rows(); ++r)
         for (int c = 0; c < rows.cols(); ++c)
             if (m_grid->textMatrix(r + 1, c) != rows.cell(r, c))

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPushButton;
 
@@ -51,6 +52,9 @@ struct BrickFormPlan {
     QStringList columnCaptions; // the grid's columns as a refusal names them
     // "Calculate": fills the computed columns of the data rows; returns the lines of its one message (none: quiet).
     std::function<QStringList(TextTable &rows)> calculate;
+    // The bricks of each type judged against each other, and each row's type and size, after `calculate` (none:
+    // the rows are no bricks of two types).
+    std::optional<BrickTypeJudging> typeJudging;
     // The report page on paper (false) or in the preview (true).
     std::function<void(Surface &, const BrickReportData &, const PageBrand &, bool preview)> drawPage;
     PageTitles titles; // Thai and English titles of the page

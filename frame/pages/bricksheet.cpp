@@ -60,6 +60,110 @@ std::array<std::optional<double>, 2> brickTypeAverages(const TextTable &rows)
     return means;
 }
 
+BrickJudgement judgeBrickTypes(TextTable &rows, ReplicateTolerance tolerance, const BrickResultWords &words)
+{
+    BrickJudgement said;
+    for (int type : {1, 2}) {
+        QList<int> rowOf;
+        Readings values;
+        for (int r = 0; r < rows.rows(); ++r)
+            if (brickTypeOf(rows, r) == type)
+                if (const std::optional<double> v = strictNumber(rows.cell(r, kValueCol))) {
+                    rowOf << r;
+                    values << v;
+                }
+        const ReplicateJudgement j = judgeReplicates(values, tolerance);
+        if (j.agree())
+            continue;
+        QList<int> named;
+        QStringList shown;
+        QList<double> near;
+        for (int i = 0; i < values.size(); ++i) {
+            if (j.undecided || j.far.contains(i)) {
+                shown << Format(*values[i], u"#0.00");
+                named << rowOf[i] + 1;
+            } else {
+                near << *values[i];
+            }
+        }
+        QStringList from;
+        if (named.size() == 1)
+            for (const QString &input : words.inputs)
+                from << input + u' ' +
+                            readableText(rows.cell(named[0] - 1, int(words.captions.indexOf(input))).trimmed());
+        const QString where = QStringLiteral("Brick Type %1, %2: ")
+                                  .arg(type)
+                                  .arg(namedRuns(named, QStringLiteral("row"), QStringLiteral("rows")));
+        const QString what = named.size() == 1
+                                 ? QStringLiteral("%1 %2 %3 from %4").arg(words.one, shown[0], words.unit, listed(from))
+                                 : QStringLiteral("%1 %2 %3 from their %4")
+                                       .arg(words.many, listed(shown), words.unit, listed(words.inputs));
+        if (j.undecided) {
+            said.disagree << where + what +
+                                 QStringLiteral(" disagree, and no majority of the type tells which slipped");
+            continue;
+        }
+        const auto [low, high] = std::minmax_element(near.begin(), near.end());
+        const QString others = *low == *high
+                                   ? Format(*low, u"#0.00")
+                                   : Format(*low, u"#0.00") + QStringLiteral(" to ") + Format(*high, u"#0.00");
+        said.far << where + what + (named.size() == 1 ? QStringLiteral(" lies") : QStringLiteral(" lie")) +
+                        QStringLiteral(" far from the %1 %2 of the type's other bricks, and out of its average")
+                            .arg(others, words.unit);
+        for (int r : named)
+            rows.setCell(r - 1, kValueCol, QString());
+    }
+    return said;
+}
+
+QStringList brickTypeAndSizeLines(const TextTable &rows, const QString &typeCaption, const QString &sizeCaption)
+{
+    QList<int> noType, otherSize;
+    QStringList types, sizes;
+    for (int r = 0; r < rows.rows(); ++r) {
+        const QString typed = rows.cell(r, 0).trimmed();
+        if (typed.isEmpty() || !strictNumber(typed))
+            continue; // blank: a row of no type; text: refused by the calculation
+        const int type = brickTypeOf(rows, r);
+        if (type == 0) {
+            noType << r + 1;
+            if (!types.contains(typed))
+                types << typed;
+            continue;
+        }
+        const QString size = rows.cell(r, 1).trimmed();
+        if (brickSizesOfType(QString::number(3 - type)).contains(size) && !brickSizesOfType(typed).contains(size)) {
+            otherSize << r + 1;
+            if (!sizes.contains(size))
+                sizes << size;
+        }
+    }
+    QStringList lines;
+    if (!noType.isEmpty())
+        lines << QStringLiteral("%1: %2 %3 %4 neither 1 nor 2, so %5 in neither type's average")
+                     .arg(namedRuns(noType, QStringLiteral("row"), QStringLiteral("rows")),
+                          types.size() == 1 ? typeCaption : typeCaption + u's', listed(types),
+                          types.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                          noType.size() == 1 ? QStringLiteral("the row stands") : QStringLiteral("the rows stand"));
+    if (!otherSize.isEmpty())
+        lines << QStringLiteral("%1: %2 %3 %4 of the other brick type than the %5 typed")
+                     .arg(namedRuns(otherSize, QStringLiteral("row"), QStringLiteral("rows")),
+                          sizes.size() == 1 ? sizeCaption : sizeCaption + u's', listed(sizes),
+                          sizes.size() == 1 ? QStringLiteral("is a size") : QStringLiteral("are sizes"), typeCaption);
+    return lines;
+}
+
+QStringList judgeBrickSpecimens(TextTable &rows, const BrickTypeJudging &judging, QStringList message)
+{
+    const BrickJudgement judged = judgeBrickTypes(rows, judging.tolerance, judging.words);
+    if (!judged.far.isEmpty() && !message.contains(judging.heading))
+        message.prepend(judging.heading);
+    message << judged.far;
+    // What is named but kept stands before the heading of the results left blank, which does not hold it.
+    return judged.disagree +
+           brickTypeAndSizeLines(rows, judging.words.captions.value(0), judging.words.captions.value(1)) + message;
+}
+
 int brickBodyLines(int dataRows)
 {
     return dataRows + 7;

@@ -2,6 +2,7 @@
 // The page body of the brick specimen reports: a ruled table of five equal columns holding the rows of brick type 1,
 // then those of type 2, and a summary block with the average of the last column for each type. One routine for
 // paper and preview; the compression and absorption pages differ only in their texts.
+#include "frame/form/readingjudge.h"
 #include "frame/pages/materialsframe.h"
 #include "platform/surface.h"
 #include "platform/texttable.h"
@@ -40,6 +41,40 @@ int brickTypeOf(const TextTable &rows, int row);
 // The average of the last column over each type's rows that hold a value there (blanks are not counted as 0);
 // none for a type without values.
 std::array<std::optional<double>, 2> brickTypeAverages(const TextTable &rows);
+
+// How a brick program's messages name its result: "the compression", "the compressions", "MPa", and the captions of
+// the inputs it is worked from (named with their typed values).
+struct BrickResultWords {
+    QString one, many, unit;
+    QStringList inputs;
+    QStringList captions; // the grid's column captions, where the inputs are found
+};
+
+// The bricks of one type are replicates of one strength or absorption: a brick far from its type's others (against
+// the median of them all, by `tolerance`) is named with its row and its result (the last column) is left blank, so
+// that it stays out of its type's average; the bricks of a type that disagree with no majority are named and kept.
+// Returns the lines naming the far bricks (`far`, left blank) and those naming bricks that disagree (`disagree`).
+struct BrickJudgement {
+    QStringList far, disagree;
+};
+BrickJudgement judgeBrickTypes(TextTable &rows, ReplicateTolerance tolerance, const BrickResultWords &words);
+
+// How a brick program's rows are judged after its calculation: its bricks' tolerance, how its messages name the
+// result, and the heading of the message's lines that leave a result blank.
+struct BrickTypeJudging {
+    ReplicateTolerance tolerance;
+    BrickResultWords words;
+    QString heading;
+};
+// The calculation's `message` with the lines of judgeBrickTypes and brickTypeAndSizeLines (the grid's columns 0 and 1
+// by their captions): a far brick's after the calculation's lines, under `heading` (added when the message had
+// none), and those naming what is kept before it.
+QStringList judgeBrickSpecimens(TextTable &rows, const BrickTypeJudging &judging, QStringList message);
+
+// The rows whose brick type is typed but is neither 1 nor 2 (they stand in neither type's average), and those whose
+// size is one the other type's list holds (a type or size slipped into a row of the other type): one line for each
+// cause, naming the rows and the columns by `typeCaption` and `sizeCaption`.
+QStringList brickTypeAndSizeLines(const TextTable &rows, const QString &typeCaption, const QString &sizeCaption);
 
 // Lines of the body from its top to the bottom of the summary box, for this many data rows (one slot each).
 int brickBodyLines(int dataRows);

@@ -16,6 +16,19 @@ const QStringList &absorptionColumnCaptions()
     return captions;
 }
 
+const QuantityBounds &brickAbsorptionBounds()
+{
+    // A vitrified engineering brick takes up under 4 % of its dry weight, the most porous common clay brick or
+    // lightweight block about 30 %; no checker passes a unit beyond.
+    static const QuantityBounds bounds{0, 35, QStringLiteral("a brick's or block's absorption of 0 to 35 %")};
+    return bounds;
+}
+
+QString absorptionBlankHeading()
+{
+    return QStringLiteral("These absorptions could not be calculated and are left blank:");
+}
+
 QStringList CalculateBrickAbsorption(TextTable &rows)
 {
     const QStringList &captions = absorptionColumnCaptions();
@@ -24,15 +37,17 @@ QStringList CalculateBrickAbsorption(TextTable &rows)
                                 kAbsorptionCol,
                                 kAbsorptionValueWidth,
                                 QStringLiteral("the absorption"),
-                                QStringLiteral("These absorptions could not be calculated and are left blank:"),
+                                absorptionBlankHeading(),
                                 {kW1Col, kW2Col}};
-    // The most porous fired brick takes up about a third of its weight, so no checker passes a unit beyond half.
-    // An absorption beyond that comes of a slip in W1 or W2 (a decimal point lost or a digit too many) and is kept off
-    // the page and out of its type's average; the rows are named in one line, so any number of them keep it short.
-    BeyondBounds beyond{QStringLiteral("the absorption"), QStringLiteral("the absorptions"), QStringLiteral("%"),
-                        {captions[kW1Col], captions[kW2Col]}, boundsOf(Quantity::UnitAbsorption).what};
-    QStringList message = CalculateSpecimenColumn(
-        rows, column, captions, [&](SpecimenRow &row, QStringList &) -> std::optional<double> {
+    // An absorption beyond a brick's comes of a slip in W1 or W2 (a decimal point lost or a digit too many) and is kept
+    // off the page and out of its type's average; the rows are named in one line, so any number of them keep it short.
+    BeyondBounds beyond{QStringLiteral("the absorption"),
+                        QStringLiteral("the absorptions"),
+                        QStringLiteral("%"),
+                        {captions[kW1Col], captions[kW2Col]},
+                        brickAbsorptionBounds().what};
+    QStringList message =
+        CalculateSpecimenColumn(rows, column, captions, [&](SpecimenRow &row, QStringList &) -> std::optional<double> {
             // The page lists and averages a row under the type its first cell reads: a brick type typed but not a
             // number would land under the type its leading digits give, so the row keeps no absorption.
             if (!rows.cell(row.index, kAbsorbTypeCol).trimmed().isEmpty())
@@ -44,7 +59,7 @@ QStringList CalculateBrickAbsorption(TextTable &rows)
             if (!row.missing.isEmpty() || !w1 || !w2)
                 return std::nullopt;
             const double absorption = (*w2 - *w1) / *w2 * 100;
-            if (std::isfinite(absorption) && !withinBounds(Quantity::UnitAbsorption, absorption)) {
+            if (std::isfinite(absorption) && !withinBounds(brickAbsorptionBounds(), absorption)) {
                 beyond.add(rows, row, absorption);
                 return std::nullopt;
             }

@@ -88,10 +88,10 @@ TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
 }
 
-// An absorption no brick, block or tile gives (above 50 % of its weight) comes of a slipped weight: the row keeps no
+// An absorption no brick or block gives (above 35 % of its weight) comes of a slipped weight: the row keeps no
 // absorption, so the page neither lists nor averages it, and the message names it with its W1 and W2. A porous unit
-// and the bound itself are readings. By hand: (2000 - 18) / 2000 x 100 = 99.10; (1e300 - 1800) / 1e300 and
-// (2000 - 1e-300) / 2000 are 100.00 to two places; (2000 - 1300) / 2000 = 35.00; (2000 - 1000) / 2000 = 50.00.
+// is a reading. By hand: (2000 - 18) / 2000 x 100 = 99.10; (1e300 - 1800) / 1e300 and (2000 - 1e-300) / 2000 are
+// 100.00 to two places; (2000 - 1320) / 2000 = 34.00; (2000 - 1000) / 2000 = 50.00.
 TEST(BrickAbsorption, AnAbsorptionNoUnitGivesIsNamedAndLeftBlank)
 {
     struct Case {
@@ -114,23 +114,20 @@ TEST(BrickAbsorption, AnAbsorptionNoUnitGivesIsNamedAndLeftBlank)
         shown = message;
     };
     QStringList message;
-    calculate({{"1800", "2000", "10.00"}, {"18.00", "2000", ""}, {"1300", "2000", "35.00"}}, message);
+    calculate({{"1800", "2000", "10.00"}, {"18.00", "2000", ""}, {"1320", "2000", "34.00"}}, message);
     EXPECT_EQ(message.join(u'\n').toStdString(),
               "These absorptions could not be calculated and are left blank:\n"
-              "row 2: the absorption 99.10 % from W1 (gm) 18.00 and W2 (gm) 2000 is beyond an absorption of a unit of "
-              "0 to 50 %");
+              "row 2: the absorption 99.10 % from W1 (gm) 18.00 and W2 (gm) 2000 is beyond a brick's or block's "
+              "absorption of 0 to 35 %");
     // Three rows slipped at once, beside one left blank for another cause: the three share one line.
-    calculate({{"18.00", "2000", ""},
-               {"1000", "2000", "50.00"},
-               {"1800", "1e300", ""},
-               {"1e-300", "2000", ""},
-               {"", "2000", ""}},
-              message);
+    calculate(
+        {{"18.00", "2000", ""}, {"1000", "2000", ""}, {"1800", "1e300", ""}, {"1e-300", "2000", ""}, {"", "2000", ""}},
+        message);
     EXPECT_EQ(message.join(u'\n').toStdString(),
               "These absorptions could not be calculated and are left blank:\n"
               "row 5: W1 (gm) is blank.\n"
-              "rows 1, 3-4: the absorptions 99.10, 100.00 and 100.00 % from their W1 (gm) and W2 (gm) are beyond an "
-              "absorption of a unit of 0 to 50 %");
+              "rows 1-4: the absorptions 99.10, 50.00, 100.00 and 100.00 % from their W1 (gm) and W2 (gm) are "
+              "beyond a brick's or block's absorption of 0 to 35 %");
 }
 
 } // namespace

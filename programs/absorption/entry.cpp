@@ -37,13 +37,23 @@ ProgramEntry absorptionProgramEntry()
         .picks = {{QStringLiteral("RESULT.result_specimen"), QStringLiteral("a listed brick size")}},
     };
     // Water taken up by a brick: (W2 - W1) / W1 of its row.
+    // A brick's absorption from its own weights, left blank when far from its type's others: so from every row's
+    // type and weights.
     e.checks.workedFrom = QList<WorkedFrom>{
-        {At::grid("MSHAbsorp", kAny, 4), {At::grid("MSHAbsorp", kSame, 2), At::grid("MSHAbsorp", kSame, 3)}},
+        {At::grid("MSHAbsorp", kAny, 4),
+         {At::grid("MSHAbsorp", kAny, 0), At::grid("MSHAbsorp", kAny, 2), At::grid("MSHAbsorp", kAny, 3)}},
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
-    // Each specimen's absorption is worked from its own weights: no result bounds another.
-    e.checks.relations = QList<Relation>{};
+    // Each brick's absorption is the water it took up over its soaked weight.
+    Relation absorbed{At::grid("MSHAbsorp", kAny, 4), Compare::Is, At::grid("MSHAbsorp", kSame, 3),
+                      QStringLiteral("absorption = (W2 - W1) / W2 x 100")};
+    absorbed.formula = [](const QList<double> &v) { return (v[0] - v[1]) / v[0] * 100; };
+    absorbed.terms = {At::grid("MSHAbsorp", kSame, 2)};
+    e.checks.relations = QList<Relation>{absorbed};
+    // A type's bricks are judged against each other by the form, but their averages stand on the page only.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

@@ -27,6 +27,16 @@ BrickFormPlan absorptionFormPlan()
     plan.table = &absorptionTable();
     plan.columnCaptions = absorptionColumnCaptions();
     plan.calculate = CalculateBrickAbsorption;
+    // Bricks of one lot take up water within a few percent of each other: one off its type's median by more than
+    // 4 % and by more than half of it is no brick of the lot, but a weight slipped.
+    const QStringList &captions = absorptionColumnCaptions();
+    plan.typeJudging = BrickTypeJudging{{4, 0.5},
+                                        {QStringLiteral("the absorption"),
+                                         QStringLiteral("the absorptions"),
+                                         QStringLiteral("%"),
+                                         {captions[kW1Col], captions[kW2Col]},
+                                         captions},
+                                        absorptionBlankHeading()};
     plan.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
         DrawAbsorptionPage(s, d, brand, preview);
     };
@@ -44,7 +54,7 @@ AbsorptionForm::AbsorptionForm(QWidget *parent) : BrickSpecimenForm(absorptionFo
 
 ResultPlaces absorptionResultPlaces()
 {
-    return {{QStringLiteral("MSHAbsorp"), -1, kAbsorptionCol, Quantity::UnitAbsorption, {}}};
+    return {{QStringLiteral("MSHAbsorp"), -1, kAbsorptionCol, Quantity::UnitAbsorption, {}, brickAbsorptionBounds()}};
 }
 
 } // namespace gv

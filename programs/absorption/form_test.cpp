@@ -6,6 +6,7 @@
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/printing.h"
+#include "platform/textnum.h"
 #include "programs/absorption/calculation.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
@@ -39,6 +40,20 @@ protected:
             for (int c = 0; c < kAbsorptionCols; ++c)
                 g->setTextMatrix(r + 1, c, rows[r].value(c));
     }
+    // Types the rows through the editor from row 1, column 0, each value stored with Enter and Right, then "Stop".
+    void typeRows(const QList<QStringList> &typed)
+    {
+        handPress("cmdInput");
+        QLineEdit *e = box("txtData");
+        for (int r = 0; r < typed.size(); ++r)
+            for (int c = 0; c < typed[r].size(); ++c) {
+                enter(e, typed[r][c]);
+                settle();
+                if (r + 1 < typed.size() || c + 1 < typed[r].size())
+                    key(e, Qt::Key_Right);
+            }
+        handPress("cmdStop");
+    }
 };
 
 // Weights slipped in three rows at once, typed by hand: W1 1800 -> 18.00 gives (2000 - 18) / 2000 = 99.10 %, W2 2000
@@ -68,7 +83,8 @@ TEST_F(AbsorptionFormTest, SlippedWeightsAreNamedAndKeptOutOfThePageAndItsAverag
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
     EXPECT_TRUE(said.contains(QStringLiteral("rows 2, 4-5: the absorptions 99.10, 100.00 and 100.00 % from their W1 "
-                                             "(gm) and W2 (gm) are beyond an absorption of a unit of 0 to 50 %")))
+                                             "(gm) and W2 (gm) are beyond a brick's or block's absorption of 0 to 35 "
+                                             "%")))
         << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("row 1"))) << said.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
@@ -90,6 +106,56 @@ TEST_F(AbsorptionFormTest, SlippedWeightsAreNamedAndKeptOutOfThePageAndItsAverag
     for (const char *slipped : {"99.10", "100.00"})
         EXPECT_FALSE(page.contains(QString::fromLatin1(slipped))) << slipped << ": " << page.toStdString();
     preview->close();
+}
+
+// A brick's absorption far from its type's others comes of a slipped weight even where it is one a brick can take:
+// named with its row and weights, left blank and out of the type's average; a brick typed under the other type's
+// size is named. By hand: (2000 - 1800) / 2000 = 10.00 %, (2020 - 1810) / 2020 = 10.40, (2000 - 1790) / 2000 =
+// 10.50, so type 1 averages (10.00 + 10.40 + 10.50) / 3 = 10.30; W2 2000 slipped to 2300 gives 500 / 2300 = 21.74
+// (with it the average would be 13.16). Type 2: (1125 - 1000) / 1125 = 11.11.
+TEST_F(AbsorptionFormTest, AnAbsorptionFarFromItsTypesOthersIsNamedAndLeftOut)
+{
+    const struct {
+        const char *what;
+        QList<QStringList> typed;
+        int blankRow;
+        const char *says;
+        const char *average1, *average2;
+    } cases[] = {
+        {"W2 slipped within a brick's absorption",
+         {{"1", "140x65x40", "1800", "2000"},
+          {"1", "140x65x40", "1810", "2020"},
+          {"1", "140x65x40", "1800", "2300"},
+          {"1", "140x65x40", "1790", "2000"}},
+         3,
+         "Brick Type 1, row 3: the absorption 21.74 % from W1 (gm) 1800 and W2 (gm) 2300 lies far from the 10.00 to "
+         "10.50 % of the type's other bricks, and out of its average",
+         "10.30",
+         ""},
+        {"a brick typed under the other type",
+         {{"1", "140x65x40", "1800", "2000"}, {"1", "190x90x65", "1000", "1125"}},
+         0,
+         "row 2: Specimen 190x90x65 is a size of the other brick type than the Brick Type typed",
+         "10.56", // (10.00 + 11.11) / 2: named, not refused
+         ""},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(makeProject(QStringLiteral("F%1").arg(++project), QStringLiteral("Slip")));
+        boxes.clear();
+        typeRows(c.typed);
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_TRUE(said.contains(QLatin1String(c.says))) << said.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5);
+        if (c.blankRow)
+            EXPECT_EQ(grid("MSHAbsorp")->textMatrix(c.blankRow, kAbsorptionCol), "");
+        const auto means = brickTypeAverages(form.reportData().rows);
+        EXPECT_EQ(means[0] ? Format(*means[0], u"#0.00") : QString(), QLatin1String(c.average1));
+        EXPECT_EQ(means[1] ? Format(*means[1], u"#0.00") : QString(), QLatin1String(c.average2));
+    }
 }
 
 TEST_F(AbsorptionFormTest, NewProjectKeysAndPickList)
@@ -150,14 +216,17 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
         rows << QStringList{QStringLiteral("2"), QStringLiteral("190x90x65"), QStringLiteral("1800"),
                             QStringLiteral("2000")};
     rows[0] = QStringList{"1", "it's", "500", "550"};
-    rows[1] = QStringList{"0", thai, "500", "800"};          // 300 / 800 x 100 = 37.50
+    rows[1] = QStringList{"0", thai, "500", "600"};          // 100 / 600 x 100 = 16.67
     rows[2] = QStringList{"1", "140x65x40", "1000", "1125"}; // 125 / 1125 x 100 = 11.11
     fill(rows);
     form.CalculateBrickAbsorption();
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // A type of 0 is neither brick type: the row is named, computed and kept out of both averages.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 2: Brick Type 0 is neither 1 nor 2")))
+        << boxes.last().text.toStdString();
     ReadingsGrid *g = grid("MSHAbsorp");
     EXPECT_EQ(g->textMatrix(1, 4), "9.09");
-    EXPECT_EQ(g->textMatrix(2, 4), "37.50");
+    EXPECT_EQ(g->textMatrix(2, 4), "16.67");
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(path);
     ASSERT_EQ(g->rows(), 56);
@@ -172,8 +241,8 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
         reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/ABSORP_R1.pdf"), 1, true).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Summary Percent Absorption")));
     EXPECT_TRUE(text.contains(QStringLiteral("10.10"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("37.50")));
-    EXPECT_LT(text.indexOf(QStringLiteral("190x90x65")), text.indexOf(QStringLiteral("37.50")));
+    EXPECT_TRUE(text.contains(QStringLiteral("16.67")));
+    EXPECT_LT(text.indexOf(QStringLiteral("190x90x65")), text.indexOf(QStringLiteral("16.67")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
 
     // An empty row between filled ones: refused, nothing written.
@@ -182,7 +251,7 @@ TEST_F(AbsorptionFormTest, CalculatedSavedReloadedAndPrinted)
     g->setTextMatrix(1, 2, QStringLiteral("501"));
     boxes.clear();
     EXPECT_FALSE(saveByHand());
-    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_GE(boxes.count(), 1); // the refusal, after the type's line said again on the changed rows
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_w1 FROM RESULT WHERE rowid = 1")), "500");
 }
 
@@ -293,10 +362,10 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
     handPress("cmdStop");
     EXPECT_EQ(g->textMatrix(2, kW2Col), "2000");
     handPress("cmdInput");
-    typeAtCell(e, g, 3, kW1Col, "900");
+    typeAtCell(e, g, 3, kW1Col, "1050");
     expectCalculateSays(nullptr);
-    EXPECT_EQ(g->textMatrix(3, kW1Col), "900");
-    EXPECT_EQ(g->textMatrix(3, kAbsorptionCol), "25.00"); // 300 / 1200 x 100
+    EXPECT_EQ(g->textMatrix(3, kW1Col), "1050");
+    EXPECT_EQ(g->textMatrix(3, kAbsorptionCol), "12.50"); // 150 / 1200 x 100
     typeInto("cmdInput", "txtData", 2, kW1Col, QStringLiteral("1000"));
     handPress("cmdStop");
     // 8 and the formula: every absorption with two decimals.
@@ -307,7 +376,8 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(rowText(g, 3, kAbsorptionCols), "1|Kiln B|1000|1200|16.67");
 
     // A weight blank, not a number as a whole or one no brick can have is named once by its heading and row; that
-    // specimen gets no absorption and the others are computed. Equal weights give 0.00 %.
+    // specimen gets no absorption and the others are computed. Equal weights give 0.00 %, which disagrees with the
+    // 9.09 % of the only other brick of type 1 (off by more than 4 % and by more than half of it): both are named.
     const struct {
         int row, col;
         const char *typed, *said, *absorption;
@@ -318,7 +388,8 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
         {1, kW1Col, "0", "row 1: W1 (gm) is 0", ""},
         {3, kW1Col, "1300", "row 3: W1 (gm) (1300) must not be above W2 (gm) (1200).", ""},
         {1, kAbsorbTypeCol, "x", "row 1: Brick Type \"x\" is not a number.", ""},
-        {3, kW1Col, "1200", nullptr, "0.00"},
+        {3, kW1Col, "1200",
+         "Brick Type 1, rows 1, 3: the absorptions 9.09 and 0.00 % from their W1 (gm) and W2 (gm) disagree", "0.00"},
     };
     const char *const right[4][4] = {{"1", "", "500", "550"}, {}, {"", "", "1000", ""}};
     // The cell's whole text, selected as the box arrives, deleted and typed over.
@@ -351,7 +422,8 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
         ASSERT_TRUE(preview);
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Absorption", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
-        const qsizetype first = page.indexOf(QStringLiteral("140x65x40")), third = page.indexOf(QStringLiteral("Kiln B")),
+        const qsizetype first = page.indexOf(QStringLiteral("140x65x40")),
+                        third = page.indexOf(QStringLiteral("Kiln B")),
                         second = page.indexOf(QStringLiteral("190x90x65"));
         EXPECT_TRUE(first >= 0 && first < third && third < second) << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("12.88"))) << page.toStdString();

@@ -590,6 +590,52 @@ QList<PhysicalPlace> hydrometer()
     return t;
 }
 
+QList<PhysicalPlace> strevanna()
+{
+    const PhysicalRange strevannaStrength =
+        range(2, 110, "MPa",
+              "a clay or concrete brick or block: a non-load-bearing block takes about 2.5 MPa, the strongest "
+              "engineering brick about 100; the factor of 50 is the span from hollow blocks to engineering bricks");
+    const PhysicalRange strevannaBedFace =
+        range(0.001, 0.2, "m2",
+              "the bed face of a brick or block, 0.005 m2 of a small brick to 0.1 of a large block; the factor of "
+              "200 is that span with room on both sides for an unlisted size");
+    return {cells(QStringLiteral("MSHCompress"), kAny, 3, strevannaBedFace),
+            cells(QStringLiteral("MSHCompress"), kAny, 4, strevannaStrength)};
+}
+
+QList<PhysicalPlace> absorption()
+{
+    const PhysicalRange absorptionOfBrick =
+        range(0, 35, "%",
+              "a vitrified engineering brick takes up under 4 % of its dry weight, the most porous common clay brick "
+              "or lightweight block about 30 %; 0 holds a glazed unit");
+    return {cells(QStringLiteral("MSHAbsorp"), kAny, 4, absorptionOfBrick)};
+}
+
+QList<PhysicalPlace> splitting()
+{
+    const PhysicalRange splittingOfCylinder =
+        range(8, 100, "ksc",
+              "a concrete cylinder splits at about a tenth of its compressive strength: about 10 ksc for a lean mix "
+              "of 100 ksc, 70 for a high-strength 1000 ksc; the factor of 12 spans those mixes");
+    return {cells(QStringLiteral("MSHCompress"), kAny, 5, splittingOfCylinder)};
+}
+
+QList<PhysicalPlace> welds()
+{
+    const PhysicalRange weldsSection =
+        range(20, 10000, "mm2",
+              "a plate specimen's reduced section: a 20 mm strip of 3 mm sheet (60 mm2) to 200 mm of 40 mm plate "
+              "(8000 mm2); the factor of 500 is the span of sheet to heavy plate");
+    const PhysicalRange weldsStrength =
+        range(10, 90, "kg/mm2",
+              "a weld in structural steel: one that broke at a flaw takes about 15 kg/mm2, the weld metal of the "
+              "strongest structural steels (HT80) about 80");
+    return {cells(QStringLiteral("MSHWelds"), 7, kAny, weldsSection),
+            cells(QStringLiteral("MSHWelds"), 8, kAny, weldsStrength)};
+}
+
 QHash<QString, QList<PhysicalPlace>> physicalTable()
 {
     return {
@@ -611,14 +657,10 @@ QHash<QString, QList<PhysicalPlace>> physicalTable()
         {QStringLiteral("Sieve"), sieve()},
         {QStringLiteral("Zobrintal"), zobrintal()},
         {QStringLiteral("Hydrometer"), hydrometer()},
-        {QStringLiteral("Strevanna"),
-         {cells(QStringLiteral("MSHCompress"), kAny, 3, kBedAreaM2),
-          cells(QStringLiteral("MSHCompress"), kAny, 4, kUnitStrengthMPa)}},
-        {QStringLiteral("Absorption"), {cells(QStringLiteral("MSHAbsorp"), kAny, 4, kUnitAbsorption)}},
-        {QStringLiteral("Splitting"), {cells(QStringLiteral("MSHCompress"), kAny, 5, kSplittingKsc)}},
-        {QStringLiteral("Welds"),
-         {cells(QStringLiteral("MSHWelds"), 7, kAny, kWeldAreaMm2),
-          cells(QStringLiteral("MSHWelds"), 8, kAny, kWeldStressKgMm2)}},
+        {QStringLiteral("Strevanna"), strevanna()},
+        {QStringLiteral("Absorption"), absorption()},
+        {QStringLiteral("Splitting"), splitting()},
+        {QStringLiteral("Welds"), welds()},
     };
 }
 

@@ -105,7 +105,13 @@ QList<SlipThatMayPass> hydrometerSlips()
 
 QList<SlipThatMayPass> strevannaSlips()
 {
-    return {};
+    return {mayPass(R"re(^MSHCompress .*"Max\. Load \(MN\)"$)re", "digit-dropped",
+                    "a load read to the ten-thousandth of a meganewton with its first decimal dropped (0.3275 as "
+                    "0.275) is a fifth lower, still a load its type's bricks break at: bricks of one lot scatter by "
+                    "about a fifth about their mean"),
+            mayPass(R"re(^MSHCompress .*"Area \(m\^2\)"$)re", "neighbour",
+                    "the bed faces of one lot of unlisted bricks differ by a millimetre in length: the neighbour's "
+                    "typed area, some tenths of a percent off, is one this brick's bed face has")};
 }
 
 QList<SlipThatMayPass> absorptionSlips()
@@ -115,12 +121,20 @@ QList<SlipThatMayPass> absorptionSlips()
 
 QList<SlipThatMayPass> splittingSlips()
 {
-    return {};
+    return {mayPass(R"re(^MSHCompress .*"Specimen"$)re", "*",
+                    "a specimen's number only tells the cylinders apart: no size, weight or load of the test is read "
+                    "from it"),
+            mayPass(R"re(^MSHCompress .*"(Diameter|Length|Weight|Pmax) \((cm|kg)\)"$)re", "neighbour",
+                    "cylinders cast from one batch in one mould size differ by a millimetre in size, some grams in "
+                    "weight and a few percent in load: the neighbour's value is one this cylinder can have")};
 }
 
 QList<SlipThatMayPass> weldsSlips()
 {
-    return {};
+    return {mayPass(R"re(^MSHWelds .*"Maximum Load \(kg\)"$)re", "neighbour",
+                    "the three specimens of one order are cut from plates of like grade to like sections and break "
+                    "at loads within about a fifth of each other: the neighbour's load over this section is still a "
+                    "weld's strength in steel")};
 }
 
 QHash<QString, QList<SlipThatMayPass>> census()

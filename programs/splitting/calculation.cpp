@@ -5,6 +5,7 @@
 #include "platform/textnum.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace gv {
 
@@ -29,7 +30,30 @@ const QStringList &splittingColumnCaptions()
 
 const QuantityBounds &splittingStrengthBounds()
 {
-    static const QuantityBounds bounds{0, 100, QStringLiteral("a splitting tensile strength of 0 to 100 ksc")};
+    // A lean mix of 100 ksc splits at about 10 ksc, a high-strength concrete of 1000 ksc at about 70.
+    static const QuantityBounds bounds{8, 100, QStringLiteral("a splitting tensile strength of 8 to 100 ksc")};
+    return bounds;
+}
+
+const QuantityBounds &cylinderDiameterBounds()
+{
+    // A 50 mm core to a 300 mm cylinder: the standard cylinders are 100 and 150 mm across.
+    static const QuantityBounds bounds{5, 30, QStringLiteral("a cylinder's diameter of 5 to 30 cm")};
+    return bounds;
+}
+
+const QuantityBounds &cylinderLengthBounds()
+{
+    // A short core of 50 mm to a 300 x 600 mm cylinder: the standard cylinders are 200 and 300 mm long.
+    static const QuantityBounds bounds{5, 60, QStringLiteral("a cylinder's length of 5 to 60 cm")};
+    return bounds;
+}
+
+const QuantityBounds &concreteDensityBounds()
+{
+    // Structural lightweight concrete from about 1.4 g/cm3, normal concrete 2.3 to 2.5, heavyweight concrete of
+    // barite or magnetite up to about 3.9.
+    static const QuantityBounds bounds{1.4, 4.0, QStringLiteral("a concrete's density of 1.4 to 4.0 g/cm3")};
     return bounds;
 }
 
@@ -51,17 +75,47 @@ QStringList CalculateSplittingStrength(TextTable &rows)
     // Concrete splits at about a tenth of its compressive strength: an fs beyond a splitting tension's bounds comes
     // of a slip in an input, and is named with the inputs and left blank. The rows are named in one line, so that any
     // number of them keep the message short.
-    BeyondBounds beyond{QStringLiteral("fs"), QStringLiteral("fs"), QStringLiteral("ksc"),
+    BeyondBounds beyond{QStringLiteral("fs"),
+                        QStringLiteral("fs"),
+                        QStringLiteral("ksc"),
                         {captions[kDiaCol], captions[kLengthCol], captions[kPmaxCol]},
                         splittingStrengthBounds().what};
     QStringList message = CalculateSpecimenColumn(
-        rows, column, captions, [&](SpecimenRow &row, QStringList &) -> std::optional<double> {
-            // The weight is kept and printed only, so it is not read here.
+        rows, column, captions, [&](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
             const std::optional<double> d = row.read(rows, kDiaCol, Allowed::AboveZero);
             const std::optional<double> l = row.read(rows, kLengthCol, Allowed::AboveZero);
             const std::optional<double> p = row.read(rows, kPmaxCol, Allowed::ZeroOrMore);
             if (!d || !l || !p)
                 return std::nullopt;
+            // A size no cylinder has comes of a slip in it (a unit, a digit): named, and fs worked from it blank.
+            bool sized = true;
+            for (const auto &[value, col, bounds] : {std::tuple{*d, int(kDiaCol), &cylinderDiameterBounds()},
+                                                     std::tuple{*l, int(kLengthCol), &cylinderLengthBounds()}})
+                if (!withinBounds(*bounds, value)) {
+                    problems << row.name(col) +
+                                    QStringLiteral(" %1 is beyond %2")
+                                        .arg(readableText(rows.cell(row.index, col).trimmed()), bounds->what);
+                    sized = false;
+                }
+            if (!sized)
+                return std::nullopt;
+            // The cylinder's own weight over its volume tells a slip in the weight or a size that the sizes alone
+            // do not: a density no concrete has. A weight left blank or not a number is kept and printed only.
+            if (const std::optional<double> w = strictNumber(rows.cell(row.index, kWeightCol))) {
+                const double density = *w * 1000 / (3.141592654 / 4 * *d * *d * *l);
+                if (std::isfinite(density) && !withinBounds(concreteDensityBounds(), density)) {
+                    problems << row.label +
+                                    QStringLiteral(": %1 %2 over the volume from %3 %4 and %5 %6 gives %7 g/cm3, "
+                                                   "beyond %8")
+                                        .arg(captions[kWeightCol],
+                                             readableText(rows.cell(row.index, kWeightCol).trimmed()),
+                                             captions[kDiaCol], readableText(rows.cell(row.index, kDiaCol).trimmed()),
+                                             captions[kLengthCol],
+                                             readableText(rows.cell(row.index, kLengthCol).trimmed()),
+                                             readableNumber(density, u"#0.00"), concreteDensityBounds().what);
+                    return std::nullopt;
+                }
+            }
             const double fs = SplittingStrength(*p, *d, *l);
             if (std::isfinite(fs) && (fs < splittingStrengthBounds().low || fs > splittingStrengthBounds().high)) {
                 beyond.add(rows, row, fs);

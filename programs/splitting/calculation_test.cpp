@@ -18,23 +18,25 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
         const char *says; // what the row's message lines name, "|" between lines; none: the row is quiet
     };
     const Case cases[] = {
-        {"1", "15", "30", "12.5", "5000", "7.07", nullptr}, // 10000 / (15 x 30 x 3.14159) = 7.0736
-        {"2", "10", "20", "", "3000", "9.55", nullptr},     // 6000 / (200 pi) = 30 / pi = 9.5493; weight unused
-        {"", "10", "20", "", "3000", "9.55", nullptr},      // a blank specimen number stops nothing
-        {"0", "15", "30", "12.9", "0", "0.00", nullptr},    // a zero load is a reading
+        {"1", "15", "30", "12.5", "10000", "14.15", nullptr}, // 20000 / (15 x 30 x 3.14159) = 14.147
+        {"2", "10", "20", "", "3000", "9.55", nullptr},       // 6000 / (200 pi) = 30 / pi = 9.5493; weight unused
+        {"", "10", "20", "", "3000", "9.55", nullptr},        // a blank specimen number stops nothing
+        {"0", "15", "30", "12.9", "0", "", nullptr},          // a zero load splits nothing: named with rows 17-18
         {"5", "", "30", "", "5000", "", "Diameter (cm) is blank"},
         {"6", "15", "0", "", "5000", "", "Length (cm)"}, // L of 0
         {"7", "15", "30", "", " ", "", "Pmax (kg) is blank"},
-        // 2 x 9999999999 / (pi x 1E-6) = 6.366E+15, beyond any splitting tension: named with rows 17 and 18 below
-        {"8", "0.001", "0.001", "", "9999999999", "", nullptr},
+        // Sizes of no cylinder (a unit slipped): each named, and no fs worked from them.
+        {"8", "0.001", "0.001", "", "9999999999", "",
+         "Diameter (cm) 0.001 is beyond a cylinder's diameter of 5 to 30 cm|Length (cm) 0.001 is beyond a "
+         "cylinder's length of 5 to 60 cm"},
         {"9", "15.24", "30.48", "", "20000", "27.41", nullptr}, // 40000 / (464.5152 x 3.14159) = 27.410
         {"10", "1,5", "30", "", "5000", "", "Diameter (cm) \"1,5\" is not a number"},
         {"11", "15", "30cm", "", "5000", "", "Length (cm) \"30cm\" is not a number"},
         {"12", "15", "30", "", "1e400", "", "Pmax (kg) \"1e400\" is not a number"},
         {"13", "15", "30", "", "&H10", "", "Pmax (kg) \"&H10\" is not a number"},
         {"14", "", "30", "", "", "", "Diameter (cm) is blank|Pmax (kg) is blank"},
-        {"15", "15", "30", "abc", "5000", "7.07", nullptr},                        // the weight takes no part
-        {"16", "1e-10", "1e-10", "", "1e300", "", "Pmax (kg) 1e300 is too large"}, // 2e300 / (pi 1e-20): no double
+        {"15", "15", "30", "abc", "10000", "14.15", nullptr},                // a weight that is no number is not judged
+        {"16", "15", "30", "", "1e308", "", "Pmax (kg) 1e308 is too large"}, // 2e308 is beyond a double
         // Pmax typed a hundredfold: 4000000 / (15 x 30 x 3.14159) = 2829.42 ksc, no concrete's: named, left blank;
         // so is 2800000 / 1413.71669 = 1980.59, some 194 MPa, a compression's strength and no splitting tension
         {"17", "15", "30", "", "2000000", "", nullptr},
@@ -60,8 +62,8 @@ TEST(SplittingStrength, ByHandAndBlankWhereItCannotBeComputed)
     ASSERT_EQ(message.size(), lines + 2) << message.join(u'\n').toStdString();
     EXPECT_EQ(message.first(), QStringLiteral("These fs values could not be calculated and are left blank:"));
     EXPECT_EQ(message.last().toStdString(),
-              "rows 8, 17-18: fs 6.366197722E+15, 2829.42 and 1980.59 ksc from their Diameter (cm), Length (cm) and "
-              "Pmax (kg) are beyond a splitting tensile strength of 0 to 100 ksc");
+              "rows 4, 17-18: fs 0.00, 2829.42 and 1980.59 ksc from their Diameter (cm), Length (cm) and "
+              "Pmax (kg) are beyond a splitting tensile strength of 8 to 100 ksc");
 }
 
 // A splitting tension no concrete gives (above 100 ksc, beyond a tenth of the strongest concrete's compression) is
@@ -80,11 +82,11 @@ TEST(SplittingStrength, AnFsBeyondASplittingTensionIsNamedAndLeftBlank)
     EXPECT_EQ(message.join(u'\n').toStdString(),
               "These fs values could not be calculated and are left blank:\n"
               "row 1: fs 127.32 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 90000 is beyond a splitting "
-              "tensile strength of 0 to 100 ksc");
+              "tensile strength of 8 to 100 ksc");
 }
 
 // A diameter or length is above 0 and Pmax 0 or more: a row with any outside its range is named with the value
-// and keeps no fs. The weight takes no part, so its value is never refused.
+// and keeps no fs.
 TEST(SplittingStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
 {
     struct Case {
@@ -97,8 +99,8 @@ TEST(SplittingStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
         // Was 10000 / (-15 x -30 x 3.14159) = 7.07, a plausible fs from two impossible sizes: both named.
         {"-15", "-30", "", "5000", "", "Diameter (cm) is -15|Length (cm) is -30"},
         {"0", "30", "", "5000", "", "Diameter (cm) is 0: it must be above 0."},
-        {"15", "30", "-12.5", "5000", "7.07", nullptr},
-        {"15", "30", "", "0", "0.00", nullptr},
+        {"15", "30", "-12.5", "10000", "", "Weight (kg) -12.5 over the volume"},
+        {"15", "30", "", "0", "", "fs 0.00 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 0 is beyond"},
     };
     const int n = int(std::size(cases));
     TextTable rows(n, kSplittingCols);
@@ -115,6 +117,44 @@ TEST(SplittingStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
         lines += expectRowLines(message, r + 1, cases[r].says);
     }
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+}
+
+// The slips a laboratory makes in a cylinder's sizes and weight, seen on its sheets: each is named by the input's
+// caption and leaves fs blank, while the cylinder as measured passes. By hand, 15 x 30 cm, 12.4 kg, 14000 kg:
+// fs = 28000 / (pi x 15 x 30) = 19.81 ksc; its volume pi / 4 x 225 x 30 = 5301.44 cm3 gives 12400 / 5301.44 =
+// 2.34 g/cm3. Diameter 150 (fs would be 1.98): 12400 / 530143.8 = 0.02 g/cm3, but the diameter is named first;
+// weight 124: 23.39; weight 1.24: 0.23; length 3: beyond a cylinder's length.
+TEST(SplittingStrength, SlippedSizesAndWeightsAreNamed)
+{
+    struct Case {
+        const char *d, *l, *weight, *fs, *says;
+    };
+    const Case cases[] = {
+        {"15", "30", "12.4", "19.81", nullptr},
+        {"150", "30", "12.4", "", "row 1: Diameter (cm) 150 is beyond a cylinder's diameter of 5 to 30 cm"},
+        {"15", "30", "124", "",
+         "row 1: Weight (kg) 124 over the volume from Diameter (cm) 15 and Length (cm) 30 "
+         "gives 23.39 g/cm3, beyond a concrete's density of 1.4 to 4.0 g/cm3"},
+        {"15", "30", "1.24", "",
+         "row 1: Weight (kg) 1.24 over the volume from Diameter (cm) 15 and Length (cm) 30 "
+         "gives 0.23 g/cm3"},
+        {"15", "3", "12.4", "", "row 1: Length (cm) 3 is beyond a cylinder's length of 5 to 60 cm"},
+        {"15", "30", "", "19.81", nullptr}, // no weight: the sizes alone judged
+    };
+    for (const Case &c : cases) {
+        TextTable rows(1, kSplittingCols);
+        const char *cells[] = {"1", c.d, c.l, c.weight, "14000", "old"};
+        for (int col = 0; col < kSplittingCols; ++col)
+            rows.setCell(0, col, QString::fromLatin1(cells[col]));
+        const QStringList message = CalculateSplittingStrength(rows);
+        EXPECT_EQ(rows.cell(0, kFsCol).toStdString(), c.fs) << c.d << " " << c.l << " " << c.weight;
+        if (c.says) {
+            ASSERT_EQ(message.size(), 2) << message.join(u'\n').toStdString();
+            EXPECT_TRUE(message[1].startsWith(QLatin1String(c.says))) << message[1].toStdString();
+        } else {
+            EXPECT_TRUE(message.isEmpty()) << message.join(u'\n').toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -34,15 +34,24 @@ ProgramEntry splittingProgramEntry()
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.specimens = {.rowGrids = {QStringLiteral("MSHCompress")}}};
     e.checks.paper = PaperLines{};
-    // A cylinder's splitting strength 2P / (pi D L) from its own row.
+    // A cylinder's splitting strength 2P / (pi D L) from its own row; its weight over its volume, a density no
+    // concrete has, leaves it blank.
     e.checks.workedFrom = QList<WorkedFrom>{
         {At::grid("MSHCompress", kAny, 5),
-         {At::grid("MSHCompress", kSame, 1), At::grid("MSHCompress", kSame, 2), At::grid("MSHCompress", kSame, 4)}},
+         {At::grid("MSHCompress", kSame, 1), At::grid("MSHCompress", kSame, 2), At::grid("MSHCompress", kSame, 3),
+          At::grid("MSHCompress", kSame, 4)}},
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
-    // Each specimen's splitting strength is worked from its own sizes and load: no result bounds another.
-    e.checks.relations = QList<Relation>{};
+    // Each cylinder's splitting strength is 2P / (pi D L) of its own row.
+    Relation fs{At::grid("MSHCompress", kAny, 5), Compare::Is, At::grid("MSHCompress", kSame, 4),
+                QStringLiteral("fs = 2 Pmax / (pi D L)")};
+    fs.formula = [](const QList<double> &v) { return 2 * v[0] / (3.141592654 * v[1] * v[2]); };
+    fs.terms = {At::grid("MSHCompress", kSame, 1), At::grid("MSHCompress", kSame, 2)};
+    e.checks.relations = QList<Relation>{fs};
+    // The cylinders are listed one by one, averaged nowhere, and read no curve.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

@@ -81,7 +81,7 @@ TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
     EXPECT_TRUE(said.contains(QStringLiteral("row 1: fs 127.32 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) "
-                                             "90000 is beyond a splitting tensile strength of 0 to 100 ksc")))
+                                             "90000 is beyond a splitting tensile strength of 8 to 100 ksc")))
         << said.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
     ReadingsGrid *g = grid("MSHCompress");
@@ -97,6 +97,49 @@ TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
     EXPECT_TRUE(page.contains(QStringLiteral("9.55"))) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("707.36"))) << page.toStdString();
     preview->close();
+}
+
+// A cylinder's size or weight slipped by hand, as seen on a laboratory's sheet: the diameter 15 typed 150 gave fs
+// 28000 / (pi x 150 x 30) = 1.98 ksc, and its own weight said 12400 / (pi / 4 x 150^2 x 30) = 0.02 g/cm3; "Calculate"
+// names the slipped input by its caption and leaves fs blank, while the sound cylinder below keeps 28000 / (pi x 15 x
+// 30) = 19.81 ksc. Weight 12.4 typed 124: 124000 / 5301.44 = 23.39 g/cm3, no concrete's.
+TEST_F(SplittingFormTest, ASlippedSizeOrWeightIsNamedAndItsFsLeftBlank)
+{
+    const struct {
+        const char *what;
+        QStringList row;
+        const char *says;
+    } cases[] = {
+        {"a diameter typed tenfold",
+         {"1", "150", "30", "12.4", "14000"},
+         "row 1: Diameter (cm) 150 is beyond a cylinder's diameter of 5 to 30 cm"},
+        {"a length typed a tenth",
+         {"1", "15", "3", "12.4", "14000"},
+         "row 1: Length (cm) 3 is beyond a cylinder's length of 5 to 60 cm"},
+        {"a weight typed tenfold",
+         {"1", "15", "30", "124", "14000"},
+         "row 1: Weight (kg) 124 over the volume from Diameter (cm) 15 and Length (cm) 30 gives 23.39 g/cm3, beyond "
+         "a concrete's density of 1.4 to 4.0 g/cm3"},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(makeProject(QStringLiteral("D%1").arg(++project), QStringLiteral("Slip")));
+        boxes.clear();
+        handPress("cmdInput");
+        QLineEdit *e = box("txtData");
+        for (const QString &v : c.row + QStringList{"2", "15", "30", "12.4", "14000"}) {
+            enter(e, v);
+            key(e, Qt::Key_Right);
+        }
+        handPress("cmdStop");
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QLatin1String(c.says))) << boxes.last().text.toStdString();
+        ReadingsGrid *g = grid("MSHCompress");
+        EXPECT_EQ(g->textMatrix(1, kFsCol), "");
+        EXPECT_EQ(g->textMatrix(2, kFsCol), "19.81");
+    }
 }
 
 // A row cleared by hand between filled ones refuses the save, and the refusal asks for what the user types: the
@@ -235,7 +278,7 @@ TEST_F(SplittingFormTest, TypedAndCalculated)
     open(makeProject(QStringLiteral("G1"), QStringLiteral("Slab")));
     press("cmdInput");
     QLineEdit *e = box("txtData");
-    for (const char *v : {"1", "15", "30", "12.5", "5000"}) {
+    for (const char *v : {"1", "15", "30", "12.5", "10000"}) {
         enter(e, QString::fromLatin1(v));
         key(e, Qt::Key_Right);
     }
@@ -247,8 +290,8 @@ TEST_F(SplittingFormTest, TypedAndCalculated)
     press("cmdCal");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     ReadingsGrid *g = grid("MSHCompress");
-    ASSERT_EQ(g->rows(), 4); // the last Right appended an empty row
-    EXPECT_EQ(g->textMatrix(1, 5), "7.07");
+    ASSERT_EQ(g->rows(), 4);                 // the last Right appended an empty row
+    EXPECT_EQ(g->textMatrix(1, 5), "14.15"); // 20000 / (pi x 15 x 30)
     EXPECT_EQ(g->textMatrix(2, 5), "9.55");
     EXPECT_EQ(g->textMatrix(3, 5), "");
 
@@ -269,9 +312,9 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
     const QString thai = QString::fromUtf8("ก้อนที่");
     QList<QStringList> rows;
     for (int i = 0; i < 55; ++i)
-        rows << QStringList{QString::number(i + 1), "15", "30", "12.5", "5000"};
+        rows << QStringList{QString::number(i + 1), "15", "30", "12.5", "10000"};
     rows[1] = QStringList{"0", "10", "20", thai, "3000"}; // a specimen number of 0 is kept
-    rows[2] = QStringList{"3'", "15", "30", "", "5000"};
+    rows[2] = QStringList{"3'", "15", "30", "", "10000"};
     fill(rows);
     form.CalculateSplittingStrength();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
@@ -285,7 +328,7 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
     EXPECT_EQ(g->textMatrix(2, 3), thai);
     EXPECT_EQ(g->textMatrix(3, 0), "3'");
     EXPECT_EQ(g->textMatrix(55, 0), "55");
-    EXPECT_EQ(g->textMatrix(55, 5), "7.07");
+    EXPECT_EQ(g->textMatrix(55, 5), "14.15"); // 20000 / (pi x 15 x 30)
     EXPECT_EQ(grid("MSHCompress")->rowHeight(0), 500);
 
     ASSERT_TRUE(form.PrintReport(PrintTo::Pdf)) << boxes.last().text.toStdString();
@@ -305,7 +348,7 @@ TEST_F(SplittingFormTest, SavedReloadedPrintedAndRefused)
     EXPECT_EQ(boxes.count(), 1);
     rows.clear();
     for (int i = 0; i < 100; ++i)
-        rows << QStringList{QString::number(i + 1), "15.2", "30", "12.5", "5000"};
+        rows << QStringList{QString::number(i + 1), "15.2", "30", "12.5", "10000"};
     fill(rows);
     EXPECT_FALSE(saveByHand());
     EXPECT_EQ(boxes.count(), 2);
@@ -323,8 +366,10 @@ TEST_F(SplittingFormTest, LabName)
 }
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
-// fs = 2 P / (pi D L), pi 3.141592654: cylinder 1, D 15 and L 30 cm, 12.5 kg, P 5000 kg: 10000 / 1413.717 = 7.07 ksc;
-// cylinder 2, D 10 and L 20, 3.7 kg, P 3000: 6000 / 628.319 = 9.55 ksc; cylinder A12, D 15 and L 30.5, P 0: 0.00.
+// fs = 2 P / (pi D L), pi 3.141592654: cylinder 1, D 15 and L 30 cm, 12.5 kg, P 10000 kg: 20000 / 1413.717 = 14.15
+// ksc; cylinder 2, D 10 and L 20, 3.7 kg, P 3000: 6000 / 628.319 = 9.55 ksc; cylinder A12, D 15 and L 30.5, 12.6 kg,
+// P 15000: 30000 / 1437.279 = 20.87 ksc. Their densities: 12500 / 5301.44 = 2.36, 3700 / 1570.80 = 2.36 and
+// 12600 / 5389.79 = 2.34 g/cm3.
 TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
 {
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
@@ -335,7 +380,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
     // 1: "Input Data" floats the box over row 1, "Specimen"; Enter stores, an arrow moves without storing.
     ASSERT_NO_FATAL_FAILURE(expectInputFloatsOverFirstRow(e, g, kSpecimenCol, "Specimen", "9"));
     // 7 and 1: the five inputs of a cylinder; Right past "Pmax" of the last row adds a row.
-    for (const char *v : {"1", "15", "30", "12.5", "5000"}) {
+    for (const char *v : {"1", "15", "30", "12.5", "10000"}) {
         enter(e, QString::fromLatin1(v));
         settle();
         key(e, Qt::Key_Right);
@@ -343,13 +388,13 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(g), QPoint(2, kSpecimenCol));
     EXPECT_EQ(g->rows(), 3);
     // 3: Tab stores as Enter does and moves on.
-    for (const char *v : {"2", "10", "20", "3.7", "3000", "A12", "15", "30.5", "12.6", "0"}) {
+    for (const char *v : {"2", "10", "20", "3.7", "3000", "A12", "15", "30.5", "12.6", "15000"}) {
         QTest::keyClicks(e, QString::fromLatin1(v));
         key(e, Qt::Key_Tab);
     }
-    // fs follows each row as it is stored: 2 x 3000 / (pi x 10 x 20) = 9.55 ksc, and 0.00 at a Pmax of 0.
+    // fs follows each row as it is stored: 2 x 3000 / (pi x 10 x 20) = 9.55 ksc, 2 x 15000 / (pi x 15 x 30.5) = 20.87.
     EXPECT_EQ(rowText(g, 2, kSplittingCols), "2|10|20|3.7|3000|9.55");
-    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|0|0.00");
+    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|15000|20.87");
     EXPECT_EQ(cellOf(g), QPoint(4, kSpecimenCol));
     // 1: Right past "Pmax" of a row above the last goes to the next row's specimen number.
     handPressCell(g, 1, kPmaxCol);
@@ -358,7 +403,7 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(cellOf(g), QPoint(2, kSpecimenCol));
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
     // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
-    expectShiftTabEndAndEscapes(e, g, QPoint(1, kPmaxCol), QStringLiteral("5000"), QStringLiteral("0"));
+    expectShiftTabEndAndEscapes(e, g, QPoint(1, kPmaxCol), QStringLiteral("10000"), QStringLiteral("0"));
     // 6: the specimen number keeps 3 characters, the others 10: a character past that is refused with a note, the
     // text there kept whole.
     const struct {
@@ -383,17 +428,17 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(g->textMatrix(2, kFsCol), "19.10"); // 12000 / 628.319 = 19.099
     typeInto("cmdInput", "txtData", 1, kPmaxCol, QStringLiteral("3000"));
     handPress("cmdStop");
-    // 8 and the formula: every fs with two decimals; the weight takes no part.
+    // 8 and the formula: every fs with two decimals.
     handPress("cmdCal");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(rowText(g, 1, kSplittingCols), "1|15|30|12.5|5000|7.07");
+    EXPECT_EQ(rowText(g, 1, kSplittingCols), "1|15|30|12.5|10000|14.15");
     EXPECT_EQ(rowText(g, 2, kSplittingCols), "2|10|20|3.7|3000|9.55");
-    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|0|0.00");
+    EXPECT_EQ(rowText(g, 3, kSplittingCols), "A12|15|30.5|12.6|15000|20.87");
 
     // A size or load blank, not a number as a whole or one no cylinder can have is named once by its heading and row;
-    // that specimen gets no fs and the rows below are still calculated. The weight is not checked. On D 15, L 30 and
-    // P 5000, D typed 1E-300 gives fs 10000 / (pi x 1E-300 x 30) = 10000 / 9.4248E-299,
-    // some 1.061E+302 ksc.
+    // that specimen gets no fs and the rows below are still calculated. On D 15, L 30 and P 10000, P typed 100000
+    // gives 200000 / 1413.717 = 141.47 ksc and 0 gives 0.00, no splitting tension; the weight typed 125 gives
+    // 125000 / 5301.44 = 23.58 g/cm3, no concrete's; a weight that is no number is not judged.
     const struct {
         int col;
         const char *typed, *said, *fs;
@@ -403,13 +448,20 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         {kPmaxCol, "1,5", "row 1: Pmax (kg) \"1,5\" is not a number.", ""},
         {kPmaxCol, "", "row 1: Pmax (kg) is blank.", ""},
         {kPmaxCol, "-1", "row 1: Pmax (kg) is -1: it must be 0 or more.", ""},
-        {kDiaCol, "1E-300",
-         "row 1: fs 1.06103295E+302 ksc from Diameter (cm) 1E-300, Length (cm) 30 and Pmax (kg) 5000 is beyond a "
-         "splitting tensile strength of 0 to 100 ksc",
+        {kDiaCol, "1E-300", "row 1: Diameter (cm) 1E-300 is beyond a cylinder's diameter of 5 to 30 cm", ""},
+        {kDiaCol, "150", "row 1: Diameter (cm) 150 is beyond a cylinder's diameter of 5 to 30 cm", ""},
+        {kPmaxCol, "100000",
+         "row 1: fs 141.47 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 100000 is beyond a splitting "
+         "tensile strength of 8 to 100 ksc",
          ""},
-        {kWeightCol, "12a", nullptr, "7.07"},
+        {kPmaxCol, "0", "row 1: fs 0.00 ksc from Diameter (cm) 15, Length (cm) 30 and Pmax (kg) 0 is beyond", ""},
+        {kWeightCol, "125",
+         "row 1: Weight (kg) 125 over the volume from Diameter (cm) 15 and Length (cm) 30 gives 23.58 g/cm3, beyond a "
+         "concrete's density of 1.4 to 4.0 g/cm3",
+         ""},
+        {kWeightCol, "12a", nullptr, "14.15"},
     };
-    const char *const right[kSplittingCols] = {"1", "15", "30", "12.5", "5000"};
+    const char *const right[kSplittingCols] = {"1", "15", "30", "12.5", "10000"};
     // The cell's whole text, selected as the box arrives, deleted and typed over.
     const auto retype = [&](int col, const char *value) { retypeCell(e, 0, col, value); };
     for (const auto &f : faults) {
@@ -430,8 +482,8 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
                                                "RESULT WHERE rowid = %1")
                                     .arg(row));
     };
-    EXPECT_EQ(stored(1), "1|15|30|12.5|5000|7.07");
-    EXPECT_EQ(stored(3), "A12|15|30.5|12.6|0|0.00");
+    EXPECT_EQ(stored(1), "1|15|30|12.5|10000|14.15");
+    EXPECT_EQ(stored(3), "A12|15|30.5|12.6|15000|20.87");
 
     // Print Preview and Print: every row under "Specimen", "Diameter", "Length", "Weight", "Pmax" and "fs"; without a
     // printer the report is the PDF beside the project.
@@ -442,8 +494,8 @@ TEST_F(SplittingFormTest, TheHelpPageFollowedAsWritten)
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Splitting", QStringLiteral("mn2"));
         const QString page = reporttest::pdfPageText(pdf, 1, true).simplified();
         qsizetype at = 0;
-        for (const char *word : {"Specimen", "Diameter", "Length", "Weight", "Pmax", "fs", "12.5", "5000", "7.07",
-                                 "3.7", "9.55", "A12", "30.5", "0.00"}) {
+        for (const char *word : {"Specimen", "Diameter", "Length", "Weight", "Pmax", "fs", "12.5", "10000", "14.15",
+                                 "3.7", "9.55", "A12", "30.5", "20.87"}) {
             at = page.indexOf(QString::fromLatin1(word), at);
             EXPECT_GE(at, 0) << word << ": " << page.toStdString();
         }

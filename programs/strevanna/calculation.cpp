@@ -23,6 +23,18 @@ const QuantityBounds &bedFaceBounds()
     return bounds;
 }
 
+const QuantityBounds &brickStrengthBounds()
+{
+    // A non-load-bearing concrete block takes about 2.5 MPa, the strongest engineering clay bricks about 100 MPa.
+    static const QuantityBounds bounds{2, 110, QStringLiteral("a brick's or block's strength of 2 to 110 MPa")};
+    return bounds;
+}
+
+QString compressionBlankHeading()
+{
+    return QStringLiteral("These compressions could not be calculated and are left blank:");
+}
+
 namespace {
 
 const QMap<QString, QString> &listedAreas()
@@ -76,14 +88,17 @@ QStringList CalculateBrickCompression(TextTable &rows)
                                 kCompressionCol,
                                 kCompressionValueWidth,
                                 QStringLiteral("the compression"),
-                                QStringLiteral("These compressions could not be calculated and are left blank:"),
+                                compressionBlankHeading(),
                                 {kLoadCol, kAreaCol}};
     clearListedAreasOfBlankRows(rows);
     // A strength no brick or block gives comes of a slip in the load or area: named, and kept off the page and out
     // of the averages (the message's heading says it is left blank). The rows are named in one line, so that any
     // number of them keep the message short.
-    BeyondBounds beyond{QStringLiteral("the compression"), QStringLiteral("the compressions"), QStringLiteral("MPa"),
-                        {captions[kLoadCol], captions[kAreaCol]}, boundsOf(Quantity::UnitStrengthMPa).what};
+    BeyondBounds beyond{QStringLiteral("the compression"),
+                        QStringLiteral("the compressions"),
+                        QStringLiteral("MPa"),
+                        {captions[kLoadCol], captions[kAreaCol]},
+                        brickStrengthBounds().what};
     QStringList message = CalculateSpecimenColumn(
         rows, column, captions, [&](SpecimenRow &row, QStringList &problems) -> std::optional<double> {
             const QString area = brickSizeArea(rows.cell(row.index, kSizeCol));
@@ -104,15 +119,15 @@ QStringList CalculateBrickCompression(TextTable &rows)
                                     .arg(readableText(rows.cell(row.index, kSizeCol).trimmed()), captions[kAreaCol]);
             // An area typed in the wrong unit is no brick's bed face: the compression worked from it is left blank.
             if (bedding && (*bedding < bedFaceBounds().low || *bedding > bedFaceBounds().high)) {
-                problems << row.name(kAreaCol) + QStringLiteral(" %1 is beyond %2.")
-                                                     .arg(readableText(rows.cell(row.index, kAreaCol).trimmed()),
-                                                          bedFaceBounds().what);
+                problems << row.name(kAreaCol) +
+                                QStringLiteral(" %1 is beyond %2.")
+                                    .arg(readableText(rows.cell(row.index, kAreaCol).trimmed()), bedFaceBounds().what);
                 return std::nullopt;
             }
             if (!row.missing.isEmpty() || !load || !bedding)
                 return std::nullopt;
             const double compression = *load / *bedding;
-            if (!withinBounds(Quantity::UnitStrengthMPa, compression)) {
+            if (!withinBounds(brickStrengthBounds(), compression)) {
                 beyond.add(rows, row, compression);
                 return std::nullopt;
             }

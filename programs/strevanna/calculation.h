@@ -20,6 +20,10 @@ const QStringList &compressionColumnCaptions();
 
 // What a bed face can be: a brick's or block's, 0.005 to 0.1 m^2, with room for the largest block.
 const QuantityBounds &bedFaceBounds();
+// What a clay or concrete brick or block gives: 2 to 110 MPa.
+const QuantityBounds &brickStrengthBounds();
+// The heading of the message's lines that leave a compression blank.
+QString compressionBlankHeading();
 
 // The bedding area (m^2) of a listed size designation, compared trimmed; empty for a size not listed.
 QString brickSizeArea(const QString &size);
@@ -29,11 +33,11 @@ void clearAreaLeftByAnotherSize(TextTable &rows, int row);
 
 // "Calculate" over the data rows: a listed size writes its area into column 3; column 4 becomes load / area with
 // "#0.00". A row whose load or area is blank or not a number, whose load is below 0, whose area is 0 or less, whose
-// brick type is typed but not a number, whose compression is beyond a unit's strength (0.5 to 200 MPa) or whose result
+// brick type is typed but not a number, whose compression is beyond a brick's (brickStrengthBounds) or whose result
 // is too wide for its column gets a blank compression; the returned message lines name each such row with every input
-// it lacks, by column caption, and the rows beyond a unit's strength together in one line. A row whose type, size and
-// load are blank loses an area the size list gives (one typed for an unlisted size stays); an empty row stays blank
-// without a word.
+// it lacks, by column caption, and the rows beyond a brick's strength together in one line. A row whose type, size
+// and load are blank loses an area the size list gives (one typed for an unlisted size stays); an empty row stays
+// blank without a word. The form then judges each type's bricks against each other (judgeBrickSpecimens).
 QStringList CalculateBrickCompression(TextTable &rows);
 
 } // namespace gv

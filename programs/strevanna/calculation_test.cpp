@@ -22,7 +22,7 @@ TEST(BrickCompression, AreasAndCompressionsByHand)
         {"160x65x40", "0.3", "", "0.0104", "28.85"},    // 0.3 / 0.0104 = 28.846
         {"190x65x40", "0.247", "", "0.01235", "20.00"}, // 190 mm x 65 mm = 0.01235 m^2
         {"200x100x50", "0.5", "0.02", "0.02", "25.00"}, // unlisted size: the typed area
-        {"140x65x40", "0.0091", "", "0.0091", "1.00"},  // a weak unit of sun-dried earth: 0.0091 / 0.0091
+        {"140x65x40", "0.0187", "", "0.0091", "2.05"},  // a weak hollow block: 0.0187 / 0.0091 = 2.0549
     };
     for (const Case &c : cases) {
         TextTable rows(1, kCompressionCols);
@@ -72,13 +72,14 @@ TEST(BrickCompression, RowsThatCannotBeComputedAreBlankAndNamed)
     expectRows({
         {"1", "140x65x40", "", "", "0.0091", "", "Max. Load (MN) is blank"},
         {"2", "unknown", "0.3", "", "", "", "Specimen unknown is not in the list and no Area (m^2) is typed"},
-        {"", "", "", "", "", "", nullptr},                          // empty: quiet
-        {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr},  // 0.2 / 0.0091
+        {"", "", "", "", "", "", nullptr},                         // empty: quiet
+        {"1", "140x65x40", "0.2", "", "0.0091", "21.98", nullptr}, // 0.2 / 0.0091
         // beyond any brick's strength (and too wide for text(10)): the load and area that gave it are named
         {"1", "x", "9999999", "0.001", "0.001", "",
-         "from Max. Load (MN) 9999999 and Area (m^2) 0.001 is beyond a strength of a unit of 0.5 to 200 MPa"},
+         "from Max. Load (MN) 9999999 and Area (m^2) 0.001 is beyond a brick's or block's strength of 2 to 110 MPa"},
         // An area no brick's bed face has (typed in another unit) is named and gives no compression.
-        {"1", "x", "0.05", "0.0000001", "0.0000001", "", "Area (m^2) 0.0000001 is beyond a bed face of 0.001 to 0.2 m2."},
+        {"1", "x", "0.05", "0.0000001", "0.0000001", "",
+         "Area (m^2) 0.0000001 is beyond a bed face of 0.001 to 0.2 m2."},
         {"1", "x", "30", "1.5", "1.5", "", "Area (m^2) 1.5 is beyond a bed face of 0.001 to 0.2 m2."},
         {"1", "140x65x40", "1,5", "", "0.0091", "", "Max. Load (MN) \"1,5\" is not a number"},
         {"1", "140x65x40", "12a", "", "0.0091", "", "Max. Load (MN) \"12a\" is not a number"},
@@ -124,14 +125,16 @@ TEST(BrickCompression, LoadsBelowZeroAndAreasNotAboveZeroAreRefused)
         {"2", "150x70x40", "-0.3", "-0.01", "-0.01", "", "Max. Load (MN) is -0.3|Area (m^2) is -0.01"},
         // A load of 0 gives 0.00 MPa, a strength no unit has.
         {"2", "190x90x65", "0", "", "0.0171", "",
-         "row 5: the compression 0.00 MPa from Max. Load (MN) 0 and Area (m^2) 0.0171 is beyond a strength of a unit"},
+         "row 5: the compression 0.00 MPa from Max. Load (MN) 0 and Area (m^2) 0.0171 is beyond a brick's or block's "
+         "strength"},
     });
 }
 
-// A strength no brick or block has, above 200 MPa or below the 0.5 MPa of the weakest sun-dried unit, comes of a
-// slipped load or area: the row keeps no compression, so the page neither lists nor averages it, and the rows are
-// named together in one line however many slipped. By hand on 0.0091 m^2: 1e-300 / 0.0091 is 0.00 to two places,
-// 3 / 0.0091 = 329.67; 0.2 / 0.0091 = 21.98; 1.82 / 0.0091 = 200.00; on 0.0171 m^2, 0.00855 / 0.0171 = 0.50.
+// A strength no brick or block has, above the 110 MPa of the strongest engineering brick or below the 2 MPa of the
+// weakest block, comes of a slipped load or area: the row keeps no compression, so the page neither lists nor
+// averages it, and the rows are named together in one line however many slipped. By hand on 0.0091 m^2:
+// 1e-300 / 0.0091 is 0.00 to two places, 3 / 0.0091 = 329.67; 0.2 / 0.0091 = 21.98; 1 / 0.0091 = 109.89;
+// 1.82 / 0.0091 = 200.00; on 0.0171 m^2, 0.035 / 0.0171 = 2.05 and 0.0171 / 0.0171 = 1.00.
 TEST(BrickCompression, AStrengthNoUnitGivesIsNamedAndLeftBlank)
 {
     const auto calculate = [](const QList<QStringList> &typed) {
@@ -151,18 +154,20 @@ TEST(BrickCompression, AStrengthNoUnitGivesIsNamedAndLeftBlank)
     EXPECT_EQ(shown, "|21.98");
     EXPECT_EQ(said, "These compressions could not be calculated and are left blank:\n"
                     "row 1: the compression 0.00 MPa from Max. Load (MN) 1e-300 and Area (m^2) 0.0171 is beyond a "
-                    "strength of a unit of 0.5 to 200 MPa");
+                    "brick's or block's strength of 2 to 110 MPa");
     std::tie(shown, said) = calculate({{"1", "140x65x40", "1e-300"},
                                        {"1", "140x65x40", "0.2"},
                                        {"1", "140x65x40", "3"},
                                        {"1", "140x65x40", "1,5"},
-                                       {"2", "190x90x65", "0.00855"},
-                                       {"1", "140x65x40", "1.82"}});
-    EXPECT_EQ(shown, "|21.98|||0.50|200.00");
+                                       {"2", "190x90x65", "0.035"},
+                                       {"1", "140x65x40", "1"},
+                                       {"1", "140x65x40", "1.82"},
+                                       {"2", "190x90x65", "0.0171"}});
+    EXPECT_EQ(shown, "|21.98|||2.05|109.89||");
     EXPECT_EQ(said, "These compressions could not be calculated and are left blank:\n"
                     "row 4: Max. Load (MN) \"1,5\" is not a number.\n"
-                    "rows 1, 3: the compressions 0.00 and 329.67 MPa from their Max. Load (MN) and Area (m^2) are "
-                    "beyond a strength of a unit of 0.5 to 200 MPa");
+                    "rows 1, 3, 7-8: the compressions 0.00, 329.67, 200.00 and 1.00 MPa from their Max. Load (MN) and "
+                    "Area (m^2) are beyond a brick's or block's strength of 2 to 110 MPa");
 }
 
 } // namespace

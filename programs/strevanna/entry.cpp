@@ -46,12 +46,20 @@ ProgramEntry strevannaProgramEntry()
     // A brick's area from its size, its strength from its load over that area.
     e.checks.workedFrom = QList<WorkedFrom>{
         {At::grid("MSHCompress", kAny, 3), {At::grid("MSHCompress", kSame, 0), At::grid("MSHCompress", kSame, 1)}},
-        {At::grid("MSHCompress", kAny, 4), {At::grid("MSHCompress", kSame)}},
+        // Its own row's load over its area, left blank when far from its type's others: so from every row.
+        {At::grid("MSHCompress", kAny, 4), {At::grid("MSHCompress")}},
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
-    // Each specimen's area and strength are worked from its own sizes and load: no result bounds another.
-    e.checks.relations = QList<Relation>{};
+    // Each specimen's strength is its own load over its own bed face.
+    Relation strength{At::grid("MSHCompress", kAny, 4), Compare::Is, At::grid("MSHCompress", kSame, 2),
+                      QStringLiteral("compression = maximum load / area")};
+    strength.formula = [](const QList<double> &v) { return v[0] / v[1]; };
+    strength.terms = {At::grid("MSHCompress", kSame, 3)};
+    e.checks.relations = QList<Relation>{strength};
+    // A type's bricks are judged against each other by the form, but their averages stand on the page only.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

@@ -40,6 +40,16 @@ BrickFormPlan strevannaFormPlan()
     plan.table = &compressionTable();
     plan.columnCaptions = compressionColumnCaptions();
     plan.calculate = CalculateBrickCompression;
+    // Bricks of one lot scatter by about a fifth about their mean: one off its type's median by more than half of it
+    // is no brick of the lot, but a load or an area slipped.
+    const QStringList &captions = compressionColumnCaptions();
+    plan.typeJudging = BrickTypeJudging{{0, 0.5},
+                                        {QStringLiteral("the compression"),
+                                         QStringLiteral("the compressions"),
+                                         QStringLiteral("MPa"),
+                                         {captions[kLoadCol], captions[kAreaCol]},
+                                         captions},
+                                        compressionBlankHeading()};
     plan.drawPage = [](Surface &s, const BrickReportData &d, const PageBrand &brand, bool preview) {
         DrawCompressionPage(s, d, brand, preview);
     };
@@ -56,7 +66,7 @@ StrevannaForm::StrevannaForm(QWidget *parent) : BrickSpecimenForm(strevannaFormP
 ResultPlaces strevannaResultPlaces()
 {
     return {{QStringLiteral("MSHCompress"), -1, kAreaCol, Quantity::Positive, {}, bedFaceBounds()},
-            {QStringLiteral("MSHCompress"), -1, kCompressionCol, Quantity::UnitStrengthMPa, {}}};
+            {QStringLiteral("MSHCompress"), -1, kCompressionCol, Quantity::UnitStrengthMPa, {}, brickStrengthBounds()}};
 }
 
 } // namespace gv

@@ -7,6 +7,7 @@
 #include "frame/pages/reportprint.h"
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
+#include "platform/textnum.h"
 #include "programs/fixture.h"
 #include "programs/checks/formtesting.h"
 #include "programs/checks/helppagetesting.h"
@@ -95,7 +96,7 @@ TEST_F(StrevannaFormTest, ALoadOfNextToNothingIsNamedAndLeftOutOfTheAverage)
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
     EXPECT_TRUE(said.contains(QStringLiteral("row 2: the compression 0.00 MPa from Max. Load (MN) 1e-300 and Area "
-                                             "(m^2) 0.0171 is beyond a strength of a unit of 0.5 to 200 MPa")))
+                                             "(m^2) 0.0171 is beyond a brick's or block's strength of 2 to 110 MPa")))
         << said.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
     ReadingsGrid *g = grid("MSHCompress");
@@ -381,6 +382,70 @@ TEST_F(StrevannaFormTest, ACompressionNoBrickReachesIsNamedAndLeftOutOfTheAverag
     EXPECT_DOUBLE_EQ(*means[0], 60.00);
 }
 
+// Slips seen in a laboratory's bricks, typed through the editor: a type's bricks are replicates, so one far from the
+// others is named with its row and its load and left blank, out of its type's average, and a brick typed under the
+// other type's size is named. Type 1 on 140x65x40 (0.0091 m^2) by hand: 0.150 / 0.0091 = 16.48, 0.155 / 0.0091 =
+// 17.03, 0.140 / 0.0091 = 15.38, average (16.48 + 17.03 + 15.38) / 3 = 16.30; the slip 1.50 gives 164.84 (it moved
+// the average to 22.17 of four with 0.160), 0.5 gives 54.95; type 2 on 190x90x65: 0.5 / 0.0171 = 29.24.
+TEST_F(StrevannaFormTest, SlippedBricksAreNamedAndLeftOutOfTheirTypesAverage)
+{
+    const struct {
+        const char *what;
+        QList<QStringList> typed;
+        int blankRow;     // the grid row left blank (0: none)
+        const char *says; // a line of the box
+        const char *average1, *average2;
+    } cases[] = {
+        {"a load typed tenfold",
+         {{"1", "140x65x40", "0.150"},
+          {"1", "140x65x40", "0.155"},
+          {"1", "140x65x40", "1.50"},
+          {"1", "140x65x40", "0.140"}},
+         3,
+         "row 3: the compression 164.84 MPa from Max. Load (MN) 1.50 and Area (m^2) 0.0091 is beyond a brick's",
+         "16.30",
+         ""},
+        {"a load far from its type's others",
+         {{"1", "140x65x40", "0.150"},
+          {"1", "140x65x40", "0.155"},
+          {"1", "140x65x40", "0.5"},
+          {"1", "140x65x40", "0.140"},
+          {"2", "190x90x65", "0.5"}},
+         3,
+         "Brick Type 1, row 3: the compression 54.95 MPa from Max. Load (MN) 0.5 and Area (m^2) 0.0091 lies far from "
+         "the 15.38 to 17.03 MPa of the type's other bricks, and out of its average",
+         "16.30",
+         "29.24"},
+        {"a brick typed under the other type",
+         {{"1", "140x65x40", "0.150"}, {"2", "140x65x40", "0.155"}, {"2", "190x90x65", "0.5"}},
+         0,
+         "row 2: Specimen 140x65x40 is a size of the other brick type than the Brick Type typed",
+         "16.48",
+         "23.14"}, // (17.03 + 29.24) / 2: named, not refused
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        open(makeProject(QStringLiteral("R%1").arg(++project), QStringLiteral("Slip")));
+        boxes.clear();
+        typeRows(c.typed);
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_TRUE(said.contains(QLatin1String(c.says))) << said.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5);
+        ReadingsGrid *g = grid("MSHCompress");
+        if (c.blankRow)
+            EXPECT_EQ(g->textMatrix(c.blankRow, kCompressionCol), "");
+        const auto means = brickTypeAverages(form.reportData().rows);
+        EXPECT_EQ(means[0] ? Format(*means[0], u"#0.00") : QString(), QLatin1String(c.average1));
+        EXPECT_EQ(means[1] ? Format(*means[1], u"#0.00") : QString(), QLatin1String(c.average2));
+        // Said once while the rows stand as they are.
+        handPress("cmdCal");
+        EXPECT_EQ(boxes.count(), 1);
+    }
+}
+
 // A row whose inputs the user clears is saved blank, its listed area and compression with it, and does not come back
 // on the next open; by every way a cell is cleared through the editor. By hand: 0.2 / 0.0091 = 21.98.
 TEST_F(StrevannaFormTest, AClearedRowIsSavedBlankAndDoesNotComeBack)
@@ -492,7 +557,10 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
     rows[1] = QStringList{"1", thai, "0.3", "0.0104"};
     fill(rows);
     form.CalculateBrickCompression();
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // A type of 0 is neither brick type: the row is named, computed and kept out of both averages.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 1: Brick Type 0 is neither 1 nor 2")))
+        << boxes.last().text.toStdString();
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     open(path);
     ReadingsGrid *g = grid("MSHCompress");
@@ -511,7 +579,7 @@ TEST_F(StrevannaFormTest, SaveAndReloadRoundTrip)
         g->setTextMatrix(3, c, QString());
     boxes.clear();
     EXPECT_FALSE(saveByHand());
-    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_GE(boxes.count(), 1); // the refusal, after the type's line said again on the changed rows
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("row 3"), Qt::CaseInsensitive))
         << boxes.last().text.toStdString();
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_Pmax FROM RESULT WHERE rowid = 1")), "0.1");
@@ -645,7 +713,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(rowText(g, 3, kCompressionCols), "1|200x100x60|0.3|0.02|15.00");
 
     // A value no brick can have, or not a number as a whole, is named once by its heading and row; that specimen gets
-    // no compression and the others are computed. On 0.0091 m^2: 3 / 0.0091 = 329.67 MPa, beyond a unit's 0.5 to 200
+    // no compression and the others are computed. On 0.0091 m^2: 3 / 0.0091 = 329.67 MPa, beyond a brick's 2 to 110
     // MPa, as is the 0.00 of a load of 0.
     const struct {
         int row, col;
@@ -657,7 +725,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         {3, kAreaCol, "0", "row 3: Area (m^2) is 0", ""},
         {1, kLoadCol, "1E300",
          "row 1: the compression 1.0989011E+302 MPa from Max. Load (MN) 1E300 and Area (m^2) 0.0091 is beyond a "
-         "strength of a unit of 0.5 to 200 MPa",
+         "brick's or block's strength of 2 to 110 MPa",
          ""},
         {1, kLoadCol, "3", "row 1: the compression 329.67 MPa from Max. Load (MN) 3 and Area (m^2) 0.0091", ""},
         {1, kTypeCol, "x", "row 1: Brick Type \"x\" is not a number.", ""},
@@ -679,8 +747,9 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
     // Saving: the disk button works the test out and saves every row at once.
     boxes.clear();
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(stored(path, "result_type || '|' || result_specimen || '|' || result_Pmax || '|' || result_area || '|' || "
-                           "result_compression",
+    EXPECT_EQ(stored(path,
+                     "result_type || '|' || result_specimen || '|' || result_Pmax || '|' || result_area || '|' || "
+                     "result_compression",
                      1),
               "1|140x65x40|0.2|0.0091|21.98");
     EXPECT_EQ(stored(path, "result_compression", 3), "15.00");

@@ -78,13 +78,16 @@ const QStringList &weldRowCaptions()
 
 const QuantityBounds &weldAreaBounds()
 {
-    static const QuantityBounds bounds{1, 20000, QStringLiteral("an area of a reduced section of 1 to 20000 mm^2")};
+    // A 20 mm strip of 3 mm sheet (60 mm^2) to 200 mm of 40 mm plate (8000 mm^2), with room for a wider plate.
+    static const QuantityBounds bounds{20, 10000, QStringLiteral("an area of a reduced section of 20 to 10000 mm^2")};
     return bounds;
 }
 
 const QuantityBounds &weldStrengthBounds()
 {
-    static const QuantityBounds bounds{0, 300, QStringLiteral("a tensile strength of 0 to 300 kg/mm^2")};
+    // A production weld in structural steel that broke at a flaw takes about 15 kg/mm^2, the weld metal of the
+    // strongest structural steels (HT80) about 80.
+    static const QuantityBounds bounds{10, 90, QStringLiteral("a weld's tensile strength of 10 to 90 kg/mm^2")};
     return bounds;
 }
 
@@ -127,17 +130,15 @@ QStringList CalculateWeldStrength(TextTable &cells)
             } else {
                 const double strength = *load / Val(area);
                 const QString from =
-                    QStringLiteral("%1 %2 over the area %3 mm^2")
-                        .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area);
-                // A strength no steel reaches (kg/mm^2 are 100 ksc) comes of a slip in the load or the sizes; the
-                // heading says it is left blank.
+                    QStringLiteral("%1 %2 over the area %3 mm^2 of %4 \"%5\"")
+                        .arg(captions[kMaxLoadRow], readableText(cells.cell(kMaxLoadRow, s).trimmed()), area,
+                             captions[kReducedRow], readableText(cells.cell(kReducedRow, s).trimmed()));
+                // A strength no weld in steel reaches, or none at all (a load of 0 is no test), comes of a slip in
+                // the load or the sizes; the heading says it is left blank.
                 const QuantityBounds &steel = weldStrengthBounds();
                 if (std::isfinite(strength) && (strength < steel.low || strength > steel.high))
-                    problems << specimen + QStringLiteral(": %1 gives a tensile strength of %2 kg/mm^2, %3 %4 kg/mm^2")
-                                               .arg(from, readableNumber(strength, u"#0.00"),
-                                                    strength < steel.low ? QStringLiteral("below")
-                                                                         : QStringLiteral("above"),
-                                                    plainText(strength < steel.low ? steel.low : steel.high));
+                    problems << specimen + QStringLiteral(": %1 gives a tensile strength of %2 kg/mm^2, beyond %3")
+                                               .arg(from, readableNumber(strength, u"#0.00"), steel.what);
                 else
                     tensile = shown(strength, QStringLiteral("tensile strength"), from, specimen, problems);
             }

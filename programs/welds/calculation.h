@@ -28,8 +28,8 @@ inline constexpr int kWeldResultWidth = 10;
 // Captions of the grid's rows 0 to 8 (row 0: the grid's heading), as the form shows them and a message names them.
 const QStringList &weldRowCaptions();
 
-// What a welded plate's results can be: a reduced section of some tens of mm by some tens of mm, and a stress of
-// steel (the strongest breaks near 3000 MPa, about 300 kg/mm^2).
+// What a welded plate's results can be: a reduced section of 20 to 10000 mm^2, and a weld's tensile strength in
+// structural steel of 10 to 90 kg/mm^2.
 const QuantityBounds &weldAreaBounds();
 const QuantityBounds &weldStrengthBounds();
 
@@ -37,9 +37,9 @@ const QuantityBounds &weldStrengthBounds();
 // become the area ("#0.00") and the load divided by that shown area ("#0.00"). The reduced section is split at
 // its first "x" or "X" and each size must read as a number as a whole, above 0: a specimen whose reduced section
 // is blank, has no "x", or a size blank, not a number ("10mm") or not above 0 gets blank results; a load blank, not
-// a number or below 0, or an area shown as 0.00 leaves the strength blank. The returned message lines name each such
-// specimen with every input it lacks, by row caption, and the later specimens are still computed. A specimen with no
-// input at all is left blank without a word.
+// a number or below 0, or a strength beyond a weld's (a load of 0 among them), leaves the strength blank. The returned
+// message lines name each such specimen with every input it lacks, by row caption, and the later specimens are still
+// computed. A specimen with no input at all is left blank without a word.
 QStringList CalculateWeldStrength(TextTable &cells);
 
 } // namespace gv

@@ -48,11 +48,11 @@ TEST(WeldStrength, ByHand)
     check({
         {"20x10", "5000", "200.00", "25.00"},   // 20 x 10; 5000 / 200
         {"20 x 10", "5000", "200.00", "25.00"}, // blanks around a size are skipped
-        {"1.234x1", "100", "1.23", "81.30"},    // 100 / 1.23 (the shown area), not / 1.234
+        {"20.004x1", "1500", "20.00", "75.00"}, // 1500 / 20.00 (the shown area), not / 20.004 = 74.985
         {" 12.5x8 ", "3000", "100.00", "30.00"},
         {"25x12", " 7500 ", "300.00", "25.00"},
-        {"2.5E1x1.2e1", "7500", "300.00", "25.00"}, // 25 x 12 with exponents
-        {"20X10", "5000", "200.00", "25.00"},       // an upper-case "X" joins the sizes as "x" does
+        {"2.5E1x1.2e1", "7500", "300.00", "25.00"},   // 25 x 12 with exponents
+        {"20X10", "5000", "200.00", "25.00"},         // an upper-case "X" joins the sizes as "x" does
         {"2.5E1 X 1.2E1", "7500", "300.00", "25.00"}, // the first "x" either way splits, not an exponent's "E"
     });
 }
@@ -71,28 +71,37 @@ TEST(WeldStrength, BlankWhereItCannotBeComputedAndLaterSpecimensGoOn)
         {"0.05x0.05", "10", "", "", "\"0.05x0.05\" gives an area of 0.00 mm^2, beyond an area of a reduced section"},
         {"99999x99999", "1", "", "", "area from Dimension of Reduced Section (mm) \"99999x99999\" is too large"},
         // 1e300 / 200 does not fit text(10): the load that gave it is named with its value
-        {"20x10", "1e300", "200.00", "", "Maximum Load (kg) 1e300 over the area 200.00 mm^2 gives a tensile strength of 5E+297 kg/mm^2, above 300 kg/mm^2"},
+        {"20x10", "1e300", "200.00", "",
+         "Maximum Load (kg) 1e300 over the area 200.00 mm^2 of Dimension of Reduced Section (mm) \"20x10\" gives a "
+         "tensile strength of 5E+297 kg/mm^2, beyond a weld's tensile strength of 10 to 90 kg/mm^2"},
         {"", "", "", "", "Dimension of Reduced Section (mm) is blank|Maximum Load (kg) is blank"},
         {"20x10", "5e", "200.00", "", "Maximum Load (kg) \"5e\" is not a number"},
         {"20x10", "1,5", "200.00", "", "Maximum Load (kg) \"1,5\" is not a number"},
     });
 }
 
-// A load typed a hundredfold gives a strength no steel has (above 300 kg/mm^2, i.e. 30000 ksc): named once with the
-// load and area, left blank; a high-strength steel of 1800 MPa (183.5 kg/mm^2) and 300 kg/mm^2 itself pass quietly.
-TEST(WeldStrength, AStrengthNoSteelReachesIsNamedAndLeftBlank)
+// A load slipped gives a strength no weld in structural steel has (beyond 10 to 90 kg/mm^2): named once with the
+// load and the reduced section by their captions, left blank, never 0.00; the weld metal of a high-strength steel
+// (85 kg/mm^2) and 90 kg/mm^2 itself pass quietly. By hand on 20 x 10 = 200 mm^2: 5150 / 200 = 25.75, so the slip
+// 51500 gives 257.50; 0 / 200 = 0.00; 17000 / 200 = 85.00; 18000 / 200 = 90.00; 1500 / 200 = 7.50.
+TEST(WeldStrength, AStrengthNoWeldReachesIsNamedAndLeftBlank)
 {
+    const char *over =
+        "over the area 200.00 mm^2 of Dimension of Reduced Section (mm) \"20x10\" gives a tensile strength of";
     check({
-        {"20x10", "500000", "200.00", "",
-         "Maximum Load (kg) 500000 over the area 200.00 mm^2 gives a tensile strength of 2500.00 kg/mm^2, above 300 "
-         "kg/mm^2"},
-        {"20x10", "36700", "200.00", "183.50"},      // 36700 / 200
-        {"20x10", "60000", "200.00", "300.00"},      // 60000 / 200: the bound itself
+        {"20x10", "5150", "200.00", "25.75"},
+        {"20x10", "51500", "200.00", "",
+         "Specimen No.2: Maximum Load (kg) 51500 over the area 200.00 mm^2 of Dimension of Reduced Section (mm) "
+         "\"20x10\" gives a tensile strength of 257.50 kg/mm^2, beyond a weld's tensile strength of 10 to 90 kg/mm^2"},
+        {"20x10", "0", "200.00", "", over},
+        {"20x10", "17000", "200.00", "85.00"},
+        {"20x10", "18000", "200.00", "90.00"},
+        {"20x10", "1500", "200.00", "", over},
         // The sizes typed a hundredfold: 2000 x 1000 = 2000000 mm^2, a hundredfold the largest plate's, would give
         // 5000 / 2000000 = 0.0025, shown 0.00 kg/mm^2.
         {"2000x1000", "5000", "", "",
          "Dimension of Reduced Section (mm) \"2000x1000\" gives an area of 2000000.00 mm^2, beyond an area of a "
-         "reduced section of 1 to 20000 mm^2"},
+         "reduced section of 20 to 10000 mm^2"},
     });
 }
 
@@ -114,7 +123,7 @@ TEST(WeldStrength, ASizeThatReadsOnlyInPartIsNoNumber)
 }
 
 // Each size of the reduced section is above 0 and the load 0 or more: a size that is not leaves the area and the
-// strength blank, a load below 0 the strength, and the message names the value. A load of 0 is a reading.
+// strength blank, a load below 0 the strength, and the message names the value. A load of 0 breaks no weld.
 TEST(WeldStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
 {
     const char *minus22 = "Dimension of Reduced Section (mm) \"-22x10\": the size \"-22\" must be above 0.";
@@ -125,7 +134,7 @@ TEST(WeldStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
         {"0x10", "5000", "", "", "the size \"0\" must be above 0"},       // was an area of 0.00
         {"-0x-0", "5000", "", "", "the size \"-0\" must be above 0"},     // named once though typed twice
         {"20x10", "-5000", "200.00", "", "Maximum Load (kg) is -5000: it must be 0 or more."}, // was -25.00
-        {"20x10", "0", "200.00", "0.00"},
+        {"20x10", "0", "200.00", "", "Maximum Load (kg) 0 over the area 200.00 mm^2"},
         {"-22x10", "-1", "", "", "the size \"-22\"|Maximum Load (kg) is -1: it must be 0 or more."},
     });
 }
@@ -137,11 +146,11 @@ TEST(WeldStrength, EmptySpecimenPassesSilently)
         for (int r = kMaterialRow; r <= kTensileRow; ++r)
             cells.setCell(r, s, QStringLiteral("   "));
     cells.setCell(kReducedRow, 2, QStringLiteral("10x10"));
-    cells.setCell(kMaxLoadRow, 2, QStringLiteral("450"));
+    cells.setCell(kMaxLoadRow, 2, QStringLiteral("4500"));
     EXPECT_TRUE(CalculateWeldStrength(cells).isEmpty());
     EXPECT_EQ(cells.cell(kAreaRow, 1), QString());
     EXPECT_EQ(cells.cell(kAreaRow, 2), "100.00");
-    EXPECT_EQ(cells.cell(kTensileRow, 2), "4.50");
+    EXPECT_EQ(cells.cell(kTensileRow, 2), "45.00");
     EXPECT_EQ(cells.cell(kTensileRow, 3), QString());
 }
 

@@ -40,8 +40,15 @@ ProgramEntry weldsProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
-    // Each specimen's strength is worked from its own reduced section and maximum load: no result bounds another.
-    e.checks.relations = QList<Relation>{};
+    // Each specimen's strength is its maximum load over the area of its reduced section, as shown.
+    Relation strength{At::grid("MSHWelds", 8, kAny), Compare::Is, At::grid("MSHWelds", 5, kSame),
+                      QStringLiteral("tensile strength = maximum load / area of reduced section")};
+    strength.formula = [](const QList<double> &v) { return v[0] / v[1]; };
+    strength.terms = {At::grid("MSHWelds", 7, kSame)};
+    e.checks.relations = QList<Relation>{strength};
+    // The three specimens are reported one by one, averaged nowhere, and read no curve.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

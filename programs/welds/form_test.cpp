@@ -72,9 +72,39 @@ TEST_F(WeldsFormTest, AnUpperCaseXJoinsTheTwoSizesOfTheReducedSection)
     EXPECT_EQ(g->textMatrix(kAreaRow, 1), "200.00");
     EXPECT_EQ(g->textMatrix(kTensileRow, 1), "25.00");
     retypeCell(e, kReducedRow - kMaterialRow, 0, "20*10");
-    expectCalculateSays("Specimen No.1: Dimension of Reduced Section (mm) \"20*10\" has no \"x\" between its two sizes.");
+    expectCalculateSays(
+        "Specimen No.1: Dimension of Reduced Section (mm) \"20*10\" has no \"x\" between its two sizes.");
     EXPECT_EQ(g->textMatrix(kAreaRow, 1), "");
     EXPECT_EQ(g->textMatrix(kTensileRow, 1), "");
+}
+
+// The loads seen slipped on a laboratory's sheet for SS400 welds of 20 x 10 = 200 mm^2, typed by hand: 5150 gives
+// 5150 / 200 = 25.75 kg/mm^2; 51500 gave 257.50 and 0 gave 0.00, neither a weld's strength. "Calculate" names the
+// Maximum Load with the reduced section and leaves the strength blank, never 0.00.
+TEST_F(WeldsFormTest, AMaximumLoadNoWeldTakesIsNamedAndItsStrengthLeftBlank)
+{
+    const struct {
+        const char *load, *tensile, *says;
+    } cases[] = {
+        {"5150", "25.75", nullptr},
+        {"51500", "",
+         "Specimen No.1: Maximum Load (kg) 51500 over the area 200.00 mm^2 of Dimension of Reduced Section (mm) "
+         "\"20x10\" gives a tensile strength of 257.50 kg/mm^2, beyond a weld's tensile strength of 10 to 90 kg/mm^2"},
+        {"0", "",
+         "Specimen No.1: Maximum Load (kg) 0 over the area 200.00 mm^2 of Dimension of Reduced Section (mm) "
+         "\"20x10\" gives a tensile strength of 0.00 kg/mm^2, beyond"},
+    };
+    open(makeProject(QStringLiteral("L1"), QStringLiteral("Slip")));
+    QLineEdit *e = box("txtData");
+    retypeCell(e, 0, 0, "SS400");
+    retypeCell(e, kReducedRow - kMaterialRow, 0, "20x10");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.load);
+        retypeCell(e, kMaxLoadRow - kMaterialRow, 0, c.load);
+        expectCalculateSays(c.says);
+        EXPECT_EQ(grid("MSHWelds")->textMatrix(kAreaRow, 1), "200.00");
+        EXPECT_EQ(grid("MSHWelds")->textMatrix(kTensileRow, 1).toStdString(), c.tensile);
+    }
 }
 
 TEST_F(WeldsFormTest, NewProjectSeededAndKeysWalkTheBlock)
@@ -175,7 +205,7 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     open(path);
     ReadingsGrid *g = grid("MSHWelds");
     const QString thai = QString::fromUtf8("เหล็กกล้า");
-    const QStringList one{"it's", "Butt Weld", "1.234x1", "1.2x1", "100", "Out of Weld"};
+    const QStringList one{"it's", "Butt Weld", "20.004x1", "20x1", "1500", "Out of Weld"};
     const QStringList three{thai, "Fillet Weld", "25x12", "25x11", "7500", "Between Weld"};
     for (int r = 0; r < one.size(); ++r) {
         g->setTextMatrix(r + 1, 1, one[r]);
@@ -184,12 +214,12 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     }
     form.CalculateWeldStrength();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(g->textMatrix(8, 1), "81.30");
+    EXPECT_EQ(g->textMatrix(8, 1), "75.00"); // 1500 / 20.00, the area as shown
     EXPECT_EQ(g->textMatrix(8, 3), "25.00"); // 7500 / (25 x 12)
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     ASSERT_TRUE(saveByHand()); // saving twice adds no rows
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT count(*) FROM RESULT1")), "3");
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "1.23");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_area FROM RESULT1 WHERE result_no = ' 1'")), "20.00");
 
     for (int r = 1; r <= kTensileRow; ++r)
         for (int s = 1; s <= kWeldSpecimens; ++s)
@@ -206,7 +236,7 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     const QString text =
         reporttest::pdfPageText(QFileInfo(path).path() + QStringLiteral("/WELDS_R1.pdf"), 1, true).simplified();
     for (const char *want :
-         {"Tensile Strength Determination", "Specimen No.3", "81.30", "300.00", "Out of Weld", "Page : 1"})
+         {"Tensile Strength Determination", "Specimen No.3", "75.00", "300.00", "Out of Weld", "Page : 1"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(want))) << want << "\n" << text.toStdString();
 
     // A value wider than its column: refused whole, naming the specimen and the row; nothing written.
@@ -217,13 +247,13 @@ TEST_F(WeldsFormTest, SavedReloadedAndPrinted)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Specimen No.3"))) << boxes.last().text.toStdString();
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Material"))) << boxes.last().text.toStdString();
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_maxload FROM RESULT1 WHERE result_no = ' 1'")), "100");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT result_maxload FROM RESULT1 WHERE result_no = ' 1'")), "1500");
 }
 
 // A reduced section of two five-character sizes, "wwwww x ttttt", goes in whole through the editor and is
 // calculated and saved as typed; a fourteenth character is refused with a note naming the row, and an unreadable
 // size is named at "Calculate" with its specimen left blank.
-// 25.4 x 12.7 = 322.58 mm^2, 1000 / 322.58 = 3.10; 10.50 x 20.40 = 214.20 mm^2, 1000 / 214.20 = 4.67.
+// 25.4 x 12.7 = 322.58 mm^2, 10000 / 322.58 = 31.00; 10.50 x 20.40 = 214.20 mm^2, 10000 / 214.20 = 46.69.
 TEST_F(WeldsFormTest, AReducedSectionOfTwoFiveCharacterSizesIsTypedCalculatedAndSaved)
 {
     const QString path = makeProject(QStringLiteral("R1"), QStringLiteral("Bridge"));
@@ -248,7 +278,7 @@ TEST_F(WeldsFormTest, AReducedSectionOfTwoFiveCharacterSizesIsTypedCalculatedAnd
     key(e, Qt::Key_Down);
     ASSERT_EQ(cellOf(g), QPoint(kMaxLoadRow, 1));
     for (int s = 1; s <= kWeldSpecimens; ++s) {
-        enter(e, QStringLiteral("1000"));
+        enter(e, QStringLiteral("10000"));
         key(e, Qt::Key_Right);
     }
     handPress("cmdStop");
@@ -257,9 +287,9 @@ TEST_F(WeldsFormTest, AReducedSectionOfTwoFiveCharacterSizesIsTypedCalculatedAnd
 
     handPress("cmdCal");
     EXPECT_EQ(g->textMatrix(kAreaRow, 1), "322.58");
-    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "3.10");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "31.00");
     EXPECT_EQ(g->textMatrix(kAreaRow, 2), "214.20");
-    EXPECT_EQ(g->textMatrix(kTensileRow, 2), "4.67");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 2), "46.69");
     EXPECT_EQ(g->textMatrix(kAreaRow, 3), "");
     EXPECT_EQ(g->textMatrix(kTensileRow, 3), "");
     ASSERT_EQ(boxes.count(), 1);
@@ -508,7 +538,8 @@ TEST_F(WeldsFormTest, EachWeldShapeIsDrawnAboveItsCaption)
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
 // Specimen No.1: reduced section 20x10, 5000 kg: area 20 x 10 = 200.00 mm^2, strength 5000 / 200 = 25.00 kg/mm^2;
-// Specimen No.2: 1.234x1, 100 kg: 1.234 shown as 1.23 mm^2, 100 / 1.23 = 81.30 kg/mm^2; Specimen No.3 left empty.
+// Specimen No.2: 20.004x1, 1500 kg: 20.004 shown as 20.00 mm^2, 1500 / 20.00 = 75.00 kg/mm^2 (not 74.99 from
+// 20.004); Specimen No.3 left empty.
 TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
 {
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
@@ -552,8 +583,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     for (int s : {1, 2}) {
         ASSERT_TRUE(pick()->isVisible()) << s;
         EXPECT_EQ(itemsOf(pick()), QStringList({"Butt Weld", "Fillet Weld"}));
-        QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {},
-                          pick()->visualItemRect(pick()->item(s - 1)).center());
+        QTest::mouseClick(pick()->viewport(), Qt::LeftButton, {}, pick()->visualItemRect(pick()->item(s - 1)).center());
         settle();
         key(e, Qt::Key_Return);
         key(e, Qt::Key_Right);
@@ -564,7 +594,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     // offers its two kinds, again once the box comes along the grid.
     key(e, Qt::Key_Right);
     EXPECT_EQ(cellOf(g), QPoint(kReducedRow, 1));
-    for (const char *v : {"20x10", "1.234x1", "", "19x10", "1x1", "", "5000", "100", ""}) {
+    for (const char *v : {"20x10", "20.004x1", "", "19x10", "1x1", "", "5000", "1500", ""}) {
         QTest::keyClicks(e, QString::fromLatin1(v));
         key(e, Qt::Key_Tab);
     }
@@ -579,7 +609,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClicks(e, QStringLiteral("Out of Weld"));
     key(e, Qt::Key_Return);
     EXPECT_EQ(column(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld||");
-    EXPECT_EQ(column(2), "Steel|Fillet Weld|1.234x1|1x1|100|Out of Weld||");
+    EXPECT_EQ(column(2), "Steel|Fillet Weld|20.004x1|1x1|1500|Out of Weld||");
     // 3 and 2: a click brings the box with the whole text selected; End puts the cursor at its end to edit it; Esc
     // gives the cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
     handPressCell(g, kMaxLoadRow, 1);
@@ -626,21 +656,21 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     handPress("cmdCal");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(column(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld|200.00|25.00");
-    EXPECT_EQ(column(2), "Steel|Fillet Weld|1.234x1|1x1|100|Out of Weld|1.23|81.30");
+    EXPECT_EQ(column(2), "Steel|Fillet Weld|20.004x1|1x1|1500|Out of Weld|20.00|75.00");
     EXPECT_EQ(column(3), "|||||||");
 
     // A section or load that does not read, or one no weld can have, is named once; only the results that need it
     // are blank and the other specimen is still computed. The rupture section is not checked. 0.01 x 0.1 = 0.001
-    // mm^2 is no plate's section; 99999 x 99999 = 9999800001.00 takes 13 characters; 1E300 / 200 = 5E+297 kg/mm^2, above the
-    // 300 kg/mm^2 (30000 ksc) of steel.
+    // mm^2 is no plate's section; 99999 x 99999 = 9999800001.00 takes 13 characters; 1E300 / 200 = 5E+297 kg/mm^2 and
+    // 0 / 200 = 0.00 are no weld's strength.
     const struct {
         int row;
         const char *typed, *said, *area, *strength;
     } faults[] = {
-        {kReducedRow, "20x10mm", "Specimen No.1: Dimension of Reduced Section (mm) \"20x10mm\": \"10mm\" is not a number.",
+        {kReducedRow, "20x10mm",
+         "Specimen No.1: Dimension of Reduced Section (mm) \"20x10mm\": \"10mm\" is not a number.", "", ""},
+        {kReducedRow, "2x3x4", "Specimen No.1: Dimension of Reduced Section (mm) \"2x3x4\": \"3x4\" is not a number.",
          "", ""},
-        {kReducedRow, "2x3x4", "Specimen No.1: Dimension of Reduced Section (mm) \"2x3x4\": \"3x4\" is not a number.", "",
-         ""},
         {kReducedRow, "20X10", nullptr, "200.00", "25.00"},
         {kReducedRow, "20x", "Specimen No.1: Dimension of Reduced Section (mm) \"20x\" has a blank size.", "", ""},
         {kReducedRow, "", "Specimen No.1: Dimension of Reduced Section (mm) is blank.", "", ""},
@@ -648,24 +678,27 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
          "Specimen No.1: Dimension of Reduced Section (mm) \"-22x10\": the size \"-22\" must be above 0.", "", ""},
         {kReducedRow, "0.01x0.1",
          "Specimen No.1: Dimension of Reduced Section (mm) \"0.01x0.1\" gives an area of 0.00 mm^2, beyond an area of "
-         "a reduced section of 1 to 20000 mm^2",
+         "a reduced section of 20 to 10000 mm^2",
          "", ""},
-        // 200 x 200 = 40000 mm^2, twice the largest plate's; 5000 / 40000 would be a plausible-looking 0.13.
+        // 200 x 200 = 40000 mm^2, four times the largest plate's; 5000 / 40000 would be 0.13.
         {kReducedRow, "200x200",
          "Specimen No.1: Dimension of Reduced Section (mm) \"200x200\" gives an area of 40000.00 mm^2, beyond an area "
-         "of a reduced section of 1 to 20000 mm^2",
+         "of a reduced section of 20 to 10000 mm^2",
          "", ""},
         {kReducedRow, "99999x99999",
-         "Specimen No.1: the area from Dimension of Reduced Section (mm) \"99999x99999\" is too large for its column", "",
-         ""},
+         "Specimen No.1: the area from Dimension of Reduced Section (mm) \"99999x99999\" is too large for its column",
+         "", ""},
         {kMaxLoadRow, "1,5", "Specimen No.1: Maximum Load (kg) \"1,5\" is not a number.", "200.00", ""},
         {kMaxLoadRow, "", "Specimen No.1: Maximum Load (kg) is blank.", "200.00", ""},
         {kMaxLoadRow, "-1", "Specimen No.1: Maximum Load (kg) is -1: it must be 0 or more.", "200.00", ""},
         {kMaxLoadRow, "1E300",
-         "Specimen No.1: Maximum Load (kg) 1E300 over the area 200.00 mm^2 gives a tensile strength of 5E+297 kg/mm^2, "
-         "above 300 kg/mm^2",
+         "Specimen No.1: Maximum Load (kg) 1E300 over the area 200.00 mm^2 of Dimension of Reduced Section (mm) "
+         "\"20x10\" gives a tensile strength of 5E+297 kg/mm^2, beyond a weld's tensile strength of 10 to 90 kg/mm^2",
          "200.00", ""},
-        {kMaxLoadRow, "0", nullptr, "200.00", "0.00"},
+        {kMaxLoadRow, "0",
+         "Specimen No.1: Maximum Load (kg) 0 over the area 200.00 mm^2 of Dimension of Reduced Section (mm) "
+         "\"20x10\" gives a tensile strength of 0.00 kg/mm^2, beyond a weld's tensile strength of 10 to 90 kg/mm^2",
+         "200.00", ""},
         {kRuptureRow, "abc", nullptr, "200.00", "25.00"},
     };
     const auto retype = [&](int row, const char *value) { retypeCell(e, row - kMaterialRow, 0, value); };
@@ -675,7 +708,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         expectCalculateSays(f.said);
         EXPECT_EQ(g->textMatrix(kAreaRow, 1), f.area);
         EXPECT_EQ(g->textMatrix(kTensileRow, 1), f.strength);
-        EXPECT_EQ(g->textMatrix(kTensileRow, 2), "81.30");
+        EXPECT_EQ(g->textMatrix(kTensileRow, 2), "75.00");
         retype(f.row, f.row == kReducedRow ? "20x10" : f.row == kMaxLoadRow ? "5000" : "19x10");
     }
 
@@ -690,7 +723,7 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
                                     .arg(s));
     };
     EXPECT_EQ(stored(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld|200.00|25.00");
-    EXPECT_EQ(stored(2), "Steel|Fillet Weld|1.234x1|1x1|100|Out of Weld|1.23|81.30");
+    EXPECT_EQ(stored(2), "Steel|Fillet Weld|20.004x1|1x1|1500|Out of Weld|20.00|75.00");
 
     // Print Preview and Print: "Tensile Strength Determination" with the rows of the specimens as the grid shows
     // them; without a printer the report is the PDF beside the project.
@@ -700,8 +733,8 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
         ASSERT_TRUE(preview);
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Welds", QStringLiteral("mn2"));
         expectPdfPageShows(pdf, 1,
-                           {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "1.234x1",
-                            "Out of Weld", "200.00", "1.23", "25.00", "81.30"},
+                           {"Tensile Strength Determination", "Butt Weld", "Fillet Weld", "20x10", "20.004x1",
+                            "Out of Weld", "200.00", "20.00", "25.00", "75.00"},
                            true);
         closePreview(preview, &form);
     }
