@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <typeinfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -841,14 +842,21 @@ void makeComputedBox(QLineEdit *box)
 
 namespace {
 
-// Runs its routine when a watched box loses the focus or takes Enter.
+// Runs its routine when a watched box loses the focus or takes Enter; never while its window is being destroyed.
 class LeaveWatch : public QObject {
 public:
     LeaveWatch(QObject *parent, std::function<void()> compute) : QObject(parent), m_compute(std::move(compute)) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut) {
-            m_compute();
+        auto *box = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::FocusIn && box) {
+            // The window's own class, whole while the user works in it.
+            m_window = &typeid(*box->window());
+        } else if (event->type() == QEvent::FocusOut) {
+            // A window whose class is no longer its own is being destroyed past the form that owns the routine (the
+            // focus leaves its box as the window goes): the routine would reach members already gone.
+            if (!box || !m_window || typeid(*box->window()) == *m_window)
+                m_compute();
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -859,6 +867,7 @@ public:
 
 private:
     std::function<void()> m_compute;
+    const std::type_info *m_window = nullptr;
 };
 
 } // namespace

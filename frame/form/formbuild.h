@@ -39,7 +39,8 @@ QLineEdit *placeComputedBox(QWidget *parent, const QString &name, int x, int y, 
 // A box the program works out from other inputs, drawn on the computed colour (unless it has a colour of its own):
 // it takes no typing and Tab passes it by; a press gives it the focus, so its text can be selected and copied.
 void makeComputedBox(QLineEdit *box);
-// Runs `compute` whenever one of `inputs` is left by any route: Enter, Tab, Shift+Tab, a click elsewhere.
+// Runs `compute` whenever one of `inputs` is left by any route: Enter, Tab, Shift+Tab, a click elsewhere; never as
+// the window closes past the form whose members `compute` reaches.
 void computeWhenLeft(std::span<QLineEdit *const> inputs, const std::function<void()> &compute);
 // A label with its caption in blue.
 QLabel *placeBlueLabel(QWidget *parent, const QString &caption, int x, int y, int width = 0, int height = 0);

@@ -292,3 +292,49 @@ TEST(WholeTextBox, ATextCutAtItsEndIsMarked)
     QCoreApplication::processEvents();
     EXPECT_FALSE(box->findChild<QLabel *>(QStringLiteral("gvCutMark"))->isVisible());
 }
+
+namespace {
+
+// A form of a program's own, its routine reaching a member: the routine runs on each way out of the box while the
+// form stands, and not when the form is destroyed with the focus in the box.
+class LeavingForm : public QWidget {
+public:
+    LeavingForm(int *ran, int *ranPastTheForm) : m_box(new QLineEdit(this))
+    {
+        new QLineEdit(this);
+        QLineEdit *const inputs[] = {m_box};
+        gv::computeWhenLeft(inputs, [this, ran, ranPastTheForm] {
+            ++*ran;
+            if (m_gone)
+                ++*ranPastTheForm;
+        });
+    }
+    ~LeavingForm() override { m_gone = true; }
+    QLineEdit *box() const { return m_box; }
+
+private:
+    QLineEdit *m_box;
+    bool m_gone = false;
+};
+
+} // namespace
+
+TEST(ComputeWhenLeft, RunsOnEachWayOutButNotAsTheFormIsDestroyed)
+{
+    int ran = 0, ranPastTheForm = 0;
+    auto form = std::make_unique<LeavingForm>(&ran, &ranPastTheForm);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->box()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form->box(), Qt::Key_Return);
+    EXPECT_EQ(ran, 1) << "Enter";
+    QTest::keyClick(form->box(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(ran, 2) << "Tab";
+    form->box()->setFocus();
+    QApplication::processEvents();
+    form.reset();
+    EXPECT_EQ(ranPastTheForm, 0);
+}
