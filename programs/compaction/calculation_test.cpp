@@ -281,16 +281,16 @@ TEST(CompactionDensity, ADensityAboveWhatASoilCanHaveIsNamedWithItsCause)
          "11.64",
          "1.016",
          "6100",
-         {"The wet density of points 1-3 would be up to 209.73 g/cm3, above 3.0 g/cm3: \"Dia. of Mold (cm)\" 1.016, "
-          "with \"Ht. of Mold (cm)\" 11.64, gives a mold of 9.441 cm3. Their wet and dry densities are left blank."},
+         // 1.016^2 x 11.64 x 22 / 7 / 4 = 9.441 cm3, a hundredth of the 4 in mold's.
+         {"The mold of \"Dia. of Mold (cm)\" 1.016 and \"Ht. of Mold (cm)\" 11.64 holds 9.441 cm3, not the standard "
+          "molds' 944 to 2305 cm3: the wet and dry densities are left blank."},
          {1, 2, 3}},
         {"height 1e-300",
          "1e-300",
          "10.16",
          "6100",
-         {"The wet density of points 1-3 would be up to 2.441E+301 g/cm3, above 3.0 g/cm3: \"Ht. of Mold (cm)\" "
-          "1e-300, with \"Dia. of Mold (cm)\" 10.16, gives a mold of 8.111E-299 cm3. Their wet and dry densities "
-          "are left blank."},
+         {"The mold of \"Ht. of Mold (cm)\" 1e-300 and \"Dia. of Mold (cm)\" 10.16 holds 8.111E-299 cm3, not the "
+          "standard molds' 944 to 2305 cm3: the wet and dry densities are left blank."},
          {1, 2, 3}},
         {"one weight x 100",
          "11.64",
@@ -545,7 +545,7 @@ TEST(CompactionCurveScales, ALabelStepWhoseDecimalsAreZeroStillPlots)
         EXPECT_TRUE(far.dmax.isEmpty() && far.omc.isEmpty()) << highest;
         EXPECT_EQ(far.message,
                   "The compaction curve cannot be plotted: the dry density of point 1, 210.98 g/cm3, is "
-                  "above 3.0 g/cm3: the maximum dry density and the optimum water content are left blank.");
+                  "above 2.6 g/cm3: the maximum dry density and the optimum water content are left blank.");
     }
 }
 
