@@ -310,17 +310,21 @@ const PhysicalRange kHollisandDensity =
     range(0.9, 2.7, "g/cm3",
           "a peat cut in a ring weighs about 1.0 g/cm3, a dense gravelly clay about 2.3; nothing a ring is pushed into "
           "is lighter than 0.9 or heavier than 2.7");
-const PhysicalRange kHollisandUnitWeight = range(0.9 * 9.81, 2.7 * 9.81, "kN/m3",
-                                                 "the ring's density of 0.9 to 2.7 g/cm3 times g, 9.81 m/s2");
+const PhysicalRange kHollisandUnitWeight =
+    range(0.9 * 9.81, 2.7 * 9.81, "kN/m3", "the ring's density of 0.9 to 2.7 g/cm3 times g, 9.81 m/s2");
 
 QList<PhysicalPlace> hollisand()
 {
     const QString w = QStringLiteral("MSHWt"), s = QStringLiteral("MSHWt1");
-    return {cells(w, 5, kAny, kLabMassG),        cells(w, 6, kAny, kLabMassG),
-            cells(w, 7, kAny, kWaterContent),    cells(s, 5, kAny, kLabMassG),
-            cells(s, 6, kAny, kVolumeCm3),       cells(s, 7, kAny, kHollisandDensity),
-            cells(s, 8, kAny, kHollisandUnitWeight), printed("(%)", kWaterContent),
-            printed("(kN/m^3)", kHollisandUnitWeight)};
+    return {cells(w, 5, kAny, kLabMassG),
+            cells(w, 6, kAny, kLabMassG),
+            cells(w, 7, kAny, kWaterContent),
+            cells(s, 5, kAny, kLabMassG),
+            cells(s, 6, kAny, kVolumeCm3),
+            cells(s, 7, kAny, kHollisandDensity),
+            cells(s, 8, kAny, kHollisandUnitWeight),
+            printed("(%)", kWaterContent),
+            printed("(kN/m^3)", kUnitWeightKNm3)};
 }
 
 // A soil compacted in a standard mold at a standard effort.
@@ -338,11 +342,16 @@ const PhysicalRange kCompactionWater =
 QList<PhysicalPlace> compaction()
 {
     const QString w = QStringLiteral("MSHWt"), d = QStringLiteral("MSHDensity"), c = QStringLiteral("MSHData");
-    return {cells(w, 5, kAny, kLabMassG),          cells(w, 6, kAny, kLabMassG),
-            cells(w, 7, kAny, kCompactionWater),   cells(d, 3, kAny, kCompactionWater),
-            cells(d, 4, kAny, kLabMassG),          cells(d, 5, kAny, kCompactionWetDensity),
-            cells(d, 6, kAny, kCompactionDryDensity), cells(c, kAny, 0, kCompactionWater),
-            cells(c, kAny, 1, kCompactionDryDensity), box("txtOMC", kOptimumWater),
+    return {cells(w, 5, kAny, kLabMassG),
+            cells(w, 6, kAny, kLabMassG),
+            cells(w, 7, kAny, kCompactionWater),
+            cells(d, 3, kAny, kCompactionWater),
+            cells(d, 4, kAny, kLabMassG),
+            cells(d, 5, kAny, kCompactionWetDensity),
+            cells(d, 6, kAny, kCompactionDryDensity),
+            cells(c, kAny, 0, kCompactionWater),
+            cells(c, kAny, 1, kCompactionDryDensity),
+            box("txtOMC", kOptimumWater),
             box("txtDmax", kCompactionDryDensity)};
 }
 
@@ -521,22 +530,20 @@ QList<PhysicalPlace> ospheld()
 }
 
 // The sand cone: a calibrating sand poured into a mold and a hole, and the soil dug from the hole.
-const PhysicalRange kMarrowickSandDensity = range(
-    1.2, 2.0, "g/cm3", "a dry calibrating sand of one size pours at about 1.4 to 1.7 g/cm3");
+const PhysicalRange kMarrowickSandDensity =
+    range(1.2, 2.0, "g/cm3", "a dry calibrating sand of one size pours at about 1.4 to 1.7 g/cm3");
 const PhysicalRange kMarrowickWetDensity =
-    range(1.0, 2.7, "g/cm3", "a soil in the field, from a loose organic silt at about 1.2 g/cm3 to a dense gravel "
-                             "fill at about 2.5");
+    range(1.0, 2.7, "g/cm3",
+          "a soil in the field, from a loose organic silt at about 1.2 g/cm3 to a dense gravel "
+          "fill at about 2.5");
 const PhysicalRange kMarrowickDryDensity =
-    range(0.8, 2.4, "g/cm3", "a field soil's dry density, from a loose organic silt at about 0.9 g/cm3 to a dense "
-                             "gravel fill at about 2.3");
+    range(0.8, 2.4, "g/cm3",
+          "a field soil's dry density, from a loose organic silt at about 0.9 g/cm3 to a dense "
+          "gravel fill at about 2.3");
 const PhysicalRange kMarrowickRelativeCompaction =
-    range(50, 130, "%", "a fill left loose gives about 70 %, heavy rolling about 105 %");
-const PhysicalRange kMarrowickHoleCm3 = range(
-    100, 10000, "cm3",
-    "a 4 in cone's hole takes about 700 to 2800 cm3 by the largest grain of the soil, a 6 in cone's up to about 7000; "
-    "a shallow hole in a fine soil about 500, so the range spans more than ten times");
+    range(50, 115, "%", "a fill left loose gives about 70 %, heavy rolling about 105 %");
 const PhysicalRange kMarrowickMoldCm3 =
-    range(800, 3000, "cm3", "the sand is calibrated in a standard mold of 944 or 2124 cm3");
+    range(900, 2400, "cm3", "the sand is calibrated in a standard mold of 944, 1000, 2124 or 2305 cm3");
 
 QList<PhysicalPlace> marrowick()
 {
@@ -551,7 +558,7 @@ QList<PhysicalPlace> marrowick()
             cells(v, 3, kAny, kLabMassG),
             cells(v, 4, kAny, kLabMassG),
             cells(v, 5, kAny, kMarrowickSandDensity),
-            cells(v, 6, kAny, kMarrowickHoleCm3),
+            cells(v, 6, kAny, kVolumeCm3),
             cells(w, 4, kAny, kLabMassG),
             cells(w, 5, kAny, kLabMassG),
             cells(w, 6, kAny, kWaterContent),

@@ -1,6 +1,7 @@
 #include "programs/compaction/calculation.h"
 
 #include "frame/project/columnfit.h"
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
@@ -16,6 +17,9 @@ namespace gv {
 
 namespace {
 
+// The two cans of one point hold one soil at one water content: they agree within 1 % of water content or a tenth of
+// it, whichever is larger.
+const ReplicateTolerance kCanAgreement{1.0, 0.1};
 // Every result column of WATER and DENSITY is text(10).
 constexpr int kResultWidth = 10;
 // The most and least a compacted soil's wet density can be, g/cm3: anything beyond is a slip of the mold or the
@@ -167,12 +171,12 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         else if (*drySoil == 0)
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
         else if (const double w = *waterWeight / *drySoil * 100;
-                 !withinBounds(Quantity::WaterContent, std::round(w * 100) / 100))
+                 !withinBounds(kCompactedWaterBounds, std::round(w * 100) / 100))
             // A water content no soil holds is named with the can's weights and left out of its point.
             status.messages << QStringLiteral("%1: the water content would be %2 %, beyond %3, from \"Wt. of Can + "
                                               "Wet Soil\" %4, \"Wt. of Can + Dry Soil\" %5 and \"Wt. of Can\" %6: "
                                               "it is left blank.")
-                                   .arg(name, valueText(w), boundsOf(Quantity::WaterContent).what,
+                                   .arg(name, valueText(w), kCompactedWaterBounds.what,
                                         readableText(water.cell(kCanWetRow, c).trimmed()),
                                         readableText(water.cell(kCanDryRow, c).trimmed()),
                                         readableText(water.cell(kCanTareRow, c).trimmed()));
@@ -237,15 +241,37 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         const QString name = pointName(p);
         for (int row = kPointWaterContentRow; row <= kPointDryDensityRow; ++row)
             density.setCell(row, p, QString());
+        // The water content a point is mixed to lies where soils are compacted: a larger one is a slip of its digits.
+        if (const auto assumed = strictNumber(density.cell(kPointAssumedRow, p));
+            assumed && !withinBounds(kAssumedWaterBounds, *assumed))
+            status.messages << QStringLiteral("%1: \"Assumed Water Content\" %2 % lies beyond %3.")
+                                   .arg(name, readableText(density.cell(kPointAssumedRow, p).trimmed()),
+                                        kAssumedWaterBounds.what);
 
-        // The mean of the cans that hold a water content.
+        // The mean of the cans that hold a water content, once the two cans of the point agree.
         double sum = 0;
         int present = 0;
-        for (int c : {2 * p - 1, 2 * p})
-            if (const auto w = written(water.cell(kCanWaterContentRow, c))) {
-                sum += *w;
+        Readings cans;
+        for (int c : {2 * p - 1, 2 * p}) {
+            cans << written(water.cell(kCanWaterContentRow, c));
+            if (cans.back()) {
+                sum += *cans.back();
                 ++present;
             }
+        }
+        const bool cansDisagree = judgeReplicates(cans, kCanAgreement).undecided;
+        if (cansDisagree) {
+            status.messages << QStringLiteral("%1: cans %2 and %3 give water contents of %4 % and %5 %, further apart "
+                                              "than two cans of one soil: check their \"Wt. of Can + Wet Soil\", "
+                                              "\"Wt. of Can + Dry Soil\" and \"Wt. of Can\". Its water content and "
+                                              "dry density are left blank.")
+                                   .arg(name)
+                                   .arg(2 * p - 1)
+                                   .arg(2 * p)
+                                   .arg(water.cell(kCanWaterContentRow, 2 * p - 1).trimmed(),
+                                        water.cell(kCanWaterContentRow, 2 * p).trimmed());
+            present = 0;
+        }
         const std::optional<double> waterContent =
             present > 0 ? writeResult(density, kPointWaterContentRow, p, sum / present) : std::nullopt;
         if (present > 0 && !waterContent)
@@ -312,7 +338,8 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             continue;
         }
         if (!waterContent) {
-            status.messages << QStringLiteral("%1: its cans have no water content, no dry density.").arg(name);
+            if (!cansDisagree)
+                status.messages << QStringLiteral("%1: its cans have no water content, no dry density.").arg(name);
             continue;
         }
         const double divisor = *waterContent / 100 + 1;

@@ -1262,9 +1262,9 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
 // 11.64 x 10.16 cm: V = 10.16^2 x (11.64 x 22 / 7) / 4 = 944.07 cm^3. The mold's diameter typed 10.00: V = 100 x
 // 36.5829 / 4 = 914.57 cm^3, so point 2 (2000 g of soil, 15.39 %) is 2000 / 914.57 = 2.19 wet and 2.1868 / 1.1539 =
 // 1.90 dry, point 3 (1970 g, 17.65 %) 2.15 and 1.83; the maximum rises with every density by (10.16 / 10)^2, from
-// 1.841 to about 1.900. Can 1 weighed 122.00 wet for 120.00: 12.00 g of water over 90.00 g of dry soil, 13.33 %, so
-// point 1 takes (13.33 + 11.11) / 2 = 12.22 % and 1.8855 / 1.1222 = 1.68 dry. Point 3 weighed 6000 with the mold for
-// 6090: 1880 g of soil, 1880 / 944.07 = 1.99 wet and 1.9914 / 1.1765 = 1.69 dry.
+// 1.841 to about 1.900. Can 1 weighed 120.88 wet for 120.00: 10.88 g of water over 90.00 g of dry soil, 12.09 %, within
+// 1 % of can 2's 11.11 %, so point 1 takes (12.09 + 11.11) / 2 = 11.60 % and 1.89 / 1.1160 = 1.69 dry. Point 3 weighed
+// 6000 with the mold for 6090: 1880 g of soil, 1880 / 944.07 = 1.99 wet and 1.9914 / 1.1765 = 1.69 dry.
 TEST_F(CompactionFormTest, AStoredValueShowsWhatItGivesAtOnce)
 {
     struct Shown {
@@ -1312,14 +1312,14 @@ TEST_F(CompactionFormTest, AStoredValueShowsWhatItGivesAtOnce)
          nullptr,
          1,
          0,
-         "122.00",
+         "120.88",
          Qt::Key_Return,
-         {{"MSHWt", kCanWaterRow, 1, "12.00"},
+         {{"MSHWt", kCanWaterRow, 1, "10.88"},
           {"MSHWt", kCanDrySoilRow, 1, "90.00"},
-          {"MSHWt", kCanWaterContentRow, 1, "13.33"},
-          {"MSHDensity", kPointWaterContentRow, 1, "12.22"},
-          {"MSHDensity", kPointDryDensityRow, 1, "1.68"},
-          {"MSHData", 1, 0, "12.22"}},
+          {"MSHWt", kCanWaterContentRow, 1, "12.09"},
+          {"MSHDensity", kPointWaterContentRow, 1, "11.60"},
+          {"MSHDensity", kPointDryDensityRow, 1, "1.69"},
+          {"MSHData", 1, 0, "11.60"}},
          0},
         {"point 3",
          "cmdInput1",

@@ -407,10 +407,10 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
         if (diameter && height) {
             const double v = *diameter * *diameter * kPi / 4 * *height;
             const ColumnText fitted = formatForColumn(v, k2, kFieldValueWidth);
-            if (std::isfinite(v) && v > kFieldVolumeBounds.high) {
-                noVolume = QStringLiteral("beyond %1").arg(kFieldVolumeBounds.what);
+            if (!withinBounds(kCalibrationMoldBounds, v)) {
+                noVolume = QStringLiteral("beyond %1").arg(kCalibrationMoldBounds.what);
                 st.causes << QStringLiteral("Volume of Mold would be %1 cm3, beyond %2, from %3.")
-                                 .arg(said(v), kFieldVolumeBounds.what, mold);
+                                 .arg(said(v), kCalibrationMoldBounds.what, mold);
             } else if (!fitted.fits) {
                 noVolume = QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth);
                 st.causes << QStringLiteral("Volume of Mold %1 cm3 is wider than its %2 characters, from %3.")

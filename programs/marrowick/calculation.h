@@ -76,11 +76,14 @@ inline const QuantityBounds kFieldDryDensityBounds{0.8, 2.4, QStringLiteral("a f
 // The compaction test's maximum dry density the field is held to: a light organic soil about 0.9, a gravel about 2.4.
 inline const QuantityBounds kMaxDryDensityBounds{0.8, 2.6, QStringLiteral("a compacted soil's 0.8 to 2.6 g/cm3")};
 // A fill left loose gives about 70 %, heavy rolling about 105 %.
-inline const QuantityBounds kRelativeCompactionBounds{50, 130, QStringLiteral("a field's 50 to 130 %")};
+inline const QuantityBounds kRelativeCompactionBounds{50, 115, QStringLiteral("a field's 50 to 115 %")};
 // The calibrations of one sand agree within 1 % of each other, as the standard asks; holes dug to one size for one
 // cone lie within half again or half less than the others.
 inline constexpr double kCalibrationAgreement = 0.01;
 inline constexpr double kHoleAgreement = 0.5;
+
+// The sand is calibrated in a standard mold: 944 cm3 (4 in), 1000 cm3, 2124 cm3 (6 in) or 2305 cm3.
+inline const QuantityBounds kCalibrationMoldBounds{900, 2400, QStringLiteral("the standard molds' 944 to 2305 cm3")};
 
 // The most a wet or dry density of soil, or the density of the calibrating sand, can be: g/cm^3.
 inline constexpr double kMostDensity = 3.0;

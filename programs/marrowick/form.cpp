@@ -411,7 +411,7 @@ ResultPlaces marrowickResultPlaces()
     return {{QStringLiteral("MSHWsand"), 3, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHWsand"), 4, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHDsand"), 3, -1, mass, {}, kFieldMassBounds},
-            {QStringLiteral("MSHDsand"), 4, -1, Quantity::Positive, {}, kFieldVolumeBounds},
+            {QStringLiteral("MSHDsand"), 4, -1, Quantity::Positive, {}, kCalibrationMoldBounds},
             {QStringLiteral("MSHDsand"), 5, -1, Quantity::Density, {}, kSandDensityBounds},
             {QStringLiteral("MSHWsoil"), 3, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHVolume"), 3, -1, mass, {}, kFieldMassBounds},

@@ -448,9 +448,9 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
          0,
          0,
          "1.016",
-         {"Determinations 1-3: Density of Sand would be 148.83 to 149.89, above 2.0 g/cm3, from Mass of Mold + Sand "
-          "+ Baseplate less Mass of Empty Mold + Baseplate in the Volume of Mold of Diameter (cm) and Height (cm). "
-          "What needs it is left blank."},
+         // 1.016^2 x pi / 4 x 11.64 = 9.44 cm3, a hundredth of the 4 in mold's.
+         {"Volume of Mold would be 9.44 cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter (cm) 1.016, "
+          "Height (cm) 11.64. What needs them is left blank."},
          {{"MSHDsand", 5}, {"MSHVolume", 6}, {"MSHSummary", 2}}},
     };
     int copy = 0;
@@ -486,8 +486,8 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
 // or relative compaction no soil has without a word, each now named once, in one line, with the typed values it is
 // worked from, and left blank with what follows:
 // - Height (cm) 1164: a mold of 94369.20 cm^3, sand of 1410 / 94369.20 = 0.015 g/cm3 in every determination.
-// - Height (cm) 116.4: sand of 1410 / 9436.92 = 0.15 g/cm3, no calibrating sand's, which made every hole ten times
-//   as large and its relative compaction 8.39 to 8.72 %.
+// - Height (cm) 116.4: a mold of 9436.92 cm3, ten times the 4 in mold's, which made the sand 0.15 g/cm3, every hole
+//   ten times as large and its relative compaction 8.39 to 8.72 %.
 // - Initial Mass of Sand + Jar + Cone of hole 1 20000: 20000 - 3500 - 1646.67 = 14853.33 g of sand, 9968.68 cm^3,
 //   far from the other holes' 1196.87 to 1321.03, and 2000 / 9968.68 = 0.20 wet, no field soil's (it gave 11.33 %).
 // - Maximum Dry Density in Laboratory 0.95: 1.34 / 0.95 = 141.05 %, more than any rolling gives.
@@ -507,17 +507,16 @@ TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWith
          0,
          "1164",
          // 10.16^2 x pi / 4 x 1164 = 94369.20 cm3, larger than any mold of the test.
-         {"Volume of Mold would be 94369.20 cm3, beyond a volume of 0 to 30000 cm3, from Diameter (cm) 10.16, Height "
-          "(cm) 1164. What needs them is left blank."},
+         {"Volume of Mold would be 94369.20 cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter (cm) "
+          "10.16, Height (cm) 1164. What needs them is left blank."},
          ""},
         {"txtHeight",
          nullptr,
          0,
          0,
          "116.4",
-         {"Determinations 1-3: Density of Sand would be 0.15, below 1.20 g/cm3, from Mass of Mold + Sand + Baseplate "
-          "less Mass of Empty Mold + Baseplate in the Volume of Mold of Diameter (cm) and Height (cm). What needs it "
-          "is left blank."},
+         {"Volume of Mold would be 9436.92 cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter (cm) 10.16, "
+          "Height (cm) 116.4. What needs them is left blank."},
          ""},
         {nullptr,
          "MSHVolume",
@@ -534,7 +533,7 @@ TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWith
          1,
          1,
          "0.95",
-         {"Test hole 1: Relative Compaction would be 141.05 %, beyond 50 to 130 %, from Mass of Wet Soil + Pan, Mass "
+         {"Test hole 1: Relative Compaction would be 141.05 %, beyond 50 to 115 %, from Mass of Wet Soil + Pan, Mass "
           "of Pan, Initial Mass of Sand + Jar + Cone, Final Mass of Sand + Jar + Cone and the masses of its can, over "
           "the Maximum Dry Density in Laboratory."},
          ""},
@@ -585,8 +584,8 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
          0,
          0,
          "1e300",
-         {"Volume of Mold beyond any number cm3 is wider than its 10 characters, from Diameter (cm) 1e300, Height "
-          "(cm) 11.64. What needs them is left blank."},
+         {"Volume of Mold would be beyond any number cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter "
+          "(cm) 1e300, Height (cm) 11.64. What needs them is left blank."},
          {{"MSHDsand", 4, 0}, {"MSHDsand", 5, 0}, {"MSHVolume", 6, 0}, {"MSHSummary", 2, 0}, {"MSHSummary", 4, 0}}},
         {"MSHSummary",
          1,
