@@ -305,21 +305,54 @@ QList<PhysicalPlace> vornash()
     return t;
 }
 
+// A soil cut in a sampling ring: undisturbed or remoulded clay, silt or sand pushed into a ring of some tens of cm3.
+const PhysicalRange kHollisandDensity =
+    range(0.9, 2.7, "g/cm3",
+          "a peat cut in a ring weighs about 1.0 g/cm3, a dense gravelly clay about 2.3; nothing a ring is pushed into "
+          "is lighter than 0.9 or heavier than 2.7");
+const PhysicalRange kHollisandUnitWeight =
+    range(0.9 * 9.81, 2.7 * 9.81, "kN/m3", "the ring's density of 0.9 to 2.7 g/cm3 times g, 9.81 m/s2");
+
 QList<PhysicalPlace> hollisand()
 {
     const QString w = QStringLiteral("MSHWt"), s = QStringLiteral("MSHWt1");
-    return {cells(w, 5, kAny, kLabMassG),       cells(w, 6, kAny, kLabMassG),  cells(w, 7, kAny, kWaterContent),
-            cells(s, 5, kAny, kLabMassG),       cells(s, 6, kAny, kVolumeCm3), cells(s, 7, kAny, kWetDensity),
-            cells(s, 8, kAny, kUnitWeightKNm3), printed("(%)", kWaterContent), printed("(kN/m^3)", kUnitWeightKNm3)};
+    return {cells(w, 5, kAny, kLabMassG),
+            cells(w, 6, kAny, kLabMassG),
+            cells(w, 7, kAny, kWaterContent),
+            cells(s, 5, kAny, kLabMassG),
+            cells(s, 6, kAny, kVolumeCm3),
+            cells(s, 7, kAny, kHollisandDensity),
+            cells(s, 8, kAny, kHollisandUnitWeight),
+            printed("(%)", kWaterContent),
+            printed("(kN/m^3)", kUnitWeightKNm3)};
 }
+
+// A soil compacted in a standard mold at a standard effort.
+const PhysicalRange kCompactionWetDensity =
+    range(0.8, 2.9, "g/cm3",
+          "a light organic or volcanic soil compacts to about 0.9 g/cm3 dry, a well-graded gravel to about 2.4; with "
+          "its water, 0.8 to 2.9");
+const PhysicalRange kCompactionDryDensity =
+    range(0.8, 2.6, "g/cm3",
+          "the lightest soils compact to a dry density of about 0.9 g/cm3, a well-graded gravel to about 2.4; the "
+          "zero-air-voids line of any soil lies under 2.6 at the water contents compacted");
+const PhysicalRange kCompactionWater =
+    range(0, 100, "%", "a compaction point's water content runs from a dry gravel's 2 % to a wet clay's about 50 %");
 
 QList<PhysicalPlace> compaction()
 {
     const QString w = QStringLiteral("MSHWt"), d = QStringLiteral("MSHDensity"), c = QStringLiteral("MSHData");
-    return {cells(w, 5, kAny, kLabMassG),     cells(w, 6, kAny, kLabMassG),     cells(w, 7, kAny, kWaterContent),
-            cells(d, 3, kAny, kWaterContent), cells(d, 4, kAny, kLabMassG),     cells(d, 5, kAny, kWetDensity),
-            cells(d, 6, kAny, kDryDensity),   cells(c, kAny, 0, kWaterContent), cells(c, kAny, 1, kDryDensity),
-            box("txtOMC", kOptimumWater),     box("txtDmax", kDryDensity)};
+    return {cells(w, 5, kAny, kLabMassG),
+            cells(w, 6, kAny, kLabMassG),
+            cells(w, 7, kAny, kCompactionWater),
+            cells(d, 3, kAny, kCompactionWater),
+            cells(d, 4, kAny, kLabMassG),
+            cells(d, 5, kAny, kCompactionWetDensity),
+            cells(d, 6, kAny, kCompactionDryDensity),
+            cells(c, kAny, 0, kCompactionWater),
+            cells(c, kAny, 1, kCompactionDryDensity),
+            box("txtOMC", kOptimumWater),
+            box("txtDmax", kCompactionDryDensity)};
 }
 
 QList<PhysicalPlace> permeability()
@@ -496,16 +529,42 @@ QList<PhysicalPlace> ospheld()
     return t;
 }
 
+// The sand cone: a calibrating sand poured into a mold and a hole, and the soil dug from the hole.
+const PhysicalRange kMarrowickSandDensity =
+    range(1.2, 2.0, "g/cm3", "a dry calibrating sand of one size pours at about 1.4 to 1.7 g/cm3");
+const PhysicalRange kMarrowickWetDensity =
+    range(1.0, 2.7, "g/cm3",
+          "a soil in the field, from a loose organic silt at about 1.2 g/cm3 to a dense gravel "
+          "fill at about 2.5");
+const PhysicalRange kMarrowickDryDensity =
+    range(0.8, 2.4, "g/cm3",
+          "a field soil's dry density, from a loose organic silt at about 0.9 g/cm3 to a dense "
+          "gravel fill at about 2.3");
+const PhysicalRange kMarrowickRelativeCompaction =
+    range(50, 115, "%", "a fill left loose gives about 70 %, heavy rolling about 105 %");
+const PhysicalRange kMarrowickMoldCm3 =
+    range(900, 2400, "cm3", "the sand is calibrated in a standard mold of 944, 1000, 2124 or 2305 cm3");
+
 QList<PhysicalPlace> marrowick()
 {
     const QString ws = QStringLiteral("MSHWsand"), ds = QStringLiteral("MSHDsand"), wsoil = QStringLiteral("MSHWsoil"),
                   v = QStringLiteral("MSHVolume"), w = QStringLiteral("MSHWater"), s = QStringLiteral("MSHSummary");
-    return {cells(ws, 3, kAny, kLabMassG),         cells(ws, 4, kAny, kLabMassG),   cells(ds, 3, kAny, kLabMassG),
-            cells(ds, 4, kAny, kVolumeCm3),        cells(ds, 5, kAny, kDryDensity), cells(wsoil, 3, kAny, kLabMassG),
-            cells(v, 3, kAny, kLabMassG),          cells(v, 4, kAny, kLabMassG),    cells(v, 5, kAny, kDryDensity),
-            cells(v, 6, kAny, kVolumeCm3),         cells(w, 4, kAny, kLabMassG),    cells(w, 5, kAny, kLabMassG),
-            cells(w, 6, kAny, kWaterContent),      cells(s, 2, kAny, kWetDensity),  cells(s, 3, kAny, kDryDensity),
-            cells(s, 4, kAny, kRelativeCompaction)};
+    return {cells(ws, 3, kAny, kLabMassG),
+            cells(ws, 4, kAny, kLabMassG),
+            cells(ds, 3, kAny, kLabMassG),
+            cells(ds, 4, kAny, kMarrowickMoldCm3),
+            cells(ds, 5, kAny, kMarrowickSandDensity),
+            cells(wsoil, 3, kAny, kLabMassG),
+            cells(v, 3, kAny, kLabMassG),
+            cells(v, 4, kAny, kLabMassG),
+            cells(v, 5, kAny, kMarrowickSandDensity),
+            cells(v, 6, kAny, kVolumeCm3),
+            cells(w, 4, kAny, kLabMassG),
+            cells(w, 5, kAny, kLabMassG),
+            cells(w, 6, kAny, kWaterContent),
+            cells(s, 2, kAny, kMarrowickWetDensity),
+            cells(s, 3, kAny, kMarrowickDryDensity),
+            cells(s, 4, kAny, kMarrowickRelativeCompaction)};
 }
 
 QList<PhysicalPlace> taviscot()

@@ -25,12 +25,36 @@ QList<SlipThatMayPass> vornashSlips()
 
 QList<SlipThatMayPass> hollisandSlips()
 {
-    return {};
+    return {
+        mayPass(R"re(MSHWt \(\d+, \d+\) "Mass of Can \(g\)")re", "/10 /100 digit-dropped neighbour",
+                "moisture cans run from a foil dish of a few grams to a tin of some hundred grams, and 0 on a balance "
+                "tared with the can: each of these is a can's mass"),
+        mayPass(R"re(MSHWt \(\d+, \d+\) "Mass of Can \+ (Wet|Dry) Soil)re", "neighbour",
+                "the cans of three samples of one soil hold like masses: the next can's weighing gives a water content "
+                "such a soil holds"),
+        mayPass(R"re(MSHWt1 \(\d+, \d+\) "(Diameter|Height) of Sample Ring)re", "neighbour",
+                "the rings of one set are of one nominal size within a few millimetres: the next ring's size is one "
+                "this ring may have"),
+        mayPass(R"re(MSHWt1 \(\d+, \d+\) "Mass of Sample Ring)re", "neighbour",
+                "rings of one set weigh alike and hold like masses of one soil, within the spread of its density"),
+    };
 }
 
 QList<SlipThatMayPass> compactionSlips()
 {
-    return {};
+    return {
+        mayPass(R"re(MSHWt \(1, \d+\) "Moisture can No)re", "*",
+                "a can's number is the label on its side: any number names a can, and none is weighed"),
+        mayPass(R"re(MSHDensity \(0, \d+\) "Assumed Water Content)re", "/10 /100 digit-dropped neighbour",
+                "the water content a point is mixed to is the technician's aim before the cans are weighed, from a dry "
+                "gravel's 1 % to the next point's aim; the cans give the point's own"),
+        mayPass(R"re(MSHDensity \(1, \d+\) "Wt\. of Soil \+ Mold)re", "neighbour",
+                "the points of one curve hold masses of soil within a few percent of each other's: the next point's "
+                "weighing gives a dry density within the curve's own span"),
+        mayPass(R"re(MSHWt \(\d+, \d+\) "Wt\. of Can \+ (Wet|Dry) Soil)re", "neighbour",
+                "the cans of one test hold like masses of soil: the next can's weighing moves a water content by less "
+                "than the percent two cans of one point may differ by"),
+    };
 }
 
 QList<SlipThatMayPass> permeabilitySlips()
@@ -75,7 +99,28 @@ QList<SlipThatMayPass> ospheldSlips()
 
 QList<SlipThatMayPass> marrowickSlips()
 {
-    return {};
+    return {
+        mayPass(
+            R"re(MSH(Wsand|Volume|Dsand) \(\d+, \d+\) "(Initial|Final) Mass of Sand \+ Jar \+ Cone|MSHDsand \(\d+, \d+\) "Mass of Mold \+ Sand)re",
+            "neighbour",
+            "the jar is filled to one mark and the calibrations agree within 1 %: the next determination's or "
+            "hole's weighing is one this one may read"),
+        mayPass(R"re(MSHWsoil \(2, \d+\) "Mass of Pan)re", "/10 /100 digit-dropped neighbour",
+                "the soil dug from a hole is weighed in a pan, a bag of a few grams or on a balance tared with it: any "
+                "of these is a container's mass"),
+        mayPass(R"re(MSHWsoil \(1, \d+\) "Mass of Wet Soil \+ Pan)re", "neighbour",
+                "holes dug alike in one fill hold masses of soil within about a tenth of each other's"),
+        mayPass(R"re(MSHWater \(\d+, \d+\) "Mass of (Wet|Dry) Soil \+ Can)re", "neighbour",
+                "the cans of one fill hold like masses of soil, and the next can's weighing gives a water content such "
+                "a fill holds"),
+        mayPass(R"re(MSHWater \(3, \d+\) "Mass of Can)re", "/10 /100 digit-dropped neighbour",
+                "moisture cans run from a foil dish of a few grams to a tin of some hundred grams, and 0 on a balance "
+                "tared with the can: each of these is a can's mass"),
+        mayPass(
+            R"re(MSHSummary \(1, \d+\) "Maximum Dry Density in Laboratory)re", "digit-dropped neighbour",
+            "the maximum dry densities of one fill's compaction tests lie within a few hundredths, and one of 1.2 to "
+            "2.0 g/cm3 is a compacted soil's whose relative compaction stays one a field gives"),
+    };
 }
 
 QList<SlipThatMayPass> taviscotSlips()

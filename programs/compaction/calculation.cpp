@@ -1,6 +1,7 @@
 #include "programs/compaction/calculation.h"
 
 #include "frame/project/columnfit.h"
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
@@ -16,12 +17,15 @@ namespace gv {
 
 namespace {
 
+// The two cans of one point hold one soil at one water content: they agree within 1 % of water content or a tenth of
+// it, whichever is larger.
+const ReplicateTolerance kCanAgreement{1.0, 0.1};
 // Every result column of WATER and DENSITY is text(10).
 constexpr int kResultWidth = 10;
-// The most a soil's wet or dry density can be, g/cm3.
-constexpr double kMostDensity = 3.0;
-// The least a soil's wet or dry density can be, g/cm^3: anything lighter is a slip of the mold or the weights.
-const double kLeastDensity = boundsOf(Quantity::Density).low;
+// The most and least a compacted soil's wet density can be, g/cm3: anything beyond is a slip of the mold or the
+// weights.
+const double kMostDensity = kCompactedWetDensity.high;
+const double kLeastDensity = kCompactedWetDensity.low;
 // The steps the optimum is sought over at the most: far more than any compaction test's water contents walk, and
 // worked within half a second.
 constexpr double kMostPeakSteps = 1e8;
@@ -167,12 +171,12 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         else if (*drySoil == 0)
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
         else if (const double w = *waterWeight / *drySoil * 100;
-                 !withinBounds(Quantity::WaterContent, std::round(w * 100) / 100))
+                 !withinBounds(kCompactedWaterBounds, std::round(w * 100) / 100))
             // A water content no soil holds is named with the can's weights and left out of its point.
             status.messages << QStringLiteral("%1: the water content would be %2 %, beyond %3, from \"Wt. of Can + "
                                               "Wet Soil\" %4, \"Wt. of Can + Dry Soil\" %5 and \"Wt. of Can\" %6: "
                                               "it is left blank.")
-                                   .arg(name, valueText(w), boundsOf(Quantity::WaterContent).what,
+                                   .arg(name, valueText(w), kCompactedWaterBounds.what,
                                         readableText(water.cell(kCanWetRow, c).trimmed()),
                                         readableText(water.cell(kCanDryRow, c).trimmed()),
                                         readableText(water.cell(kCanTareRow, c).trimmed()));
@@ -194,7 +198,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
 {
     CompactionStatus status;
     // The mold's size is read when a point first needs it, so it is named only then.
-    bool moldRead = false, moldKnown = false;
+    bool moldRead = false, moldKnown = false, moldRefused = false;
     double volume = 0, height = 0, diameter = 0;
     auto readMold = [&] {
         MissingInputs inputs;
@@ -207,6 +211,21 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             height = *h;
             diameter = *d;
             volume = moldVolume(height, diameter);
+            // A mold none of the standard ones is a slip of its height or diameter: no density is worked in it.
+            if (!withinBounds(kStandardMoldVolume, volume)) {
+                moldKnown = false;
+                moldRefused = true;
+                const QString h = QStringLiteral("\"Ht. of Mold (cm)\" ") + readableText(moldHeight.trimmed()),
+                              d = QStringLiteral("\"Dia. of Mold (cm)\" ") + readableText(moldDiameter.trimmed());
+                // The size far from the other's proportion (a standard mold is about as high as it is wide) is
+                // named first.
+                const double ratio = height / diameter;
+                const bool heightFirst = volume > kStandardMoldVolume.high ? ratio >= 1 : ratio < 1;
+                status.messages << QStringLiteral("The mold of %1 and %2 holds %3 cm3, not %4: the wet and dry "
+                                                  "densities are left blank.")
+                                       .arg(heightFirst ? h : d, heightFirst ? d : h, fourDigits(volume),
+                                            kStandardMoldVolume.what);
+            }
         }
         moldRead = true;
     };
@@ -222,15 +241,37 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         const QString name = pointName(p);
         for (int row = kPointWaterContentRow; row <= kPointDryDensityRow; ++row)
             density.setCell(row, p, QString());
+        // The water content a point is mixed to lies where soils are compacted: a larger one is a slip of its digits.
+        if (const auto assumed = strictNumber(density.cell(kPointAssumedRow, p));
+            assumed && !withinBounds(kAssumedWaterBounds, *assumed))
+            status.messages << QStringLiteral("%1: \"Assumed Water Content\" %2 % lies beyond %3.")
+                                   .arg(name, readableText(density.cell(kPointAssumedRow, p).trimmed()),
+                                        kAssumedWaterBounds.what);
 
-        // The mean of the cans that hold a water content.
+        // The mean of the cans that hold a water content, once the two cans of the point agree.
         double sum = 0;
         int present = 0;
-        for (int c : {2 * p - 1, 2 * p})
-            if (const auto w = written(water.cell(kCanWaterContentRow, c))) {
-                sum += *w;
+        Readings cans;
+        for (int c : {2 * p - 1, 2 * p}) {
+            cans << written(water.cell(kCanWaterContentRow, c));
+            if (cans.back()) {
+                sum += *cans.back();
                 ++present;
             }
+        }
+        const bool cansDisagree = judgeReplicates(cans, kCanAgreement).undecided;
+        if (cansDisagree) {
+            status.messages << QStringLiteral("%1: cans %2 and %3 give water contents of %4 % and %5 %, further apart "
+                                              "than two cans of one soil: check their \"Wt. of Can + Wet Soil\", "
+                                              "\"Wt. of Can + Dry Soil\" and \"Wt. of Can\". Its water content and "
+                                              "dry density are left blank.")
+                                   .arg(name)
+                                   .arg(2 * p - 1)
+                                   .arg(2 * p)
+                                   .arg(water.cell(kCanWaterContentRow, 2 * p - 1).trimmed(),
+                                        water.cell(kCanWaterContentRow, 2 * p).trimmed());
+            present = 0;
+        }
         const std::optional<double> waterContent =
             present > 0 ? writeResult(density, kPointWaterContentRow, p, sum / present) : std::nullopt;
         if (present > 0 && !waterContent)
@@ -253,6 +294,13 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             continue;
         }
         const double soilWeight = *soilMold - *mold;
+        if (soilWeight == 0) {
+            status.messages << QStringLiteral("%1: \"%2\" %3 equals \"%4\" %5: the mold holds no soil. Its Wt. of "
+                                              "Soil in Mold, wet and dry density are left blank.")
+                                   .arg(name, soilMoldName, readableText(density.cell(kPointSoilMoldRow, p).trimmed()),
+                                        moldName, readableText(density.cell(kPointMoldRow, p).trimmed()));
+            continue;
+        }
         const bool soilBeyond = std::isfinite(soilWeight) && soilWeight > kWeightBounds.high;
         const std::optional<double> soil =
             soilBeyond ? std::nullopt : writeResult(density, kPointSoilRow, p, soilWeight);
@@ -270,7 +318,8 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
         if (!moldRead)
             readMold();
         if (!moldKnown) {
-            status.messages << leftBlank(name, {QStringLiteral("Wet Density"), QStringLiteral("Dry Density")});
+            if (!moldRefused)
+                status.messages << leftBlank(name, {QStringLiteral("Wet Density"), QStringLiteral("Dry Density")});
             continue;
         }
         ++withDensity;
@@ -289,7 +338,8 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             continue;
         }
         if (!waterContent) {
-            status.messages << QStringLiteral("%1: its cans have no water content, no dry density.").arg(name);
+            if (!cansDisagree)
+                status.messages << QStringLiteral("%1: its cans have no water content, no dry density.").arg(name);
             continue;
         }
         const double divisor = *waterContent / 100 + 1;
@@ -298,18 +348,38 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
             continue;
         }
         const double dryValue = *wet / divisor;
-        if (!(dryValue <= kMostDensity))
-            status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3, above %3 g/cm3, from a water "
-                                              "content of %4 %: it is left blank.")
-                                   .arg(name, valueText(dryValue), Format(kMostDensity, u"0.0"),
-                                        density.cell(kPointWaterContentRow, p));
-        else if (dryValue > 0 && dryValue < kLeastDensity)
-            status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3, below %3 g/cm3, from a water "
-                                              "content of %4 %: it is left blank.")
-                                   .arg(name, fourDigits(dryValue), readableNumber(kLeastDensity),
-                                        density.cell(kPointWaterContentRow, p));
+        // The weights a point's dry density is worked from, as a line asks to check them.
+        const QString weights =
+            QStringLiteral("check \"%1\" %2, \"%3\" %4 and the weights of cans %5 and %6 (\"Wt. of Can + Wet "
+                           "Soil\", \"Wt. of Can + Dry Soil\" and \"Wt. of Can\")")
+                .arg(soilMoldName, readableText(density.cell(kPointSoilMoldRow, p).trimmed()), moldName,
+                     readableText(density.cell(kPointMoldRow, p).trimmed()))
+                .arg(2 * p - 1)
+                .arg(2 * p);
+        const double zeroAirVoids = kZeroAirVoidsGs / (1 + *waterContent / 100 * kZeroAirVoidsGs);
+        bool dryWritten = false;
+        if (!withinBounds(kCompactedDryDensity, dryValue))
+            status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3 at a water content of %3 %, "
+                                              "beyond %4: %5. Its wet and dry density are left blank.")
+                                   .arg(name,
+                                        dryValue > kCompactedDryDensity.high ? valueText(dryValue)
+                                                                             : fourDigits(dryValue),
+                                        density.cell(kPointWaterContentRow, p).trimmed(), kCompactedDryDensity.what,
+                                        weights);
+        // Soil and water fill the mold at most without air: a point above the zero-air-voids line is no soil's.
+        else if (*waterContent > 0 && dryValue > zeroAirVoids)
+            status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3 at a water content of %3 %, above "
+                                              "the zero-air-voids line (%4 g/cm3 even for solids of specific gravity "
+                                              "%5): %6. Its wet and dry density are left blank.")
+                                   .arg(name, valueText(dryValue), density.cell(kPointWaterContentRow, p).trimmed(),
+                                        Format(zeroAirVoids, u"0.00"), Format(kZeroAirVoidsGs, u"0.0"), weights);
         else if (!writeResult(density, kPointDryDensityRow, p, dryValue))
             status.messages << tooWideLine(name, "dry density", dryValue, " g/cm3");
+        else
+            dryWritten = true;
+        // A point with no dry density keeps no wet density of the same weights either.
+        if (!dryWritten)
+            density.setCell(kPointWetDensityRow, p, QString());
     }
     const QString most = Format(kMostDensity, u"0.0");
     // What the wet density of a point would be, beyond what a soil weighs or written 0.00.
@@ -543,11 +613,11 @@ CompactionCurve PlotCompactionCurve(const TextTable &density, const QString &ste
                               .arg(i));
         }
         // A density no soil can have carries no curve and no maximum.
-        if (Val(c.points.cell(i, 1)) > kMostDensity)
+        if (Val(c.points.cell(i, 1)) > kCompactedDryDensity.high)
             return refuse(QStringLiteral("the dry density of point %1, %2 g/cm3, is above %3 g/cm3: the maximum dry "
                                          "density and the optimum water content are left blank.")
                               .arg(i)
-                              .arg(c.points.cell(i, 1).trimmed(), Format(kMostDensity, u"0.0")));
+                              .arg(c.points.cell(i, 1).trimmed(), Format(kCompactedDryDensity.high, u"0.0")));
     }
     for (int i = 1; i < n; ++i)
         if (Val(c.points.cell(i, 0)) == Val(c.points.cell(i + 1, 0)))

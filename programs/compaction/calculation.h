@@ -40,6 +40,24 @@ inline const QuantityBounds kWeightBounds{0, 50000, QStringLiteral("a weight of 
 // What an optimum water content can be: gravels about 5 %, heavy clays about 30 to 40 %; none passes 100 %.
 inline const QuantityBounds kOptimumBounds{0, 100, QStringLiteral("an optimum water content of 0 to 100 %")};
 
+// What the compaction test gives on a compacted soil, g/cm3: a light organic or volcanic soil compacts to a dry
+// density of about 0.9, a well-graded gravel to about 2.4; wet, with up to about 40 % of water, 1.0 to 2.8.
+inline const QuantityBounds kCompactedWetDensity{0.8, 2.9,
+                                                 QStringLiteral("a wet density of compacted soil, 0.8 to 2.9 g/cm3")};
+inline const QuantityBounds kCompactedDryDensity{0.8, 2.6,
+                                                 QStringLiteral("a dry density of compacted soil, 0.8 to 2.6 g/cm3")};
+// The standard molds: 944 cm3 (4 in), 1000 cm3 (105 mm), 2124 cm3 (6 in) and 2305 cm3 (152 mm); a mold measured a
+// little off its nominal size stays within these.
+inline const QuantityBounds kStandardMoldVolume{900, 2400, QStringLiteral("the standard molds' 944 to 2305 cm3")};
+// The water contents a point is mixed to: a gravel is compacted from about 2 %, a heavy clay up to about 50 %.
+inline const QuantityBounds kAssumedWaterBounds{0, 60, QStringLiteral("the 0 to 60 % soils are compacted at")};
+// The water content of a compacted soil: a dry gravel's 2 % to a wet clay's about 50 %; none passes 100 %.
+inline const QuantityBounds kCompactedWaterBounds{0, 100,
+                                                  QStringLiteral("a water content of compacted soil, 0 to 100 %")};
+// The zero-air-voids line is drawn for solids of this specific gravity: heavier than those of almost any soil, so a
+// point above it is above every soil's line.
+inline constexpr double kZeroAirVoidsGs = 3.0;
+
 struct CompactionStatus {
     QStringList messages;
     bool ok() const { return messages.isEmpty(); }
@@ -58,7 +76,12 @@ double moldVolume(double height, double diameter);
 // wet and the dry density, "#0.00", from the mold's height and diameter as typed. A point without weights gets blank
 // results. A weight or mold size that is blank, not a number or not above 0 (a mold weight below 0), or a mold weight
 // above mold + soil, is named, and each point it leaves without results says which; no water content or a water content
-// of -100 % leaves the results it makes undefined blank, with a line.
+// of -100 % leaves the results it makes undefined blank, with a line. A mold whose volume is none of the standard
+// molds', a point with no soil in its mold, densities beyond those of a compacted soil and a point above the
+// zero-air-voids line are named with the inputs they come from, their densities left blank. An assumed water content
+// beyond those soils are compacted at is named. The two cans of a point
+// that give water contents further apart than two cans of one soil do are named, and the point's water content and
+// dry density left blank.
 CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, const QString &moldHeight,
                                   const QString &moldDiameter);
 

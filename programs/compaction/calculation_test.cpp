@@ -170,15 +170,17 @@ TEST(CompactionWaterContent, AWeightBeyondAnyBalanceIsNamedWithTheValue)
 }
 
 // The worked can 1 with its wet weight typed 1254.0 for 125.40: 1143.80 g of water on 90.20 g of dry soil, 1268.07 %,
-// which no soil holds. Named with the can's three weights and left blank, so its point takes can 2 alone (17.41 %).
+// which no compacted soil holds. Named with the can's three weights and left blank, so its point takes can 2 alone
+// (17.41 %).
 TEST(CompactionWaterContent, AWaterContentNoSoilHoldsIsNamedAndLeftOutOfItsPoint)
 {
     TextTable water = waterGrid();
     setCan(water, 1, "1254.0", "110.20", "20.00");
     setCan(water, 2, "131.64", "115.30", "21.45");
     EXPECT_EQ(CalculateWaterContent(water).messages,
-              QStringList{"Can 1 (sample 1): the water content would be 1268.07 %, beyond a water content of 0 to "
-                          "1000 %, from \"Wt. of Can + Wet Soil\" 1254.0, \"Wt. of Can + Dry Soil\" 110.20 and \"Wt. "
+              QStringList{"Can 1 (sample 1): the water content would be 1268.07 %, beyond a water content of "
+                          "compacted soil, 0 to 100 %, from \"Wt. of Can + Wet Soil\" 1254.0, \"Wt. of Can + Dry "
+                          "Soil\" 110.20 and \"Wt. "
                           "of Can\" 20.00: it is left blank."});
     EXPECT_EQ(column(water, 1, kCanWaterRow, kCanWaterContentRow), (QStringList{"1143.80", "90.20", ""}));
     TextTable density = densityGrid();
@@ -281,16 +283,16 @@ TEST(CompactionDensity, ADensityAboveWhatASoilCanHaveIsNamedWithItsCause)
          "11.64",
          "1.016",
          "6100",
-         {"The wet density of points 1-3 would be up to 209.73 g/cm3, above 3.0 g/cm3: \"Dia. of Mold (cm)\" 1.016, "
-          "with \"Ht. of Mold (cm)\" 11.64, gives a mold of 9.441 cm3. Their wet and dry densities are left blank."},
+         // 1.016^2 x 11.64 x 22 / 7 / 4 = 9.441 cm3, a hundredth of the 4 in mold's.
+         {"The mold of \"Dia. of Mold (cm)\" 1.016 and \"Ht. of Mold (cm)\" 11.64 holds 9.441 cm3, not the standard "
+          "molds' 944 to 2305 cm3: the wet and dry densities are left blank."},
          {1, 2, 3}},
         {"height 1e-300",
          "1e-300",
          "10.16",
          "6100",
-         {"The wet density of points 1-3 would be up to 2.441E+301 g/cm3, above 3.0 g/cm3: \"Ht. of Mold (cm)\" "
-          "1e-300, with \"Dia. of Mold (cm)\" 10.16, gives a mold of 8.111E-299 cm3. Their wet and dry densities "
-          "are left blank."},
+         {"The mold of \"Ht. of Mold (cm)\" 1e-300 and \"Dia. of Mold (cm)\" 10.16 holds 8.111E-299 cm3, not the "
+          "standard molds' 944 to 2305 cm3: the wet and dry densities are left blank."},
          {1, 2, 3}},
         {"one weight x 100",
          "11.64",
@@ -340,13 +342,72 @@ TEST(CompactionDensity, WorkedPointFromItsTwoCans)
               (QStringList{"17.13", "1910.00", "2.02", "1.72"}));
 }
 
+// The two cans of one point agree before they are averaged. On the worked point (can 1 at 15.2 / 90.2 = 16.85 %),
+// can 2's wet weight typed as can 1's, 125.40: 10.10 / 93.85 = 10.76 %, 6.09 % away, more than 1 % and a tenth of
+// either: named, the point's water content and dry density blank. Typed 132.00: 16.70 / 93.85 = 17.79 %, 0.94 % away,
+// averaged to (16.85 + 17.79) / 2 = 17.32 %.
+TEST(CompactionDensity, TwoCansOfAPointThatDisagreeAreNamedAndGiveNoWaterContent)
+{
+    const struct {
+        const char *wet2;
+        QStringList messages, point1;
+    } cases[] = {
+        {"125.40",
+         {"Point 1: cans 1 and 2 give water contents of 16.85 % and 10.76 %, further apart than two cans of one soil: "
+          "check their \"Wt. of Can + Wet Soil\", \"Wt. of Can + Dry Soil\" and \"Wt. of Can\". Its water content "
+          "and dry density are left blank."},
+         {"", "1910.00", "2.02", ""}},
+        {"132.00", {}, {"17.32", "1910.00", "2.02", "1.72"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.wet2);
+        TextTable water = waterGrid();
+        setCan(water, 1, "125.40", "110.20", "20.00");
+        setCan(water, 2, c.wet2, "115.30", "21.45");
+        ASSERT_TRUE(CalculateWaterContent(water).ok());
+        TextTable density = densityGrid();
+        density.setCell(kPointSoilMoldRow, 1, QStringLiteral("6030"));
+        density.setCell(kPointMoldRow, 1, QStringLiteral("4120"));
+        EXPECT_EQ(CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16")).messages,
+                  c.messages);
+        EXPECT_EQ(column(density, 1, kPointWaterContentRow, kPointDryDensityRow), c.point1);
+    }
+}
+
+// The water content a point is mixed to, 10 % typed 100: no soil is compacted that wet, and it is named; 1 %, a dry
+// gravel's aim, is not. Neither changes the point's results.
+TEST(CompactionDensity, AnAssumedWaterContentNoSoilIsCompactedAtIsNamed)
+{
+    const struct {
+        const char *assumed;
+        QStringList messages;
+    } cases[] = {
+        {"100", {"Point 1: \"Assumed Water Content\" 100 % lies beyond the 0 to 60 % soils are compacted at."}},
+        {"1", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.assumed);
+        TextTable water = waterGrid();
+        setCan(water, 1, "125.40", "110.20", "20.00");
+        setCan(water, 2, "131.64", "115.30", "21.45");
+        ASSERT_TRUE(CalculateWaterContent(water).ok());
+        TextTable density = densityGrid();
+        density.setCell(kPointAssumedRow, 1, QString::fromLatin1(c.assumed));
+        density.setCell(kPointSoilMoldRow, 1, QStringLiteral("6030"));
+        density.setCell(kPointMoldRow, 1, QStringLiteral("4120"));
+        EXPECT_EQ(CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16")).messages,
+                  c.messages);
+        EXPECT_EQ(column(density, 1, kPointWaterContentRow, kPointDryDensityRow),
+                  (QStringList{"17.13", "1910.00", "2.02", "1.72"}));
+    }
+}
+
 // The mean counts the cans present; a point lacking a weight, the mold size or a water content says so.
 TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
 {
     TextTable water = waterGrid();
     setCan(water, 1, "125.40", "110.20", "20.00"); // point 1: one can only
-    setCan(water, 3, "125.40", "110.20", "20.00"); // point 2: 16.85 and 0.00
-    setCan(water, 4, "20.00", "20.00", "10.00");
+    setCan(water, 3, "125.40", "110.20", "20.00"); // point 2: 16.85 and 17.41
+    setCan(water, 4, "131.64", "115.30", "21.45");
     ASSERT_TRUE(CalculateWaterContent(water).ok());
     TextTable density = densityGrid();
     const char *weights[kPoints][2] = {{"6030", "4120"}, {"6030", "4120"}, {"6030", ""},
@@ -358,7 +419,7 @@ TEST(CompactionDensity, MissingInputsLeaveBlanksAndAreNamed)
     }
     const CompactionStatus status = CalculateDensity(water, density, QStringLiteral("11.64"), QStringLiteral("10.16"));
     EXPECT_EQ(density.cell(kPointWaterContentRow, 1), QStringLiteral("16.85"));
-    EXPECT_EQ(density.cell(kPointWaterContentRow, 2), QStringLiteral("8.43")); // (16.85 + 0.00) / 2, rounded
+    EXPECT_EQ(density.cell(kPointWaterContentRow, 2), QStringLiteral("17.13")); // (16.85 + 17.41) / 2
     EXPECT_EQ(column(density, 3, kPointSoilRow, kPointDryDensityRow), (QStringList{"", "", ""}));
     EXPECT_EQ(column(density, 4, kPointWaterContentRow, kPointDryDensityRow), (QStringList{"", "", "", ""}));
     // Point 5 has no cans, so no water content and no dry density: 1910 / 944.07 = 2.02.
@@ -545,7 +606,7 @@ TEST(CompactionCurveScales, ALabelStepWhoseDecimalsAreZeroStillPlots)
         EXPECT_TRUE(far.dmax.isEmpty() && far.omc.isEmpty()) << highest;
         EXPECT_EQ(far.message,
                   "The compaction curve cannot be plotted: the dry density of point 1, 210.98 g/cm3, is "
-                  "above 3.0 g/cm3: the maximum dry density and the optimum water content are left blank.");
+                  "above 2.6 g/cm3: the maximum dry density and the optimum water content are left blank.");
     }
 }
 

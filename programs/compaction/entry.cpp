@@ -61,7 +61,30 @@ ProgramEntry compactionProgramEntry()
     e.checks.relations = QList<Relation>{
         {At::grid("MSHDensity", 6, kAny), Compare::AtMost, At::grid("MSHDensity", 5, kSame),
          QStringLiteral("a dry density is at most the wet one of its point")},
+        {At::grid("MSHDensity", 6, kAny),
+         Compare::Is,
+         At::grid("MSHDensity", 5, kSame),
+         QStringLiteral("a point's dry density is its wet density over 1 + w / 100"),
+         std::nullopt,
+         [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); },
+         {At::grid("MSHDensity", 3, kSame)}},
     };
+    // The two cans of each point hold one soil at one water content, averaged into the point's.
+    e.checks.replicates = [] {
+        QList<ReplicateSet> sets;
+        for (int p = 1; p <= kPoints; ++p)
+            sets << ReplicateSet{
+                {At::grid("MSHWt", kCanWaterContentRow, 2 * p - 1), At::grid("MSHWt", kCanWaterContentRow, 2 * p)},
+                At::grid("MSHDensity", kPointWaterContentRow, p),
+                QStringLiteral("the two cans of point %1").arg(p)};
+        return sets;
+    }();
+    // The points of the compaction curve in their order, and its peak.
+    e.checks.curves = QList<CurveReadings>{
+        {At::grid("MSHData", kAny, 1),
+         {At::box("txtDmax"), At::box("txtOMC")},
+         false,
+         QStringLiteral("the dry densities of the points, through which the curve and its maximum are drawn")}};
     return e;
 }
 

@@ -572,15 +572,15 @@ ResultPlaces compactionResultPlaces()
                   points = QStringLiteral("MSHData");
     return {{water, kCanWaterRow, -1, Quantity::Positive, {}, kWeightBounds},
             {water, kCanDrySoilRow, -1, Quantity::Positive, {}, kWeightBounds},
-            {water, kCanWaterContentRow, -1, Quantity::WaterContent},
-            {density, kPointWaterContentRow, -1, Quantity::WaterContent},
+            {water, kCanWaterContentRow, -1, Quantity::WaterContent, {}, kCompactedWaterBounds},
+            {density, kPointWaterContentRow, -1, Quantity::WaterContent, {}, kCompactedWaterBounds},
             {density, kPointSoilRow, -1, Quantity::Positive, {}, kWeightBounds},
-            {density, kPointWetDensityRow, -1, Quantity::Density},
-            {density, kPointDryDensityRow, -1, Quantity::Density},
-            {points, -1, 0, Quantity::WaterContent},
-            {points, -1, 1, Quantity::Density},
+            {density, kPointWetDensityRow, -1, Quantity::Density, {}, kCompactedWetDensity},
+            {density, kPointDryDensityRow, -1, Quantity::Density, {}, kCompactedDryDensity},
+            {points, -1, 0, Quantity::WaterContent, {}, kCompactedWaterBounds},
+            {points, -1, 1, Quantity::Density, {}, kCompactedDryDensity},
             {QStringLiteral("txtOMC"), -1, -1, Quantity::WaterContent, {}, kOptimumBounds},
-            {QStringLiteral("txtDmax"), -1, -1, Quantity::Density}};
+            {QStringLiteral("txtDmax"), -1, -1, Quantity::Density, {}, kCompactedDryDensity}};
 }
 
 } // namespace gv

@@ -164,8 +164,9 @@ TEST_F(CompactionFormTest, TypedReadingsCalculateAndPlot)
 }
 
 // The hand-worked test with slips typed through the editors: cans 1 and 2 weighed dry as wet (water content 0.00
-// at point 1, left of a scale from 15 %), or points 2 and 3 weighed 4120 g with soil, as the mold (dry density 0.00,
-// under a scale from 1.69). "Plot Graph" plots the others and names the points it leaves out once, as a range.
+// at point 1, left of a scale from 15 %). "Plot Graph" plots the others and names the points it leaves out once. (A
+// point weighed as its mold holds no soil: "Calculate" names it and leaves its densities blank, as the slips of
+// ASlippedMoldOrWeightIsNamedAtCalculateAndLeavesItsDensitiesBlank show.)
 TEST_F(CompactionFormTest, PlotGraphNamesOncePointsOffItsScales)
 {
     struct Typed {
@@ -180,9 +181,6 @@ TEST_F(CompactionFormTest, PlotGraphNamesOncePointsOffItsScales)
         {{{"cmdInput", "txtData", 2, 0, "120.00"}, {"cmdInput", "txtData", 2, 1, "130.50"}},
          "The water content of point 1 is not above 0, left of the graph's water content scale: the graph leaves its "
          "point out."},
-        {{{"cmdInput1", "txtData1", 1, 1, "4120"}, {"cmdInput1", "txtData1", 1, 2, "4120"}},
-         "The dry densities of points 2–3 are not above 0, under the graph's dry density scale: the graph leaves "
-         "their points out."},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -751,8 +749,8 @@ TEST_F(CompactionFormTest, AMoldTypedFarTooLargeIsNamedOnceAndLeavesTheDensities
     const struct {
         const char *box, *typed, *named;
     } cases[] = {
-        {"txtDia", "1524", "\"Dia. of Mold (cm)\" 1524, with \"Ht. of Mold (cm)\" 11.64, gives a mold of 21240000 cm3"},
-        {"txtHeight", "1e300", "\"Ht. of Mold (cm)\" 1e300, with \"Dia. of Mold (cm)\" 15.24, gives a mold of"}};
+        {"txtDia", "1524", "The mold of \"Dia. of Mold (cm)\" 1524 and \"Ht. of Mold (cm)\" 11.64 holds 21240000 cm3"},
+        {"txtHeight", "1e300", "The mold of \"Ht. of Mold (cm)\" 1e300 and \"Dia. of Mold (cm)\" 15.24 holds "}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(makeCompactionLargeFixture(ProgramFolder(), path));
@@ -763,9 +761,10 @@ TEST_F(CompactionFormTest, AMoldTypedFarTooLargeIsNamedOnceAndLeavesTheDensities
         handPress("cmdCal1");
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;
-        EXPECT_TRUE(said.startsWith(QStringLiteral("The wet density of points 1-6 would be at most ")))
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.named))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QStringLiteral("not the standard molds' 944 to 2305 cm3: the wet and dry densities "
+                                                 "are left blank.")))
             << said.toStdString();
-        EXPECT_TRUE(said.contains(QString::fromLatin1(c.named))) << said.toStdString();
         EXPECT_FALSE(said.contains(u'\n')) << said.toStdString();
         for (int p = 1; p <= kPoints; ++p) {
             EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointWetDensityRow, p), QString()) << p;
@@ -884,11 +883,11 @@ TEST_F(CompactionFormTest, TwoPointsPreviewAndPrintTheSameBeforeAndAfterReopenin
     EXPECT_EQ(reopened.printed, typed.printed);
 }
 
-// Slips typed into the large fixture (the 6 in mold, 11.64 x 15.24 cm): a density no soil can have is named once with
-// the input that gave it and kept out of the curve and its maximum; a mold height of 1e-300 is named in one line, not
-// once a point. By hand, V = D^2 x H x 22 / 7 / 4: a diameter of 1.524 gives 21.24 cm^3 and a height of 1e-300
-// 1.825E-298 cm^3; point 3's 11707 g of soil + mold typed 1170700 leaves 1170700 - 6520 = 1164180 g of soil, more
-// than any balance of the laboratory weighs.
+// Slips typed into the large fixture (the 6 in mold, 11.64 x 15.24 cm): a mold none of the standard ones or a weight no
+// balance weighs is named once with the input that gave it and kept out of the curve and its maximum; a mold height of
+// 1e-300 is named in one line, not once a point. By hand, V = D^2 x H x 22 / 7 / 4: a diameter of 1.524 gives 21.24
+// cm^3 and a height of 1e-300 1.825E-298 cm^3; point 3's 11707 g of soil + mold typed 1170700 leaves 1170700 - 6520 =
+// 1164180 g of soil, more than any balance of the laboratory weighs.
 TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeavesNoMaximum)
 {
     const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Slip.mdb"));
@@ -898,11 +897,11 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
         const char *said;
     } cases[] = {
         {"diameter / 10", [this] { typeIntoBox("txtDia", QStringLiteral("1.524")); },
-         "above 3.0 g/cm3: \"Dia. of Mold (cm)\" 1.524, with \"Ht. of Mold (cm)\" 11.64, gives a mold of 21.24 cm3. "
-         "Their wet and dry densities are left blank."},
+         "The mold of \"Dia. of Mold (cm)\" 1.524 and \"Ht. of Mold (cm)\" 11.64 holds 21.24 cm3, not the standard "
+         "molds' 944 to 2305 cm3: the wet and dry densities are left blank."},
         {"height 1e-300", [this] { typeIntoBox("txtHeight", QStringLiteral("1e-300")); },
-         "above 3.0 g/cm3: \"Ht. of Mold (cm)\" 1e-300, with \"Dia. of Mold (cm)\" 15.24, gives a mold of "
-         "1.825E-298 cm3. Their wet and dry densities are left blank."},
+         "The mold of \"Ht. of Mold (cm)\" 1e-300 and \"Dia. of Mold (cm)\" 15.24 holds 1.825E-298 cm3, not the "
+         "standard molds' 944 to 2305 cm3: the wet and dry densities are left blank."},
         {"one weight x 100",
          [this] {
              ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointSoilMoldRow, 3), "11707");
@@ -936,6 +935,75 @@ TEST_F(CompactionFormTest, ADensityNoSoilCanHaveIsNamedOnceWithItsInputAndLeaves
         EXPECT_FALSE(form.curve().plotted);
         EXPECT_EQ(box("txtDmax")->text(), "");
         EXPECT_EQ(box("txtOMC")->text(), "");
+        EXPECT_EQ(form.reportData().dmax, "");
+        QFile::remove(path);
+    }
+}
+
+// The slips a laboratory makes on the standard fixture (the 4 in mold, 11.64 x 10.16 cm, V = 10.16^2 x 11.64 x 22 / 7
+// / 4 = 944.07 cm3; point 4 of 16.2 % water weighs 6084 g with its 4120 g mold), typed through the form, each named
+// at "Calculate" of "Density" by the input typed, its densities left blank and no maximum drawn from them. By hand: a
+// height of 116.4 holds 9440.7 cm3, no standard mold's; 6840 g puts 2720 g of soil in the mold, 2.881 g/cm3 wet and
+// 2.881 / 1.162 = 2.48 g/cm3 dry, above the zero-air-voids line 3.0 / (1 + 0.162 x 3.0) = 2.02 g/cm3; 4120 g with the
+// mold of 4120 g holds no soil; a diameter of 17.78 holds 2891 cm3, past the 6 in mold's 2124.
+TEST_F(CompactionFormTest, ASlippedMoldOrWeightIsNamedAtCalculateAndLeavesItsDensitiesBlank)
+{
+    const QString path = dataDir.filePath(QStringLiteral("COMPACTS_Seen.mdb"));
+    const struct {
+        const char *what;
+        std::function<void()> slip;
+        const char *said;
+        QList<int> blankPoints;
+    } cases[] = {
+        {"height x 10",
+         [this] { typeIntoBox("txtHeight", QStringLiteral("116.4")); },
+         "The mold of \"Ht. of Mold (cm)\" 116.4 and \"Dia. of Mold (cm)\" 10.16 holds 9441 cm3, not the standard "
+         "molds' 944 to 2305 cm3: the wet and dry densities are left blank.",
+         {1, 2, 3, 4, 5, 6}},
+        {"diameter of no standard mold",
+         [this] { typeIntoBox("txtDia", QStringLiteral("17.78")); },
+         "The mold of \"Dia. of Mold (cm)\" 17.78 and \"Ht. of Mold (cm)\" 11.64 holds 2891 cm3, not the standard "
+         "molds' 944 to 2305 cm3: the wet and dry densities are left blank.",
+         {1, 2, 3, 4, 5, 6}},
+        {"soil and mold 6084 typed 6840",
+         [this] {
+             ASSERT_EQ(grid("MSHDensity")->textMatrix(kPointSoilMoldRow, 4), "6084");
+             typeInto("cmdInput1", "txtData1", 1, 3, QStringLiteral("6840"));
+             handPress("cmdStop1");
+         },
+         "Point 4: the dry density would be 2.48 g/cm3 at a water content of 16.20 %, above the zero-air-voids line "
+         "(2.02 g/cm3 even for solids of specific gravity 3.0): check \"Wt. of Soil + Mold, point 4\" 6840",
+         {4}},
+        {"soil and mold equal to the mold",
+         [this] {
+             typeInto("cmdInput1", "txtData1", 1, 0, QStringLiteral("4120"));
+             handPress("cmdStop1");
+         },
+         "Point 1: \"Wt. of Soil + Mold, point 1\" 4120 equals \"Wt. of Mold, point 1\" 4120: the mold holds no "
+         "soil. Its Wt. of Soil in Mold, wet and dry density are left blank.",
+         {1}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(makeCompactionFixture(ProgramFolder(), path));
+        open(path);
+        boxes.clear();
+        c.slip();
+        handPress("cmdCal");
+        handPress("cmdCal1");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(c.said))) << boxes.last().text.toStdString();
+        for (int p = 1; p <= kPoints; ++p) {
+            const bool blank = c.blankPoints.contains(p);
+            EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointDryDensityRow, p).isEmpty(), blank) << p;
+            EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointWetDensityRow, p).isEmpty(), blank) << p;
+        }
+        if (c.blankPoints.contains(1) && c.blankPoints.size() == 1)
+            EXPECT_EQ(grid("MSHDensity")->textMatrix(kPointSoilRow, 1), QString()) << "no soil shows blank, not 0.00";
+        // The curve takes no maximum from a point left blank.
+        clickTab(find<QTabWidget>("SSTData"), 1);
+        handPress("cmdOMC");
+        EXPECT_EQ(box("txtDmax")->text(), "");
         EXPECT_EQ(form.reportData().dmax, "");
         QFile::remove(path);
     }
@@ -1194,9 +1262,9 @@ TEST_F(CompactionFormTest, TheHelpPageFollowedAsWritten)
 // 11.64 x 10.16 cm: V = 10.16^2 x (11.64 x 22 / 7) / 4 = 944.07 cm^3. The mold's diameter typed 10.00: V = 100 x
 // 36.5829 / 4 = 914.57 cm^3, so point 2 (2000 g of soil, 15.39 %) is 2000 / 914.57 = 2.19 wet and 2.1868 / 1.1539 =
 // 1.90 dry, point 3 (1970 g, 17.65 %) 2.15 and 1.83; the maximum rises with every density by (10.16 / 10)^2, from
-// 1.841 to about 1.900. Can 1 weighed 122.00 wet for 120.00: 12.00 g of water over 90.00 g of dry soil, 13.33 %, so
-// point 1 takes (13.33 + 11.11) / 2 = 12.22 % and 1.8855 / 1.1222 = 1.68 dry. Point 3 weighed 6000 with the mold for
-// 6090: 1880 g of soil, 1880 / 944.07 = 1.99 wet and 1.9914 / 1.1765 = 1.69 dry.
+// 1.841 to about 1.900. Can 1 weighed 120.88 wet for 120.00: 10.88 g of water over 90.00 g of dry soil, 12.09 %, within
+// 1 % of can 2's 11.11 %, so point 1 takes (12.09 + 11.11) / 2 = 11.60 % and 1.89 / 1.1160 = 1.69 dry. Point 3 weighed
+// 6000 with the mold for 6090: 1880 g of soil, 1880 / 944.07 = 1.99 wet and 1.9914 / 1.1765 = 1.69 dry.
 TEST_F(CompactionFormTest, AStoredValueShowsWhatItGivesAtOnce)
 {
     struct Shown {
@@ -1244,14 +1312,14 @@ TEST_F(CompactionFormTest, AStoredValueShowsWhatItGivesAtOnce)
          nullptr,
          1,
          0,
-         "122.00",
+         "120.88",
          Qt::Key_Return,
-         {{"MSHWt", kCanWaterRow, 1, "12.00"},
+         {{"MSHWt", kCanWaterRow, 1, "10.88"},
           {"MSHWt", kCanDrySoilRow, 1, "90.00"},
-          {"MSHWt", kCanWaterContentRow, 1, "13.33"},
-          {"MSHDensity", kPointWaterContentRow, 1, "12.22"},
-          {"MSHDensity", kPointDryDensityRow, 1, "1.68"},
-          {"MSHData", 1, 0, "12.22"}},
+          {"MSHWt", kCanWaterContentRow, 1, "12.09"},
+          {"MSHDensity", kPointWaterContentRow, 1, "11.60"},
+          {"MSHDensity", kPointDryDensityRow, 1, "1.69"},
+          {"MSHData", 1, 0, "11.60"}},
          0},
         {"point 3",
          "cmdInput1",

@@ -187,17 +187,17 @@ TEST(CompactionReport, BodyPlacesOnPaperAndInThePreview)
     EXPECT_LT(textItem(picture, QStringLiteral("1.841")).box.right(), unit.box.left());
 }
 
-// The last can weighed a hundred times over (115550.00 wet, 105550.00 dry on 100000.00: 10000 / 5550 = 180.18 %):
+// The last can weighed a hundred times over (115550.00 wet, 110000.00 dry on 100000.00: 5550 / 10000 = 55.50 %):
 // its six-digit weights print scaled down into the narrow can column, 7 point at the least, and no value runs past
 // a column's rule or the page's frame, on paper or in the preview.
 TEST(CompactionReport, WeightsTypedAHundredTimesTooLargeFitTheirCells)
 {
     CompactionReportData d = reportData();
-    const char *can[3] = {"115550.00", "105550.00", "100000.00"};
+    const char *can[3] = {"115550.00", "110000.00", "100000.00"};
     for (int k = 0; k < 3; ++k)
         d.water.setCell(kCanWetRow + k, kCans, QString::fromLatin1(can[k]));
     CalculateWaterContent(d.water);
-    ASSERT_EQ(d.water.cell(kCanWaterContentRow, kCans).trimmed(), "180.18");
+    ASSERT_EQ(d.water.cell(kCanWaterContentRow, kCans).trimmed(), "55.50");
     RecordingSurface paper, picture;
     DrawCompactionReport(paper, d, PageBrand{});
     DrawCompactionPreviewPage(picture, d, PageBrand{});
@@ -205,7 +205,7 @@ TEST(CompactionReport, WeightsTypedAHundredTimesTooLargeFitTheirCells)
     for (const RecordingSurface *page : {&paper, &picture}) {
         const QStringList faults = lintPage(page->items(), QRectF(0, 0, a4.scaleWidth, a4.scaleHeight));
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-        const RecordedItem weight = textItem(*page, QStringLiteral("105550.00"));
+        const RecordedItem weight = textItem(*page, QStringLiteral("110000.00"));
         EXPECT_LT(weight.font.size, 13);
         EXPECT_GE(weight.font.size, 7);
     }

@@ -2,6 +2,7 @@
 
 #include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
+#include "frame/form/readingjudge.h"
 #include "platform/textnum.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ struct SampleColumn {
     QStringList &messages;
     MissingInputs inputs{};
     QStringList blanked{}; // results left blank for want of a value they need
-    int wide = -1;          // the message on a result too wide for its column, which names the blanks after it
+    int wide = -1;         // the message on a result too wide for its column, which names the blanks after it
 
     QString sample() const { return QStringLiteral("Sample %1 of \"%2\"").arg(col).arg(caption); }
 
@@ -132,7 +133,7 @@ struct SampleColumn {
     void nameBlanks() const
     {
         if (wide >= 0) {
-            messages[wide] += blanked.isEmpty()       ? QStringLiteral(" is left blank.")
+            messages[wide] += blanked.isEmpty()     ? QStringLiteral(" is left blank.")
                               : blanked.size() == 1 ? QStringLiteral(" and %1 are left blank.").arg(blanked.front())
                                                     : QStringLiteral(", %1 are left blank.").arg(listed(blanked));
             return;
@@ -209,14 +210,15 @@ void calculateUnitWeight(SampleColumn s)
             s.messages << QStringLiteral("%1: the density and the unit weight are left blank because the volume of "
                                          "the sample ring is 0.00, from %2.")
                               .arg(s.sample(), ringSize);
-        else if (const double d = *soil / *volume; !withinBounds(Quantity::Density, d))
+        else if (const double d = *soil / *volume; !withinBounds(kRingDensityBounds, d))
             // No soil is that dense, or that light: it is named with what it came from, and nothing is worked from it.
-            s.messages << QStringLiteral("%1: \"Density of Soil\" would be %2 g/cm3, %3 g/cm3: check %4, %5, %6 and %7. "
-                                         "It, its unit weight and the average are left blank.")
-                              .arg(s.sample(), d > kMostSoilDensity ? said(d) : readableNumber(d, u"0.000"),
-                                   d > kMostSoilDensity
-                                       ? QStringLiteral("above ") + Format(kMostSoilDensity, u"0.0")
-                                       : QStringLiteral("below ") + said(boundsOf(Quantity::Density).low),
+            s.messages << QStringLiteral(
+                              "%1: \"Density of Soil\" would be %2 g/cm3, %3 g/cm3: check %4, %5, %6 and %7. "
+                              "It, its unit weight and the average are left blank.")
+                              .arg(s.sample(), d > kRingDensityBounds.high ? said(d) : readableNumber(d, u"0.000"),
+                                   d > kRingDensityBounds.high
+                                       ? QStringLiteral("above ") + Format(kRingDensityBounds.high, u"0.0")
+                                       : QStringLiteral("below ") + Format(kRingDensityBounds.low, u"0.0"),
                                    s.rowName(kRowRingSoil), s.rowName(kRowRing), s.rowName(kRowDiameter),
                                    s.rowName(kRowHeight));
         else {
@@ -229,7 +231,7 @@ void calculateUnitWeight(SampleColumn s)
     density = s.put(kRowDensity, density, told);
     s.put(kRowUnitWeight, density ? Value(*density * kGravity) : std::nullopt, told,
           QStringLiteral("\"Density of Soil\" %1 times %2").arg(said(*density), Format(kGravity, u"0.00")),
-          &kUnitWeightBounds, QStringLiteral("kN/m3"));
+          &kRingUnitWeightBounds, QStringLiteral("kN/m3"));
     s.nameBlanks();
 }
 
@@ -252,6 +254,38 @@ WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit)
         calculateWater({water, c, kWaterGridCaption, waterRowName, status.messages});
     for (int c = 1; c <= kWaterSamples; ++c)
         calculateUnitWeight({unit, c, kUnitGridCaption, unitRowName, status.messages});
+    // The rings of one soil agree before their unit weights are averaged.
+    const RingAgreement agreement = ringAgreement(unit);
+    const auto density = [&](int c) { return unit.cell(kRowDensity, c).trimmed(); };
+    const QString sizes = QStringLiteral("its \"Diameter of Sample Ring\", \"Height of Sample Ring\", \"Mass of Sample "
+                                         "Ring\" and \"Mass of Sample Ring + Soil\"");
+    for (int c : agreement.far) {
+        QStringList others;
+        for (int o = 1; o <= kWaterSamples; ++o)
+            if (o != c && !density(o).isEmpty())
+                others << density(o);
+        status.messages << QStringLiteral("Sample %1 of \"%2\": \"Density of Soil\" %3 g/cm3 lies far from the other "
+                                          "rings' %4 g/cm3: check %5. It is left out of the average unit weight.")
+                               .arg(c)
+                               .arg(kUnitGridCaption, density(c), listed(others), sizes);
+    }
+    if (agreement.undecided) {
+        QList<int> samples;
+        QStringList values;
+        for (int c = 1; c <= kWaterSamples; ++c)
+            if (!density(c).isEmpty()) {
+                samples << c;
+                values << density(c);
+            }
+        status.messages << QStringLiteral(
+                               "%1 of \"%2\": the densities of soil %3 g/cm3 disagree by more than %4 %: "
+                               "check their \"Diameter of Sample Ring\", \"Height of Sample Ring\", \"Mass "
+                               "of Sample Ring\" and \"Mass of Sample Ring + Soil\". The average unit weight "
+                               "is left blank.")
+                               .arg(namedRuns(samples, QStringLiteral("Sample"), QStringLiteral("Samples")),
+                                    kUnitGridCaption, listed(values))
+                               .arg(kRingAgreement * 100, 0, 'f', 0);
+    }
     status.messages.removeDuplicates();
     return status;
 }
@@ -260,7 +294,20 @@ bool densityBeyondBounds(const TextTable &unit, int col)
 {
     const Value soil = strictNumber(unit.cell(kRowSoilMass, col)), volume = strictNumber(unit.cell(kRowVolume, col));
     return unit.cell(kRowDensity, col).trimmed().isEmpty() && soil && volume && *volume != 0 &&
-           !withinBounds(Quantity::Density, *soil / *volume);
+           !withinBounds(kRingDensityBounds, *soil / *volume);
+}
+
+RingAgreement ringAgreement(const TextTable &unit)
+{
+    Readings densities;
+    for (int c = 1; c <= kWaterSamples; ++c)
+        densities << strictNumber(unit.cell(kRowDensity, c));
+    const ReplicateJudgement j = judgeReplicates(densities, {0, kRingAgreement});
+    RingAgreement a;
+    a.undecided = j.undecided;
+    for (int i : j.far)
+        a.far << i + 1;
+    return a;
 }
 
 QString pageAverage(const QStringList &cells)

@@ -48,6 +48,15 @@ inline const QuantityBounds kRingVolumeBounds{0, 30000, QStringLiteral("a volume
 inline const QuantityBounds kUnitWeightBounds{0.05 * 9.81, 3.0 * 9.81,
                                               QStringLiteral("a unit weight of soil of 0.4905 to 29.43 kN/m3")};
 
+// What a ring specimen's density can be, g/cm3: a peat cut in a ring weighs about 1.0, a dense gravelly clay about
+// 2.3; no soil a ring is pushed into is lighter than 0.9 or heavier than 2.7.
+inline const QuantityBounds kRingDensityBounds{0.9, 2.7,
+                                               QStringLiteral("a density of soil in a ring, 0.9 to 2.7 g/cm3")};
+inline const QuantityBounds kRingUnitWeightBounds{
+    0.9 * 9.81, 2.7 * 9.81, QStringLiteral("a unit weight of soil in a ring, 8.83 to 26.49 kN/m3")};
+// Rings of one soil agree within this part of their median density: more is a slip of a size or a mass.
+inline constexpr double kRingAgreement = 0.15;
+
 // The frame captions the user sees around each grid, used to name a sample in messages.
 inline const QString kWaterGridCaption = QStringLiteral("Water Content Determination");
 inline const QString kUnitGridCaption = QStringLiteral("Unit Weight Determination");
@@ -67,16 +76,25 @@ struct WaterCalcStatus {
 // below 0, 0 being a balance tared with it), and a pair of masses in the wrong order (can + dry soil above can + wet
 // soil, can above can + dry soil, ring above ring + soil), is named with its row and sample and leaves what needs it
 // blank, and one line names those results; a water content over a dry soil mass of 0.00 or beyond what a soil holds
-// (0 to 1000 %), a density over a volume of 0.00 or beyond a soil's (0.05 to kMostSoilDensity), or a result too wide
-// for its column stays blank with a message naming the sample and the values it came from.
+// (0 to 1000 %), a density over a volume of 0.00 or beyond a ring specimen's (kRingDensityBounds), or a result too wide
+// for its column stays blank with a message naming the sample and the values it came from. A ring whose density
+// lies far from the other rings' is named with its sample and left out of the average.
 WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit);
 
 // The most a soil's density can be, g/cm^3.
 inline constexpr double kMostSoilDensity = 3.0;
 
 // True when sample `col` of the unit weight grid, as calculated, has its density left blank because its mass of soil
-// over its volume is no density of soil (above kMostSoilDensity, or below the lightest).
+// over its volume is no density of soil in a ring (kRingDensityBounds).
 bool densityBeyondBounds(const TextTable &unit, int col);
+
+// The rings whose density lies far from the others' (columns 1..3), left out of the average; `undecided` when two
+// rings disagree and neither can be told the slipped one, and no average is taken.
+struct RingAgreement {
+    QList<int> far;
+    bool undecided = false;
+};
+RingAgreement ringAgreement(const TextTable &unit);
 
 // The average row of a report table: the mean, in single precision, of the cells that hold a number (0.00
 // included; blanks and texts that are not a number are left out), written as "#0.000"; empty when none.

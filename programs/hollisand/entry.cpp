@@ -47,8 +47,28 @@ ProgramEntry hollisandProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
-    // Each ring's water content and density are worked from its own masses and volume: no result bounds another.
-    e.checks.relations = QList<Relation>{};
+    // Each ring's water content and density are worked from its own masses and volume; a unit weight is its density
+    // times g.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHWt", kRowWaterContent, kAny),
+         Compare::Is,
+         At::grid("MSHWt", kRowWaterMass, kSame),
+         QStringLiteral("a water content is the mass of water over the mass of dry soil"),
+         std::nullopt,
+         [](const QList<double> &v) { return v[0] / v[1] * 100; },
+         {At::grid("MSHWt", kRowDrySoil, kSame)}},
+        {At::grid("MSHWt1", kRowUnitWeight, kAny), Compare::Is, At::grid("MSHWt1", kRowDensity, kSame),
+         QStringLiteral("a unit weight is the density times 9.81"), std::nullopt,
+         [](const QList<double> &v) { return v[0] * 9.81; }},
+    };
+    // The rings are samples of one soil, their unit weights averaged on the page under "(kN/m^3)".
+    e.checks.replicates =
+        QList<ReplicateSet>{{{At::grid("MSHWt1", kRowUnitWeight, 1), At::grid("MSHWt1", kRowUnitWeight, 2),
+                              At::grid("MSHWt1", kRowUnitWeight, 3)},
+                             At{QStringLiteral("(kN/m^3)")},
+                             QStringLiteral("the three rings of one soil")}};
+    // No curve: three samples side by side.
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

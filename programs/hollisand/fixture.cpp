@@ -33,7 +33,7 @@ bool makeWaterLargeFixture(const QString &programFolder, const QString &path)
                                              {"TR-05", "1320.455", "1049.880", "325.105"}};
     const QStringList rings[kWaterSamples] = {{"15.24", "12.70", "1850.625", "6240.875"},
                                               {"15.00", "11.43", "1795.310", "5988.420"},
-                                              {"10.16", "11.64", "1244.905", "4012.760"}};
+                                              {"10.16", "11.64", "1244.905", "3132.305"}};
     for (int j = 0; j < kWaterSamples; ++j)
         for (int r = 0; r < 4; ++r) {
             data.water.setCell(1 + r, 1 + j, cans[j][r]);

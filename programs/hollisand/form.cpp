@@ -59,9 +59,9 @@ ResultPlaces hollisandResultPlaces()
             {water, kRowWaterContent, -1, Quantity::WaterContent},
             {unit, kRowSoilMass, -1, Quantity::Positive, {}, kMassBounds},
             {unit, kRowVolume, -1, Quantity::Positive, {}, kRingVolumeBounds},
-            {unit, kRowDensity, -1, Quantity::Density},
+            {unit, kRowDensity, -1, Quantity::Density, {}, kRingDensityBounds},
             // kN/m^3: the density shown times 9.81.
-            {unit, kRowUnitWeight, -1, Quantity::Positive, {}, kUnitWeightBounds}};
+            {unit, kRowUnitWeight, -1, Quantity::Positive, {}, kRingUnitWeightBounds}};
 }
 
 HollisandForm::HollisandForm(QWidget *parent) : TestForm(hollisandFormPlan(), parent)

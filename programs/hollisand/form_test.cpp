@@ -429,7 +429,7 @@ TEST_F(HollisandFormTest, AWaterContentOrADensityNoSoilHasIsNamedAndLeftBlank)
          "it is left blank.",
          kRowWaterContent},
         {"MSHWt1", kRowDiameter, "50",
-         "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 0.018 g/cm3, below 0.05 g/cm3: check "
+         "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 0.018 g/cm3, below 0.9 g/cm3: check "
          "Mass of Sample Ring + Soil, Mass of Sample Ring, Diameter of Sample Ring and Height of Sample Ring. It, its "
          "unit weight and the average are left blank.",
          kRowDensity},
@@ -458,7 +458,7 @@ TEST_F(HollisandFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftOutOfTheP
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
-              "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 179.49 g/cm3, above 3.0 g/cm3: "
+              "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 179.49 g/cm3, above 2.7 g/cm3: "
               "check Mass of Sample Ring + Soil, Mass of Sample Ring, Diameter of Sample Ring and Height of Sample "
               "Ring. It, its unit weight and the average are left blank.");
     ReadingsGrid *u = grid("MSHWt1");
@@ -479,6 +479,52 @@ TEST_F(HollisandFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftOutOfTheP
     EXPECT_FALSE(texts.contains("18.590"));
     EXPECT_FALSE(texts.contains("179.49"));
     form.previewWindow()->close();
+}
+
+// The fixture's sample 1 ring (5 cm across, 2 cm high, 70 g of soil) with its height slipped. Typed 20, it held
+// 5^2 x pi / 4 x 20 = 392.70 cm3 and gave 0.18 g/cm3, and the page averaged 1.77, 18.93 and 18.25 kN/m3 to 12.983:
+// no ring of soil is that light, so it is named and the page prints no average. Typed 2.54, the next ring's height,
+// it holds 49.87 cm3 and gives 70 / 49.87 = 1.40 g/cm3 (13.73 kN/m3), 25 % under the median 1.86 of the rings (1.93
+// and 1.86 the others): named with its sample and left out of the average, (18.93 + 18.25) / 2 = 18.590.
+TEST_F(HollisandFormTest, ARingHeightSlipIsNamedAndKeptOutOfTheAverageUnitWeight)
+{
+    const struct {
+        const char *typed, *said, *unitWeight, *average;
+    } cases[] = {
+        {"20",
+         "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" would be 0.178 g/cm3, below 0.9 g/cm3: check "
+         "Mass of Sample Ring + Soil, Mass of Sample Ring, Diameter of Sample Ring and Height of Sample Ring. It, its "
+         "unit weight and the average are left blank.",
+         "", ""},
+        {"2.54",
+         "Sample 1 of \"Unit Weight Determination\": \"Density of Soil\" 1.40 g/cm3 lies far from the other rings' "
+         "1.93 and 1.86 g/cm3: check its \"Diameter of Sample Ring\", \"Height of Sample Ring\", \"Mass of Sample "
+         "Ring\" and \"Mass of Sample Ring + Soil\". It is left out of the average unit weight.",
+         "13.73", "18.590"},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        openFixtureAndType("MSHWt1", kRowHeight, 1, c.typed, ++copy);
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.said));
+        EXPECT_EQ(grid("MSHWt1")->textMatrix(kRowUnitWeight, 1), QString::fromLatin1(c.unitWeight));
+
+        handPress("cmdPreprint");
+        ASSERT_TRUE(form.previewWindow());
+        RecordingSurface page;
+        waterPreviewPage([this] { return form.reportData(); })(page, PageBrand{});
+        QStringList texts;
+        for (const RecordedItem &i : page.items())
+            if (i.kind == RecordedItem::Kind::Text)
+                texts << i.text.trimmed();
+        EXPECT_FALSE(texts.contains("12.983"));
+        if (*c.average)
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(c.average))) << texts.join(u'|').toStdString();
+        form.previewWindow()->close();
+    }
 }
 
 // A can + wet soil typed 1e300 gave a mass of water too wide for its column, named as "Mass of Water" alone: the
@@ -725,7 +771,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
             EXPECT_EQ(w->textMatrix(kRowWaterContent, 1), "35.00");
         }
     }
-    // A density above 3.0 (ring 2 typed 0.6 cm across: 0.6^2 pi / 4 x 2 = 0.57 cm3, 90 / 0.57 = 157.89) is named; it
+    // A density above 2.7 (ring 2 typed 0.6 cm across: 0.6^2 pi / 4 x 2 = 0.57 cm3, 90 / 0.57 = 157.89) is named; it
     // and its unit weight are left blank.
     typeInto("cmdInput1", "txtData1", 0, 1, QStringLiteral("0.6"));
     handPress("cmdStop1");
@@ -733,7 +779,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.startsWith("Sample 2 of \"Unit Weight Determination\": \"Density of Soil\" would be "
-                                             "157.89 g/cm3, above 3.0 g/cm3"))
+                                             "157.89 g/cm3, above 2.7 g/cm3"))
         << boxes.last().text.toStdString();
     EXPECT_EQ(u->textMatrix(kRowDensity, 2), "");
     EXPECT_EQ(u->textMatrix(kRowUnitWeight, 2), "");

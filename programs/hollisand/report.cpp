@@ -136,7 +136,15 @@ QString unitWeightAverage(const TextTable &unit)
     for (int c = 1; c < unit.cols(); ++c)
         if (densityBeyondBounds(unit, c))
             return QString();
-    return pageAverage(lastRow(unit, kRowUnitWeight));
+    // A ring far from the others is left out of the average; two that disagree give none.
+    const RingAgreement agreement = ringAgreement(unit);
+    if (agreement.undecided)
+        return QString();
+    QStringList cells = lastRow(unit, kRowUnitWeight);
+    for (int c : agreement.far)
+        if (c - 1 < cells.size())
+            cells[c - 1] = QString();
+    return pageAverage(cells);
 }
 
 void DrawWaterReportBody(Surface &s, const WaterReportData &d)

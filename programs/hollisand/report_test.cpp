@@ -140,6 +140,35 @@ TEST(WaterReport, TablesRowsAveragesAndTheirPlaces)
     EXPECT_EQ(sampleLines, 2);
 }
 
+// The average unit weight takes the rings that agree: by hand, densities 1.80, 1.85 and 1.40 (median 1.80; 1.40 lies
+// 22 % off, past 15 %) average (17.66 + 18.15) / 2 = 17.905; two rings of 1.80 and 1.40 with no third give none; 1.80,
+// 1.85 and 1.90 all agree, (17.66 + 18.15 + 18.64) / 3 = 18.150.
+TEST(WaterReport, TheAverageUnitWeightLeavesOutARingFarFromTheOthers)
+{
+    const struct {
+        QStringList density, unitWeight;
+        QList<int> far;
+        bool undecided;
+        const char *average;
+    } cases[] = {
+        {{"1.80", "1.85", "1.40"}, {"17.66", "18.15", "13.73"}, {3}, false, "17.905"},
+        {{"1.80", "1.40", ""}, {"17.66", "13.73", ""}, {}, true, ""},
+        {{"1.80", "1.85", "1.90"}, {"17.66", "18.15", "18.64"}, {}, false, "18.150"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.average);
+        TextTable unit(kUnitGridRows, kSampleGridCols);
+        for (int col = 1; col <= kWaterSamples; ++col) {
+            unit.setCell(kRowDensity, col, c.density[col - 1]);
+            unit.setCell(kRowUnitWeight, col, c.unitWeight[col - 1]);
+        }
+        const RingAgreement agreement = ringAgreement(unit);
+        EXPECT_EQ(agreement.far, c.far);
+        EXPECT_EQ(agreement.undecided, c.undecided);
+        EXPECT_EQ(unitWeightAverage(unit), QString::fromLatin1(c.average));
+    }
+}
+
 TEST(WaterReport, BlankGridsPrintCaptionsButNoValuesNorAverages)
 {
     WaterReportData d;

@@ -1,5 +1,6 @@
 #include "programs/marrowick/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
@@ -76,7 +77,9 @@ bool holeInUse(const FieldDensityGrids &g, int i)
 // Lists a result left blank once, by its place and caption.
 void leaveBlank(FieldDensityStatus &st, const LeftBlank &b)
 {
-    const auto same = [&](const LeftBlank &o) { return o.kind == b.kind && o.index == b.index && o.result == b.result; };
+    const auto same = [&](const LeftBlank &o) {
+        return o.kind == b.kind && o.index == b.index && o.result == b.result;
+    };
     if (std::none_of(st.blanks.begin(), st.blanks.end(), same))
         st.blanks << b;
 }
@@ -211,20 +214,22 @@ QString singleAverage(float sum, int count)
     return Format(Val(singleText(mean)), k2);
 }
 
-QString densityRange();
+QString densityRange(const QuantityBounds &b);
 
 // An average row: the same text in all three columns, over the determinations that gave a value. One too wide for
 // its column, one over a determination beyond what it can be (`spoiled`), or none when determinations were typed,
 // leaves them blank and is named; `result` is how the message names it.
 void putAverage(TextTable &g, int row, float sum, int counted, bool typed, bool spoiled, const QString &quantity,
-                const QString &result, FieldDensityStatus &st)
+                const QString &result, FieldDensityStatus &st,
+                const QString &spoiledWhy = QStringLiteral("a determination beyond ") +
+                                            densityRange(kSandDensityBounds))
 {
     QString average = counted && !spoiled ? singleAverage(sum, counted) : QString();
     QString why;
     // A determination beyond, or an average too wide, is named by a line of its own; none given, by its determinations.
     BlankCause cause = BlankCause::Said;
     if (spoiled) {
-        why = QStringLiteral("a determination beyond %1").arg(densityRange());
+        why = spoiledWhy;
     } else if (!fitsColumn(average, kFieldValueWidth)) {
         st.causes << QStringLiteral("The average %1 %2 is wider than its %3 characters.")
                          .arg(result, readableText(average))
@@ -256,10 +261,9 @@ QString testHole(int i)
     return QStringLiteral("test hole %1").arg(i);
 }
 
-// The densities of soil, as a message names them: "0.05 to 3.0 g/cm3".
-QString densityRange()
+// The densities a result can have, as a message names them: "1.00 to 2.7 g/cm3".
+QString densityRange(const QuantityBounds &b)
 {
-    const QuantityBounds b = boundsOf(Quantity::Density);
     return QStringLiteral("%1 to %2 g/cm3").arg(said(b.low), Format(b.high, u"0.0"));
 }
 
@@ -285,16 +289,15 @@ QString spanOf(QList<double> values, const QString &unit, QString (*say)(double)
 }
 
 // Where densities beyond a soil's or sand's lie: "above 3.0 g/cm3", "below 0.05 g/cm3", or both bounds.
-QString densityBeyond(const QList<double> &values)
+QString densityBeyond(const QList<double> &values, const QuantityBounds &b)
 {
-    const QuantityBounds b = boundsOf(Quantity::Density);
     const bool above = std::all_of(values.begin(), values.end(), [&](double v) { return !(v <= b.high); });
     const bool below = std::all_of(values.begin(), values.end(), [&](double v) { return v < b.low; });
     if (above)
         return QStringLiteral("above %1 g/cm3").arg(Format(b.high, u"0.0"));
     if (below)
         return QStringLiteral("below %1 g/cm3").arg(said(b.low));
-    return QStringLiteral("beyond %1").arg(densityRange());
+    return QStringLiteral("beyond %1").arg(densityRange(b));
 }
 
 // "Determination 2" or "Determinations 1-3", "Test hole 4" or "Test holes 1, 4".
@@ -324,12 +327,41 @@ QString typedSpan(const Beyond &typed, const QString &unit)
     return QStringLiteral("%1 to %2 %3").arg(readableNumber(*low), readableNumber(*high), unit);
 }
 
+// The determinations far from the others, as their columns (1..), and whether they disagree with no majority; named
+// in one line with the typed rows they come from. `values` by determination, none where it gives no value.
+struct Agreement {
+    QList<int> far;
+    bool undecided = false;
+};
+Agreement judgeDeterminations(const Readings &values, const QString &result, const QString &typed,
+                              FieldDensityStatus &st, QString (*say)(double))
+{
+    const ReplicateJudgement j = judgeReplicates(values, {0, kCalibrationAgreement});
+    Agreement a;
+    a.undecided = j.undecided;
+    for (int i : j.far)
+        a.far << i + 1;
+    QStringList all;
+    for (const auto &v : values)
+        if (v)
+            all << say(*v);
+    if (!a.far.isEmpty())
+        st.causes << QStringLiteral(
+                         "%1: %2 lies more than 1 % from the median of the determinations (%3): check its %4. It is "
+                         "left out of the average.")
+                         .arg(placesOf(a.far, kDetermination), result, listed(all), typed);
+    else if (a.undecided)
+        st.causes << QStringLiteral("The determinations' %1 (%2) differ by more than 1 %: check their %3. The average "
+                                    "is left blank.")
+                         .arg(result, listed(all), typed);
+    return a;
+}
+
 // Step 1: sand in cone and baseplate, and its average over the determinations that give one in every column.
 void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
 {
-    float sum = 0;
-    int counted = 0;
     bool typed = false;
+    Readings values(kDeterminations);
     for (int i = 1; i <= kDeterminations; ++i) {
         const QString place = QStringLiteral("Determination %1").arg(i);
         Column c{g, i, place, determination(i), kDetermination, kConeRows, st, inputs};
@@ -339,14 +371,21 @@ void sandInCone(TextTable &g, FieldDensityStatus &st, MissingInputs &inputs)
         }
         typed = true;
         const Value initial = c.input(1), remaining = c.input(2);
-        const Value v = c.difference(3, initial, 1, remaining, 2);
-        if (!v)
-            continue;
-        sum = toSingle(double(sum) + *v);
-        ++counted;
+        values[i - 1] = c.difference(3, initial, 1, remaining, 2);
     }
-    putAverage(g, 4, sum, counted, typed, false, QStringLiteral("Average"),
-               QStringLiteral("Mass of Sand in Cone and Baseplate"), st);
+    // The determinations agree before they are averaged.
+    const Agreement agreement = judgeDeterminations(values, QStringLiteral("Mass of Sand in Cone"),
+                                                    QStringLiteral("%1 and %2").arg(kConeRows[1], kConeRows[2]), st,
+                                                    [](double v) { return said(v); });
+    float sum = 0;
+    int counted = 0;
+    for (int i = 1; i <= kDeterminations; ++i)
+        if (values[i - 1] && !agreement.far.contains(i)) {
+            sum = toSingle(double(sum) + *values[i - 1]);
+            ++counted;
+        }
+    putAverage(g, 4, sum, counted, typed, agreement.undecided, QStringLiteral("Average"),
+               QStringLiteral("Mass of Sand in Cone and Baseplate"), st, QStringLiteral("the determinations disagree"));
 }
 
 // Step 2: the density of the sand in the mold, from the mold's diameter and height when a determination is typed.
@@ -368,10 +407,10 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
         if (diameter && height) {
             const double v = *diameter * *diameter * kPi / 4 * *height;
             const ColumnText fitted = formatForColumn(v, k2, kFieldValueWidth);
-            if (std::isfinite(v) && v > kFieldVolumeBounds.high) {
-                noVolume = QStringLiteral("beyond %1").arg(kFieldVolumeBounds.what);
+            if (!withinBounds(kCalibrationMoldBounds, v)) {
+                noVolume = QStringLiteral("beyond %1").arg(kCalibrationMoldBounds.what);
                 st.causes << QStringLiteral("Volume of Mold would be %1 cm3, beyond %2, from %3.")
-                                 .arg(said(v), kFieldVolumeBounds.what, mold);
+                                 .arg(said(v), kCalibrationMoldBounds.what, mold);
             } else if (!fitted.fits) {
                 noVolume = QStringLiteral("wider than its %1 characters").arg(kFieldValueWidth);
                 st.causes << QStringLiteral("Volume of Mold %1 cm3 is wider than its %2 characters, from %3.")
@@ -387,8 +426,7 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
             }
         }
     }
-    float sum = 0;
-    int counted = 0;
+    Readings values(kDeterminations);
     Beyond beyond;
     for (int i = 1; i <= kDeterminations; ++i) {
         const QString place = QStringLiteral("Determination %1").arg(i);
@@ -416,25 +454,40 @@ void sandDensity(TextTable &g, const QString &diameterText, const QString &heigh
             continue;
         }
         const double density = *sand / *moldVolume;
-        if (!withinBounds(Quantity::Density, density)) {
+        if (!withinBounds(kSandDensityBounds, density)) {
             beyond.places << i;
             beyond.values << density;
             // Named by its own line below, which says what it came from; the average then left blank says the rest.
-            st.missing << QStringLiteral("%1: Density of Sand (%2)").arg(c.place, densityBeyond({density}));
+            st.missing << QStringLiteral("%1: Density of Sand (%2)")
+                              .arg(c.place, densityBeyond({density}, kSandDensityBounds));
             continue;
         }
-        sum = toSingle(double(sum) + density);
-        ++counted;
+        values[i - 1] = density;
     }
+    // Determinations of the sand in one mold agree before they are averaged.
+    const Agreement agreement = beyond.places.isEmpty()
+                                    ? judgeDeterminations(values, QStringLiteral("Density of Sand"),
+                                                          QStringLiteral("%1 and %2").arg(kMoldRows[1], kMoldRows[2]),
+                                                          st, [](double v) { return readableNumber(v, u"0.000"); })
+                                    : Agreement{};
+    float sum = 0;
+    int counted = 0;
+    for (int i = 1; i <= kDeterminations; ++i)
+        if (values[i - 1] && !agreement.far.contains(i)) {
+            sum = toSingle(double(sum) + *values[i - 1]);
+            ++counted;
+        }
     if (!beyond.places.isEmpty()) {
         // The mold's size is named with the masses: either may be the value that went wrong.
         st.causes << QStringLiteral("%1: Density of Sand would be %2, %3, from %4 less %5 in the Volume of Mold of "
                                     "Diameter (cm) and Height (cm).")
                          .arg(placesOf(beyond.places, kDetermination), spanOf(beyond.values, {}, densitySaid),
-                              densityBeyond(beyond.values), kMoldRows[2], kMoldRows[1]);
+                              densityBeyond(beyond.values, kSandDensityBounds), kMoldRows[2], kMoldRows[1]);
     }
-    putAverage(g, 5, sum, counted, typed, !beyond.places.isEmpty(), QStringLiteral("Density of Sand"),
-               QStringLiteral("Density of Sand"), st);
+    putAverage(g, 5, sum, counted, typed, !beyond.places.isEmpty() || agreement.undecided,
+               QStringLiteral("Density of Sand"), QStringLiteral("Density of Sand"), st,
+               beyond.places.isEmpty() ? QStringLiteral("the determinations disagree")
+                                       : QStringLiteral("a determination beyond ") + densityRange(kSandDensityBounds));
 }
 
 // Step 3: the wet soil dug from each hole.
@@ -494,6 +547,20 @@ void holeVolume(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &inp
             c.put(6, *sand / *density, k2,
                   QStringLiteral("%1 over Density of Sand %2").arg(masses, sandDensity.trimmed()), &kFieldVolumeBounds,
                   QStringLiteral("cm3"));
+    }
+    // Holes dug for one cone are of a size: one far from the others took a slipped mass of sand.
+    Readings volumes(kTestHoles);
+    for (int i = 1; i <= kTestHoles; ++i)
+        volumes[i - 1] = shown(g.volume.cell(6, i));
+    const ReplicateJudgement j = judgeReplicates(volumes, {0, kHoleAgreement});
+    for (int i : j.far) {
+        QList<double> others;
+        for (int o = 0; o < kTestHoles; ++o)
+            if (o != i && volumes[o])
+                others << *volumes[o];
+        st.causes << QStringLiteral("%1: Volume of Hole %2 cm3 lies far from the other holes' %3: check its %4 and %5.")
+                         .arg(hole(i + 1), g.volume.cell(6, i + 1).trimmed(), spanOf(others, QStringLiteral("cm3")),
+                              kVolumeRows[1], kVolumeRows[2]);
     }
     if (noSand.places.size() == 1)
         st.causes << QStringLiteral("%1: Mass of Sand in Hole would be %2 g, from %3 less Mass of Sand in Cone and "
@@ -562,7 +629,7 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
         }
         // A maximum dry density no soil can have gives no relative compaction: named once for the holes that have one.
         Value maxDry = c.input(1);
-        const bool noSoil = maxDry && !withinBounds(Quantity::Density, *maxDry);
+        const bool noSoil = maxDry && !withinBounds(kMaxDryDensityBounds, *maxDry);
         if (noSoil) {
             noSoilMax.places << i;
             noSoilMax.values << *maxDry;
@@ -578,10 +645,10 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             if (volume)
                 noVolume << i;
             wet = c.blank(2, QStringLiteral("no volume of hole"), volume ? BlankCause::Said : BlankCause::Follows);
-        } else if (const double v = *soil / *volume; !withinBounds(Quantity::Density, v)) {
+        } else if (const double v = *soil / *volume; !withinBounds(kFieldWetDensityBounds, v)) {
             beyond.places << i;
             beyond.values << v;
-            wet = c.blank(2, densityBeyond({v}), BlankCause::Said);
+            wet = c.blank(2, densityBeyond({v}, kFieldWetDensityBounds), BlankCause::Said);
         } else
             wet = c.put(2, v, u"##0.00", soilAndSand);
 
@@ -593,10 +660,10 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
             dry = c.blank(3, QStringLiteral("no water content"), BlankCause::Follows);
         else if (*w / 100 + 1 == 0)
             dry = c.blank(3, QStringLiteral("the water content is -100"));
-        else if (const double d = *wet / (*w / 100 + 1); !withinBounds(Quantity::Density, d)) {
+        else if (const double d = *wet / (*w / 100 + 1); !withinBounds(kFieldDryDensityBounds, d)) {
             dryBeyond.places << i;
             dryBeyond.values << d;
-            dry = c.blank(3, densityBeyond({d}), BlankCause::Said);
+            dry = c.blank(3, densityBeyond({d}, kFieldDryDensityBounds), BlankCause::Said);
         } else
             dry = c.put(3, d, u"##0.00", QStringLiteral("Wet Density in Field and Water Content"));
 
@@ -607,10 +674,10 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
         else if (!maxDry)
             c.blank(4, c.no(1));
         else if (const double ratio = *dry / *maxDry * 100;
-                 !withinBounds(Quantity::RelativeCompaction, std::round(ratio * 100) / 100)) {
+                 !withinBounds(kRelativeCompactionBounds, std::round(ratio * 100) / 100)) {
             ratioBeyond.places << i;
             ratioBeyond.values << ratio;
-            c.blank(4, QStringLiteral("beyond %1").arg(boundsOf(Quantity::RelativeCompaction).what), BlankCause::Said);
+            c.blank(4, QStringLiteral("beyond %1").arg(kRelativeCompactionBounds.what), BlankCause::Said);
         } else
             c.put(4, ratio, k2, QStringLiteral("Dry Density in Field over %1").arg(kSummaryRows[1]));
     }
@@ -618,7 +685,7 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
         st.causes << QStringLiteral("%1: Maximum Dry Density in Laboratory %2 is no density of soil (%3): no "
                                     "relative compaction is worked from it.")
                          .arg(placesOf(noSoilMax.places, kTestHole), typedSpan(noSoilMax, QStringLiteral("g/cm3")),
-                              densityRange());
+                              densityRange(kMaxDryDensityBounds));
     if (!noVolume.isEmpty())
         st.causes << QStringLiteral("%1: Volume of Hole is 0.00 cm3, from its Mass of Sand in Hole over Density of "
                                     "Sand %2: no wet density is worked from it.")
@@ -626,20 +693,23 @@ void fieldDensities(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs 
     // A density or relative compaction beyond its bounds in one hole is named with the hole's typed values; in several,
     // with the calibration they share. Nothing is worked from it.
     const auto sayBeyond = [&](const Beyond &b, const QString &result, const QString &bounds, const QString &unit,
-                               QString (*say)(double), const QString &typed) {
+                               QString (*say)(double), const QString &typed, const QString &over = {}) {
         if (b.places.isEmpty())
             return;
         st.causes << QStringLiteral("%1: %2 would be %3, %4, from %5.")
                          .arg(placesOf(b.places, kTestHole), result, spanOf(b.values, unit, say), bounds,
-                              b.places.size() == 1 ? typed : calibration);
+                              (b.places.size() == 1 ? typed : calibration) + over);
     };
     const QString allTyped = QStringLiteral("%1, %2, %3, %4 and the masses of its can")
                                  .arg(kSoilRows[1], kSoilRows[2], kVolumeRows[1], kVolumeRows[2]);
-    sayBeyond(beyond, kSummaryRows[2], densityBeyond(beyond.values), {}, densitySaid, soilAndSand);
-    sayBeyond(dryBeyond, kSummaryRows[3], densityBeyond(dryBeyond.values), {}, densitySaid, allTyped);
-    const QuantityBounds ratio = boundsOf(Quantity::RelativeCompaction);
-    sayBeyond(ratioBeyond, kSummaryRows[4], QStringLiteral("beyond %1 to %2 %").arg(plainText(ratio.low), plainText(ratio.high)),
-              QStringLiteral("%"), said, allTyped);
+    sayBeyond(beyond, kSummaryRows[2], densityBeyond(beyond.values, kFieldWetDensityBounds), {}, densitySaid,
+              soilAndSand);
+    sayBeyond(dryBeyond, kSummaryRows[3], densityBeyond(dryBeyond.values, kFieldDryDensityBounds), {}, densitySaid,
+              allTyped);
+    const QuantityBounds ratio = kRelativeCompactionBounds;
+    sayBeyond(ratioBeyond, kSummaryRows[4],
+              QStringLiteral("beyond %1 to %2 %").arg(plainText(ratio.low), plainText(ratio.high)), QStringLiteral("%"),
+              said, allTyped, QStringLiteral(", over the %1").arg(kSummaryRows[1]));
 }
 
 } // namespace

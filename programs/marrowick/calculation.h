@@ -68,6 +68,23 @@ struct FieldDensityStatus {
 inline const QuantityBounds kFieldMassBounds{0, 50000, QStringLiteral("a mass of 0 to 50000 g")};
 inline const QuantityBounds kFieldVolumeBounds{0, 30000, QStringLiteral("a volume of 0 to 30000 cm3")};
 
+// What the sand cone test gives. A calibrating sand, dry and of one size, pours at about 1.4 to 1.7 g/cm3.
+inline const QuantityBounds kSandDensityBounds{1.2, 2.0, QStringLiteral("a calibrating sand's 1.2 to 2.0 g/cm3")};
+// A soil in the field, from a loose organic silt to a dense gravel fill: wet about 1.2 to 2.5, dry about 0.9 to 2.3.
+inline const QuantityBounds kFieldWetDensityBounds{1.0, 2.7, QStringLiteral("a field soil's 1.0 to 2.7 g/cm3")};
+inline const QuantityBounds kFieldDryDensityBounds{0.8, 2.4, QStringLiteral("a field soil's 0.8 to 2.4 g/cm3")};
+// The compaction test's maximum dry density the field is held to: a light organic soil about 0.9, a gravel about 2.4.
+inline const QuantityBounds kMaxDryDensityBounds{0.8, 2.6, QStringLiteral("a compacted soil's 0.8 to 2.6 g/cm3")};
+// A fill left loose gives about 70 %, heavy rolling about 105 %.
+inline const QuantityBounds kRelativeCompactionBounds{50, 115, QStringLiteral("a field's 50 to 115 %")};
+// The calibrations of one sand agree within 1 % of each other, as the standard asks; holes dug to one size for one
+// cone lie within half again or half less than the others.
+inline constexpr double kCalibrationAgreement = 0.01;
+inline constexpr double kHoleAgreement = 0.5;
+
+// The sand is calibrated in a standard mold: 944 cm3 (4 in), 1000 cm3, 2124 cm3 (6 in) or 2305 cm3.
+inline const QuantityBounds kCalibrationMoldBounds{900, 2400, QStringLiteral("the standard molds' 944 to 2305 cm3")};
+
 // The most a wet or dry density of soil, or the density of the calibrating sand, can be: g/cm^3.
 inline constexpr double kMostDensity = 3.0;
 
@@ -86,9 +103,11 @@ inline const QString kMoldWarning = QStringLiteral("You must input diameter and 
 // relative compaction beyond 30 to 150 %, is named with the captions of the typed values it came from (the form shows
 // their values), left blank, and nothing is worked from it: one such density of sand leaves the average blank; holes
 // that share it are named in one line with the calibration they share. Sand in a hole not above 0 gives no volume of
-// hole and is named with its masses. A water content beyond one of soil is named with its masses and left blank with
-// what follows from it; a maximum dry density in laboratory that is no density of soil is named and gives no
-// relative compaction.
+// hole and is named with its masses. A determination far from the others (beyond kCalibrationAgreement of their median)
+// is named and left out of its average; determinations that disagree with no majority leave the average blank. A hole
+// whose volume lies far from the other holes' is named. A water content beyond one of soil is named with its masses and
+// left blank with what follows from it; a maximum dry density in laboratory that is no density of soil is named and
+// gives no relative compaction.
 FieldDensityStatus CalculateFieldDensity(FieldDensityGrids &g, const QString &diameter, const QString &height);
 
 // The lines of the one message "Calculate" gives: the mold warning, the typed values that are blank, not a number or

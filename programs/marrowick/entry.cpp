@@ -62,7 +62,22 @@ ProgramEntry marrowickProgramEntry()
     e.checks.relations = QList<Relation>{
         {At::grid("MSHSummary", 3, kAny), Compare::AtMost, At::grid("MSHSummary", 2, kSame),
          QStringLiteral("a dry density in the field is at most the wet one of its hole")},
+        {At::grid("MSHSummary", 3, kAny),
+         Compare::Is,
+         At::grid("MSHSummary", 2, kSame),
+         QStringLiteral("a hole's dry density is its wet density over 1 + w / 100"),
+         std::nullopt,
+         [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); },
+         {At::grid("MSHWater", 6, kSame)}},
     };
+    // The three calibrations of the sand in the cone, averaged. (The mold's three determinations are averaged as
+    // densities the form does not show one by one: their masses of sand are judged the same way at "Calculate".)
+    e.checks.replicates =
+        QList<ReplicateSet>{{{At::grid("MSHWsand", 3, 1), At::grid("MSHWsand", 3, 2), At::grid("MSHWsand", 3, 3)},
+                             At::grid("MSHWsand", 4, 1),
+                             QStringLiteral("the three determinations of the sand in the cone")}};
+    // No curve: five holes side by side.
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

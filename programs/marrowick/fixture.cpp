@@ -43,13 +43,13 @@ bool makeMarrowickFixture(const QString &programFolder, const QString &path)
                               });
 }
 
-// The field density project of a large sand cone: heavy jars, big test holes, every value weighed to the
-// milligram at its column's width.
+// The field density project of a large sand cone: heavy jars, big test holes in a sandy silt fill, every value
+// weighed to the milligram at its column's width.
 bool makeMarrowickLargeFixture(const QString &programFolder, const QString &path)
 {
     FieldDensityGrids g;
     const char *cone[3][2] = {{"12500.750", "9845.125"}, {"12498.375", "9850.500"}, {"12505.125", "9839.875"}};
-    const char *mold[3][2] = {{"8210.625", "13655.375"}, {"8210.625", "13648.250"}, {"8210.625", "13662.125"}};
+    const char *mold[3][2] = {{"8210.625", "11502.625"}, {"8210.625", "11495.500"}, {"8210.625", "11509.375"}};
     for (int i = 0; i < 3; ++i)
         for (int r = 0; r < 2; ++r) {
             g.wsand.setCell(r + 1, i + 1, QString::fromLatin1(cone[i][r]));
@@ -70,7 +70,7 @@ bool makeMarrowickLargeFixture(const QString &programFolder, const QString &path
                               {"498.750", "437.500", "97.625"},
                               {"545.125", "470.250", "102.375"},
                               {"521.875", "455.625", "99.750"}};
-    const char *maxDry[5] = {"2.150", "2.165", "2.142", "2.178", "2.156"};
+    const char *maxDry[5] = {"1.612", "1.598", "1.605", "1.590", "1.620"};
     for (int i = 0; i < 5; ++i) {
         for (int r = 0; r < 2; ++r) {
             g.wsoil.setCell(r + 1, i + 1, QString::fromLatin1(soil[i][r]));

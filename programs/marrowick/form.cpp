@@ -411,19 +411,19 @@ ResultPlaces marrowickResultPlaces()
     return {{QStringLiteral("MSHWsand"), 3, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHWsand"), 4, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHDsand"), 3, -1, mass, {}, kFieldMassBounds},
-            {QStringLiteral("MSHDsand"), 4, -1, Quantity::Positive, {}, kFieldVolumeBounds},
-            {QStringLiteral("MSHDsand"), 5, -1, Quantity::Density},
+            {QStringLiteral("MSHDsand"), 4, -1, Quantity::Positive, {}, kCalibrationMoldBounds},
+            {QStringLiteral("MSHDsand"), 5, -1, Quantity::Density, {}, kSandDensityBounds},
             {QStringLiteral("MSHWsoil"), 3, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHVolume"), 3, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHVolume"), 4, -1, mass, {}, kFieldMassBounds},
-            {QStringLiteral("MSHVolume"), 5, -1, Quantity::Density},
+            {QStringLiteral("MSHVolume"), 5, -1, Quantity::Density, {}, kSandDensityBounds},
             {QStringLiteral("MSHVolume"), 6, -1, Quantity::Positive, {}, kFieldVolumeBounds},
             {QStringLiteral("MSHWater"), 4, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHWater"), 5, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHWater"), 6, -1, Quantity::WaterContent},
-            {QStringLiteral("MSHSummary"), 2, -1, Quantity::Density},
-            {QStringLiteral("MSHSummary"), 3, -1, Quantity::Density},
-            {QStringLiteral("MSHSummary"), 4, -1, Quantity::RelativeCompaction}};
+            {QStringLiteral("MSHSummary"), 2, -1, Quantity::Density, {}, kFieldWetDensityBounds},
+            {QStringLiteral("MSHSummary"), 3, -1, Quantity::Density, {}, kFieldDryDensityBounds},
+            {QStringLiteral("MSHSummary"), 4, -1, Quantity::RelativeCompaction, {}, kRelativeCompactionBounds}};
 }
 
 } // namespace gv

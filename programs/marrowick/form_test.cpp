@@ -270,7 +270,8 @@ TEST_F(MarrowickFormTest, AnAverageRowIsOneCellAcrossItsEqualValues)
             if (last == 1)
                 continue;
             ++averages;
-            EXPECT_EQ(g->mergedRange(r, 1), (GridRange{r, 1, r, last})) << g->objectName().toStdString() << " row " << r;
+            EXPECT_EQ(g->mergedRange(r, 1), (GridRange{r, 1, r, last}))
+                << g->objectName().toStdString() << " row " << r;
         }
     EXPECT_GT(averages, 0);
 }
@@ -326,10 +327,9 @@ TEST_F(MarrowickFormTest, HandWorkedExampleTypedCalculatedSavedAndReloaded)
     press("cmdCal");
     ASSERT_EQ(boxes.count(), before + 1);
     EXPECT_EQ(boxes.last().title, "Warning");
-    EXPECT_EQ(boxes.last().text.toStdString(),
-              "You must input diameter and height of mold before\n"
-              "Height (cm) is blank.\n"
-              "Left blank: Volume of Mold of determination 2 and what needs it.");
+    EXPECT_EQ(boxes.last().text.toStdString(), "You must input diameter and height of mold before\n"
+                                               "Height (cm) is blank.\n"
+                                               "Left blank: Volume of Mold of determination 2 and what needs it.");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(3, 2), "1410");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(4, 2), "");
     EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "");
@@ -440,7 +440,7 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
          1,
          1,
          "23500",
-         {"Test hole 1: Wet Density in Field would be 18.61, above 3.0 g/cm3, from Mass of Wet Soil + Pan, Mass of "
+         {"Test hole 1: Wet Density in Field would be 18.61, above 2.7 g/cm3, from Mass of Wet Soil + Pan, Mass of "
           "Pan, Initial Mass of Sand + Jar + Cone and Final Mass of Sand + Jar + Cone. What needs it is left blank."},
          {}},
         {"mold diameter a tenth",
@@ -448,9 +448,9 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
          0,
          0,
          "1.016",
-         {"Determinations 1-3: Density of Sand would be 148.83 to 149.89, above 3.0 g/cm3, from Mass of Mold + Sand "
-          "+ Baseplate less Mass of Empty Mold + Baseplate in the Volume of Mold of Diameter (cm) and Height (cm). "
-          "What needs it is left blank."},
+         // 1.016^2 x pi / 4 x 11.64 = 9.44 cm3, a hundredth of the 4 in mold's.
+         {"Volume of Mold would be 9.44 cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter (cm) 1.016, "
+          "Height (cm) 11.64. What needs them is left blank."},
          {{"MSHDsand", 5}, {"MSHVolume", 6}, {"MSHSummary", 2}}},
     };
     int copy = 0;
@@ -486,11 +486,11 @@ TEST_F(MarrowickFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftBlank)
 // or relative compaction no soil has without a word, each now named once, in one line, with the typed values it is
 // worked from, and left blank with what follows:
 // - Height (cm) 1164: a mold of 94369.20 cm^3, sand of 1410 / 94369.20 = 0.015 g/cm3 in every determination.
-// - Height (cm) 116.4: sand of 0.15 g/cm3 on average, so every hole's volume ten times as large: hole 1 takes
-//   1853.33 / 0.15 = 12355.53 cm^3, 2000 / 12355.53 = 0.16 wet, 0.16 / 1.20 = 0.13 dry, 0.13 / 1.50 = 8.67 %; the
-//   five holes 8.39 (hole 4: 0.13 / 1.55) to 8.72 % (hole 3: 0.13 / 1.49).
+// - Height (cm) 116.4: a mold of 9436.92 cm3, ten times the 4 in mold's, which made the sand 0.15 g/cm3, every hole
+//   ten times as large and its relative compaction 8.39 to 8.72 %.
 // - Initial Mass of Sand + Jar + Cone of hole 1 20000: 20000 - 3500 - 1646.67 = 14853.33 g of sand, 9968.68 cm^3,
-//   2000 / 9968.68 = 0.20 wet, 0.20 / 1.20 = 0.17 dry, 0.17 / 1.50 = 11.33 %.
+//   far from the other holes' 1196.87 to 1321.03, and 2000 / 9968.68 = 0.20 wet, no field soil's (it gave 11.33 %).
+// - Maximum Dry Density in Laboratory 0.95: 1.34 / 0.95 = 141.05 %, more than any rolling gives.
 TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWithTheInputsItComesFrom)
 {
     const struct {
@@ -507,25 +507,35 @@ TEST_F(MarrowickFormTest, ADensityOrRelativeCompactionBeyondItsBoundsIsNamedWith
          0,
          "1164",
          // 10.16^2 x pi / 4 x 1164 = 94369.20 cm3, larger than any mold of the test.
-         {"Volume of Mold would be 94369.20 cm3, beyond a volume of 0 to 30000 cm3, from Diameter (cm) 10.16, Height "
-          "(cm) 1164. What needs them is left blank."},
+         {"Volume of Mold would be 94369.20 cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter (cm) "
+          "10.16, Height (cm) 1164. What needs them is left blank."},
          ""},
         {"txtHeight",
          nullptr,
          0,
          0,
          "116.4",
-         {"Test holes 1-5: Relative Compaction would be 8.39 to 8.72 %, beyond 30 to 150 %, from Mass of Sand in "
-          "Cone and Baseplate 1646.67 (Initial less Final Mass of Sand + Jar + Cone) and Density of Sand 0.15 "
-          "(Diameter (cm), Height (cm))."},
+         {"Volume of Mold would be 9436.92 cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter (cm) 10.16, "
+          "Height (cm) 116.4. What needs them is left blank."},
          ""},
         {nullptr,
          "MSHVolume",
          1,
          1,
          "20000",
-         {"Test hole 1: Relative Compaction would be 11.33 %, beyond 30 to 150 %, from Mass of Wet Soil + Pan, Mass "
-          "of Pan, Initial Mass of Sand + Jar + Cone, Final Mass of Sand + Jar + Cone and the masses of its can."},
+         {"Test hole 1: Volume of Hole 9968.68 cm3 lies far from the other holes' 1196.87 to 1321.03 cm3: check its "
+          "Initial Mass of Sand + Jar + Cone and Final Mass of Sand + Jar + Cone.",
+          "Test hole 1: Wet Density in Field would be 0.20, below 1.00 g/cm3, from Mass of Wet Soil + Pan, Mass of "
+          "Pan, Initial Mass of Sand + Jar + Cone and Final Mass of Sand + Jar + Cone. What needs it is left blank."},
+         ""},
+        {nullptr,
+         "MSHSummary",
+         1,
+         1,
+         "0.95",
+         {"Test hole 1: Relative Compaction would be 141.05 %, beyond 50 to 115 %, from Mass of Wet Soil + Pan, Mass "
+          "of Pan, Initial Mass of Sand + Jar + Cone, Final Mass of Sand + Jar + Cone and the masses of its can, over "
+          "the Maximum Dry Density in Laboratory."},
          ""},
     };
     int copy = 0;
@@ -574,14 +584,14 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
          0,
          0,
          "1e300",
-         {"Volume of Mold beyond any number cm3 is wider than its 10 characters, from Diameter (cm) 1e300, Height "
-          "(cm) 11.64. What needs them is left blank."},
+         {"Volume of Mold would be beyond any number cm3, beyond the standard molds' 944 to 2305 cm3, from Diameter "
+          "(cm) 1e300, Height (cm) 11.64. What needs them is left blank."},
          {{"MSHDsand", 4, 0}, {"MSHDsand", 5, 0}, {"MSHVolume", 6, 0}, {"MSHSummary", 2, 0}, {"MSHSummary", 4, 0}}},
         {"MSHSummary",
          1,
          1,
          "1e-300",
-         {"Test hole 1: Maximum Dry Density in Laboratory 1e-300 g/cm3 is no density of soil (0.05 to 3.0 g/cm3): no "
+         {"Test hole 1: Maximum Dry Density in Laboratory 1e-300 g/cm3 is no density of soil (0.80 to 2.6 g/cm3): no "
           "relative compaction is worked from it."},
          {{"MSHSummary", 4, 1}}},
         // Determination 1's initial mass tenfold: 125007.5 - 4350 = 120657.50 g in the cone, more than any balance
@@ -611,6 +621,71 @@ TEST_F(MarrowickFormTest, ASlipIsNamedWithItsValueAndWhatItLeavesBlankInOneLine)
     }
 }
 
+// The slips of the sand cone's masses, typed into the fixture (sand of 1.49 g/cm3, 1646.67 g in the cone; holes 1, 3,
+// 4 and 5 of 1243.85, 1196.87, 1321.03 and 1253.91 cm3). By hand:
+// - hole 2's Final Mass of Sand + Jar + Cone 3455 typed 34.55: 7000 - 34.55 - 1646.67 = 5318.78 g of sand, a hole of
+//   5318.78 / 1.49 = 3569.65 cm3, 2058 / 3569.65 = 0.58 g/cm3 wet, no field soil's, and it gave 0.49 dry and 32.24 %;
+// - determination 2's final mass 4360 typed 460, a digit dropped: 6000 - 460 = 5540 g in the cone, far from the
+//   median 1650 of 1650, 5540 and 1650: left out, the average (1650 + 1650) / 2 = 1650.00;
+// - determination 3's mold + sand 5515 typed 5155: 1055 g of sand, 1.12 g/cm3, no calibrating sand's.
+TEST_F(MarrowickFormTest, ASandConeSlipIsNamedByItsMassAndLeftOut)
+{
+    const struct {
+        const char *grid;
+        int row, col;
+        const char *typed;
+        QStringList said;
+        QList<QPair<QString, QPoint>> shows; // grid and (column, row) with what it shows after
+        QStringList texts;
+    } cases[] = {
+        {"MSHVolume",
+         2,
+         2,
+         "34.55",
+         {"Test hole 2: Volume of Hole 3569.65 cm3 lies far from the other holes' 1196.87 to 1321.03 cm3: check its "
+          "Initial Mass of Sand + Jar + Cone and Final Mass of Sand + Jar + Cone.",
+          "Test hole 2: Wet Density in Field would be 0.58, below 1.00 g/cm3, from Mass of Wet Soil + Pan, Mass of "
+          "Pan, "
+          "Initial Mass of Sand + Jar + Cone and Final Mass of Sand + Jar + Cone."},
+         {{"MSHVolume", {2, 6}}, {"MSHSummary", {2, 2}}, {"MSHSummary", {2, 3}}, {"MSHSummary", {2, 4}}},
+         {"3569.65", "", "", ""}},
+        {"MSHWsand",
+         2,
+         2,
+         "460",
+         {"Determination 2: Mass of Sand in Cone lies more than 1 % from the median of the determinations (1650.00, "
+          "5540.00 "
+          "and 1650.00): check its Initial Mass of Sand + Jar + Cone and Final Mass of Sand + Jar + Cone. It is left "
+          "out of the average."},
+         {{"MSHWsand", {1, 4}}},
+         {"1650.00"}},
+        {"MSHDsand",
+         2,
+         3,
+         "5155",
+         {"Determination 3: Density of Sand would be 1.12, below 1.20 g/cm3, from Mass of Mold + Sand + Baseplate "
+          "less Mass of Empty Mold + Baseplate in the Volume of Mold of Diameter (cm) and Height (cm)."},
+         {{"MSHDsand", {1, 5}}},
+         {""}},
+    };
+    int copy = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        openFixture(++copy);
+        typeSlipAndCalculate(c.grid, c.row, c.col, c.typed);
+        ASSERT_EQ(boxes.count(), 1);
+        const QString text = boxes.last().text;
+        EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
+        for (const QString &part : c.said)
+            EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nin: " << text.toStdString();
+        for (int i = 0; i < c.shows.size(); ++i) {
+            const auto &[name, at] = c.shows[i];
+            EXPECT_EQ(grid(name.toLatin1().constData())->textMatrix(at.y(), at.x()), c.texts[i])
+                << name.toStdString() << " " << at.y() << " " << at.x();
+        }
+    }
+}
+
 // Hole 1 of the fixture (a dry density in the field of 1.34 g/cm3 over a laboratory one of 1.50, 89.33 %) with its
 // Maximum Dry Density in Laboratory typed 0.015 gave a relative compaction of 1.34 / 0.015 x 100 = 8933.33 %, and
 // typed 150 one of 0.89 %, both without a word. Neither is a density of soil: "Calculate" names it with its value and
@@ -621,9 +696,9 @@ TEST_F(MarrowickFormTest, ALaboratoryDensityNoSoilHasIsNamedAndGivesNoRelativeCo
         const char *typed;
         const char *said;
     } cases[] = {
-        {"0.015", "Test hole 1: Maximum Dry Density in Laboratory 0.015 g/cm3 is no density of soil (0.05 to 3.0 "
+        {"0.015", "Test hole 1: Maximum Dry Density in Laboratory 0.015 g/cm3 is no density of soil (0.80 to 2.6 "
                   "g/cm3): no relative compaction is worked from it."},
-        {"150", "Test hole 1: Maximum Dry Density in Laboratory 150 g/cm3 is no density of soil (0.05 to 3.0 g/cm3): "
+        {"150", "Test hole 1: Maximum Dry Density in Laboratory 150 g/cm3 is no density of soil (0.80 to 2.6 g/cm3): "
                 "no relative compaction is worked from it."},
     };
     int copy = 0;
@@ -753,11 +828,11 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
         const char *grid;
         int row, col;
         const char *shown;
-    } results[] = {{"MSHWsand", 3, 1, "1650"},     {"MSHWsand", 3, 2, "1640"},    {"MSHWsand", 4, 3, "1645.00"},
-                   {"MSHDsand", 3, 2, "1405"},     {"MSHDsand", 5, 1, "1.49"},    {"MSHWsoil", 3, 1, "2000"},
-                   {"MSHVolume", 3, 1, "1645.00"}, {"MSHVolume", 4, 1, "1855"}, {"MSHVolume", 6, 1, "1244.97"},
-                   {"MSHWater", 4, 1, "20.00"},    {"MSHWater", 5, 1, "100"},  {"MSHWater", 6, 1, "20.00"},
-                   {"MSHSummary", 1, 1, "1.80"},   {"MSHSummary", 2, 1, "1.61"},  {"MSHSummary", 3, 1, "1.34"},
+    } results[] = {{"MSHWsand", 3, 1, "1650"},     {"MSHWsand", 3, 2, "1640"},   {"MSHWsand", 4, 3, "1645.00"},
+                   {"MSHDsand", 3, 2, "1405"},     {"MSHDsand", 5, 1, "1.49"},   {"MSHWsoil", 3, 1, "2000"},
+                   {"MSHVolume", 3, 1, "1645.00"}, {"MSHVolume", 4, 1, "1855"},  {"MSHVolume", 6, 1, "1244.97"},
+                   {"MSHWater", 4, 1, "20.00"},    {"MSHWater", 5, 1, "100"},    {"MSHWater", 6, 1, "20.00"},
+                   {"MSHSummary", 1, 1, "1.80"},   {"MSHSummary", 2, 1, "1.61"}, {"MSHSummary", 3, 1, "1.34"},
                    {"MSHSummary", 4, 1, "74.44"},  {"MSHSummary", 2, 2, ""}};
     for (const auto &r : results)
         EXPECT_EQ(grid(r.grid)->textMatrix(r.row, r.col).trimmed(), r.shown) << r.grid << " " << r.row << "," << r.col;
@@ -806,11 +881,11 @@ TEST_F(MarrowickFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const struct {
         const char *query, *stored;
-    } saved[] = {{"SELECT project_diameter || '|' || project_height || '|' || project_date FROM HEAD",
-                  "10.16|11.64|14/03/2026"},
-                 {"SELECT densitysand_ds FROM DENSITYSAND ORDER BY rowid LIMIT 1", "1.49"},
-                 {"SELECT volume_vm FROM VOLUME ORDER BY rowid LIMIT 1", "1244.97"},
-                 {"SELECT summary_rcompaction FROM SUMMARY ORDER BY rowid LIMIT 1", "74.44"}};
+    } saved[] = {
+        {"SELECT project_diameter || '|' || project_height || '|' || project_date FROM HEAD", "10.16|11.64|14/03/2026"},
+        {"SELECT densitysand_ds FROM DENSITYSAND ORDER BY rowid LIMIT 1", "1.49"},
+        {"SELECT volume_vm FROM VOLUME ORDER BY rowid LIMIT 1", "1244.97"},
+        {"SELECT summary_rcompaction FROM SUMMARY ORDER BY rowid LIMIT 1", "74.44"}};
     for (const auto &s : saved)
         EXPECT_EQ(firstValue(path, QString::fromLatin1(s.query)).trimmed(), s.stored) << s.query;
 
