@@ -46,8 +46,13 @@ ProgramEntry dunvierProgramEntry()
     // the readings of its graph.
     e.checks.workedFrom = [] {
         const QList<At> graph{At::grid("MSHJoint", kAny, 0), At::grid("MSHJoint", kAny, 1), At::box("txtNo")};
-        const QList<At> bearing{At::grid("MSHSdata", 2, 1), At::grid("MSHSdata", 6, 1), At::grid("MSHJoint", kAny, 0),
-                                At::grid("MSHJoint", kAny, 1), At::box("txtNo")};
+        const QList<At> bearing{At::grid("MSHSdata", 2, 1),
+                                At::grid("MSHSdata", 6, 1),
+                                At::grid("MSHSdata", 3, 1),
+                                At::grid("MSHSdata", 7, 1),
+                                At::grid("MSHJoint", kAny, 0),
+                                At::grid("MSHJoint", kAny, 1),
+                                At::box("txtNo")};
         return QList<WorkedFrom>{
             // The heading above the grid of readings, which no input changes.
             {At::grid("MSHHead1"), {}},
