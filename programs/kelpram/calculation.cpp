@@ -3,6 +3,8 @@
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 
+#include <cmath>
+
 namespace gv {
 
 const QuantityBounds &tensionStrengthBounds()
@@ -267,6 +269,18 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
                            .arg(lost.join(QStringLiteral(" and ")), lost.size() == 1 && strains.size() == 1
                                                                         ? QStringLiteral("stays")
                                                                         : QStringLiteral("stay"));
+    }
+    // A plate's area is its width times its thickness, as measured to a few percent: one far from it slipped.
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        const auto w = divisor(sample.cell(kWidthRow, n)), t = divisor(sample.cell(kThickRow, n));
+        if (w && t && area[n] && std::abs(*w * *t - *area[n]) > 0.1 * *area[n])
+            messages << QStringLiteral("Specimen %1: \"%2\" %3 is not \"Width of Specimen (mm)\" %4 x \"Thick of "
+                                       "Specimen (mm)\" %5 = %6: a plate's area is its width times its thickness; "
+                                       "check the three.")
+                            .arg(specimenName(n), kAreaBeforeCaption,
+                                 readableText(sample.cell(kAreaBeforeRow, n).trimmed()),
+                                 readableText(sample.cell(kWidthRow, n).trimmed()),
+                                 readableText(sample.cell(kThickRow, n).trimmed()), readableNumber(*w * *t));
     }
     // The loads rise with the test and so do the deformations; a reading far from both its neighbours slipped.
     const auto column = [&](int c, int last) {

@@ -626,6 +626,8 @@ TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
     expectCleared({});
     // Specimen 2's area set in the grid directly, not through the editor: only Calculate
     // turns it into other stresses. 3420 kg on 100 mm^2 is 3420 ksc instead of 2280.
+    // A plate of 16.7 x 6 mm: its area is its width times its thickness, so "Calculate" does not name it.
+    grid("MSHSdata")->setTextMatrix(kWidthRow, 2, QStringLiteral("16.7"));
     grid("MSHSdata")->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("100"));
     const TensileResults before = TensileResults::fromValues(form.heldValues(2));
     handPress("cmdCal");
@@ -639,6 +641,33 @@ TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains("of specimen No.2")) << boxes.last().text.toStdString();
     EXPECT_FALSE(form.heldValues(1).value(7).trimmed().isEmpty());
+}
+
+// A plate's area typed tenfold or a tenth, or its width or thickness slipped, no longer is the width times the
+// thickness (25 x 6 = 150 mm^2 in the fixture): "Calculate" names the three with the product worked by hand.
+TEST_F(KelpramFormTest, AnAreaThatIsNotTheWidthTimesTheThicknessIsNamed)
+{
+    const struct {
+        SpecimenChange change;
+        const char *said;
+    } cases[] = {
+        {{"area tenfold", "txtData", 2, 0, "1500", {1}},
+         "Specimen No.1: \"Area before Test (mm^2)\" 1500 is not \"Width of Specimen (mm)\" 25.0 x \"Thick of Specimen "
+         "(mm)\" 6.0 = 150"},
+        {{"width a tenth", "txtData", 0, 1, "2.5", {}},
+         "Specimen No.2: \"Area before Test (mm^2)\" 150.00 is not \"Width of Specimen (mm)\" 2.5 x \"Thick of "
+         "Specimen (mm)\" 6.0 = 15"},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change.what);
+        openFixture(QStringLiteral("AREA%1").arg(++project));
+        typeChange(c.change);
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+    }
 }
 
 // The same number typed again in another form ("150" over "150.00", "3620.00" over "3620", "0" over "0.0000") gives
