@@ -166,7 +166,15 @@ inline Readings readingColumn(const TextTable &readings, int column, int endAtZe
 inline QStringList judgedCurveColumn(const Readings &values, const QString &caption, bool rising, bool byNeighbours,
                                      QList<int> *slipped = nullptr)
 {
-    const QList<int> jumps = byNeighbours ? jumpsAgainstNeighbours(values) : QList<int>();
+    // The readings at the start of no load or deformation are not compared: the first after them is judged against
+    // the two beside it.
+    qsizetype start = 0;
+    while (start < values.size() && (!values[start] || *values[start] == 0))
+        ++start;
+    QList<int> jumps;
+    if (byNeighbours)
+        for (int i : jumpsAgainstNeighbours(values.mid(start)))
+            jumps << int(start) + i;
     QList<int> outOfOrder;
     if (rising)
         for (int i : outOfRisingOrder(values, false))
@@ -198,6 +206,52 @@ inline QStringList judgedCurveColumn(const Readings &values, const QString &capt
                               outOfOrder.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     if (slipped)
         *slipped << jumps << outOfOrder;
+    return lines;
+}
+
+// A column of deformations judged against its loads: in order as judgedCurveColumn does, and a deformation whose
+// ratio to its load is ten times or a tenth of its neighbours' (the curve keeps a steady slope up to its straight
+// line's end and bends slowly past it, so a digit or a unit slipped shows there) named with its reading.
+inline QStringList judgedDeformations(const Readings &deformations, const Readings &loads, const QString &caption,
+                                      QList<int> *slipped = nullptr)
+{
+    Readings ratios;
+    for (qsizetype i = 0; i < deformations.size(); ++i) {
+        const std::optional<double> load = loads.value(i);
+        ratios << (deformations[i] && load && *load > 0 ? std::optional<double>(*deformations[i] / *load)
+                                                        : std::nullopt);
+    }
+    qsizetype start = 0;
+    while (start < ratios.size() && (!ratios[start] || *ratios[start] == 0))
+        ++start;
+    // Deformations are read to a few figures, so a slope slipped tenfold may show some eight times its neighbours'.
+    QList<int> jumps;
+    for (int i : jumpsAgainstNeighbours(ratios.mid(start), 8))
+        jumps << int(start) + i;
+    QStringList lines;
+    if (!jumps.isEmpty()) {
+        QList<int> numbers;
+        QStringList typed;
+        for (int i : jumps) {
+            numbers << i + 1;
+            typed << readableNumber(*deformations[i]);
+        }
+        lines << QStringLiteral("\"%1\" of %2%3 %4 ten times or a tenth of what the loads beside %5 give: a digit or "
+                                "unit slipped? Check %6 before taking a result from the curve.")
+                     .arg(caption, namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013"),
+                          typed.size() <= 5 ? QStringLiteral(" (%1)").arg(typed.join(u", ")) : QString(),
+                          jumps.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                          jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                          jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    }
+    // A reading named for its slope is not named again for its order.
+    Readings unslipped = deformations;
+    for (int i : jumps)
+        unslipped[i].reset();
+    QList<int> inOrder;
+    lines << judgedCurveColumn(unslipped, caption, true, false, &inOrder);
+    if (slipped)
+        *slipped << jumps << inOrder;
     return lines;
 }
 

@@ -321,14 +321,25 @@ QStringList jointSizeLines(const QString &thickness, const QString &bolt, const 
             unfit = true;
         }
     }
+    if (const auto weight = strictNumber(sizes.weight); weight && *weight > 0 && t && *t > 0 && w && *w > 0) {
+        const double section = *t * *w * 2.54 * 2.54;
+        if (*weight < 6 * section || *weight > 120 * section)
+            lines << QStringLiteral(
+                         "%1\"Weight of Specimen (g)\" %2 is no weight of a member %3 x %4 inch: one 20 to 100 "
+                         "cm long of a wood of 0.3 to 1.2 g/cm3 weighs %5 to %6 g")
+                         .arg(of, readableText(sizes.weight.trimmed()), readableText(thickness.trimmed()),
+                              readableText(sizes.width.trimmed()), readableNumber(std::round(6 * section)),
+                              readableNumber(std::round(120 * section)));
+    }
     if (t && *t > 0 && splice && *splice > 0 && (*splice < 0.1 * *t || *splice > 1.5 * *t))
         lines << QStringLiteral(
                      "%1\"Thickness of Splice Plated (inch)\" %2 beside \"Thickness of Specimen (inch)\" %3: "
                      "splice plates are 0.1 to 1.5 times the member's thickness")
                      .arg(of, readableText(sizes.splice.trimmed()), readableText(thickness.trimmed()));
     for (QString &line : lines)
-        line += unfit && !line.contains(QLatin1String("Splice")) ? QStringLiteral(": the bearing stress is left blank.")
-                                                                 : QStringLiteral(".");
+        line += unfit && line.contains(QLatin1String("Diameter of Bolt"))
+                    ? QStringLiteral(": the bearing stress is left blank.")
+                    : QStringLiteral(".");
     if (boltOrThickness)
         *boltOrThickness = unfit;
     return lines;

@@ -14,7 +14,8 @@ namespace gv {
 constexpr int kJointSpecimens = 3;
 // MSHSdata: captions in row 0 and column 0; rows 1 to 7 of columns 1 to 3 are the specimens' data.
 constexpr int kJointSampleRows = 8, kJointSampleCols = 4;
-constexpr int kWoodRow = 1, kThicknessRow = 2, kWidthRow = 3, kSpliceRow = 5, kBoltRow = 6, kHoleRow = 7;
+constexpr int kWoodRow = 1, kThicknessRow = 2, kWidthRow = 3, kWeightRow = 4, kSpliceRow = 5, kBoltRow = 6,
+              kHoleRow = 7;
 // MSHJoint: the load, then the deformation of specimens 1 to 3.
 constexpr int kJointReadingCols = 4;
 constexpr int kJointSeededReadings = 50;
@@ -30,12 +31,13 @@ const QuantityBounds &jointBearingBounds();
 
 // The sizes of a specimen other than its thickness and bolt, as typed: they judge the bolt against its member.
 struct JointSizes {
-    QString width, splice, hole;
+    QString width, splice, hole, weight;
 };
 
 // The lines naming the sizes of a joint that do not fit each other: a bolt of 1/4 to 1 1/2 inch, a member 1 to 12
 // bolt diameters thick and 2 to 15 wide, splice plates 0.1 to 1.5 times the member's thickness, a hole 0 to 1/4 inch
-// larger than its bolt. `boltOrThickness` is set when the bolt or the thickness is one the bearing stress cannot take.
+// larger than its bolt, and a weight of 6 to 120 g a cm2 of its section (20 to 100 cm of a wood of 0.3 to 1.2 g/cm3).
+// `boltOrThickness` is set when the bolt or the thickness is one the bearing stress cannot take.
 QStringList jointSizeLines(const QString &thickness, const QString &bolt, const JointSizes &sizes, int specimen,
                            bool *boltOrThickness = nullptr);
 

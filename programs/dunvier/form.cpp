@@ -287,7 +287,8 @@ void DunvierForm::CalculateJointResults()
 
 JointSizes DunvierForm::jointSizes(int n) const
 {
-    return {m_sample->textMatrix(kWidthRow, n), m_sample->textMatrix(kSpliceRow, n), m_sample->textMatrix(kHoleRow, n)};
+    return {m_sample->textMatrix(kWidthRow, n), m_sample->textMatrix(kSpliceRow, n), m_sample->textMatrix(kHoleRow, n),
+            m_sample->textMatrix(kWeightRow, n)};
 }
 
 JointTestData DunvierForm::testData() const

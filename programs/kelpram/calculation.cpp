@@ -289,11 +289,16 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
             values << strictNumber(readings.cell(r, c));
         return values;
     };
-    QStringList judged = judgedCurveColumn(column(0, lastReading), QStringLiteral("Load (kg)"), true, true);
+    Readings loads = column(0, lastReading);
+    QList<int> slippedLoads;
+    QStringList judged = judgedCurveColumn(loads, QStringLiteral("Load (kg)"), true, true, &slippedLoads);
+    // A load named as slipped does not judge the deformation read with it.
+    for (int i : slippedLoads)
+        loads[i].reset();
     for (int n = 1; n <= kTensionSpecimens; ++n)
         if (tested[n])
-            judged << judgedCurveColumn(column(n, lastFilledRow(readings, {n})),
-                                        QStringLiteral("Deformation (mm) %1").arg(specimenName(n)), true, false);
+            judged << judgedDeformations(column(n, lastFilledRow(readings, {n})), loads,
+                                         QStringLiteral("Deformation (mm) %1").arg(specimenName(n)));
     const QList<int> noStrains[kTensionSpecimens + 1] = {};
     return missing.lines() + blanked + messages + judged +
            tooWide(sample, readings, wideStress, noStrains,

@@ -15,6 +15,53 @@ TextTable sampleWith(const QString &area, const QString &gauge, int specimen = 1
     return t;
 }
 
+// Readings slipped by a hand, judged at "Calculate" against their neighbours and their column's order. A plate read at
+// 0, 1000, 2000, 3000, 4000 and 5000 kg with 0, 0.01, 0.02, 0.03, 0.04 and 0.05 mm (a steady slope). The second load
+// a tenth (100) lies a twentieth of the two after it; 3000 typed 30 lies under a tenth of both its neighbours, typed
+// 300 a seventh of 2000 and a thirteenth of 4000, below the one before it; 4000 typed 2500 lies below the 3000 before
+// it: each is named with its reading, 3500 still rising is not. A deformation a tenth or ten times (0.003 or 0.3 for
+// 0.03) is a tenth or ten times what the loads beside it give; as read, nothing is said.
+TEST(StressStrain, SlippedReadingsAreNamedWithTheirReading)
+{
+    const char *const loads[6] = {"0", "1000", "2000", "3000", "4000", "5000"};
+    const char *const defs[6] = {"0", "0.01", "0.02", "0.03", "0.04", "0.05"};
+    const struct {
+        int row, col;
+        const char *typed, *said;
+    } cases[] = {
+        {1, 0, "100", "\"Load (kg)\" of reading 2 (100) is ten times or a tenth of the readings beside it"},
+        {3, 0, "30", "\"Load (kg)\" of reading 4 (30) is ten times or a tenth of the readings beside it"},
+        {3, 0, "300", "\"Load (kg)\" of reading 4 (300) breaks the rising order of the readings"},
+        {4, 0, "3500", nullptr},
+        {4, 0, "2500", "\"Load (kg)\" of reading 5 (2500) breaks the rising order of the readings"},
+        {3, 1, "0.003",
+         "\"Deformation (mm) No.1\" of reading 4 (0.003) is ten times or a tenth of what the loads beside "
+         "it give"},
+        {3, 1, "0.3",
+         "\"Deformation (mm) No.1\" of reading 4 (0.3) is ten times or a tenth of what the loads beside it "
+         "give"},
+        {-1, 0, nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "as read");
+        TextTable r(6, kReadingCols);
+        for (int i = 0; i < 6; ++i) {
+            r.setCell(i, 0, QString::fromLatin1(loads[i]));
+            r.setCell(i, 1, QString::fromLatin1(defs[i]));
+        }
+        if (c.row >= 0)
+            r.setCell(c.row, c.col, QString::fromLatin1(c.typed));
+        const QStringList messages = CalculateStressStrain(sampleWith(QStringLiteral("100"), QStringLiteral("50")), r);
+        const QStringList judged = messages.filter(QStringLiteral(" of reading"));
+        if (c.said) {
+            ASSERT_EQ(judged.size(), 1) << messages.join(u'\n').toStdString();
+            EXPECT_TRUE(judged[0].startsWith(QString::fromLatin1(c.said))) << judged[0].toStdString();
+        } else {
+            EXPECT_TRUE(judged.isEmpty()) << messages.join(u'\n').toStdString();
+        }
+    }
+}
+
 TEST(StressStrain, HandWorkedExampleAndStrainToFiveDecimals)
 {
     // Load 600 kg on 200 mm^2: 300 ksc; 0.5 mm over 50 mm: 0.01.

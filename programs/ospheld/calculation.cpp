@@ -277,12 +277,25 @@ SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDe
             *messages << QStringLiteral("The deflection axis of specimen No.%1 reaches its largest deflection read.")
                              .arg(beam);
         // Loads and deflections rise together to the beam's failure; a reading far from both its neighbours slipped.
+        // Every beam's column is judged, whichever beam's graph is drawn: a slip in one is news at any plot.
         if (specimen >= 1 && specimen <= kBendingSpecimens) {
-            const Readings deflections = readingColumn(readings, specimen, 2);
-            *messages << judgedCurveColumn(readingColumn(readings, 0).mid(0, deflections.size()), kLoadCaption, true,
-                                           true)
-                      << judgedCurveColumn(deflections, QStringLiteral("Center Deformation (cm) No.%1").arg(specimen),
-                                           true, false);
+            Readings loads = readingColumn(readings, 0);
+            qsizetype longest = 0;
+            for (int n = 1; n <= kBendingSpecimens; ++n)
+                longest = std::max(longest, readingColumn(readings, n, 2).size());
+            loads = loads.mid(0, longest);
+            // A load named as slipped does not judge the deflections read with it.
+            QList<int> slippedLoads;
+            const QStringList loadLines = judgedCurveColumn(loads, kLoadCaption, true, true, &slippedLoads);
+            for (int i : slippedLoads)
+                loads[i].reset();
+            QStringList deflectionLines;
+            for (int n = 1; n <= kBendingSpecimens; ++n) {
+                const Readings deflections = readingColumn(readings, n, 2);
+                deflectionLines << judgedDeformations(deflections, loads.mid(0, deflections.size()),
+                                                      QStringLiteral("Center Deformation (cm) No.%1").arg(n));
+            }
+            *messages << loadLines << deflectionLines;
         }
     }
     return s;
@@ -399,12 +412,18 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     if (dMax.value) {
         std::optional<double> deepest;
         int at = 0;
-        if (points)
-            for (qsizetype i = 0; i < points->points.size(); ++i)
-                if (const auto x = strictNumber(points->points[i].first); x && (!deepest || *x > *deepest)) {
+        if (points) {
+            // A deflection out of its column's order (named at "Plot Graph") is none the beam reached.
+            Readings deflections;
+            for (const auto &p : points->points)
+                deflections << strictNumber(p.first);
+            const QList<int> astray = outOfRisingOrder(deflections, false);
+            for (qsizetype i = 0; i < deflections.size(); ++i)
+                if (const auto x = deflections[i]; x && !astray.contains(int(i)) && (!deepest || *x > *deepest)) {
                     deepest = x;
                     at = points->readings.value(i, int(i) + 1);
                 }
+        }
         const QString maxDef = QStringLiteral("\"Max. Def. (cm)\"%1 %2").arg(where, readableNumber(*dMax.value));
         if (L.value && *dMax.value > *L.value / 10)
             dMax = {std::nullopt,
