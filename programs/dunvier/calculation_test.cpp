@@ -272,6 +272,48 @@ TEST(JointResultsCalc, ABearingStressNoTimberBearsIsNamedAndLeftBlank)
     EXPECT_TRUE(quiet.filter(QStringLiteral("bearing")).isEmpty()) << quiet.join(u'\n').toStdString();
 }
 
+// The sizes of the fixture's teak joint (2 x 4 inch, a 3/4 inch bolt in a 13/16 inch hole, 1 inch splice plates,
+// 1490 g) fit each other; each slipped is named with the size it is judged against. A section of 2 x 4 x 2.54^2 =
+// 51.61 cm2 weighs 6 x 51.61 = 310 to 120 x 51.61 = 6194 g.
+TEST(JointResultsCalc, SizesThatDoNotFitTheirMemberAreNamed)
+{
+    const struct {
+        const char *thickness, *bolt, *width, *splice, *hole, *weight, *said;
+        bool unfit;
+    } cases[] = {
+        {"2", "3/4", "4", "1", "13/16", "1490", nullptr, false},
+        {"2", "3/4", "4", "1", "8.125", "1490",
+         "Specimen No.1: \"Diameter of Bolt (inch)\" 3/4 in \"Diameter of Bolt Hole (inch)\" 8.125: a hole is bored 0 "
+         "to "
+         "1/4 inch larger than its bolt: the bearing stress is left blank.",
+         true},
+        {"2", "1", "4", "1", "13/16", "1490",
+         "Specimen No.1: \"Diameter of Bolt (inch)\" 1 in \"Diameter of Bolt Hole (inch)\" 13/16: a hole is bored 0 to "
+         "1/4 "
+         "inch larger than its bolt: the bearing stress is left blank.",
+         true},
+        {"2", "3/4", "4", "10", "13/16", "1490",
+         "Specimen No.1: \"Thickness of Splice Plated (inch)\" 10 beside \"Thickness of Specimen (inch)\" 2: splice "
+         "plates are 0.1 to 1.5 times the member's thickness.",
+         false},
+        {"2", "3/4", "4", "1", "13/16", "14900",
+         "Specimen No.1: \"Weight of Specimen (g)\" 14900 is no weight of a member 2 x 4 inch: one 20 to 100 cm long "
+         "of a "
+         "wood of 0.3 to 1.2 g/cm3 weighs 310 to 6194 g.",
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.hole) + " " + c.bolt + " " + c.splice + " " + c.weight);
+        bool unfit = false;
+        const QStringList lines = jointSizeLines(QString::fromLatin1(c.thickness), QString::fromLatin1(c.bolt),
+                                                 {QString::fromLatin1(c.width), QString::fromLatin1(c.splice),
+                                                  QString::fromLatin1(c.hole), QString::fromLatin1(c.weight)},
+                                                 1, &unfit);
+        EXPECT_EQ(lines, c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList());
+        EXPECT_EQ(unfit, c.unfit);
+    }
+}
+
 TEST(JointResultsCalc, StraightLineJointByHand)
 {
     // A joint that slips 1 mm per 1000 kg, read every 2 mm to 20 mm: the spline through points on a line is that
