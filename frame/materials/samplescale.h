@@ -10,6 +10,8 @@
 #include <limits>
 #include <optional>
 
+#include "frame/form/readingjudge.h"
+#include "platform/textnum.h"
 #include "platform/texttable.h"
 #include "tools/firstreach.h"
 #include "tools/spline.h"
@@ -137,5 +139,120 @@ SplineStatus walkSpecimenCurve(const SpecimenReadings &readings, const QString &
 // stay within two a twip of the plot's height, else the next readable step that keeps within them, so the time to
 // draw is bounded by the plot and not by the values typed.
 QString boundedCurveStep(const SpecimenReadings &readings, const QString &finest, double plotHeight);
+
+// A column of readings as numbers from reading 1 to the last row holding any text in it (none where blank or no
+// number); with `endAtZeroAfter` set, it ends before a 0 past that many readings (a specimen's last reading).
+inline Readings readingColumn(const TextTable &readings, int column, int endAtZeroAfter = -1)
+{
+    int last = readings.rows() - 1;
+    while (last >= 0 && readings.cell(last, column).trimmed().isEmpty())
+        --last;
+    Readings values;
+    for (int r = 0; r <= last; ++r) {
+        const std::optional<double> v = strictNumber(readings.cell(r, column));
+        if (endAtZeroAfter >= 0 && r >= endAtZeroAfter && v && *v == 0)
+            break;
+        values << v;
+    }
+    return values;
+}
+
+// A column of a specimen's readings judged before a result is taken from its curve: a reading ten times or a tenth
+// of both its neighbours (a digit or a unit slipped; with `byNeighbours`: a deformation grows tenfold between readings
+// past the straight line, a load does not), and one that breaks the column's rising order (`rising`: the column rises
+// with the test, equal readings allowed), each cause said in one line naming the caption and the readings
+// ("\"Load (kg)\" of readings 7, 12 (4200, 3.5) ..."), their values while they are few. `values` in reading order,
+// one per reading from reading 1; `slipped` (when given) gets the indices of the readings named.
+inline QStringList judgedCurveColumn(const Readings &values, const QString &caption, bool rising, bool byNeighbours,
+                                     QList<int> *slipped = nullptr)
+{
+    // The readings at the start of no load or deformation are not compared: the first after them is judged against
+    // the two beside it.
+    qsizetype start = 0;
+    while (start < values.size() && (!values[start] || *values[start] == 0))
+        ++start;
+    QList<int> jumps;
+    if (byNeighbours)
+        for (int i : jumpsAgainstNeighbours(values.mid(start)))
+            jumps << int(start) + i;
+    QList<int> outOfOrder;
+    if (rising)
+        for (int i : outOfRisingOrder(values, false))
+            if (!jumps.contains(i))
+                outOfOrder << i;
+    QStringList lines;
+    const auto named = [&](const QList<int> &indices) {
+        QList<int> numbers;
+        QStringList typed;
+        for (int i : indices) {
+            numbers << i + 1;
+            typed << readableNumber(*values[i]);
+        }
+        const QString which = namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013");
+        return QStringLiteral("\"%1\" of %2%3")
+            .arg(caption, which, typed.size() <= 5 ? QStringLiteral(" (%1)").arg(typed.join(u", ")) : QString());
+    };
+    if (!jumps.isEmpty())
+        lines << named(jumps) + QStringLiteral(" %1 ten times or a tenth of the readings beside %2: a digit or unit "
+                                               "slipped? Check %3 before taking a result from the curve.")
+                                    .arg(jumps.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                                         jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                                         jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    if (!outOfOrder.isEmpty())
+        lines << named(outOfOrder) +
+                     QStringLiteral(" %1 the rising order of the readings: check %2 before taking a "
+                                    "result from the curve.")
+                         .arg(outOfOrder.size() == 1 ? QStringLiteral("breaks") : QStringLiteral("break"),
+                              outOfOrder.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    if (slipped)
+        *slipped << jumps << outOfOrder;
+    return lines;
+}
+
+// A column of deformations judged against its loads: in order as judgedCurveColumn does, and a deformation whose
+// ratio to its load is ten times or a tenth of its neighbours' (the curve keeps a steady slope up to its straight
+// line's end and bends slowly past it, so a digit or a unit slipped shows there) named with its reading.
+inline QStringList judgedDeformations(const Readings &deformations, const Readings &loads, const QString &caption,
+                                      QList<int> *slipped = nullptr)
+{
+    Readings ratios;
+    for (qsizetype i = 0; i < deformations.size(); ++i) {
+        const std::optional<double> load = loads.value(i);
+        ratios << (deformations[i] && load && *load > 0 ? std::optional<double>(*deformations[i] / *load)
+                                                        : std::nullopt);
+    }
+    qsizetype start = 0;
+    while (start < ratios.size() && (!ratios[start] || *ratios[start] == 0))
+        ++start;
+    // Deformations are read to a few figures, so a slope slipped tenfold may show some eight times its neighbours'.
+    QList<int> jumps;
+    for (int i : jumpsAgainstNeighbours(ratios.mid(start), 8))
+        jumps << int(start) + i;
+    QStringList lines;
+    if (!jumps.isEmpty()) {
+        QList<int> numbers;
+        QStringList typed;
+        for (int i : jumps) {
+            numbers << i + 1;
+            typed << readableNumber(*deformations[i]);
+        }
+        lines << QStringLiteral("\"%1\" of %2%3 %4 ten times or a tenth of what the loads beside %5 give: a digit or "
+                                "unit slipped? Check %6 before taking a result from the curve.")
+                     .arg(caption, namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013"),
+                          typed.size() <= 5 ? QStringLiteral(" (%1)").arg(typed.join(u", ")) : QString(),
+                          jumps.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                          jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                          jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    }
+    // A reading named for its slope is not named again for its order.
+    Readings unslipped = deformations;
+    for (int i : jumps)
+        unslipped[i].reset();
+    QList<int> inOrder;
+    lines << judgedCurveColumn(unslipped, caption, true, false, &inOrder);
+    if (slipped)
+        *slipped << jumps << inOrder;
+    return lines;
+}
 
 } // namespace gv

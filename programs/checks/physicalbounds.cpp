@@ -408,30 +408,57 @@ QList<PhysicalPlace> pemberlin()
             cells(g, 10, kAny, kSpecificGravity), printed("Testing Data", kRowNumber)};
 }
 
+// What a steel plate or bar pulled to failure gives.
+const PhysicalRange kKelpramStrength =
+    range(1000, 10000, "ksc",
+          "mild steel plate yields near 2400 ksc and breaks near 4100, the strongest rebars and quenched plates break "
+          "near 9000; no steel leaves its straight line below 1000");
+const PhysicalRange kKelpramReadingStress =
+    range(0, 10000, "ksc", "a reading's load over the area, from no load up to the strongest plate's ultimate");
+const PhysicalRange kKelpramReadingStrain =
+    range(0, 0.6, "", "a deformation over the gauge length: a plate or bar breaks before it stretches 60 %");
+const PhysicalRange kKelpramPlStrain =
+    range(0.0002, 0.01, "",
+          "the P.L. strength over the modulus, 1000 / 2.5E6 to 10000 / 1.5E6, with room for a pick beside the line; "
+          "wider than tenfold as the strengths themselves span ten");
+const PhysicalRange kKelpramModulus =
+    range(1500000, 2500000, "ksc",
+          "every steel's modulus is about 2.0 to 2.1E6 ksc; a line read with the grips' slack gives somewhat less");
+const PhysicalRange kKelpramResilience =
+    range(0.2, 35, "kg-cm/cm3",
+          "the P.L. strength squared over twice the modulus: 1000^2 / 5E6 to 10000^2 / 3E6; it spans the square of "
+          "the strengths' tenfold");
+const PhysicalRange kKelpramElongation =
+    range(5, 60, "%",
+          "prestressing bars stretch about 7 % before breaking, mild steel plate 20 to 35 %, the most ductile about "
+          "50; the span is that of the steels themselves");
+const PhysicalRange kKelpramReduction =
+    range(10, 80, "%", "a steel necks to a reduction of area of 10 % (hard bars) to about 75 % (soft plate)");
+
 // Each specimen's held results, in the order of its results row: strengths, modulus, elongation, reduction,
 // resilience, loads, strain at P.L. and the drawn line's terms.
 QList<PhysicalPlace> kelpram()
 {
     const QString held = QStringLiteral("heldResults"), grid = QStringLiteral("MSHTension");
     QList<PhysicalPlace> t{cells(QStringLiteral("MSHHead1"), kAny, kAny, kText),
-                           box("txtStrengthpl", kSteelStressKsc),
-                           box("txtYield", kSteelStressKsc),
-                           box("txtUltimate", kSteelStressKsc),
-                           box("txtElong", kElongation),
-                           box("txtReduction", kPercent),
-                           box("txtModulus", kSteelModulusKsc),
-                           box("txtResilience", kResilienceSteel),
+                           box("txtStrengthpl", kKelpramStrength),
+                           box("txtYield", kKelpramStrength),
+                           box("txtUltimate", kKelpramStrength),
+                           box("txtElong", kKelpramElongation),
+                           box("txtReduction", kKelpramReduction),
+                           box("txtModulus", kKelpramModulus),
+                           box("txtResilience", kKelpramResilience),
                            box("txtPL", kMachineLoadKg),
                            box("txtStrengthy", kMachineLoadKg),
-                           box("txtDef", kSteelStrainRatio)};
+                           box("txtDef", kKelpramPlStrain)};
     for (const char *b : {"txtA", "txtB", "txtX1", "txtX2"})
         t << box(b, kDrawnLine);
-    eachColumn(t, grid, {4, 6, 8}, kAny, kSteelStressKsc);
-    eachColumn(t, grid, {5, 7, 9}, kAny, kSteelStrainRatio);
-    const PhysicalRange row[14] = {kSteelStressKsc,   kSteelStressKsc, kSteelStressKsc,  kSteelModulusKsc,
-                                   kElongation,       kPercent,        kResilienceSteel, kMachineLoadKg,
-                                   kSteelStrainRatio, kMachineLoadKg,  kDrawnLine,       kDrawnLine,
-                                   kDrawnLine,        kDrawnLine};
+    eachColumn(t, grid, {4, 6, 8}, kAny, kKelpramReadingStress);
+    eachColumn(t, grid, {5, 7, 9}, kAny, kKelpramReadingStrain);
+    const PhysicalRange row[14] = {kKelpramStrength,   kKelpramStrength,  kKelpramStrength,   kKelpramModulus,
+                                   kKelpramElongation, kKelpramReduction, kKelpramResilience, kMachineLoadKg,
+                                   kKelpramPlStrain,   kMachineLoadKg,    kDrawnLine,         kDrawnLine,
+                                   kDrawnLine,         kDrawnLine};
     for (int c = 0; c < 14; ++c)
         t << cells(held, kAny, c, row[c]);
     return t;
@@ -467,19 +494,29 @@ QList<PhysicalPlace> tamsel()
     return t;
 }
 
+// What a timber joint with one bolt, loaded across the grain, gives.
+const PhysicalRange kDunvierBearing =
+    range(10, 400, "ksc",
+          "the woods bear 10 (the softest) to about 200 ksc (the densest) across the grain, a slender bolt up to about "
+          "twice that at its P.L.; wider than tenfold as the woods themselves are");
+const PhysicalRange kDunvierLoad =
+    range(0, 20000, "kg",
+          "a joint of one bolt across the grain fails under some tonnes, past the largest bolt in the "
+          "densest wood at 20 t");
+
 QList<PhysicalPlace> dunvier()
 {
     const QString held = QStringLiteral("heldResults");
     QList<PhysicalPlace> t{cells(QStringLiteral("MSHHead1"), kAny, kAny, kText),
-                           box("txtBearingPL", kTimberBearingKsc),
-                           box("txtMaxload", kMachineLoadKg),
-                           box("txtPL", kMachineLoadKg),
+                           box("txtBearingPL", kDunvierBearing),
+                           box("txtMaxload", kDunvierLoad),
+                           box("txtPL", kDunvierLoad),
                            box("txtDef", kSlipMm),
-                           box("txtUltimate", kMachineLoadKg)};
+                           box("txtUltimate", kDunvierLoad)};
     for (const char *b : {"txtA", "txtB", "txtX1", "txtX2"})
         t << box(b, kDrawnLine);
-    const PhysicalRange row[9] = {kTimberBearingKsc, kMachineLoadKg, kMachineLoadKg, kSlipMm,   kMachineLoadKg,
-                                  kDrawnLine,        kDrawnLine,     kDrawnLine,     kDrawnLine};
+    const PhysicalRange row[9] = {kDunvierBearing, kDunvierLoad, kDunvierLoad, kSlipMm,   kDunvierLoad,
+                                  kDrawnLine,      kDrawnLine,   kDrawnLine,   kDrawnLine};
     for (int c = 0; c < 9; ++c)
         t << cells(held, kAny, c, row[c]);
     return t;
@@ -504,26 +541,51 @@ QList<PhysicalPlace> unconfined()
     return t;
 }
 
+// What a small clear wooden beam bent to failure at mid-span gives.
+const PhysicalRange kOspheldPlStress =
+    range(100, 1500, "ksc",
+          "balsa leaves its straight line near 100 ksc in bending, the strongest hardwoods near 1300; the span is "
+          "that of the woods");
+const PhysicalRange kOspheldRupture =
+    range(150, 2000, "ksc", "balsa breaks in bending near 200 ksc, the strongest hardwoods near 2000 (200 MPa)");
+const PhysicalRange kOspheldModulus =
+    range(30000, 300000, "ksc", "balsa bends at a modulus of about 35 000 ksc, the stiffest hardwoods about 250 000");
+const PhysicalRange kOspheldResilience =
+    range(0.001, 5, "kg-cm/cm3",
+          "the P.L. stress squared over the modulus, as the test works it: the square spans what the stresses and "
+          "moduli of the woods do, 100^2 / (18 x 300 000) to 1500^2 / (18 x 30 000)");
+const PhysicalRange kOspheldShear =
+    range(3, 100, "ksc",
+          "the modulus of rupture over twice the span-to-depth ratio of the beams tested, about 10 to 20: wider than "
+          "tenfold as both the woods and the beams' proportions vary");
+const PhysicalRange kOspheldWork =
+    range(10, 20000, "kg-cm",
+          "half the maximum load times the deflection there: some kilograms over some millimetres for a small "
+          "balsa beam to some tonnes over some centimetres for a large hardwood one");
+const PhysicalRange kOspheldMoisture = range(
+    2, 200, "%", "wood dried near the oven holds about 2 %, air-dry wood 10 to 20 %, green wood up to about 200 %");
+
 QList<PhysicalPlace> ospheld()
 {
     const QString held = QStringLiteral("heldResults");
     QList<PhysicalPlace> t{cells(QStringLiteral("MSHSdata"), kAny, 0, kRowNumber),
                            cells(QStringLiteral("MSHSdata"), kAny, 4, kSpecimenAreaCm2),
-                           box("txtStressPL", kWoodStressKsc),
-                           box("txtRupture", kWoodStressKsc),
-                           box("txtEs", kWoodModulusKsc),
-                           box("txtResilience", kResilienceWood),
-                           box("txtShearing", kWoodShearKsc),
-                           box("txtAverage", kWorkKgCm),
-                           box("txtMoisture", kWoodMoisture),
+                           box("txtStressPL", kOspheldPlStress),
+                           box("txtRupture", kOspheldRupture),
+                           box("txtEs", kOspheldModulus),
+                           box("txtResilience", kOspheldResilience),
+                           box("txtShearing", kOspheldShear),
+                           box("txtAverage", kOspheldWork),
+                           box("txtMoisture", kOspheldMoisture),
                            box("txtPL", kMachineLoadKg),
                            box("txtDef", kWoodDeflection)};
     for (const char *b : {"txtA", "txtB", "txtX1", "txtX2"})
         t << box(b, kDrawnLine);
     eachColumn(t, QStringLiteral("MSHOspheld"), {4, 5, 6}, kAny, kSpare);
-    const PhysicalRange row[13] = {kWoodStressKsc, kWoodStressKsc, kWoodModulusKsc, kResilienceWood, kWoodShearKsc,
-                                   kWorkKgCm,      kWoodMoisture,  kMachineLoadKg,  kWoodDeflection, kDrawnLine,
-                                   kDrawnLine,     kDrawnLine,     kDrawnLine};
+    const PhysicalRange row[13] = {kOspheldPlStress, kOspheldRupture, kOspheldModulus,  kOspheldResilience,
+                                   kOspheldShear,    kOspheldWork,    kOspheldMoisture, kMachineLoadKg,
+                                   kWoodDeflection,  kDrawnLine,      kDrawnLine,       kDrawnLine,
+                                   kDrawnLine};
     for (int c = 0; c < 13; ++c)
         t << cells(held, kAny, c, row[c]);
     return t;

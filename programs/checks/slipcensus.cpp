@@ -74,7 +74,18 @@ QList<SlipThatMayPass> pemberlinSlips()
 
 QList<SlipThatMayPass> kelpramSlips()
 {
-    return {};
+    return {
+        mayPass(
+            "\"Elongation after Test", "neighbour",
+            "plates cut from one plate of steel stretch alike: the next specimen's elongation is one this one gives"),
+        mayPass("\"Load \\(kg\\)\"", "neighbour",
+                "the grips seat under the first pull: a first reading of no load, the load of the one before it, is a "
+                "reading of this test"),
+        mayPass(
+            "\"Deformation \\(mm\\) No\\.\\d\"", "neighbour",
+            "plates of one steel stretch alike under one load, and the dial stands still under the first pull while "
+            "the grips seat"),
+    };
 }
 
 QList<SlipThatMayPass> tamselSlips()
@@ -84,7 +95,18 @@ QList<SlipThatMayPass> tamselSlips()
 
 QList<SlipThatMayPass> dunvierSlips()
 {
-    return {};
+    return {
+        mayPass("\"Thickness of Specimen \\(inch\\)\"", "digit-dropped",
+                "joint members are sawn 1 1/2 to 4 inches thick: 3 inches for 3.5 is a member of this test, and the "
+                "bolt fits it"),
+        mayPass("\"Width of Specimen \\(inch\\)\"", "digit-dropped",
+                "joint members are sawn 3 1/2 to 11 inches wide: 7.5 for 7.25 is a member of this test"),
+        mayPass("\"Thickness of Splice Plated \\(inch\\)\"", "digit-dropped",
+                "splice plates are 1/4 inch steel to 2 inch timber: 1 inch for 1.5 is a plate of this test"),
+        mayPass("\"Weight of Specimen \\(g\\)\"", "/10 neighbour digit-dropped",
+                "a specimen's length is not typed and runs 20 to 100 cm: a tenth of its weight, another specimen's or "
+                "a digit fewer is a specimen as short of a light wood"),
+    };
 }
 
 QList<SlipThatMayPass> unconfinedSlips()
@@ -94,7 +116,20 @@ QList<SlipThatMayPass> unconfinedSlips()
 
 QList<SlipThatMayPass> ospheldSlips()
 {
-    return {};
+    return {
+        mayPass("\"Dimension (Width|Depth)\\(cm\\)\"", "digit-dropped",
+                "the standard 5 cm section is sawn to within some millimetres: a beam 5.2 or 5.4 cm across is a beam "
+                "of this test"),
+        mayPass("\"Weight \\(g\\) (Before|After)\"", "neighbour",
+                "beams sawn from one board to one size weigh within some percent of each other"),
+        mayPass("\"Max\\. Load \\(kg\\)\"", "neighbour",
+                "beams of one board break within some percent of each other's load"),
+        mayPass("\"Max\\. Def\\. \\(cm\\)\"", "digit-dropped",
+                "beams of one wood deflect at failure within some tenths of a centimetre of each other"),
+        mayPass("\"Center Deformation \\(cm\\) No\\.\\d\"", "neighbour",
+                "beams of one board deflect alike under one load, and a beam seats on its supports under the first "
+                "load with no deflection read"),
+    };
 }
 
 QList<SlipThatMayPass> marrowickSlips()

@@ -94,6 +94,17 @@ SpecimenReadings jointReadings(const TextTable &readings, int specimen, QStringL
                          .arg(specimen)
                          .arg(left.size() == 1 ? QString() : QStringLiteral("s"), left.join(QStringLiteral(", ")),
                               left.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    // Loads and slips rise together to the joint's failure; a reading far from both its neighbours slipped.
+    if (messages && last >= 0) {
+        const Readings slips = readingColumn(readings, specimen).mid(0, last + 1);
+        // A load below 0 is refused above: it is no reading to judge.
+        Readings loads = readingColumn(readings, 0).mid(0, last + 1);
+        for (std::optional<double> &load : loads)
+            if (load && *load < 0)
+                load.reset();
+        *messages << judgedCurveColumn(loads, QStringLiteral("Load (kg)"), true, true)
+                  << judgedCurveColumn(slips, column, true, false);
+    }
     return s;
 }
 
@@ -201,11 +212,11 @@ QString jointUltimateLoad(const QString &pmax, int specimen, const SpecimenReadi
         return QString();
     }
     // A load no testing machine gives comes of a slip in Pmax.
-    if (!withinBounds(machineLoadBounds(), *ultimate)) {
+    if (!withinBounds(jointLoadBounds(), *ultimate)) {
         if (why)
             *why << QStringLiteral("Specimen No.%1: \"Pmax No.%1\" %2 kg is beyond %3: \"Ultimate Load\" stays blank.")
                         .arg(specimen)
-                        .arg(readableText(pmax.trimmed()), machineLoadBounds().what);
+                        .arg(readableText(pmax.trimmed()), jointLoadBounds().what);
         return QString();
     }
     // No load the joint was read at lies above the most it bears.
@@ -261,19 +272,92 @@ QStringList ultimatesBelowRead(const QList<UltimateBelowRead> &below)
     return lines;
 }
 
+const QuantityBounds &jointLoadBounds()
+{
+    static const QuantityBounds bounds{0, 20000, QStringLiteral("a joint's load of 0 to 20000 kg")};
+    return bounds;
+}
+
+const QuantityBounds &jointBearingBounds()
+{
+    static const QuantityBounds bounds{10, 400, QStringLiteral("a bearing stress across the grain of 10 to 400 ksc")};
+    return bounds;
+}
+
+QStringList jointSizeLines(const QString &thickness, const QString &bolt, const JointSizes &sizes, int specimen,
+                           bool *boltOrThickness)
+{
+    QStringList lines;
+    const auto d = boltDiameter(bolt);
+    const auto t = strictNumber(thickness);
+    const auto w = strictNumber(sizes.width);
+    const auto splice = strictNumber(sizes.splice);
+    std::optional<double> hole;
+    if (!sizes.hole.trimmed().isEmpty())
+        hole = boltDiameter(sizes.hole);
+    const QString of = specimen > 0 ? QStringLiteral("Specimen No.%1: ").arg(specimen) : QString();
+    const QString boltNamed = QStringLiteral("\"Diameter of Bolt (inch)\" %1").arg(readableText(bolt.trimmed()));
+    bool unfit = false;
+    if (d && *d > 0) {
+        if (*d < 0.25 || *d > 1.5) {
+            lines << QStringLiteral("%1%2 is no bolt of a timber joint (1/4 to 1 1/2 inch)").arg(of, boltNamed);
+            unfit = true;
+        }
+        if (t && *t > 0 && (*t < *d || *t > 12 * *d)) {
+            lines << QStringLiteral("%1%2 in \"Thickness of Specimen (inch)\" %3: a member is 1 to 12 bolt diameters "
+                                    "thick")
+                         .arg(of, boltNamed, readableText(thickness.trimmed()));
+            unfit = true;
+        }
+        if (w && *w > 0 && (*w < 2 * *d || *w > 15 * *d)) {
+            lines << QStringLiteral("%1%2 in \"Width of Specimen (inch)\" %3: a member is 2 to 15 bolt diameters wide")
+                         .arg(of, boltNamed, readableText(sizes.width.trimmed()));
+            unfit = true;
+        }
+        if (hole && (*hole < *d || *hole > *d + 0.25)) {
+            lines << QStringLiteral("%1%2 in \"Diameter of Bolt Hole (inch)\" %3: a hole is bored 0 to 1/4 inch larger "
+                                    "than its bolt")
+                         .arg(of, boltNamed, readableText(sizes.hole.trimmed()));
+            unfit = true;
+        }
+    }
+    if (const auto weight = strictNumber(sizes.weight); weight && *weight > 0 && t && *t > 0 && w && *w > 0) {
+        const double section = *t * *w * 2.54 * 2.54;
+        if (*weight < 6 * section || *weight > 120 * section)
+            lines << QStringLiteral(
+                         "%1\"Weight of Specimen (g)\" %2 is no weight of a member %3 x %4 inch: one 20 to 100 "
+                         "cm long of a wood of 0.3 to 1.2 g/cm3 weighs %5 to %6 g")
+                         .arg(of, readableText(sizes.weight.trimmed()), readableText(thickness.trimmed()),
+                              readableText(sizes.width.trimmed()), readableNumber(std::round(6 * section)),
+                              readableNumber(std::round(120 * section)));
+    }
+    if (t && *t > 0 && splice && *splice > 0 && (*splice < 0.1 * *t || *splice > 1.5 * *t))
+        lines << QStringLiteral(
+                     "%1\"Thickness of Splice Plated (inch)\" %2 beside \"Thickness of Specimen (inch)\" %3: "
+                     "splice plates are 0.1 to 1.5 times the member's thickness")
+                     .arg(of, readableText(sizes.splice.trimmed()), readableText(thickness.trimmed()));
+    for (QString &line : lines)
+        line += unfit && line.contains(QLatin1String("Diameter of Bolt"))
+                    ? QStringLiteral(": the bearing stress is left blank.")
+                    : QStringLiteral(".");
+    if (boltOrThickness)
+        *boltOrThickness = unfit;
+    return lines;
+}
+
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
-                                  JointResults &r, int specimen, bool pickAsked)
+                                  JointResults &r, int specimen, bool pickAsked, const std::optional<JointSizes> &sizes)
 {
     QStringList messages;
     QString unread;
     const QString of = specimen > 0 ? QStringLiteral("Specimen No.%1: ").arg(specimen) : QString();
     const std::optional<QString> at15 = loadAt15mm(points, &unread);
-    if (at15 && !withinBounds(machineLoadBounds(), Val(*at15))) {
+    if (at15 && !withinBounds(jointLoadBounds(), Val(*at15))) {
         // The curve's loads are the readings': a load no machine gives comes of a slip in "Load (kg)".
         r.maxLoad = QString();
         messages << QStringLiteral("%1The load at a total slip of 15 mm (%2 kg) read on \"Load (kg)\" is beyond %3: "
                                    "\"Max. Load Observed at a Total Slip 15 mm\" is left blank.")
-                        .arg(of, readableText(*at15), machineLoadBounds().what);
+                        .arg(of, readableText(*at15), jointLoadBounds().what);
     } else if (at15) {
         r.maxLoad = *at15;
     } else {
@@ -300,14 +384,17 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
         wrong << QStringLiteral("%1 %2").arg(boltName, boltWhy);
     else if (*d <= 0)
         wrong << QStringLiteral("%1 is %2: it must be above 0").arg(boltName, plainText(*d));
+    bool unfit = false;
+    if (sizes && wrong.isEmpty())
+        messages << jointSizeLines(thickness, bolt, *sizes, specimen, &unfit);
 
     r.bearingPl = QString();
     std::optional<double> loadPl = strictNumber(r.loadPl);
-    if (loadPl && !withinBounds(machineLoadBounds(), *loadPl)) {
+    if (loadPl && !withinBounds(jointLoadBounds(), *loadPl)) {
         // A pick on a graph whose loads were slipped: it and what is worked from it are left blank.
         messages << QStringLiteral("%1\"Load at P.L.\" %2 kg, picked on \"Load (kg)\", is beyond %3: it, the "
                                    "deformation and the bearing stress at P.L. are left blank.")
-                        .arg(of, readableText(r.loadPl.trimmed()), machineLoadBounds().what);
+                        .arg(of, readableText(r.loadPl.trimmed()), jointLoadBounds().what);
         r.loadPl.clear();
         r.defPl.clear();
         loadPl.reset();
@@ -327,15 +414,15 @@ QStringList CalculateJointResults(const SpecimenReadings &points, const QString 
         if (!quietPick)
             messages
                 << QStringLiteral("%1%2: the bearing stress is left blank.").arg(of, wrong.join(QStringLiteral(", ")));
-    } else if (loadPl) {
+    } else if (loadPl && !unfit) {
         const double bearing = *loadPl / (*t * 2.54 * *d * 2.54);
-        // A bearing stress beyond any timber's comes of a slip in a size: named with them and left blank.
-        if (std::isfinite(bearing) && !withinBounds(Quantity::MaterialStressKsc, bearing))
+        // A bearing stress beyond a timber joint's comes of a slip in a size: named with them and left blank.
+        if (std::isfinite(bearing) && !withinBounds(jointBearingBounds(), bearing))
             messages << QStringLiteral("%1\"Load at P.L.\" %2 kg over %3 %4 and %5 %6 makes the bearing stress "
                                        "(%7 ksc) beyond %8: left blank.")
                             .arg(of, r.loadPl.trimmed(), thicknessName, readableText(thickness.trimmed()), boltName,
                                  readableText(bolt.trimmed()), readableNumber(bearing, u"#0.00"),
-                                 boundsOf(Quantity::MaterialStressKsc).what);
+                                 jointBearingBounds().what);
         else
             r.bearingPl = Format(bearing, u"#0.00");
     }

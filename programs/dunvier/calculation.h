@@ -14,13 +14,32 @@ namespace gv {
 constexpr int kJointSpecimens = 3;
 // MSHSdata: captions in row 0 and column 0; rows 1 to 7 of columns 1 to 3 are the specimens' data.
 constexpr int kJointSampleRows = 8, kJointSampleCols = 4;
-constexpr int kWoodRow = 1, kThicknessRow = 2, kBoltRow = 6, kHoleRow = 7;
+constexpr int kWoodRow = 1, kThicknessRow = 2, kWidthRow = 3, kWeightRow = 4, kSpliceRow = 5, kBoltRow = 6,
+              kHoleRow = 7;
 // MSHJoint: the load, then the deformation of specimens 1 to 3.
 constexpr int kJointReadingCols = 4;
 constexpr int kJointSeededReadings = 50;
 
-// A joint's deformation, within the test's total slip of 15 mm (its loads are held to machineLoadBounds()).
+// A joint's deformation, within the test's total slip of 15 mm, and its loads: a bolted timber joint fails under some
+// tonnes at most, 20000 kg past the largest bolt in the densest wood.
 const QuantityBounds &jointSlipBounds();
+const QuantityBounds &jointLoadBounds();
+// The bearing stress at P.L. of a timber joint loaded across the grain: 10 to 400 ksc, from the softest woods to a
+// slender bolt in the densest hardwood (the woods bear 10 to 200 ksc across the grain, a slender bolt up to about twice
+// that).
+const QuantityBounds &jointBearingBounds();
+
+// The sizes of a specimen other than its thickness and bolt, as typed: they judge the bolt against its member.
+struct JointSizes {
+    QString width, splice, hole, weight;
+};
+
+// The lines naming the sizes of a joint that do not fit each other: a bolt of 1/4 to 1 1/2 inch, a member 1 to 12
+// bolt diameters thick and 2 to 15 wide, splice plates 0.1 to 1.5 times the member's thickness, a hole 0 to 1/4 inch
+// larger than its bolt, and a weight of 6 to 120 g a cm2 of its section (20 to 100 cm of a wood of 0.3 to 1.2 g/cm3).
+// `boltOrThickness` is set when the bolt or the thickness is one the bearing stress cannot take.
+QStringList jointSizeLines(const QString &thickness, const QString &bolt, const JointSizes &sizes, int specimen,
+                           bool *boltOrThickness = nullptr);
 
 // The load-deformation axes: deformation steps by the largest deformation, load steps by the last load, the
 // spline stepping the load by 10 kg.
@@ -72,8 +91,11 @@ PlDeformation deformationAtLoad(const SpecimenReadings &points, double load, int
 // cannot be computed is left blank and named in the returned messages, with each input that is blank, no number or
 // not above 0. Unless `pickAsked`, a specimen with no load at P.L. picked yet has its bearing stress left blank
 // unnamed: it waits for a pick, not for an input.
+// With `sizes`, the bolt is judged against its member (jointSizeLines): a bolt or thickness that does not fit leaves
+// the bearing stress blank, named.
 QStringList CalculateJointResults(const SpecimenReadings &points, const QString &thickness, const QString &bolt,
-                                  JointResults &r, int specimen = 0, bool pickAsked = true);
+                                  JointResults &r, int specimen = 0, bool pickAsked = true,
+                                  const std::optional<JointSizes> &sizes = std::nullopt);
 
 // An ultimate load left blank below a load read: the specimen, Pmax as typed, the largest load read and its reading,
 // and the load at P.L. when Pmax lies below it too (else empty).
@@ -84,7 +106,7 @@ struct UltimateBelowRead {
     QString loadPl;
 };
 
-// The ultimate load: "Pmax" as typed when it is a number above 0, within machineLoadBounds(), and no load of the
+// The ultimate load: "Pmax" as typed when it is a number above 0, within jointLoadBounds(), and no load of the
 // specimen's points (`points`, jointReadings) lies above it: the ultimate load is the most the joint bears. Otherwise
 // blank, `why` (when given) naming Pmax, and the largest load read with the reading it was read at (and the load at
 // P.L., `loadPl`, when above Pmax too); with `below` given, a Pmax below a load read is put there instead, for

@@ -240,9 +240,9 @@ TEST(JointResultsCalc, ThicknessOrBoltThatIsNoNumberIsNamed)
     }
 }
 
-// A bearing stress beyond any timber's (0 to 2000 ksc) comes of a size slipped: the thickness typed 0.02 for 2 inches
-// gives 1000 / (0.02 x 2.54 x 0.75 x 2.54) = 10333.35 ksc, named once with the load and both sizes and left blank;
-// 0.2 inches gives 1033.34 ksc, a dense hardwood's, quietly.
+// A bearing stress beyond a timber joint's across the grain (10 to 400 ksc) comes of a size slipped: the thickness
+// typed 0.02 for 2 inches gives 1000 / (0.02 x 2.54 x 0.75 x 2.54) = 10333.35 ksc, named once with the load and both
+// sizes and left blank; 0.2 inches gives 1033.34 ksc, named alike; 2 inches gives 103.33 ksc, a hardwood's, quietly.
 TEST(JointResultsCalc, ABearingStressNoTimberBearsIsNamedAndLeftBlank)
 {
     SpecimenReadings shortJoint;
@@ -255,28 +255,78 @@ TEST(JointResultsCalc, ABearingStressNoTimberBearsIsNamedAndLeftBlank)
     EXPECT_EQ(said.filter(QStringLiteral("10333.35")).size(), 1) << said.join(u'\n').toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral(
         "Specimen No.2: \"Load at P.L.\" 1000 kg over \"Thickness of Specimen (inch)\" 0.02 and \"Diameter of Bolt "
-        "(inch)\" 3/4 makes the bearing stress (10333.35 ksc) beyond a stress of 0 to 2000 ksc: left blank.")))
+        "(inch)\" 3/4 makes the bearing stress (10333.35 ksc) beyond a bearing stress across the grain of 10 to 400 "
+        "ksc: "
+        "left blank.")))
         << said.join(u'\n').toStdString();
+    JointResults tenfold;
+    tenfold.loadPl = QStringLiteral("1000");
+    const QStringList named =
+        CalculateJointResults(shortJoint, QStringLiteral("0.2"), QStringLiteral("3/4"), tenfold, 2);
+    EXPECT_EQ(tenfold.bearingPl, QString());
+    EXPECT_EQ(named.filter(QStringLiteral("(1033.34 ksc) beyond")).size(), 1) << named.join(u'\n').toStdString();
     JointResults dense;
     dense.loadPl = QStringLiteral("1000");
-    const QStringList quiet = CalculateJointResults(shortJoint, QStringLiteral("0.2"), QStringLiteral("3/4"), dense, 2);
-    EXPECT_EQ(dense.bearingPl, QStringLiteral("1033.34"));
+    const QStringList quiet = CalculateJointResults(shortJoint, QStringLiteral("2"), QStringLiteral("3/4"), dense, 2);
+    EXPECT_EQ(dense.bearingPl, QStringLiteral("103.33"));
     EXPECT_TRUE(quiet.filter(QStringLiteral("bearing")).isEmpty()) << quiet.join(u'\n').toStdString();
+}
+
+// The sizes of the fixture's teak joint (2 x 4 inch, a 3/4 inch bolt in a 13/16 inch hole, 1 inch splice plates,
+// 1490 g) fit each other; each slipped is named with the size it is judged against. A section of 2 x 4 x 2.54^2 =
+// 51.61 cm2 weighs 6 x 51.61 = 310 to 120 x 51.61 = 6194 g.
+TEST(JointResultsCalc, SizesThatDoNotFitTheirMemberAreNamed)
+{
+    const struct {
+        const char *thickness, *bolt, *width, *splice, *hole, *weight, *said;
+        bool unfit;
+    } cases[] = {
+        {"2", "3/4", "4", "1", "13/16", "1490", nullptr, false},
+        {"2", "3/4", "4", "1", "8.125", "1490",
+         "Specimen No.1: \"Diameter of Bolt (inch)\" 3/4 in \"Diameter of Bolt Hole (inch)\" 8.125: a hole is bored 0 "
+         "to "
+         "1/4 inch larger than its bolt: the bearing stress is left blank.",
+         true},
+        {"2", "1", "4", "1", "13/16", "1490",
+         "Specimen No.1: \"Diameter of Bolt (inch)\" 1 in \"Diameter of Bolt Hole (inch)\" 13/16: a hole is bored 0 to "
+         "1/4 "
+         "inch larger than its bolt: the bearing stress is left blank.",
+         true},
+        {"2", "3/4", "4", "10", "13/16", "1490",
+         "Specimen No.1: \"Thickness of Splice Plated (inch)\" 10 beside \"Thickness of Specimen (inch)\" 2: splice "
+         "plates are 0.1 to 1.5 times the member's thickness.",
+         false},
+        {"2", "3/4", "4", "1", "13/16", "14900",
+         "Specimen No.1: \"Weight of Specimen (g)\" 14900 is no weight of a member 2 x 4 inch: one 20 to 100 cm long "
+         "of a "
+         "wood of 0.3 to 1.2 g/cm3 weighs 310 to 6194 g.",
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.hole) + " " + c.bolt + " " + c.splice + " " + c.weight);
+        bool unfit = false;
+        const QStringList lines = jointSizeLines(QString::fromLatin1(c.thickness), QString::fromLatin1(c.bolt),
+                                                 {QString::fromLatin1(c.width), QString::fromLatin1(c.splice),
+                                                  QString::fromLatin1(c.hole), QString::fromLatin1(c.weight)},
+                                                 1, &unfit);
+        EXPECT_EQ(lines, c.said ? QStringList{QString::fromLatin1(c.said)} : QStringList());
+        EXPECT_EQ(unfit, c.unfit);
+    }
 }
 
 TEST(JointResultsCalc, StraightLineJointByHand)
 {
     // A joint that slips 1 mm per 1000 kg, read every 2 mm to 20 mm: the spline through points on a line is that
     // line, so the slip first exceeds 15 mm at the tabulated load 15010 kg (15000 kg is exactly 15 mm). With every
-    // load a hundred times as large, 15 mm falls at 1500000 kg and the next 10 kg row is 1500010 kg, beyond the 200 t
-    // of any testing machine: named and left blank.
+    // load a hundred times as large, 15 mm falls at 1500000 kg and the next 10 kg row is 1500010 kg, beyond the 20 t
+    // a joint of one bolt bears: named and left blank.
     const struct {
         int loadPerMm;
         const char *maxLoad, *said;
     } cases[] = {{1000, "15010.00", nullptr},
                  {100000, "",
-                  "The load at a total slip of 15 mm (1500010.00 kg) read on \"Load (kg)\" is beyond a load of 0 to "
-                  "200000 kg: \"Max. Load Observed at a Total Slip 15 mm\" is left blank."}};
+                  "The load at a total slip of 15 mm (1500010.00 kg) read on \"Load (kg)\" is beyond a joint's load of "
+                  "0 to 20000 kg: \"Max. Load Observed at a Total Slip 15 mm\" is left blank."}};
     for (const auto &c : cases) {
         SpecimenReadings r;
         for (int i = 0; i <= 10; ++i)
@@ -361,13 +411,13 @@ TEST(JointResultsCalc, LoadAt15mmOnTheSplineIsTheTenKgTable)
     EXPECT_LT(Val(*bulge), 1500);
 }
 
-// The ultimate load is the most the joint bears: no load read may lie above it. Readings of 0, 16000, 37030 and 36500
-// kg (the largest at reading 3) with the load at P.L. picked at 16000 kg: Pmax 39550 stands, 37030 (the largest read
-// itself) stands, 39550 slipped to 395.5 lies below both and is left blank with the reading and the pick named.
+// The ultimate load is the most the joint bears: no load read may lie above it. Readings of 0, 1600, 3703 and 3650
+// kg (the largest at reading 3) with the load at P.L. picked at 1600 kg: Pmax 3955 stands, 3703 (the largest read
+// itself) stands, 3955 slipped to 395.5 lies below both and is left blank with the reading and the pick named.
 TEST(JointResultsCalc, AnUltimateLoadBelowALoadReadIsNamedAndLeftBlank)
 {
     TextTable t(4, kJointReadingCols);
-    const char *const rows[4][2] = {{"0", "0"}, {"16000", "4.57"}, {"37030", "10.6"}, {"36500", "11.2"}};
+    const char *const rows[4][2] = {{"0", "0"}, {"1600", "4.57"}, {"3703", "10.6"}, {"3650", "11.2"}};
     for (int r = 0; r < 4; ++r) {
         t.setCell(r, 0, QString::fromLatin1(rows[r][0]));
         t.setCell(r, 1, QString::fromLatin1(rows[r][1]));
@@ -376,16 +426,16 @@ TEST(JointResultsCalc, AnUltimateLoadBelowALoadReadIsNamedAndLeftBlank)
     const struct {
         const char *pmax, *loadPl, *ultimate, *said;
     } cases[] = {
-        {"39550", "16000.00", "39550", nullptr},
-        {"37030", "16000.00", "37030", nullptr},
-        {"395.5", "16000.00", "",
-         "Specimen No.1: \"Pmax No.1\" 395.5 kg is below the largest load read (37030 kg, reading 3) and the load at "
-         "P.L. (16000.00 kg): the ultimate load is the most the joint bears, so \"Ultimate Load\" stays blank."},
-        {"20000", "16000.00", "",
-         "Specimen No.1: \"Pmax No.1\" 20000 kg is below the largest load read (37030 kg, reading 3): the ultimate "
+        {"3955", "1600.00", "3955", nullptr},
+        {"3703", "1600.00", "3703", nullptr},
+        {"395.5", "1600.00", "",
+         "Specimen No.1: \"Pmax No.1\" 395.5 kg is below the largest load read (3703 kg, reading 3) and the load at "
+         "P.L. (1600.00 kg): the ultimate load is the most the joint bears, so \"Ultimate Load\" stays blank."},
+        {"2000", "1600.00", "",
+         "Specimen No.1: \"Pmax No.1\" 2000 kg is below the largest load read (3703 kg, reading 3): the ultimate "
          "load is the most the joint bears, so \"Ultimate Load\" stays blank."},
         // Named in one line with what it leaves blank, so the line stands on that box alone.
-        {"", "16000.00", "", "\"Pmax No.1\" is blank: \"Ultimate Load\" stays blank."},
+        {"", "1600.00", "", "\"Pmax No.1\" is blank: \"Ultimate Load\" stays blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pmax);

@@ -46,8 +46,13 @@ ProgramEntry dunvierProgramEntry()
     // the readings of its graph.
     e.checks.workedFrom = [] {
         const QList<At> graph{At::grid("MSHJoint", kAny, 0), At::grid("MSHJoint", kAny, 1), At::box("txtNo")};
-        const QList<At> bearing{At::grid("MSHSdata", 2, 1), At::grid("MSHSdata", 6, 1), At::grid("MSHJoint", kAny, 0),
-                                At::grid("MSHJoint", kAny, 1), At::box("txtNo")};
+        const QList<At> bearing{At::grid("MSHSdata", 2, 1),
+                                At::grid("MSHSdata", 6, 1),
+                                At::grid("MSHSdata", 3, 1),
+                                At::grid("MSHSdata", 7, 1),
+                                At::grid("MSHJoint", kAny, 0),
+                                At::grid("MSHJoint", kAny, 1),
+                                At::box("txtNo")};
         return QList<WorkedFrom>{
             // The heading above the grid of readings, which no input changes.
             {At::grid("MSHHead1"), {}},
@@ -76,6 +81,18 @@ ProgramEntry dunvierProgramEntry()
          QStringLiteral("an ultimate load is at least the load at the proportional limit")},
         {At::box("txtUltimate"), Compare::AtLeast, At::box("txtMaxload"),
          QStringLiteral("an ultimate load is at least the largest load at a slip of 15 mm")},
+    };
+    // Each specimen's results are its own: no replicates are averaged. Loads and slips rise together to failure.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{
+        {At::grid("MSHJoint", kAny, 0),
+         {At::box("txtMaxload")},
+         true,
+         QStringLiteral("the loads read rise to the joint's failure; the load at 15 mm is read on them")},
+        {At::grid("MSHJoint", kAny, 1),
+         {At::box("txtMaxload"), At::box("txtDef")},
+         true,
+         QStringLiteral("the slips rise with the load; the load at 15 mm and the slip at P.L. are read on them")},
     };
     return e;
 }

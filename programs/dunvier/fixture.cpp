@@ -1,5 +1,6 @@
-// The bolted joint fixture projects: three specimens of teak with a 3/4 inch bolt, 50 readings each up to 39200 kg,
-// results included; and the large one, three of mai daeng with a 1 inch bolt, 80 readings each up to 59250 kg.
+// The bolted joint fixture projects: three specimens of teak with a 3/4 inch bolt loaded across the grain, 50 readings
+// each up to 3920 kg, results included; and the large one, three of mai daeng with a 1 inch bolt, 80 readings each up
+// to 5925 kg.
 #include "platform/textnum.h"
 #include "programs/dunvier/tables.h"
 #include "programs/fixture.h"
@@ -8,10 +9,10 @@ namespace gv {
 
 namespace {
 
-// Slip (mm) of a joint at a load (kg): straight to 16000 kg, then the bolt crushes the wood faster.
+// Slip (mm) of a joint at a load (kg): straight to 1600 kg, then the bolt crushes the wood faster.
 double slipAt(double load, double stiffness)
 {
-    const double over = std::max(0.0, load - 16000) / 1000;
+    const double over = std::max(0.0, load - 1600) / 100;
     return load / stiffness + 0.01 * over * over;
 }
 
@@ -50,7 +51,7 @@ bool saveJointFixture(const QString &programFolder, const QString &path, const J
 bool makeDunvierFixture(const QString &programFolder, const QString &path)
 {
     JointTestData data;
-    const double stiffness[kJointSpecimens] = {3500, 3400, 3600};
+    const double stiffness[kJointSpecimens] = {350, 340, 360};
     for (int n = 1; n <= kJointSpecimens; ++n) {
         const QStringList column{QStringLiteral("Teak"), QStringLiteral("2"),
                                  QStringLiteral("4"),    QStringLiteral("%1").arg(1480 + 10 * n),
@@ -58,11 +59,11 @@ bool makeDunvierFixture(const QString &programFolder, const QString &path)
                                  QStringLiteral("13/16")};
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);
-        data.pmax[n - 1] = QStringLiteral("%1").arg(39400 + 150 * n);
+        data.pmax[n - 1] = QStringLiteral("%1").arg(3940 + 15 * n);
     }
     data.readings = TextTable(kJointSeededReadings, kJointReadingCols);
     for (int i = 0; i < kJointSeededReadings; ++i) {
-        const double load = 800.0 * i;
+        const double load = 80.0 * i;
         data.readings.setCell(i, 0, Format(load, u"0"));
         for (int n = 1; n <= kJointSpecimens; ++n)
             data.readings.setCell(i, n, Format(slipAt(load, stiffness[n - 1]), u"0.00"));
@@ -74,7 +75,7 @@ bool makeDunvierLargeFixture(const QString &programFolder, const QString &path)
 {
     constexpr int kReadings = 80;
     JointTestData data;
-    const double stiffness[kJointSpecimens] = {3500, 3400, 3600};
+    const double stiffness[kJointSpecimens] = {350, 340, 360};
     for (int n = 1; n <= kJointSpecimens; ++n) {
         const QStringList column{QStringLiteral("Mai Daeng"), QStringLiteral("3.5"),
                                  QStringLiteral("7.25"),      QStringLiteral("%1").arg(12840 + 25 * n),
@@ -82,11 +83,11 @@ bool makeDunvierLargeFixture(const QString &programFolder, const QString &path)
                                  QStringLiteral("1-1/16")};
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);
-        data.pmax[n - 1] = QStringLiteral("%1").arg(59400 + 150 * n);
+        data.pmax[n - 1] = QStringLiteral("%1").arg(5940 + 15 * n);
     }
     data.readings = TextTable(kReadings, kJointReadingCols);
     for (int i = 0; i < kReadings; ++i) {
-        const double load = 750.0 * i;
+        const double load = 75.0 * i;
         data.readings.setCell(i, 0, Format(load, u"0"));
         for (int n = 1; n <= kJointSpecimens; ++n)
             data.readings.setCell(i, n, Format(slipAt(load, stiffness[n - 1]), u"0.00"));

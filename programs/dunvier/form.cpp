@@ -73,12 +73,14 @@ DunvierForm::DunvierForm(QWidget *parent)
 
     // Each result from the inputs it is worked out from. The graph plots the readings, load against slip: the line
     // and the pick are read on it, the load at 15 mm on its spline, and the bearing stress is the picked load over
-    // the thickness and the bolt diameter. The ultimate load is Pmax as typed; the other sizes feed no result.
+    // the thickness and the bolt diameter, a bolt that fits its member's width and its hole. The ultimate load is Pmax
+    // as typed; the other sizes feed no result.
     const QList<int> onGraph{BearingPl, MaxLoad, LoadPl, DefPl, LineA, LineB, LineX1, LineX2};
     watchResults(
         {.sampleFeeds =
              [](int row, int col) {
-                 return (row == kThicknessRow || row == kBoltRow) && col >= 1 && col <= kJointSpecimens
+                 return (row == kThicknessRow || row == kBoltRow || row == kWidthRow || row == kHoleRow) && col >= 1 &&
+                                col <= kJointSpecimens
                             ? QList<int>{col}
                             : QList<int>();
              },
@@ -272,7 +274,7 @@ void DunvierForm::CalculateJointResults()
     // The load at 15 mm is read on the spline through the specimen's readings, not on the curve as drawn.
     const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n);
     QStringList messages = gv::CalculateJointResults(points, m_sample->textMatrix(kThicknessRow, n),
-                                                     m_sample->textMatrix(kBoltRow, n), r, n);
+                                                     m_sample->textMatrix(kBoltRow, n), r, n, true, jointSizes(n));
     // The ultimate load is Pmax as typed, as the pick takes it.
     r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, points, r.loadPl, &messages);
     m_stale->rememberBox(m_pmax[n - 1]);
@@ -281,6 +283,12 @@ void DunvierForm::CalculateJointResults()
     keepOwnLineOnly(n, values, messages);
     showValues(values);
     warnNamingPmax(messages);
+}
+
+JointSizes DunvierForm::jointSizes(int n) const
+{
+    return {m_sample->textMatrix(kWidthRow, n), m_sample->textMatrix(kSpliceRow, n), m_sample->textMatrix(kHoleRow, n),
+            m_sample->textMatrix(kWeightRow, n)};
 }
 
 JointTestData DunvierForm::testData() const
@@ -300,7 +308,7 @@ QStringList DunvierForm::reworkResults(int n, QStringList &values)
     JointResults r = JointResults::fromValues(values);
     const SpecimenReadings points = jointReadings(tableFromGrid(*m_readings), n);
     QStringList messages = gv::CalculateJointResults(points, m_sample->textMatrix(kThicknessRow, n),
-                                                     m_sample->textMatrix(kBoltRow, n), r, n, false);
+                                                     m_sample->textMatrix(kBoltRow, n), r, n, false, jointSizes(n));
     r.ultimate = jointUltimateLoad(m_pmax[n - 1]->text(), n, points, r.loadPl, &messages, &m_below);
     m_stale->rememberBox(m_pmax[n - 1]);
     values = r.values();
@@ -347,17 +355,17 @@ ResultPlaces dunvierResultPlaces()
     const Quantity row[9] = {Quantity::MaterialStressKsc, Quantity::Positive,  Quantity::Positive,
                              Quantity::Positive,          Quantity::Positive,  Quantity::Unbounded,
                              Quantity::Unbounded,         Quantity::Unbounded, Quantity::Unbounded};
-    // The loads are a testing machine's, the deformation at P.L. within the test's slip of 15 mm.
-    const std::optional<QuantityBounds> own[9] = {std::nullopt,      machineLoadBounds(), machineLoadBounds(),
-                                                  jointSlipBounds(), machineLoadBounds(), std::nullopt,
-                                                  std::nullopt,      std::nullopt,        std::nullopt};
+    // The bearing stress and the loads are a timber joint's, the deformation at P.L. within the test's slip of 15 mm.
+    const std::optional<QuantityBounds> own[9] = {jointBearingBounds(), jointLoadBounds(), jointLoadBounds(),
+                                                  jointSlipBounds(),    jointLoadBounds(), std::nullopt,
+                                                  std::nullopt,         std::nullopt,      std::nullopt};
     ResultPlaces places{
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, QStringLiteral("the readings grid's headings")},
-        {QStringLiteral("txtBearingPL"), -1, -1, Quantity::MaterialStressKsc, {}},
-        {QStringLiteral("txtMaxload"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
-        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
+        {QStringLiteral("txtBearingPL"), -1, -1, Quantity::MaterialStressKsc, {}, jointBearingBounds()},
+        {QStringLiteral("txtMaxload"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
+        {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
         {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}, jointSlipBounds()},
-        {QStringLiteral("txtUltimate"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
+        {QStringLiteral("txtUltimate"), -1, -1, Quantity::Positive, {}, jointLoadBounds()},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},

@@ -39,6 +39,8 @@ public:
     // boxes hold no line of its own has them blanked, so none is saved with it, and a message asks for one.
     void CalculateJointResults();
     JointTestData testData() const override;
+    // The specimen's sizes the bolt is judged against.
+    JointSizes jointSizes(int n) const;
 
 private:
     void buildDataPage(QWidget *page);

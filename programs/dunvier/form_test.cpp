@@ -49,7 +49,7 @@ protected:
         heldResult = &JointResults::bearingPl;
         resultBoxes = {"txtBearingPL", "txtMaxload", "txtPL", "txtDef", "txtUltimate", "txtA", "txtX2"};
         // The fixture's reading 1 is a load of 0 and slips of 0.00; each specimen is 2 inch thick with a 3/4 inch
-        // bolt; Pmax of specimen 1 is 39550 kg. A load box is left with Tab.
+        // bolt; Pmax of specimen 1 is 3955 kg. A load box is left with Tab.
         // The slip of specimen 1 at reading 1, then at reading 2.
         firstChange = {"slip of specimen 1", "txtData1", 0, 1, "0.05", {1}};
     }
@@ -90,8 +90,8 @@ protected:
 INSTANTIATE_TYPED_TEST_SUITE_P(Dunvier, SpecimenGraphCases, DunvierFormTest);
 // Its changes clear only the results worked out from them, not whole rows: its own cases below.
 
-// Pmax 39550 of the fixture's specimen 1 slipped to 3955000 (a hundredfold): above every load read, but no testing
-// machine gives 3955 t (the largest give 200 t). "Print Preview" names it and leaves "Ultimate Load" blank; the save
+// Pmax 3955 of the fixture's specimen 1 slipped to 3955000: above every load read, but no joint of one bolt bears
+// 3955 t (one fails under some tonnes). "Print Preview" names it and leaves "Ultimate Load" blank; the save
 // keeps it blank. Specimen 2's Pmax stays as typed.
 TEST_F(DunvierFormTest, AnUltimateLoadNoMachineGivesIsNamedAndNotSaved)
 {
@@ -103,18 +103,19 @@ TEST_F(DunvierFormTest, AnUltimateLoadNoMachineGivesIsNamedAndNotSaved)
     form.previewWindow()->close();
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
-    EXPECT_EQ(text.count(QStringLiteral("Specimen No.1: \"Pmax No.1\" 3955000 kg is beyond a load of 0 to 200000 kg: "
-                                        "\"Ultimate Load\" stays blank.")),
-              1)
+    EXPECT_EQ(
+        text.count(QStringLiteral("Specimen No.1: \"Pmax No.1\" 3955000 kg is beyond a joint's load of 0 to 20000 kg: "
+                                  "\"Ultimate Load\" stays blank.")),
+        1)
         << text.toStdString();
     EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
     ASSERT_TRUE(saveByHand());
     EXPECT_EQ(stored(form.projectPath(), 1).ultimate.trimmed(), "");
-    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "39700");
+    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "3970");
 }
 
-// Pmax 39550 of the fixture's specimen 1 slipped to 395.5: below the largest load read, 800 x 49 = 39200 kg at reading
-// 50, and below the load at P.L. picked at reading 21 (near 800 x 20 = 16000 kg). "Print Preview" names it with the
+// Pmax 3955 of the fixture's specimen 1 slipped to 395.5: below the largest load read, 80 x 49 = 3920 kg at reading
+// 50, and below the load at P.L. picked at reading 21 (near 80 x 20 = 1600 kg). "Print Preview" names it with the
 // reading and leaves "Ultimate Load" blank; the save keeps it blank and the printed page does not show it.
 TEST_F(DunvierFormTest, AnUltimateLoadBelowALoadReadIsNamedAndNeitherSavedNorPrinted)
 {
@@ -126,7 +127,7 @@ TEST_F(DunvierFormTest, AnUltimateLoadBelowALoadReadIsNamedAndNeitherSavedNorPri
     form.previewWindow()->close();
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
-    EXPECT_EQ(text.count("\"Pmax No.1\" 395.5 kg is below the largest load read (39200 kg, reading 50) and the "
+    EXPECT_EQ(text.count("\"Pmax No.1\" 395.5 kg is below the largest load read (3920 kg, reading 50) and the "
                          "load at P.L. ("),
               1)
         << text.toStdString();
@@ -134,7 +135,7 @@ TEST_F(DunvierFormTest, AnUltimateLoadBelowALoadReadIsNamedAndNeitherSavedNorPri
     EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
     ASSERT_TRUE(saveByHand());
     EXPECT_EQ(stored(form.projectPath(), 1).ultimate.trimmed(), "");
-    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "39700"); // 39400 + 150 x 2, as typed
+    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "3970"); // 3940 + 15 x 2, as typed
     RecordingSurface paper;
     DrawJointReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
     // Specimen 1's page is the first to print the bearing stress.
@@ -143,7 +144,7 @@ TEST_F(DunvierFormTest, AnUltimateLoadBelowALoadReadIsNamedAndNeitherSavedNorPri
     EXPECT_FALSE(reporttest::findText(paper, QStringLiteral("395.5"), caption->page));
 }
 
-// Pmax No.2 of the fixture typed 395.5 for 39700: below the largest load read, 39200 kg at reading 50. "Print Preview"
+// Pmax No.2 of the fixture typed 395.5 for 3970: below the largest load read, 3920 kg at reading 50. "Print Preview"
 // names it; stepping to specimen 2 with the arrow, its "Result" and the next "Print Preview" say nothing the first
 // preview said. Pmax No.2 typed 396 is a change of it: "Result" names it again.
 TEST_F(DunvierFormTest, APmaxBelowALoadReadIsSaidOncePerChangeOfIt)
@@ -156,7 +157,7 @@ TEST_F(DunvierFormTest, APmaxBelowALoadReadIsSaidOncePerChangeOfIt)
     form.previewWindow()->close();
     ASSERT_EQ(boxes.count(), 1);
     const QStringList said = boxes.last().text.split(u'\n');
-    EXPECT_TRUE(boxes.last().text.contains("\"Pmax No.2\" 395.5 kg is below the largest load read (39200 kg, reading "
+    EXPECT_TRUE(boxes.last().text.contains("\"Pmax No.2\" 395.5 kg is below the largest load read (3920 kg, reading "
                                            "50)"))
         << boxes.last().text.toStdString();
 
@@ -232,9 +233,12 @@ TEST_F(DunvierFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
          {BearingPl},
          {"\"Diameter of Bolt (inch)\" is now 5/8", "of specimen No.3"},
          {"pick", "line"}},
-        {{"width: no input of the results", "txtData", 2, 0, "5", {}}, {}, {}, {}},
-        {{"same Pmax, outer blanks", "txtPmax1", 0, 0, " 39550 ", {}}, {}, {}, {}},
-        {{"Pmax of specimen 2", "txtPmax2", 0, 0, "40000", {2}},
+        {{"width of specimen 1: the bolt is judged against it", "txtData", 2, 0, "5", {1}},
+         {BearingPl},
+         {"the bearing stress at P.L. of specimen No.1 was cleared"},
+         {"pick", "line", "ultimate"}},
+        {{"same Pmax, outer blanks", "txtPmax1", 0, 0, " 3955 ", {}}, {}, {}, {}},
+        {{"Pmax of specimen 2", "txtPmax2", 0, 0, "4000", {2}},
          {Ultimate},
          {"the ultimate load of specimen No.2 was cleared"},
          {"bearing", "P.L.", "line", "Draw"}},
@@ -259,7 +263,7 @@ TEST_F(DunvierFormTest, ANewPmaxOrThicknessClearsOnlyWhatItFeeds)
     QStringList before;
     for (const QString &name : kept)
         before << box(name.toLatin1().constData())->text();
-    typeIntoBox("txtPmax1", QStringLiteral("40000"));
+    typeIntoBox("txtPmax1", QStringLiteral("4000"));
     EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
     for (int i = 0; i < kept.size(); ++i)
         EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
@@ -271,7 +275,7 @@ TEST_F(DunvierFormTest, ANewPmaxOrThicknessClearsOnlyWhatItFeeds)
     boxes.clear();
     handPress("cmdResult");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(box("txtUltimate")->text(), "40000");
+    EXPECT_EQ(box("txtUltimate")->text(), "4000");
     for (int i = 0; i < kept.size(); ++i)
         EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
 
@@ -284,7 +288,7 @@ TEST_F(DunvierFormTest, ANewPmaxOrThicknessClearsOnlyWhatItFeeds)
     clickGraphTab();
     handPress("cmdResult");
     EXPECT_NEAR(Val(box("txtBearingPL")->text()), bearing * 0.8, 0.01);
-    EXPECT_EQ(box("txtUltimate")->text(), "40000");
+    EXPECT_EQ(box("txtUltimate")->text(), "4000");
 }
 
 TEST_F(DunvierFormTest, TypePlotDrawFitPickAndResult)
@@ -606,12 +610,12 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     boxes.clear();
     StepTimes slipped;
     slipped.run(QStringLiteral("Plot Graph"), [&] { pressShown("cmdPlot"); });
-    // The fixture's Pmax of 59550, 59700 and 59850 kg lie below the load read at reading 80, 75000 x 79 = 5925000 kg:
+    // The fixture's Pmax of 5955, 5970 and 5985 kg lie below the load read at reading 80, 75000 x 79 = 5925000 kg:
     // said once for the three, their ultimate loads blank.
     ASSERT_EQ(boxes.count(), 1);
     const QString plotted = boxes.last().text;
     EXPECT_TRUE(plotted.contains(
-        "Specimens No.1, No.2 and No.3: \"Pmax No.1\" 59550, \"Pmax No.2\" 59700 and \"Pmax No.3\" 59850 kg are "
+        "Specimens No.1, No.2 and No.3: \"Pmax No.1\" 5955, \"Pmax No.2\" 5970 and \"Pmax No.3\" 5985 kg are "
         "below the largest load read (5925000 kg, reading 80): the ultimate load is the most a joint bears, so "
         "their \"Ultimate Load\" stays blank."))
         << plotted.toStdString();
@@ -624,13 +628,13 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
     for (int i = 1; i < table.table.rows() && tabulated.isEmpty(); ++i)
         if (Val(table.table.cell(i, 1)) > 15)
             tabulated = Format(Val(table.table.cell(i, 0)), u"#0.00");
-    // By hand the fixture's joint slips 15 mm near 37026 kg; a hundred times as large, near 3702600 kg: beyond the
+    // By hand the fixture's joint slips 15 mm near 3702.6 kg; a thousand times as large, near 3702600 kg: beyond the
     // 200 t of any testing machine, so it is named with the loads (once, when the plot worked the results out) and
     // left blank.
     EXPECT_NEAR(Val(tabulated), 3702600, 2000);
     EXPECT_EQ(box("txtMaxload")->text(), "");
     EXPECT_TRUE(plotted.contains(QStringLiteral("Specimen No.1: The load at a total slip of 15 mm (%1 kg) read "
-                                                "on \"Load (kg)\" is beyond a load of 0 to 200000 kg")
+                                                "on \"Load (kg)\" is beyond a joint's load of 0 to 20000 kg")
                                      .arg(tabulated)))
         << plotted.toStdString();
 
@@ -648,7 +652,7 @@ TEST_F(DunvierFormTest, LoadsAHundredTimesAsLargeAnswerAtThePaceOfTheFixture)
 
 // The slip of specimen 1 at reading 1 retyped on the fixture (0.00 to 0.05): the results read on its graph are
 // cleared and named at once, and the file keeps its row until the save. The toolbar's save then stores, beside the
-// blank pick, what needs none: the ultimate load as typed (39550), and the load at a total slip of 15 mm as a fresh
+// blank pick, what needs none: the ultimate load as typed (3955), and the load at a total slip of 15 mm as a fresh
 // form's "Plot Graph" and "Result" read it on the saved readings, no pick made.
 TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 {
@@ -664,7 +668,7 @@ TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     boxes.clear();
     ASSERT_TRUE(saveByHand());
     const JointResults saved = stored(path, 1);
-    EXPECT_EQ(saved.ultimate, "39550");
+    EXPECT_EQ(saved.ultimate, "3955");
     // Each blank result is stored as an empty text, whichever way it was cleared.
     for (const QString &pick : {saved.bearingPl, saved.loadPl, saved.defPl, saved.a, saved.b, saved.x1, saved.x2})
         EXPECT_EQ(pick, QString()) << pick.toStdString();
@@ -681,8 +685,8 @@ TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     const QString slip = fresh.findChild<QLineEdit *>(QStringLiteral("txtMaxload"))->text();
     ASSERT_FALSE(slip.trimmed().isEmpty());
     EXPECT_EQ(saved.maxLoad, slip);
-    // By hand the fixture's joint slips 15 mm near 37026 kg.
-    EXPECT_NEAR(Val(saved.maxLoad), 37026, 20);
+    // By hand the fixture's joint slips 15 mm near 3702.6 kg: 3702.6 / 350 + 0.01 x (2102.6 / 100)^2 = 15.
+    EXPECT_NEAR(Val(saved.maxLoad), 3702.6, 20);
 }
 
 } // namespace
@@ -690,6 +694,68 @@ TEST_F(DunvierFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 
 namespace gv {
 namespace {
+
+// Slips seen in the laboratory on the fixture's teak joints (2 x 4 inch, a 3/4 inch bolt in a 13/16 inch hole, loads
+// read to 3920 kg, 1600 kg picked at P.L.): "Print Preview" names the slipped size or Pmax, leaves what rests on it
+// blank, and page 1 prints no Pmax it refused. Untouched, specimen 1's bearing stress at P.L. is 1600 / (2 x 2.54 x
+// 0.75 x 2.54) = 165.33 ksc, within what teak bears across the grain.
+TEST_F(DunvierFormTest, ASlippedBoltOrPmaxIsNamedAndNotPrinted)
+{
+    openFixture(QStringLiteral("TEAK"));
+    EXPECT_EQ(stored(form.projectPath(), 1).bearingPl, "165.33");
+
+    const struct {
+        const char *what;
+        SpecimenChange change;
+        const char *said, *refused; // the line said, the value page 1 must not print
+        bool bearingBlank;
+    } cases[] = {
+        {"bolt 3/4 typed 75",
+         {"bolt of specimen 1", "txtData", 5, 0, "75", {1}},
+         "Specimen No.1: \"Diameter of Bolt (inch)\" 75 is no bolt of a timber joint (1/4 to 1 1/2 inch)",
+         nullptr,
+         true},
+        {"bolt 3/4 typed 7.5",
+         {"bolt of specimen 1", "txtData", 5, 0, "7.5", {1}},
+         "Specimen No.1: \"Diameter of Bolt (inch)\" 7.5 in \"Width of Specimen (inch)\" 4: a member is 2 to 15 bolt "
+         "diameters wide",
+         nullptr,
+         true},
+        {"thickness 2 typed 20",
+         {"thickness of specimen 1", "txtData", 1, 0, "20", {1}},
+         "Specimen No.1: \"Diameter of Bolt (inch)\" 3/4 in \"Thickness of Specimen (inch)\" 20: a member is 1 to 12 "
+         "bolt diameters thick",
+         nullptr,
+         true},
+        {"Pmax 3955 typed 39.55",
+         {"Pmax of specimen 1", "", 0, 0, "39.55", {1}},
+         "Specimen No.1: \"Pmax No.1\" 39.55 kg is below the largest load read (3920 kg, reading 50)",
+         "39.55",
+         false},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openFixture(QStringLiteral("SLIP%1").arg(++project));
+        if (c.change.into[0])
+            typeChange(c.change);
+        else
+            typeIntoBox("txtPmax1", QString::fromLatin1(c.change.typed));
+        boxes.clear();
+        pressShown("cmdPreprint");
+        ASSERT_TRUE(form.previewWindow());
+        form.previewWindow()->close();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+        ASSERT_TRUE(saveByHand());
+        EXPECT_EQ(stored(form.projectPath(), 1).bearingPl.trimmed().isEmpty(), c.bearingBlank);
+        if (c.refused) {
+            RecordingSurface paper;
+            DrawJointReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
+            EXPECT_FALSE(reporttest::findText(paper, QString::fromLatin1(c.refused), 1));
+        }
+    }
+}
 
 // A slip that clears a specimen's results or keeps its curve from being fitted is named by its cell and value: the
 // bolt diameter of specimen 2 retyped; the load of reading 2 slipped to 1e300 (too large for the curve) and to 1e-300
@@ -717,10 +783,13 @@ TEST_F(DunvierFormTest, ASlipIsNamedByItsCellAndValue)
         boxes.clear();
         handPress("cmdPlot");
         ASSERT_EQ(boxes.count(), 1);
-        // Its first line; the rework of the results the specimens still hold may follow.
-        EXPECT_EQ(boxes.last().text.split(u'\n').first(),
-                  QStringLiteral("No curve through the readings of specimen No.1: %1 The points are drawn alone.")
-                      .arg(QString::fromLatin1(c.says)));
+        // One of its lines, beside the reading's jump over its neighbours; the rework of the results the specimens
+        // still hold may follow.
+        EXPECT_EQ(boxes.last().text.split(u'\n').count(
+                      QStringLiteral("No curve through the readings of specimen No.1: %1 The points are drawn alone.")
+                          .arg(QString::fromLatin1(c.says))),
+                  1)
+            << boxes.last().text.toStdString();
         // The Pmax values below the load named too large are not said again of it.
         EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("below the largest load read")))
             << boxes.last().text.toStdString();

@@ -115,7 +115,8 @@ void DrawJointDataTables(Surface &s, const JointReportData &d, const std::functi
         const double a = 4500 + (j - 1) * W, b = a + W;
         for (int i = kWoodRow; i <= kHoleRow; ++i)
             centred(s, d.sample.cell(i, j).trimmed(), a, b, rowY(s, i + 1));
-        centred(s, d.pmax.value(j - 1).trimmed(), a, b, rowY(s, 9));
+        // The ultimate load as the program takes Pmax: one it refused is not printed.
+        centred(s, jointUltimateLoad(d.pmax.value(j - 1), j, jointReadings(d.readings, j)), a, b, rowY(s, 9));
     }
 
     s.setFontBold(true);

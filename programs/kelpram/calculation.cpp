@@ -3,23 +3,57 @@
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 
+#include <cmath>
+
 namespace gv {
+
+const QuantityBounds &tensionStrengthBounds()
+{
+    static const QuantityBounds bounds{1000, 10000,
+                                       QStringLiteral("a steel plate's or bar's strength of 1000 to 10000 ksc")};
+    return bounds;
+}
+
+const QuantityBounds &tensionReadingStressBounds()
+{
+    static const QuantityBounds bounds{0, 10000, QStringLiteral("a steel plate's or bar's stress of 0 to 10000 ksc")};
+    return bounds;
+}
 
 const QuantityBounds &tensionStrainBounds()
 {
-    static const QuantityBounds bounds{0, 1, QStringLiteral("a strain of 0 to 1")};
+    static const QuantityBounds bounds{0, 0.6, QStringLiteral("a strain of 0 to 0.6")};
+    return bounds;
+}
+
+const QuantityBounds &tensionPlStrainBounds()
+{
+    static const QuantityBounds bounds{0.0002, 0.01, QStringLiteral("a strain at P.L. of 0.0002 to 0.01")};
     return bounds;
 }
 
 const QuantityBounds &tensionModulusBounds()
 {
-    static const QuantityBounds bounds{0, 2500000, QStringLiteral("a modulus of steel of 0 to 2500000 ksc")};
+    static const QuantityBounds bounds{1500000, 2500000,
+                                       QStringLiteral("a modulus of steel of 1500000 to 2500000 ksc")};
     return bounds;
 }
 
 const QuantityBounds &tensionResilienceBounds()
 {
-    static const QuantityBounds bounds{0, 250, QStringLiteral("a modulus of resilience of 0 to 250 kg-cm/cm3")};
+    static const QuantityBounds bounds{0.2, 35, QStringLiteral("a modulus of resilience of 0.2 to 35 kg-cm/cm3")};
+    return bounds;
+}
+
+const QuantityBounds &tensionElongationBounds()
+{
+    static const QuantityBounds bounds{5, 60, QStringLiteral("a steel's elongation of 5 to 60 %")};
+    return bounds;
+}
+
+const QuantityBounds &tensionReductionBounds()
+{
+    static const QuantityBounds bounds{10, 80, QStringLiteral("a steel's reduction of area of 10 to 80 %")};
     return bounds;
 }
 
@@ -202,7 +236,7 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
             QString stress;
             if (area[n] && load) {
                 const double value = *load / *area[n] * 100;
-                if (withinBounds(Quantity::SteelStressKsc, value))
+                if (withinBounds(tensionReadingStressBounds(), value))
                     stress = fitted(wideStress[n], r, Format(value, u"#0.00"));
                 else
                     wideStress[n] << r;
@@ -236,10 +270,39 @@ QStringList CalculateStressStrain(const TextTable &sample, TextTable &readings)
                                                                         ? QStringLiteral("stays")
                                                                         : QStringLiteral("stay"));
     }
+    // A plate's area is its width times its thickness, as measured to a few percent: one far from it slipped.
+    for (int n = 1; n <= kTensionSpecimens; ++n) {
+        const auto w = divisor(sample.cell(kWidthRow, n)), t = divisor(sample.cell(kThickRow, n));
+        if (w && t && area[n] && std::abs(*w * *t - *area[n]) > 0.1 * *area[n])
+            messages << QStringLiteral("Specimen %1: \"%2\" %3 is not \"Width of Specimen (mm)\" %4 x \"Thick of "
+                                       "Specimen (mm)\" %5 = %6: a plate's area is its width times its thickness; "
+                                       "check the three.")
+                            .arg(specimenName(n), kAreaBeforeCaption,
+                                 readableText(sample.cell(kAreaBeforeRow, n).trimmed()),
+                                 readableText(sample.cell(kWidthRow, n).trimmed()),
+                                 readableText(sample.cell(kThickRow, n).trimmed()), readableNumber(*w * *t));
+    }
+    // The loads rise with the test and so do the deformations; a reading far from both its neighbours slipped.
+    const auto column = [&](int c, int last) {
+        Readings values;
+        for (int r = 0; r <= last; ++r)
+            values << strictNumber(readings.cell(r, c));
+        return values;
+    };
+    Readings loads = column(0, lastReading);
+    QList<int> slippedLoads;
+    QStringList judged = judgedCurveColumn(loads, QStringLiteral("Load (kg)"), true, true, &slippedLoads);
+    // A load named as slipped does not judge the deformation read with it.
+    for (int i : slippedLoads)
+        loads[i].reset();
+    for (int n = 1; n <= kTensionSpecimens; ++n)
+        if (tested[n])
+            judged << judgedDeformations(column(n, lastFilledRow(readings, {n})), loads,
+                                         QStringLiteral("Deformation (mm) %1").arg(specimenName(n)));
     const QList<int> noStrains[kTensionSpecimens + 1] = {};
-    return missing.lines() + blanked + messages +
+    return missing.lines() + blanked + messages + judged +
            tooWide(sample, readings, wideStress, noStrains,
-                   QStringLiteral("beyond %1").arg(boundsOf(Quantity::SteelStressKsc).what)) +
+                   QStringLiteral("beyond %1").arg(tensionReadingStressBounds().what)) +
            tooWide(sample, readings, noStrains, beyondStrain,
                    QStringLiteral("beyond %1").arg(tensionStrainBounds().what)) +
            tooWide(sample, readings, noStrains, wideStrain);
@@ -325,7 +388,7 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         return v;
     };
     const auto a0 = typed(in.areaBefore, kAreaBeforeCaption, Allowed::AboveZero, in.areaNamed);
-    const QString steel = boundsOf(Quantity::SteelStressKsc).what;
+    const QString steel = tensionStrengthBounds().what;
 
     // Proportional limit strength from the picked load; the strain there from the readings.
     r.pl.clear();
@@ -355,11 +418,11 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
         r.defPl = s.strain;
         strainWhy = s.why;
         unroundedStrain = s.value;
-        if (const auto e = strictNumber(r.defPl); e && !withinBounds(tensionStrainBounds(), *e)) {
+        if (const auto e = strictNumber(r.defPl); e && !withinBounds(tensionPlStrainBounds(), *e)) {
             beyond << QStringLiteral("The strain at P.L. %1, read at \"Load at P.L.\" %2 kg on \"Deformation (mm)\" "
                                      "over \"%3\" %4, is beyond %5: it and the moduli stay blank.")
                           .arg(r.defPl, r.loadPl.trimmed(), kGaugeCaption, readableText(in.gauge.trimmed()),
-                               tensionStrainBounds().what);
+                               tensionPlStrainBounds().what);
             r.defPl.clear();
             strainBeyond = true;
         }
@@ -377,6 +440,23 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
                       .arg(ofYieldBox, readableText(in.loadYield.trimmed()), machineLoadBounds().what);
         loadYield.reset();
     }
+    // The loads read on the specimen: its yield lies among them, and its ultimate load is the most it bore.
+    // A load read ten times its neighbours (named at "Calculate") is no load the bar bore.
+    Readings loadsRead;
+    for (const ReadingPoint &p : in.loadStrain)
+        loadsRead << p.y;
+    const QList<int> jumped = jumpsAgainstNeighbours(loadsRead);
+    std::optional<double> largestRead;
+    for (qsizetype i = 0; i < loadsRead.size(); ++i)
+        if (!jumped.contains(int(i)) && (!largestRead || *loadsRead[i] > *largestRead))
+            largestRead = loadsRead[i];
+    if (loadYield && largestRead && *loadYield > *largestRead) {
+        beyond << QStringLiteral("\"Yield Load(kg)%1\" %2 is above every load read (the largest %3 kg): a bar yields "
+                                 "under a load its readings pass, so the Load at Yield Point and the Yield Strength "
+                                 "stay blank.")
+                      .arg(ofYieldBox, readableText(in.loadYield.trimmed()), readableNumber(*largestRead));
+        loadYield.reset();
+    }
     r.loadYield = loadYield ? Format(*loadYield, u"#0.00") : QString();
     r.yield.clear();
     std::optional<double> yield;
@@ -385,7 +465,13 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
 
     r.ultimate.clear();
     std::optional<double> ultimate;
-    const auto loadUltimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::AboveZero);
+    auto loadUltimate = typed(in.loadUltimate, QStringLiteral("Ultimate Load(kg)"), Allowed::AboveZero);
+    if (loadUltimate && largestRead && *loadUltimate < *largestRead) {
+        beyond << QStringLiteral("\"Ultimate Load(kg)%1\" %2 is below the largest load read (%3 kg): the ultimate "
+                                 "load is the most the bar bears, so the Ultimate Tensile Strength stays blank.")
+                      .arg(ofYieldBox, readableText(in.loadUltimate.trimmed()), readableNumber(*largestRead));
+        loadUltimate.reset();
+    }
     if (loadUltimate && a0)
         ultimate = *loadUltimate / *a0 * 100;
 
@@ -408,14 +494,14 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     static const char *const shortNames[] = {"P.L.", "yield", "ultimate"};
     QStringList outside;
     for (qsizetype i = 0; i < 3; ++i)
-        if (*strengths[i].value && !withinBounds(Quantity::SteelStressKsc, **strengths[i].value))
+        if (*strengths[i].value && !withinBounds(tensionStrengthBounds(), **strengths[i].value))
             outside << QString::fromLatin1(shortNames[i]);
     // The area after the test, which necking only makes smaller, may not be above the area before it.
     const auto areaAfter = typed(in.areaAfter, QStringLiteral("Area after Test (mm^2)"), Allowed::AboveZero);
     const bool areaAfterAbove = areaAfter && a0 && *areaAfter > *a0;
     // What goes blank with the strengths: the moduli rest on the proportional limit strength.
     QStringList following;
-    if (pl && !withinBounds(Quantity::SteelStressKsc, *pl))
+    if (pl && !withinBounds(tensionStrengthBounds(), *pl))
         following << QStringLiteral("the moduli");
     if (outside.size() > 1) {
         // The area spoils them all: said once, with the area after the test it lies below when it does.
@@ -432,7 +518,7 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     // The load at the yield point is the yield load as written: too wide for its column, it goes with the strength.
     const bool yieldLoadWide = r.loadYield.size() > kResultWidth;
     for (const Strength &st : strengths)
-        if (*st.value && !withinBounds(Quantity::SteelStressKsc, **st.value)) {
+        if (*st.value && !withinBounds(tensionStrengthBounds(), **st.value)) {
             if (outside.size() == 1) {
                 if (st.value == &yield && yieldLoadWide) {
                     following << QStringLiteral("the Load at Yield Point");
@@ -474,13 +560,13 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     if (const auto elongation = typed(in.elongation, QStringLiteral("Elongation after Test (mm)"), Allowed::ZeroOrMore);
         elongation && l0) {
         const double percent = *elongation / *l0 * 100;
-        if (withinBounds(Quantity::Elongation, percent))
+        if (withinBounds(tensionElongationBounds(), percent))
             r.elong = Format(percent, u"#0.00");
         else
             beyond << QStringLiteral("\"Elongation after Test (mm)\" %1 over \"%2\" %3 makes the Percentage of "
                                      "Elongation (%4 %) beyond %5: left blank.")
                           .arg(readableText(in.elongation.trimmed()), kGaugeCaption, readableText(in.gauge.trimmed()),
-                               readableNumber(percent, u"#0.00"), boundsOf(Quantity::Elongation).what);
+                               readableNumber(percent, u"#0.00"), tensionElongationBounds().what);
     }
 
     // Said with the strengths when the area before the test spoils them too.
@@ -488,8 +574,18 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     if (areaAfterAbove && outside.size() <= 1)
         missing << QStringLiteral("\"Area after Test (mm^2)\" (%1) must not be above \"%2\" (%3)")
                        .arg(plainText(*areaAfter), kAreaBeforeCaption, plainText(*a0));
-    else if (areaAfter && a0 && !areaAfterAbove)
-        r.reduction = Format((*a0 - *areaAfter) / *a0 * 100, u"#0.00");
+    else if (areaAfter && a0 && !areaAfterAbove) {
+        // A steel necks to 10 to 80 % of its section: beyond it, one of the two areas slipped.
+        const double reduction = (*a0 - *areaAfter) / *a0 * 100;
+        if (withinBounds(tensionReductionBounds(), reduction))
+            r.reduction = Format(reduction, u"#0.00");
+        else
+            beyond << QStringLiteral("\"Area after Test (mm^2)\" %1 of \"%2\" %3 makes the Percentage of Area "
+                                     "Reduction (%4 %) beyond %5: left blank.")
+                          .arg(readableText(in.areaAfter.trimmed()), kAreaBeforeCaption,
+                               readableText(in.areaBefore.trimmed()), readableNumber(reduction, u"#0.00"),
+                               tensionReductionBounds().what);
+    }
 
     // The moduli from the strength as written and the picked strain.
     r.modulus.clear();
@@ -501,22 +597,28 @@ QStringList CalculateTensileResults(const TensileInputs &in, const ReferenceLine
     if (strain && unroundedStrain)
         strain = *unroundedStrain;
     if (strain) {
+        // The moduli rest on the pick, the area before the test and the gauge length: named with them.
+        const QString from = QStringLiteral(" (worked from \"Load at P.L.\" %1 kg, \"%2\" %3 and \"%4\" %5)")
+                                 .arg(r.loadPl.trimmed(), kAreaBeforeCaption, readableText(in.areaBefore.trimmed()),
+                                      kGaugeCaption, readableText(in.gauge.trimmed()));
         if (const auto written = strictNumber(r.pl)) {
             const double modulus = *written / *strain;
             const double resilience = *written * 0.5 * *strain;
             if (withinBounds(tensionModulusBounds(), modulus) && !withinBounds(tensionResilienceBounds(), resilience)) {
                 r.modulus = Format(modulus, u"#0.00");
-                beyond << QStringLiteral("The Proportional Limit Strength %1 ksc and the strain at P.L. %2 make the "
+                beyond << QStringLiteral("The Proportional Limit Strength %1 ksc and the strain at P.L. %2%5 make the "
                                          "Modulus of Resilience (%3 kg-cm/cm3) beyond %4: left blank.")
-                              .arg(r.pl, r.defPl, readableNumber(resilience, u"#0.00"), tensionResilienceBounds().what);
+                              .arg(r.pl, r.defPl, readableNumber(resilience, u"#0.00"), tensionResilienceBounds().what,
+                                   from);
             } else if (withinBounds(tensionModulusBounds(), modulus)) {
                 r.modulus = Format(modulus, u"#0.00");
                 r.resilience = Format(resilience, u"#0.00");
             } else {
-                beyond << QStringLiteral("The Proportional Limit Strength %1 ksc over the strain at P.L. %2 makes the "
-                                         "Modulus of Elasticity (%3 ksc) beyond %4: it and the Modulus of Resilience "
-                                         "stay blank.")
-                              .arg(r.pl, r.defPl, readableNumber(modulus, u"#0.00"), tensionModulusBounds().what);
+                beyond << QStringLiteral(
+                              "The Proportional Limit Strength %1 ksc over the strain at P.L. %2%5 makes the "
+                              "Modulus of Elasticity (%3 ksc) beyond %4: it and the Modulus of Resilience "
+                              "stay blank.")
+                              .arg(r.pl, r.defPl, readableNumber(modulus, u"#0.00"), tensionModulusBounds().what, from);
             }
         }
     } else if (strainBeyond || pickBeyond) {

@@ -29,12 +29,22 @@ constexpr int strainColumn(int n)
     return 2 * n + 3;
 }
 
-// What a steel bar's results can be, narrower than their quantities' (its loads are held to machineLoadBounds()): a
-// strain below 1 (a bar breaks before it doubles its length), a modulus of at most 2.5E6 ksc (every
-// steel's is about 2.1E6) and a modulus of resilience of at most 250 kg-cm/cm3 (about 215 for the strongest wire).
+// What a steel plate or bar in tension gives, narrower than its quantities' (its loads are held to
+// machineLoadBounds()): a strength of 1000 to 10000 ksc (mild steel yields near 2400 and breaks near 4100, the
+// strongest bars and quenched plates break near 9000; below 1000 no steel leaves its straight line), a stress of a
+// reading within the strongest's, a strain of a reading below 0.6 (a bar breaks before it stretches 60 %), a strain at
+// P.L. of 0.0002 to 0.01 (the P.L. strength over the modulus, with room for a pick off the line), a modulus of 1.5E6
+// to 2.5E6 ksc (every steel's is about 2.1E6; a line read with the grips' slack gives somewhat less), a modulus of
+// resilience of 0.2 to 35 kg-cm/cm3 (the P.L. strength squared over twice the modulus), an elongation of 5 to 60 %
+// and a reduction of area of 10 to 80 %.
+const QuantityBounds &tensionStrengthBounds();
+const QuantityBounds &tensionReadingStressBounds();
 const QuantityBounds &tensionStrainBounds();
+const QuantityBounds &tensionPlStrainBounds();
 const QuantityBounds &tensionModulusBounds();
 const QuantityBounds &tensionResilienceBounds();
+const QuantityBounds &tensionElongationBounds();
+const QuantityBounds &tensionReductionBounds();
 
 // The strain is kept to five decimals: steel leaves its elastic range near 0.001.
 inline constexpr QStringView kStrainPattern = u"#0.00000";

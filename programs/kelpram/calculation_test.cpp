@@ -15,6 +15,53 @@ TextTable sampleWith(const QString &area, const QString &gauge, int specimen = 1
     return t;
 }
 
+// Readings slipped by a hand, judged at "Calculate" against their neighbours and their column's order. A plate read at
+// 0, 1000, 2000, 3000, 4000 and 5000 kg with 0, 0.01, 0.02, 0.03, 0.04 and 0.05 mm (a steady slope). The second load
+// a tenth (100) lies a twentieth of the two after it; 3000 typed 30 lies under a tenth of both its neighbours, typed
+// 300 a seventh of 2000 and a thirteenth of 4000, below the one before it; 4000 typed 2500 lies below the 3000 before
+// it: each is named with its reading, 3500 still rising is not. A deformation a tenth or ten times (0.003 or 0.3 for
+// 0.03) is a tenth or ten times what the loads beside it give; as read, nothing is said.
+TEST(StressStrain, SlippedReadingsAreNamedWithTheirReading)
+{
+    const char *const loads[6] = {"0", "1000", "2000", "3000", "4000", "5000"};
+    const char *const defs[6] = {"0", "0.01", "0.02", "0.03", "0.04", "0.05"};
+    const struct {
+        int row, col;
+        const char *typed, *said;
+    } cases[] = {
+        {1, 0, "100", "\"Load (kg)\" of reading 2 (100) is ten times or a tenth of the readings beside it"},
+        {3, 0, "30", "\"Load (kg)\" of reading 4 (30) is ten times or a tenth of the readings beside it"},
+        {3, 0, "300", "\"Load (kg)\" of reading 4 (300) breaks the rising order of the readings"},
+        {4, 0, "3500", nullptr},
+        {4, 0, "2500", "\"Load (kg)\" of reading 5 (2500) breaks the rising order of the readings"},
+        {3, 1, "0.003",
+         "\"Deformation (mm) No.1\" of reading 4 (0.003) is ten times or a tenth of what the loads beside "
+         "it give"},
+        {3, 1, "0.3",
+         "\"Deformation (mm) No.1\" of reading 4 (0.3) is ten times or a tenth of what the loads beside it "
+         "give"},
+        {-1, 0, nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "as read");
+        TextTable r(6, kReadingCols);
+        for (int i = 0; i < 6; ++i) {
+            r.setCell(i, 0, QString::fromLatin1(loads[i]));
+            r.setCell(i, 1, QString::fromLatin1(defs[i]));
+        }
+        if (c.row >= 0)
+            r.setCell(c.row, c.col, QString::fromLatin1(c.typed));
+        const QStringList messages = CalculateStressStrain(sampleWith(QStringLiteral("100"), QStringLiteral("50")), r);
+        const QStringList judged = messages.filter(QStringLiteral(" of reading"));
+        if (c.said) {
+            ASSERT_EQ(judged.size(), 1) << messages.join(u'\n').toStdString();
+            EXPECT_TRUE(judged[0].startsWith(QString::fromLatin1(c.said))) << judged[0].toStdString();
+        } else {
+            EXPECT_TRUE(judged.isEmpty()) << messages.join(u'\n').toStdString();
+        }
+    }
+}
+
 TEST(StressStrain, HandWorkedExampleAndStrainToFiveDecimals)
 {
     // Load 600 kg on 200 mm^2: 300 ksc; 0.5 mm over 50 mm: 0.01.
@@ -174,11 +221,12 @@ TEST(StressStrain, SizesNotAboveZeroAndNegativeLoadsAreNamedNotPlotted)
         {"200", "50", "0", "0.5", "0.00", "0.01000", nullptr},
         // A bar only lengthens under tension: a strain below 0 is no reading of the test.
         {"200", "50", "600", "-0.5", "300.00", "",
-         "Specimen No.1: \"Deformation (mm)\" -0.5 of reading 1 makes its strain beyond a strain of 0 to 1: left "
+         "Specimen No.1: \"Deformation (mm)\" -0.5 of reading 1 makes its strain beyond a strain of 0 to 0.6: left "
          "blank."},
         // 60 mm over a gauge of 50 mm: 1.2, a bar more than doubled in length.
         {"200", "50", "600", "60", "300.00", "",
-         "Specimen No.1: \"Deformation (mm)\" 60 of reading 1 makes its strain beyond a strain of 0 to 1: left blank."},
+         "Specimen No.1: \"Deformation (mm)\" 60 of reading 1 makes its strain beyond a strain of 0 to 0.6: left "
+         "blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.area) + " " + c.gauge + " " + c.load + " " + c.def);
@@ -217,7 +265,7 @@ TEST(StressStrain, SpecimenReadingsSkipABlankStressOrStrainNotAZero)
 }
 
 // Readings whose strain is 0.01 at 1500 kg: a straight line from the origin to 0.02 at 3000 kg.
-const std::vector<ReadingPoint> kStraight{{0, 0}, {0.02, 3000}};
+const std::vector<ReadingPoint> kStraight{{0, 0}, {0.003, 3000}};
 
 TensileInputs inputs(const char *a0, const char *af, const char *l0, const char *e, const char *py, const char *pu,
                      std::vector<ReadingPoint> loadStrain = kStraight)
@@ -248,8 +296,8 @@ TEST(TensileResults, HandWorkedExampleOfTheResults)
     EXPECT_EQ(r.ultimate, QStringLiteral("6000.00"));
     EXPECT_EQ(r.elong, QStringLiteral("25.00"));
     EXPECT_EQ(r.reduction, QStringLiteral("20.00"));
-    EXPECT_EQ(r.modulus, QStringLiteral("300000.00"));
-    EXPECT_EQ(r.resilience, QStringLiteral("15.00"));
+    EXPECT_EQ(r.modulus, QStringLiteral("2000000.00"));
+    EXPECT_EQ(r.resilience, QStringLiteral("2.25"));
     EXPECT_EQ(r.a, kLine.a);
     EXPECT_EQ(r.x2, kLine.x2);
 }
@@ -291,7 +339,7 @@ TEST(TensileResults, ModulusOfASteelPlateFromItsReadings)
         readings.setCell(i, 1, QString::fromLatin1(rows[i][1]));
     }
     CalculateStressStrain(sample, readings);
-    TensileInputs in = inputs("150", "92.5", "50", "12", "3620", "5430", loadStrainReadings(readings, 1));
+    TensileInputs in = inputs("150", "92.5", "50", "12", "3450", "5430", loadStrainReadings(readings, 1));
     TensileResults r;
     r.loadPl = QStringLiteral("2400.00");
     EXPECT_TRUE(CalculateTensileResults(in, kLine, r).isEmpty());
@@ -307,14 +355,17 @@ TEST(TensileResults, ModulusOfASteelPlateFromItsReadings)
     EXPECT_EQ(r.modulus, QString());
     EXPECT_EQ(r.resilience, QString());
     EXPECT_EQ(r.pl, QStringLiteral("2400.00"));
-    ASSERT_EQ(high.size(), 1);
+    // A pick above every load read lies above the yield read among them too: both are said.
+    ASSERT_EQ(high.size(), 2) << high.join(u'\n').toStdString();
     EXPECT_TRUE(high[0].contains(QStringLiteral("(3600.00 kg) is above every reading"))) << high[0].toStdString();
+    EXPECT_TRUE(high[1].contains(QStringLiteral("is below the Proportional Limit Strength 2400.00 ksc")))
+        << high[1].toStdString();
 
     // Unasked, a specimen not picked yet gets the results needing no pick and no word of its pick.
     TensileResults unpicked;
     in.pickAsked = false;
     EXPECT_TRUE(CalculateTensileResults(in, ReferenceLine(), unpicked).isEmpty());
-    EXPECT_EQ(unpicked.yield, QStringLiteral("2413.33"));
+    EXPECT_EQ(unpicked.yield, QStringLiteral("2300.00")); // 3450 / 150 x 100
     EXPECT_EQ(unpicked.modulus, QString());
 }
 
@@ -359,7 +410,7 @@ TEST(TensileResults, TypedValuesThatAreNoNumberAreNamed)
     in.specimen = 2;
     const QStringList messages = CalculateTensileResults(in, kLine, r);
     EXPECT_EQ(r.pl, QStringLiteral("3000.00")); // 1500 kg on 50 mm^2
-    EXPECT_EQ(r.modulus, QStringLiteral("300000.00"));
+    EXPECT_EQ(r.modulus, QStringLiteral("2000000.00"));
     for (const QString *blanked : {&r.loadYield, &r.yield, &r.ultimate, &r.elong, &r.reduction})
         EXPECT_EQ(*blanked, QString());
     ASSERT_EQ(messages.size(), 1);
@@ -372,7 +423,7 @@ TEST(TensileResults, TypedValuesThatAreNoNumberAreNamed)
 }
 
 // One slip spoiling several results is said once, in one line with all it leaves blank. On the hand-worked example
-// (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a strain of 0.01): "Area before Test"
+// (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a strain of 0.0015): "Area before Test"
 // typed 0.5 gives 1500 / 0.5 x 100 = 300000, 400000 and 600000 ksc, beyond any steel's, and lies below the area after
 // the test, so the area reduction goes too; 1e-300 alike. A yield load of 1e300 gives 1e300 / 50 x 100 = 2E+300 ksc,
 // and the load at the yield point, written as typed, is too wide for its column: said with the strength.
@@ -385,12 +436,16 @@ TEST(TensileResults, OneSlipSpoilingSeveralResultsIsSaidInOneLine)
     } cases[] = {
         {0, "0.5", "---+---",
          "Specimen No.1: \"Area before Test (mm^2)\" 0.5, below \"Area after Test (mm^2)\" 40, makes the P.L., yield "
-         "and ultimate strengths beyond a stress of steel of 0 to 30000 ksc: left blank with the moduli and the area "
+         "and ultimate strengths beyond a steel plate's or bar's strength of 1000 to 10000 ksc: left blank with the "
+         "moduli "
+         "and the area "
          "reduction.",
          false},
         {0, "1e-300", "---+---",
          "Specimen No.1: \"Area before Test (mm^2)\" 1e-300, below \"Area after Test (mm^2)\" 40, makes the P.L., "
-         "yield and ultimate strengths beyond a stress of steel of 0 to 30000 ksc: left blank with the moduli and the "
+         "yield and ultimate strengths beyond a steel plate's or bar's strength of 1000 to 10000 ksc: left blank with "
+         "the "
+         "moduli and the "
          "area reduction.",
          false},
         {4, "1e300", "+-+++++",
@@ -398,7 +453,7 @@ TEST(TensileResults, OneSlipSpoilingSeveralResultsIsSaidInOneLine)
          "Yield Point and the Yield Strength stay blank.",
          true},
     };
-    const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "300000.00", "15.00"};
+    const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "2000000.00", "2.25"};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
         TensileInputs in = inputs("50", "40", "50", "12.5", "2000", "3000");
@@ -419,11 +474,11 @@ TEST(TensileResults, OneSlipSpoilingSeveralResultsIsSaidInOneLine)
 }
 
 // One input of the hand-worked example (A0 = 50, A = 40, L0 = 50, e = 12.5 mm, loads 2000 and 3000 kg, 1500 kg at a
-// strain of 0.01) out of its range: the results that need it are blank and it is named; the rest are as worked by
+// strain of 0.0015) out of its range: the results that need it are blank and it is named; the rest are as worked by
 // hand. Results in order: P.L., yield, ultimate, elongation, reduction, modulus, resilience ("-" blank).
 TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
 {
-    const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "300000.00", "15.00"};
+    const char *const worked[7] = {"3000.00", "4000.00", "6000.00", "25.00", "20.00", "2000000.00", "2.25"};
     const struct {
         int input; // 0-5 the TensileInputs texts in order, 6 the strain of the readings at 3000 kg
         const char *value, *results, *named;
@@ -437,7 +492,7 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         {4, "0", "+-+++++", "\"Yield Load(kg)\" is 0: it must be above 0"},
         {5, "-3000", "++-++++", "\"Ultimate Load(kg)\" is -3000: it must be above 0"},
         {5, "0", "++-++++", "\"Ultimate Load(kg)\" is 0: it must be above 0"},
-        {6, "-0.02", "+++++--", "The strain at P.L. -0.01000, read at \"Load at P.L.\" 1500 kg"},
+        {6, "-0.003", "+++++--", "The strain at P.L. -0.00150, read at \"Load at P.L.\" 1500 kg"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.input) + " " + c.value);
@@ -457,12 +512,19 @@ TEST(TensileResults, InputsOutOfTheirRangeAreNamedAndLeaveTheirResultsBlank)
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.named))) << messages[0].toStdString();
     }
-    // An area after equal to the one before is no reduction; an elongation of 0 none either.
+    // A steel pulled to failure necks and stretches: an area after equal to the one before (no reduction) and an
+    // elongation of 0 are no results of this test, each named with what it is worked from.
     TensileResults r;
     r.loadPl = QStringLiteral("1500");
-    EXPECT_TRUE(CalculateTensileResults(inputs("50", "50", "50", "0", "2000", "3000"), kLine, r).isEmpty());
-    EXPECT_EQ(r.reduction, QStringLiteral("0.00"));
-    EXPECT_EQ(r.elong, QStringLiteral("0.00"));
+    const QStringList none = CalculateTensileResults(inputs("50", "50", "50", "0", "2000", "3000"), kLine, r);
+    EXPECT_EQ(r.reduction, QString());
+    EXPECT_EQ(r.elong, QString());
+    ASSERT_EQ(none.size(), 2) << none.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        none.join(u'\n').contains(QStringLiteral("\"Area after Test (mm^2)\" 50 of \"Area before Test (mm^2)\" 50 "
+                                                 "makes the Percentage of Area Reduction (0.00 %) beyond")));
+    EXPECT_TRUE(
+        none.join(u'\n').contains(QStringLiteral("\"Elongation after Test (mm)\" 0 over \"Gauge Length (mm)\" 50")));
 }
 
 // The strengths keep ultimate >= yield >= P.L. On the fixture's plate (A0 = 150 mm^2, yield load 3620 kg: 3620 / 150
@@ -475,13 +537,18 @@ TEST(TensileResults, AnUltimateStrengthBelowTheYieldOrTheProportionalLimitIsName
     const struct {
         const char *yield, *ultimate, *shown, *named;
     } cases[] = {
+        // The readings reach 5430 kg: the ultimate load is the most the bar bears, whatever the yield.
         {"3620", "54.3", "",
-         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below \"Yield Load(kg) of Specimen No.1\" "
-         "3620: the Ultimate Tensile Strength stays blank."},
+         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below the largest load read (5430 kg): the "
+         "ultimate load is the most the bar bears, so the Ultimate Tensile Strength stays blank."},
         {"", "54.3", "",
-         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below \"Load at P.L.\" 2340.00 kg: the "
-         "Ultimate Tensile Strength stays blank."},
-        {"3620", "3620", "2413.33", nullptr},
+         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below the largest load read (5430 kg): the "
+         "ultimate load is the most the bar bears, so the Ultimate Tensile Strength stays blank."},
+        // 3620 kg is read on the way to 5430: the yield stands, the ultimate below the readings does not.
+        {"3620", "3620", "",
+         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 3620 is below the largest load read "
+         "(5430 kg): the ultimate load is the most the bar bears, so the Ultimate Tensile Strength "
+         "stays blank."},
         {"3620", "5430", "3620.00", nullptr},
     };
     for (const auto &c : cases) {

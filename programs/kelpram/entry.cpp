@@ -63,7 +63,8 @@ ProgramEntry kelpramProgramEntry()
              {At::grid("MSHSdata"), At::grid("MSHTension"), At::box("txtLoady1"), At::box("txtLoady2"),
               At::box("txtLoady3"), At::box("txtLoadm1"), At::box("txtLoadm2"), At::box("txtLoadm3")}},
             {At::box("txtStrengthpl"), curve},
-            {At::box("txtYield"), {At::box("txtLoady1"), area, no}},
+            // The yield load is judged against the loads read on the curve before it is taken.
+            {At::box("txtYield"), curve + QList<At>{At::box("txtLoady1")}},
             // Left blank where the ultimate load is below the yield load or the load at P.L.
             {At::box("txtUltimate"), curve + QList<At>{At::box("txtLoadm1"), At::box("txtLoady1")}},
             {At::box("txtElong"), {gauge, elongation, no}},
@@ -72,7 +73,7 @@ ProgramEntry kelpramProgramEntry()
             {At::box("txtResilience"), curve},
             // The load at the proportional limit is picked on the stress-strain curve.
             {At::box("txtPL"), curve},
-            {At::box("txtStrengthy"), {At::box("txtLoady1"), no}},
+            {At::box("txtStrengthy"), curve + QList<At>{At::box("txtLoady1")}},
             {At::box("txtDef"), curve},
             {At::box("txtA"), curve},
             {At::box("txtB"), curve},
@@ -96,6 +97,23 @@ ProgramEntry kelpramProgramEntry()
          QStringLiteral("an ultimate strength is at least the yield strength")},
         {At::box("txtYield"), Compare::AtLeast, At::box("txtStrengthpl"),
          QStringLiteral("a yield strength is at least the strength at the proportional limit")},
+        // A reading's stress is its load over the area before the test.
+        {At::grid("MSHTension", kAny, stressColumn(1)),
+         Compare::Is,
+         At::grid("MSHTension", kSame, 0),
+         QStringLiteral("a reading's stress is its load over the area before the test, times 100"),
+         {},
+         [](const QList<double> &v) { return v[0] / v[1] * 100; },
+         {At::grid("MSHSdata", kAreaBeforeRow, 1)}},
+    };
+    // Each specimen's results are its own: no replicates are averaged. The loads and deformations rise with the pull.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{
+        {At::grid("MSHTension", kAny, 0), {}, true, QStringLiteral("the loads read rise with the pull")},
+        {At::grid("MSHTension", kAny, 1),
+         {At::box("txtDef")},
+         true,
+         QStringLiteral("the deformations rise with the pull; the strain at P.L. is read on them")},
     };
     return e;
 }

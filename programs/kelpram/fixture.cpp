@@ -35,7 +35,8 @@ bool makeKelpramFixture(const QString &programFolder, const QString &path)
         for (int r = 0; r < column.size(); ++r)
             data.sample.setCell(r + 1, n, column[r]);
         data.loadYield[n - 1] = QStringLiteral("%1").arg(3600 + 20 * n);
-        data.loadUltimate[n - 1] = QStringLiteral("%1").arg(5400 + 30 * n);
+        // The ultimate load is the most the plate bore: above the 6720 kg of its last reading.
+        data.loadUltimate[n - 1] = QStringLiteral("%1").arg(6750 + 30 * n);
     }
     data.readings = TextTable(kSeededReadings, kReadingCols);
     for (int i = 0; i < kSeededReadings; ++i) {

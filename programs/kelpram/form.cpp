@@ -556,32 +556,36 @@ ResultPlaces kelpramResultPlaces()
                               Quantity::Unbounded,      Quantity::Unbounded};
     ResultPlaces places{
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, QStringLiteral("the readings grid's headings")},
-        {QStringLiteral("txtStrengthpl"), -1, -1, Quantity::SteelStressKsc, {}},
-        {QStringLiteral("txtYield"), -1, -1, Quantity::SteelStressKsc, {}},
-        {QStringLiteral("txtUltimate"), -1, -1, Quantity::SteelStressKsc, {}},
-        {QStringLiteral("txtElong"), -1, -1, Quantity::Elongation, {}},
-        {QStringLiteral("txtReduction"), -1, -1, Quantity::Percent, {}},
+        {QStringLiteral("txtStrengthpl"), -1, -1, Quantity::SteelStressKsc, {}, tensionStrengthBounds()},
+        {QStringLiteral("txtYield"), -1, -1, Quantity::SteelStressKsc, {}, tensionStrengthBounds()},
+        {QStringLiteral("txtUltimate"), -1, -1, Quantity::SteelStressKsc, {}, tensionStrengthBounds()},
+        {QStringLiteral("txtElong"), -1, -1, Quantity::Elongation, {}, tensionElongationBounds()},
+        {QStringLiteral("txtReduction"), -1, -1, Quantity::Percent, {}, tensionReductionBounds()},
         {QStringLiteral("txtModulus"), -1, -1, Quantity::ModulusKsc, {}, tensionModulusBounds()},
         {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}, tensionResilienceBounds()},
         {QStringLiteral("txtPL"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
         {QStringLiteral("txtStrengthy"), -1, -1, Quantity::Positive, {}, machineLoadBounds()},
-        {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}, tensionStrainBounds()},
+        {QStringLiteral("txtDef"), -1, -1, Quantity::Positive, {}, tensionPlStrainBounds()},
         {QStringLiteral("txtA"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtB"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtX1"), -1, -1, Quantity::Unbounded, line},
         {QStringLiteral("txtX2"), -1, -1, Quantity::Unbounded, line},
     };
     for (int n = 1; n <= kTensionSpecimens; ++n) {
-        places << ResultPlace{QStringLiteral("MSHTension"), -1, stressColumn(n), Quantity::SteelStressKsc, {}};
+        places << ResultPlace{QStringLiteral("MSHTension"), -1, stressColumn(n),
+                              Quantity::SteelStressKsc,     {}, tensionReadingStressBounds()};
         places << ResultPlace{QStringLiteral("MSHTension"), -1, strainColumn(n),
                               Quantity::Positive,           {}, tensionStrainBounds()};
     }
-    // Narrower than their quantities: the modulus, the resilience, the loads and the strain at P.L.
+    // Narrower than their quantities: what a steel plate or bar gives, the loads and the strain at P.L.
     std::optional<QuantityBounds> own[14];
+    own[0] = own[1] = own[2] = tensionStrengthBounds();
+    own[4] = tensionElongationBounds();
+    own[5] = tensionReductionBounds();
     own[3] = tensionModulusBounds();
     own[6] = tensionResilienceBounds();
     own[7] = own[9] = machineLoadBounds();
-    own[8] = tensionStrainBounds();
+    own[8] = tensionPlStrainBounds();
     for (int c = 0; c < 14; ++c)
         places << ResultPlace{held, -1, c, row[c], row[c] == Quantity::Unbounded && !own[c] ? line : QString(), own[c]};
     return places;

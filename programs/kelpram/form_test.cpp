@@ -47,7 +47,7 @@ protected:
         resultBoxes = {"txtStrengthpl", "txtYield", "txtModulus", "txtPL", "txtA", "txtX2"};
         // The fixture's reading 1 is a load of 0 and deformations of 0.0000; each area before the test is 150.00,
         // after it 92.50; the gauge lengths are 50, the elongations 14 mm; the yield loads are 3620, 3640 and 3660 kg,
-        // the ultimate loads 5430, 5460 and 5490 kg. A load box is left with Tab.
+        // the ultimate loads 6780, 6810 and 6840 kg. A load box is left with Tab.
         // The area of specimen 3, then its area after the test.
         firstChange = {"area of specimen 3", "txtData", 2, 2, "149", {3}};
         // "Result" on a specimen shown again works on the line it holds, its own.
@@ -123,8 +123,8 @@ TEST_F(KelpramFormTest, AStrainNoBarTakesIsNamedAndLeftBlank)
     boxes.clear();
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral(
-        "Specimen No.1: \"Deformation (mm)\" 60 of reading 4 makes its strain beyond a strain of 0 to 1: left blank.")))
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Specimen No.1: \"Deformation (mm)\" 60 of reading 4 makes "
+                                                          "its strain beyond a strain of 0 to 0.6: left blank.")))
         << boxes.last().text.toStdString();
     ReadingsGrid *t = grid("MSHTension");
     EXPECT_EQ(t->textMatrix(2, strainColumn(1)), "0.00098");
@@ -171,9 +171,57 @@ TEST_F(KelpramFormTest, ALineDrawnAndPickedStaysWhenPrintPreviewWorksTheResultsO
     EXPECT_EQ(green, 1);
 }
 
-// Ultimate Load 5430 of the fixture's specimen 1 slipped to 54.3: 54.3 / 150 x 100 = 36.20 ksc, below its yield
-// strength 3620 / 150 x 100 = 2413.33 ksc. "Print Preview" names it with both loads and leaves it blank; the save
-// keeps it blank and the printed page does not show 36.20.
+// Slips of the loads typed, seen in the laboratory, each named by its box at "Print Preview" and its strength left
+// blank; the other specimens keep theirs. The fixture's plates are 150 mm^2; their readings reach 6720 kg (4480 ksc);
+// the yield loads are 3620, 3640 and 3660 kg, the ultimate loads 6780, 6810 and 6840 kg (4520, 4540, 4560 ksc).
+TEST_F(KelpramFormTest, SlippedLoadsAreNamedByTheirBoxAndTheirStrengthsLeftBlank)
+{
+    struct Case {
+        const char *what, *box, *typed, *said;
+        int specimen;
+        std::string_view yield, ultimate; // the specimen's stored strengths, hand-worked
+    };
+    const Case cases[] = {
+        // 3640 typed 36400: above every load read; the ultimate 6810 / 150 x 100 = 4540.00 stays.
+        {"yield load tenfold", "txtLoady2", "36400",
+         "Specimen No.2: \"Yield Load(kg) of Specimen No.2\" 36400 is above every load read (the largest 6720 kg)", 2,
+         "", "4540.00"},
+        // 6780 typed 5430: below the 6720 kg read at reading 50; the yield 3620 / 150 x 100 = 2413.33 stays.
+        {"ultimate load below the readings", "txtLoadm1", "5430",
+         "Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 5430 is below the largest load read (6720 kg)", 1,
+         "2413.33", ""},
+        // 6840 typed 68400: 45600 ksc, beyond a steel plate's strength.
+        {"ultimate load tenfold", "txtLoadm3", "68400",
+         "Specimen No.3: \"Ultimate Load(kg) of Specimen No.3\" 68400 makes the Ultimate Tensile Strength (45600.00 "
+         "ksc) beyond a steel plate's or bar's strength of 1000 to 10000 ksc: left blank.",
+         3, "2440.00", ""},
+        // 3660 typed 366: 244.00 ksc, below any steel's yield and below the P.L. picked.
+        {"yield load a tenth", "txtLoady3", "366",
+         "Specimen No.3: \"Yield Load(kg) of Specimen No.3\" 366 makes the Yield Strength (244.00 ksc) beyond a steel "
+         "plate's or bar's strength of 1000 to 10000 ksc: left blank.",
+         3, "", "4560.00"},
+    };
+    int project = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openFixture(QStringLiteral("SLIP%1").arg(++project));
+        typeIntoBox(c.box, QString::fromLatin1(c.typed));
+        boxes.clear();
+        pressShown("cmdPreprint");
+        ASSERT_TRUE(form.previewWindow());
+        form.previewWindow()->close();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+        ASSERT_TRUE(saveByHand());
+        const TensileResults saved = stored(form.projectPath(), c.specimen);
+        EXPECT_EQ(saved.yield.trimmed().toStdString(), c.yield);
+        EXPECT_EQ(saved.ultimate.trimmed().toStdString(), c.ultimate);
+    }
+}
+
+// Ultimate Load 6780 of the fixture's specimen 1 slipped to 54.3: 54.3 / 150 x 100 = 36.20 ksc, below the 6720 kg its
+// readings reach and its yield strength 3620 / 150 x 100 = 2413.33 ksc. "Print Preview" names it and leaves it blank;
+// the save keeps it blank and the printed page does not show 36.20.
 TEST_F(KelpramFormTest, AnUltimateStrengthBelowTheYieldIsNamedAndNeitherSavedNorPrinted)
 {
     openFixture(QStringLiteral("ULTLOW"));
@@ -182,15 +230,17 @@ TEST_F(KelpramFormTest, AnUltimateStrengthBelowTheYieldIsNamedAndNeitherSavedNor
     pressShown("cmdPreprint");
     ASSERT_TRUE(form.previewWindow());
     form.previewWindow()->close();
-    const QString said = QStringLiteral("Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below \"Yield "
-                                        "Load(kg) of Specimen No.1\" 3620: the Ultimate Tensile Strength stays blank.");
+    const QString said =
+        QStringLiteral("Specimen No.1: \"Ultimate Load(kg) of Specimen No.1\" 54.3 is below the largest load read "
+                       "(6720 kg): the ultimate load is the most the bar bears, so the Ultimate Tensile Strength stays "
+                       "blank.");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.split(u'\n').count(said), 1) << boxes.last().text.toStdString();
     EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
     EXPECT_EQ(box("txtYield")->text(), "2413.33");
     ASSERT_TRUE(saveByHand());
     EXPECT_EQ(stored(form.projectPath(), 1).ultimate.trimmed(), "");
-    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "3640.00"); // 5460 / 150 x 100
+    EXPECT_EQ(stored(form.projectPath(), 2).ultimate, "4540.00"); // 6810 / 150 x 100
     RecordingSurface paper;
     DrawTensionReport(paper, form.reportData(), PageBrand(), QDate(2026, 12, 14));
     // Specimen 1's page is the first to print "Ultimate Tensile Strength".
@@ -201,7 +251,7 @@ TEST_F(KelpramFormTest, AnUltimateStrengthBelowTheYieldIsNamedAndNeitherSavedNor
 }
 
 // The message of results cleared says what the save does: it works out again whatever needs no new pick. A new
-// ultimate load of specimen 1: 5500 / 150 x 100 = 3666.67 ksc saved without a press of "Result"; a new gauge length of
+// ultimate load of specimen 1: 6900 / 150 x 100 = 4600.00 ksc saved without a press of "Result"; a new gauge length of
 // specimen 3, 55 mm: its elongation 14 / 55 x 100 = 25.45 % saved, its strength at P.L. waiting for a new pick.
 TEST_F(KelpramFormTest, TheClearedMessageSaysTheSaveWorksTheResultsOut)
 {
@@ -212,11 +262,11 @@ TEST_F(KelpramFormTest, TheClearedMessageSaysTheSaveWorksTheResultsOut)
         QString TensileResults::*result;
         const char *saved;
     } cases[] = {
-        {{"ultimate load of specimen 1", "txtLoadm1", 0, 0, "5500", {1}},
+        {{"ultimate load of specimen 1", "txtLoadm1", 0, 0, "6900", {1}},
          "\"Print Preview\" and the save work out the new results.",
          1,
          &TensileResults::ultimate,
-         "3666.67"},
+         "4600.00"},
         {{"gauge length of specimen 3", "txtData", 4, 2, "55", {3}},
          "Draw the line and pick the load at P.L. again; the save works out the rest.",
          3,
@@ -372,9 +422,11 @@ TEST_F(KelpramFormTest, AModulusBeyondAnySteelsIsLeftBlankAndTheRestSaved)
     EXPECT_EQ(box("txtModulus")->text(), "");
     EXPECT_EQ(box("txtResilience")->text(), "");
     EXPECT_EQ(box("txtYield")->text(), "2400.00");
+    // The strain at P.L. is a hundredth of a steel's: it is named with the gauge length, and the moduli with it.
     int naming = 0;
     for (const Messages::Box &b : boxes.boxes())
-        naming += int(b.text.count(QStringLiteral("Modulus of Elasticity")));
+        naming += int(b.text.count(QStringLiteral("over \"Gauge Length (mm)\" 5000, is beyond a strain at P.L. of "
+                                                  "0.0002 to 0.01: it and the moduli stay blank.")));
     EXPECT_EQ(naming, 1);
 
     boxes.clear();
@@ -503,10 +555,10 @@ int gridLinesAcross(const RecordingSurface &s, int page)
 }
 
 // A cm^2 figure typed in the mm^2 box: 1.25 for 125 mm^2, loads to 5850 kg, stresses to 5850 x 100 / 1.25 =
-// 468000 ksc, beyond any steel's 30000. "Calculate" names the area once as the cause and leaves those stresses blank;
-// the graph is drawn from what stands (reading 1, 0 ksc) on its plain scale of 500 ksc divisions, its labels apart,
-// and "Result" names the area once as the cause of the yield (3600 x 100 / 1.25 = 288000 ksc) and ultimate strengths
-// (468000 ksc) it leaves blank; the printed specimen page keeps its labels apart.
+// 468000 ksc, beyond any steel plate's 10000. "Calculate" names the area once as the cause and leaves those stresses
+// blank; the graph is drawn from what stands (reading 1, 0 ksc) on its plain scale of 500 ksc divisions, its labels
+// apart, and "Result" names the area once as the cause of the yield (3600 x 100 / 1.25 = 288000 ksc) and ultimate
+// strengths (468000 ksc) it leaves blank; the printed specimen page keeps its labels apart.
 TEST_F(KelpramFormTest, MistypedAreaIsNamedOnceAndItsStressesStayOffTheGraph)
 {
     open(makeProject(QStringLiteral("CM2"), QStringLiteral("Bridge")));
@@ -525,8 +577,9 @@ TEST_F(KelpramFormTest, MistypedAreaIsNamedOnceAndItsStressesStayOffTheGraph)
         EXPECT_EQ(grid("MSHTension")->textMatrix(r, stressColumn(1)), "") << r;
     int named = 0;
     for (const Messages::Box &b : boxes.boxes())
-        named += int(b.text.count(QStringLiteral("\"Area before Test\" 1.25 makes the stresses of readings 2\u20134 "
-                                                 "beyond a stress of steel of 0 to 30000 ksc: left blank.")));
+        named +=
+            int(b.text.count(QStringLiteral("\"Area before Test\" 1.25 makes the stresses of readings 2\u20134 "
+                                            "beyond a steel plate's or bar's stress of 0 to 10000 ksc: left blank.")));
     EXPECT_EQ(named, 1);
     find<QTabWidget>("SSTData")->setCurrentIndex(1);
     settle();
@@ -555,7 +608,8 @@ TEST_F(KelpramFormTest, MistypedAreaIsNamedOnceAndItsStressesStayOffTheGraph)
     named = 0;
     for (const Messages::Box &b : boxes.boxes())
         named += int(b.text.count(QStringLiteral("\"Area before Test (mm^2)\" 1.25 makes the yield and ultimate "
-                                                 "strengths beyond a stress of steel of 0 to 30000 ksc: left blank.")));
+                                                 "strengths beyond a steel plate's or bar's strength of 1000 to 10000 "
+                                                 "ksc: left blank.")));
     EXPECT_EQ(named, 1);
 
     RecordingSurface paper;
@@ -572,6 +626,8 @@ TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
     expectCleared({});
     // Specimen 2's area set in the grid directly, not through the editor: only Calculate
     // turns it into other stresses. 3420 kg on 100 mm^2 is 3420 ksc instead of 2280.
+    // A plate of 16.7 x 6 mm: its area is its width times its thickness, so "Calculate" does not name it.
+    grid("MSHSdata")->setTextMatrix(kWidthRow, 2, QStringLiteral("16.7"));
     grid("MSHSdata")->setTextMatrix(kAreaBeforeRow, 2, QStringLiteral("100"));
     const TensileResults before = TensileResults::fromValues(form.heldValues(2));
     handPress("cmdCal");
@@ -587,6 +643,33 @@ TEST_F(KelpramFormTest, CalculateClearsOnlySpecimensWhoseCurveChanged)
     EXPECT_FALSE(form.heldValues(1).value(7).trimmed().isEmpty());
 }
 
+// A plate's area typed tenfold or a tenth, or its width or thickness slipped, no longer is the width times the
+// thickness (25 x 6 = 150 mm^2 in the fixture): "Calculate" names the three with the product worked by hand.
+TEST_F(KelpramFormTest, AnAreaThatIsNotTheWidthTimesTheThicknessIsNamed)
+{
+    const struct {
+        SpecimenChange change;
+        const char *said;
+    } cases[] = {
+        {{"area tenfold", "txtData", 2, 0, "1500", {1}},
+         "Specimen No.1: \"Area before Test (mm^2)\" 1500 is not \"Width of Specimen (mm)\" 25.0 x \"Thick of Specimen "
+         "(mm)\" 6.0 = 150"},
+        {{"width a tenth", "txtData", 0, 1, "2.5", {}},
+         "Specimen No.2: \"Area before Test (mm^2)\" 150.00 is not \"Width of Specimen (mm)\" 2.5 x \"Thick of "
+         "Specimen (mm)\" 6.0 = 15"},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change.what);
+        openFixture(QStringLiteral("AREA%1").arg(++project));
+        typeChange(c.change);
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_GE(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+    }
+}
+
 // The same number typed again in another form ("150" over "150.00", "3620.00" over "3620", "0" over "0.0000") gives
 // the same results: nothing is cleared and nothing said. A changed number still clears (the cases above).
 TEST_F(KelpramFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
@@ -595,7 +678,7 @@ TEST_F(KelpramFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
         {"area before the test without its decimals", "txtData", 2, 0, "150", {}},
         {"area before the test as 150.0", "txtData", 2, 1, "150.0", {}},
         {"yield load with decimals", "txtLoady1", 0, 0, "3620.00", {}},
-        {"ultimate load with a plus sign", "txtLoadm3", 0, 0, "+5490", {}},
+        {"ultimate load with a plus sign", "txtLoadm3", 0, 0, "+6840", {}},
         {"load of reading 1 as 0.00", "txtData1", 0, 0, "0.00", {}},
         {"deformation of reading 1 as 0", "txtData1", 0, 1, "0", {}},
     });
@@ -611,7 +694,7 @@ TEST_F(KelpramFormTest, PickAndResultBoxesTakeNoTypingAndTabPassesThem)
 
 // Specimen 3's area before the test retyped on the fixture (150 to 149 mm^2): the results resting on the pick are
 // cleared and named at once. The toolbar's save then stores its others as its data give them, by hand: yield
-// 3660 / 149 x 100 = 2456.38 ksc, ultimate 5490 / 149 x 100 = 3684.56 ksc, elongation 14 / 50 = 28.00 %, reduction
+// 3660 / 149 x 100 = 2456.38 ksc, ultimate 6840 / 149 x 100 = 4590.60 ksc, elongation 14 / 50 = 28.00 %, reduction
 // (149 - 92.5) / 149 = 37.92 %, the yield load 3660.00 kg; the pick, its strength and moduli and the line stay blank.
 TEST_F(KelpramFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
 {
@@ -626,7 +709,7 @@ TEST_F(KelpramFormTest, ASaveStoresTheResultsThatNeedNoPickAfterAChange)
     ASSERT_TRUE(saveByHand());
     const TensileResults saved = stored(path, 3);
     EXPECT_EQ(saved.yield, "2456.38");
-    EXPECT_EQ(saved.ultimate, "3684.56");
+    EXPECT_EQ(saved.ultimate, "4590.60");
     EXPECT_EQ(saved.elong, "28.00");
     EXPECT_EQ(saved.reduction, "37.92");
     EXPECT_EQ(saved.loadYield, "3660.00");
@@ -736,14 +819,14 @@ TEST_F(KelpramFormTest, AStressTooWideForItsColumnIsSavedBlankAndNamedByTheArea)
         if (load.isEmpty())
             continue;
         EXPECT_FALSE(row.value(1 + stressColumn(1)).trimmed().isEmpty()) << "reading " << r + 1;
-        const bool outgrown = load.toDouble() / 0.001 * 100 > 30000; // beyond any steel's stress
+        const bool outgrown = load.toDouble() / 0.001 * 100 > 10000; // beyond any steel plate's stress
         EXPECT_EQ(row.value(1 + stressColumn(2)).trimmed().isEmpty(), outgrown) << "reading " << r + 1;
         if (outgrown)
             wide << r + 1;
     }
     ASSERT_FALSE(wide.isEmpty());
     const QString note = QStringLiteral("Specimen No.2: \"Area before Test\" 0.001 makes the stresses of %1 beyond a "
-                                        "stress of steel of 0 to 30000 ksc: left blank.")
+                                        "steel plate's or bar's stress of 0 to 10000 ksc: left blank.")
                              .arg(namedRuns(wide, QStringLiteral("reading"), QStringLiteral("readings"), u"\u2013"));
     int said = 0;
     for (const Messages::Box &b : boxes.boxes())
@@ -788,7 +871,7 @@ TEST_F(KelpramFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
          {Yield, LoadYield},
          {"\"Yield Load(kg) of Specimen No.1\" is now 3700", "the yield strength and load at yield point"},
          {"P.L.", "line"}},
-        {{"ultimate load of specimen 2", "txtLoadm2", 0, 0, "5500", {2}},
+        {{"ultimate load of specimen 2", "txtLoadm2", 0, 0, "6900", {2}},
          {Ultimate},
          {"the ultimate strength of specimen No.2"},
          {"P.L.", "modul", "line"}},
@@ -804,7 +887,7 @@ TEST_F(KelpramFormTest, EachInputClearsOnlyTheResultsWorkedOutFromIt)
 }
 
 // A new ultimate load feeds only the ultimate strength: the pick, the strength at P.L., the moduli and the line stay,
-// and "Result" on the line the specimen holds gives the new strength, 5500 / 150 x 100 = 3666.67 ksc.
+// and "Result" on the line the specimen holds gives the new strength, 6900 / 150 x 100 = 4600.00 ksc.
 TEST_F(KelpramFormTest, ANewUltimateLoadClearsOnlyTheUltimateStrength)
 {
     openFixture(QStringLiteral("ULT"));
@@ -813,7 +896,7 @@ TEST_F(KelpramFormTest, ANewUltimateLoadClearsOnlyTheUltimateStrength)
     QStringList before;
     for (const QString &name : kept)
         before << box(name.toLatin1().constData())->text();
-    typeIntoBox("txtLoadm1", QStringLiteral("5500"));
+    typeIntoBox("txtLoadm1", QStringLiteral("6900"));
     EXPECT_EQ(box("txtUltimate")->text().trimmed(), "");
     for (int i = 0; i < kept.size(); ++i)
         EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
@@ -827,7 +910,7 @@ TEST_F(KelpramFormTest, ANewUltimateLoadClearsOnlyTheUltimateStrength)
     handPress("cmdResult");
     for (const Messages::Box &b : boxes.boxes())
         EXPECT_FALSE(b.text.contains("of its own")) << b.text.toStdString();
-    EXPECT_EQ(box("txtUltimate")->text(), "3666.67");
+    EXPECT_EQ(box("txtUltimate")->text(), "4600.00");
     for (int i = 0; i < kept.size(); ++i)
         EXPECT_EQ(box(kept[i].toLatin1().constData())->text(), before[i]) << kept[i].toStdString();
 }
@@ -902,8 +985,8 @@ TEST_F(KelpramFormTest, AStressTooWideFromOneLoadIsLeftBlankAndNamedByTheLoad)
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.split(u'\n').count(
-                  QStringLiteral("\"Load (kg)\" 1e300 of reading 2 makes its stresses beyond a stress of steel of 0 "
-                                 "to 30000 ksc: left blank.")),
+                  QStringLiteral("\"Load (kg)\" 1e300 of reading 2 makes its stresses beyond a steel plate's or bar's "
+                                 "stress of 0 to 10000 ksc: left blank.")),
               1)
         << boxes.last().text.toStdString();
     for (int n = 1; n <= kTensionSpecimens; ++n) {
@@ -1020,8 +1103,9 @@ TEST_F(KelpramFormTest, AYieldBelowTheProportionalLimitIsNamedAndLeftBlank)
     }
     EXPECT_EQ(naming, 1);
     EXPECT_EQ(box("txtStrengthpl")->text(), strength);
-    EXPECT_NE(box("txtModulus")->text(), "");
-    EXPECT_NE(box("txtResilience")->text(), "");
+    // Picked past the straight line (the readings' strain there is some 0.006), the moduli lie below any steel's.
+    EXPECT_EQ(box("txtModulus")->text(), "");
+    EXPECT_EQ(box("txtResilience")->text(), "");
     EXPECT_EQ(box("txtYield")->text(), "");
     EXPECT_EQ(box("txtUltimate")->text(), "3600.00");
 }
@@ -1040,10 +1124,10 @@ TEST_F(KelpramFormTest, AnAreaSlippedSmallIsNamedOnceAsTheCauseOfTheStrengthsLef
     ASSERT_TRUE(form.previewWindow());
     form.previewWindow()->close();
     const QString area = QStringLiteral("\"Area before Test\" 0.001 makes the stresses of");
-    const QString strengths =
-        QStringLiteral("Specimen No.1: \"Area before Test (mm^2)\" 0.001, below \"Area after Test (mm^2)\" 92.50, "
-                       "makes the yield and ultimate strengths beyond a stress of steel of 0 to 30000 ksc: left blank "
-                       "with the area reduction.");
+    const QString strengths = QStringLiteral(
+        "Specimen No.1: \"Area before Test (mm^2)\" 0.001, below \"Area after Test (mm^2)\" 92.50, "
+        "makes the yield and ultimate strengths beyond a steel plate's or bar's strength of 1000 to 10000 "
+        "ksc: left blank with the area reduction.");
     int stresses = 0, results = 0;
     for (const Messages::Box &b : boxes.boxes()) {
         stresses += int(b.text.count(area));
@@ -1254,7 +1338,7 @@ TEST_F(KelpramFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_FALSE(form.hasChanges());
 
     // Leaving with a change asks, naming the project file; Cancel stays.
-    typeIntoBox("txtLoadm1", QStringLiteral("5500"));
+    typeIntoBox("txtLoadm1", QStringLiteral("6900"));
     expectLeavingAsksAndCancelStays(path);
 }
 

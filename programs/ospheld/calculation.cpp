@@ -18,33 +18,47 @@ const QuantityBounds &beamAreaBounds()
     return bounds;
 }
 
+const QuantityBounds &woodPlStressBounds()
+{
+    static const QuantityBounds bounds{100, 1500,
+                                       QStringLiteral("a bending stress at P.L. of wood of 100 to 1500 ksc")};
+    return bounds;
+}
+
+const QuantityBounds &woodRuptureBounds()
+{
+    static const QuantityBounds bounds{150, 2000, QStringLiteral("a modulus of rupture of wood of 150 to 2000 ksc")};
+    return bounds;
+}
+
 const QuantityBounds &woodModulusBounds()
 {
-    static const QuantityBounds bounds{0, 300000, QStringLiteral("a modulus of wood of 0 to 300000 ksc")};
+    static const QuantityBounds bounds{30000, 300000, QStringLiteral("a modulus of wood of 30000 to 300000 ksc")};
     return bounds;
 }
 
 const QuantityBounds &woodResilienceBounds()
 {
-    static const QuantityBounds bounds{0, 10, QStringLiteral("a modulus of resilience of wood of 0 to 10 kg-cm/cm3")};
+    static const QuantityBounds bounds{0.001, 5,
+                                       QStringLiteral("a modulus of resilience of wood of 0.001 to 5 kg-cm/cm3")};
     return bounds;
 }
 
 const QuantityBounds &woodShearBounds()
 {
-    static const QuantityBounds bounds{0, 200, QStringLiteral("a shearing stress of wood of 0 to 200 ksc")};
+    static const QuantityBounds bounds{3, 100, QStringLiteral("a shearing stress of a wooden beam of 3 to 100 ksc")};
     return bounds;
 }
 
 const QuantityBounds &beamWorkBounds()
 {
-    static const QuantityBounds bounds{0, 100000, QStringLiteral("a work of 0 to 100000 kg-cm")};
+    static const QuantityBounds bounds{10, 20000, QStringLiteral("a work of 10 to 20000 kg-cm")};
     return bounds;
 }
 
 const QuantityBounds &woodMoistureBounds()
 {
-    static const QuantityBounds bounds{0, 300, QStringLiteral("a moisture content of wood of 0 to 300 %")};
+    static const QuantityBounds bounds{2, 200, QStringLiteral("a moisture content of wood of 2 to 200 %")};
     return bounds;
 }
 
@@ -262,6 +276,27 @@ SpecimenReadings bendingReadings(const TextTable &readings, const QString &maxDe
         if (!maxDef)
             *messages << QStringLiteral("The deflection axis of specimen No.%1 reaches its largest deflection read.")
                              .arg(beam);
+        // Loads and deflections rise together to the beam's failure; a reading far from both its neighbours slipped.
+        // Every beam's column is judged, whichever beam's graph is drawn: a slip in one is news at any plot.
+        if (specimen >= 1 && specimen <= kBendingSpecimens) {
+            Readings loads = readingColumn(readings, 0);
+            qsizetype longest = 0;
+            for (int n = 1; n <= kBendingSpecimens; ++n)
+                longest = std::max(longest, readingColumn(readings, n, 2).size());
+            loads = loads.mid(0, longest);
+            // A load named as slipped does not judge the deflections read with it.
+            QList<int> slippedLoads;
+            const QStringList loadLines = judgedCurveColumn(loads, kLoadCaption, true, true, &slippedLoads);
+            for (int i : slippedLoads)
+                loads[i].reset();
+            QStringList deflectionLines;
+            for (int n = 1; n <= kBendingSpecimens; ++n) {
+                const Readings deflections = readingColumn(readings, n, 2);
+                deflectionLines << judgedDeformations(deflections, loads.mid(0, deflections.size()),
+                                                      QStringLiteral("Center Deformation (cm) No.%1").arg(n));
+            }
+            *messages << loadLines << deflectionLines;
+        }
     }
     return s;
 }
@@ -308,7 +343,8 @@ BendingResults BendingResults::fromValues(const QStringList &v)
     return r;
 }
 
-QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, bool pickAsked, bool areaToo)
+QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, bool pickAsked, bool areaToo,
+                                    const SpecimenReadings *points)
 {
     const bool picked = !blank(r.loadPl) || !blank(r.defPl);
     const bool quietPick = !pickAsked && !picked;
@@ -325,8 +361,8 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
     const Input L = read(row.value(kLengthCol), "Length(cm)", Allowed::AboveZero);
     Input wb = read(row.value(kBeforeCol), "Weight (g) Before", Allowed::AboveZero);
     const Input wa = read(row.value(kAfterCol), "Weight (g) After", Allowed::AboveZero);
-    const Input pMax = read(row.value(kMaxLoadCol), "Max. Load (kg)", Allowed::ZeroOrMore);
-    const Input dMax = read(row.value(kMaxDefCol), "Max. Def. (cm)");
+    Input pMax = read(row.value(kMaxLoadCol), "Max. Load (kg)", Allowed::ZeroOrMore);
+    Input dMax = read(row.value(kMaxDefCol), "Max. Def. (cm)");
     Input pPl = quietPick ? Input{} : read(r.loadPl, "Load at P.L.", Allowed::ZeroOrMore);
     Input dPl = quietPick ? Input{} : read(r.defPl, "Deformation at P.L.", Allowed::AnyValue, true);
     // A pick on a curve whose loads were slipped: it, its deflection and what rests on them are left blank.
@@ -338,6 +374,69 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
         dPl = {std::nullopt, pPl.why, pPl.caption};
         r.loadPl.clear();
         r.defPl.clear();
+    }
+    // A beam bears its most past its proportional limit and above every load read on it: a maximum load below either
+    // is the one typed amiss, and the results worked from it stay blank. A load read ten times its neighbours is no
+    // load the beam bore.
+    if (pMax.value) {
+        std::optional<double> largest;
+        int at = 0;
+        if (points) {
+            Readings loads;
+            for (const auto &p : points->points)
+                loads << strictNumber(p.second);
+            const QList<int> jumped = jumpsAgainstNeighbours(loads);
+            for (qsizetype i = 0; i < loads.size(); ++i)
+                if (loads[i] && !jumped.contains(int(i)) && (!largest || *loads[i] > *largest)) {
+                    largest = loads[i];
+                    at = points->readings.value(i, int(i) + 1);
+                }
+        }
+        const QString maxLoad = QStringLiteral("\"Max. Load (kg)\"%1 %2").arg(where, readableNumber(*pMax.value));
+        if (largest && *pMax.value < *largest)
+            pMax = {std::nullopt,
+                    QStringLiteral("%1 is below the largest load read (%2 kg, reading %3): the maximum load is the "
+                                   "most the beam bore")
+                        .arg(maxLoad, readableNumber(*largest))
+                        .arg(at),
+                    QStringLiteral("Max. Load (kg)")};
+        else if (pPl.value && *pMax.value < *pPl.value)
+            pMax = {std::nullopt,
+                    QStringLiteral("%1 is below \"Load at P.L.\" %2 kg: a beam bears its most past its proportional "
+                                   "limit, so its modulus of rupture is at least its bending stress at P.L.")
+                        .arg(maxLoad, readableNumber(*pPl.value)),
+                    QStringLiteral("Max. Load (kg)")};
+    }
+    // A beam at its maximum load has deflected at least as far as at any load read before it, and a small clear beam
+    // breaks before it deflects a tenth of its span.
+    if (dMax.value) {
+        std::optional<double> deepest;
+        int at = 0;
+        if (points) {
+            // A deflection out of its column's order (named at "Plot Graph") is none the beam reached.
+            Readings deflections;
+            for (const auto &p : points->points)
+                deflections << strictNumber(p.first);
+            const QList<int> astray = outOfRisingOrder(deflections, false);
+            for (qsizetype i = 0; i < deflections.size(); ++i)
+                if (const auto x = deflections[i]; x && !astray.contains(int(i)) && (!deepest || *x > *deepest)) {
+                    deepest = x;
+                    at = points->readings.value(i, int(i) + 1);
+                }
+        }
+        const QString maxDef = QStringLiteral("\"Max. Def. (cm)\"%1 %2").arg(where, readableNumber(*dMax.value));
+        if (L.value && *dMax.value > *L.value / 10)
+            dMax = {std::nullopt,
+                    QStringLiteral("%1 is above a tenth of \"Length(cm)\" %2: a beam breaks before it deflects so far")
+                        .arg(maxDef, readableNumber(*L.value)),
+                    QStringLiteral("Max. Def. (cm)")};
+        else if (deepest && *dMax.value < *deepest)
+            dMax = {std::nullopt,
+                    QStringLiteral("%1 is below the largest deflection read (%2 cm, reading %3): the beam deflects "
+                                   "furthest at its maximum load")
+                        .arg(maxDef, readableNumber(*deepest))
+                        .arg(at),
+                    QStringLiteral("Max. Def. (cm)")};
     }
     // The line the missing lines give an input named otherwise than by its caption and place first.
     QHash<QString, QString> lineOfInput;
@@ -456,9 +555,9 @@ QStringList CalculateBendingResults(const QStringList &row, BendingResults &r, b
             box = text;
     };
 
-    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), boundsOf(Quantity::MaterialStressKsc), {&pPl, &L, &b, &h},
+    put(r.stressPl, QStringLiteral("Bending Stress at P.L."), woodPlStressBounds(), {&pPl, &L, &b, &h},
         [&] { return 3 * *pPl.value * *L.value / (2 * *b.value * *h.value * *h.value); });
-    put(r.rupture, QStringLiteral("Modulus of Rupture"), boundsOf(Quantity::MaterialStressKsc), {&pMax, &L, &b, &h},
+    put(r.rupture, QStringLiteral("Modulus of Rupture"), woodRuptureBounds(), {&pMax, &L, &b, &h},
         [&] { return 3 * *pMax.value * *L.value / (2 * *b.value * *h.value * *h.value); });
     put(r.elastic, QStringLiteral("Modulus of Elasticity"), woodModulusBounds(), {&pPl, &L, &dPl, &b, &h}, [&] {
         // L cubed passes through its 15-digit text, as the results were always computed.
@@ -539,10 +638,11 @@ QString refreshDeflectionAtPl(const SpecimenReadings &points, BendingResults &r,
     return d.why;
 }
 
-BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored)
+BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored,
+                                       const SpecimenReadings *points)
 {
     BendingResults now = stored;
-    CalculateBendingResults(sampleRow, now);
+    CalculateBendingResults(sampleRow, now, true, false, points);
     BendingResults r = stored;
     QString *kept[7] = {&r.stressPl, &r.rupture, &r.elastic, &r.resilience, &r.shear, &r.work, &r.moisture};
     const QString worked[7] = {now.stressPl, now.rupture, now.elastic, now.resilience,

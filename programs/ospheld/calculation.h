@@ -11,11 +11,14 @@
 
 namespace gv {
 
-// What a wooden beam's results can be, narrower than their quantities: a section 30 to 300 mm across, the stiffest
-// hardwood's modulus (about 250 000 ksc), a resilience of at most about 1 for the strongest woods, wood's shear along
-// its grain (50 to 200 ksc), some tonnes over some centimetres of deflection and green wood's water (up to about
-// 200 %); its loads are held to machineLoadBounds().
+// What a wooden beam bent to failure gives, narrower than its quantities: a section 30 to 300 mm across, a bending
+// stress at P.L. of 100 to 1500 ksc and a modulus of rupture of 150 to 2000 ksc (balsa to the strongest hardwoods), a
+// modulus of 30 000 to 300 000 ksc, a resilience of 0.001 to 5, a shearing stress of 3 to 100 ksc (the modulus of
+// rupture over twice the span-to-depth ratio), some kilograms to some tonnes over some centimetres of deflection and
+// wood's water from oven-dry to green (2 to 200 %); its loads are held to machineLoadBounds().
 const QuantityBounds &beamAreaBounds();
+const QuantityBounds &woodPlStressBounds();
+const QuantityBounds &woodRuptureBounds();
 const QuantityBounds &woodModulusBounds();
 const QuantityBounds &woodResilienceBounds();
 const QuantityBounds &woodShearBounds();
@@ -80,8 +83,10 @@ struct BendingResults {
 // Unless `pickAsked`, a beam with no load or deflection at P.L. picked yet has the results resting on them left blank
 // unnamed: they wait for a pick, not for an input. An input amiss is named once, with every result it leaves blank
 // (the area of the section first, with `areaToo`).
+// With `points` (the beam's readings), a maximum load below the largest load read (one ten times its neighbours left
+// out) is named and what rests on it left blank; so is one below the load at P.L.
 QStringList CalculateBendingResults(const QStringList &sampleRow, BendingResults &r, bool pickAsked = true,
-                                    bool areaToo = false);
+                                    bool areaToo = false, const SpecimenReadings *points = nullptr);
 
 // The deflection at P.L.: where the beam's points, in reading order, first reach the picked load (kg), on the
 // straight line between the two readings around it, written "#0.0000" (the unit of the readings); blank with `why`
@@ -97,7 +102,8 @@ QString refreshDeflectionAtPl(const SpecimenReadings &points, BendingResults &r,
 
 // A beam's stored results as its sample row gives them now: each result stored with a value is worked again (blank
 // when the row no longer gives it); one stored blank stays as stored.
-BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored);
+BendingResults refreshedBendingResults(const QStringList &sampleRow, const BendingResults &stored,
+                                       const SpecimenReadings *points = nullptr);
 
 // What a bending project holds besides its general data and results, laid out as the form shows it.
 struct BendingTestData {

@@ -34,13 +34,6 @@ TEST(BendingResults, SevenBoxTextsOfBeamsWorkedByHand)
         const char *said = nullptr; // the one line said, if any
     };
     const Case cases[] = {
-        // 200 x 30 / 4 / (10 x 10^2 / 6) = 9 ksc, at 400 kg 18; E = 200 x 30^3 / (48 x 1 x 833.33) = 135 ksc;
-        // resilience 9^2 / (18 x 135) = 0.033; shear 1.5 x 200 / 100 = 3; work 400 x 2 / 2; moisture 20 / 100.
-        {"10 x 10 cm beam on 30 cm",
-         {"10", "10", "30", "120", "100", "400", "2"},
-         "200",
-         "1",
-         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", "20.00"}},
         // A 5 x 5 cm beam on a 70 cm span, 300 kg at P.L. with 0.4 cm deflection, 500 kg at failure, 1.6 cm.
         // M = P L / 4 = 5250 kg cm, Z = b h^2 / 6 = 20.833 cm^3: stress 5250 / 20.833 = 252 ksc; at 500 kg, 420 ksc.
         // I = b h^3 / 12 = 52.083 cm^4, E = P L^3 / (48 delta I) = 300 x 343000 / (48 x 0.4 x 52.083) = 102900 ksc.
@@ -51,18 +44,6 @@ TEST(BendingResults, SevenBoxTextsOfBeamsWorkedByHand)
          "300.00",
          "0.40",
          {"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", "12.00"}},
-        // The resilience from the rounded stress and modulus. b 3, h 1, L 2: the stress equals the load at P.L.,
-        // 336.004 shown as 336.00; E = 2688.032 / (12 x 35.7) = 6.2746 shown as 6.27. From the shown texts
-        // 336.00^2 / (18 x 6.27) = 1000.32 (the unrounded values: 999.61), beyond the resilience of any wood (at most
-        // about 1): named with the two as shown and left blank. With 1 kg and 1 cm at failure: rupture 1 x 2 / 4 /
-        // 0.5 = 1.00, shear 1.5 x 0.5 / 3 = 0.25, work 1 x 1 / 2 = 0.50, moisture 0.
-        {"resilience from the rounded stress and modulus",
-         {"3", "1", "2", "1", "1", "1", "1"},
-         "336.004",
-         "35.7",
-         {"336.00", "1.00", "6.27", "", "0.25", "0.50", "0.00"},
-         "Specimen 1: \"Modulus of Resilience\", worked from \"Bending Stress at P.L.\" 336, \"Modulus of "
-         "Elasticity\" 6.27, is beyond a modulus of resilience of wood of 0 to 10 kg-cm/cm3: left blank."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +92,8 @@ TEST(BendingResults, DeflectionAtPlFromTheReadingsOfATextbookBeam)
 // load as 50000 kg: rupture 3 x 50000 x 70 / (2 x 5 x 25) = 42000 ksc and shear 3 x 50000 / (4 x 25) = 1500 ksc; the
 // rupture is beyond any wood's (0 to 2000 ksc) and the shear beyond wood's shear along the grain (0 to 200 ksc): both
 // named in one line with the inputs they share. The weight before drying as 56000 g: a moisture content of (56000 -
-// 500) / 500 = 11100 %, beyond green wood's 300 %, named. Each is named once and left blank; the stress at P.L. (252.00) and the modulus (102900.00) are worked out as before.
+// 500) / 500 = 11100 %, beyond green wood's 200 %, named. Each is named once and left blank; the stress at P.L.
+// (252.00) and the modulus (102900.00) are worked out as before.
 TEST(BendingResults, ResultsBeyondTheirBoundsAreNamedOnceWithTheirInputs)
 {
     BendingResults r;
@@ -119,14 +101,54 @@ TEST(BendingResults, ResultsBeyondTheirBoundsAreNamedOnceWithTheirInputs)
     r.defPl = QStringLiteral("0.4");
     const QStringList messages = CalculateBendingResults(
         sampleRow(QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("70"), QStringLiteral("56000"),
-                  QStringLiteral("500"), QStringLiteral("50000"), QStringLiteral("1.6")),
+                  QStringLiteral("500"), QStringLiteral("50000"), QStringLiteral("0.6")),
         r);
-    EXPECT_EQ(sevenResults(r), (QStringList{"252.00", "", "102900.00", "0.03", "", "40000.00", ""}));
+    // The work, 50000 x 0.6 / 2 = 15000 kg-cm, stands.
+    EXPECT_EQ(sevenResults(r), (QStringList{"252.00", "", "102900.00", "0.03", "", "15000.00", ""}));
     EXPECT_EQ(messages,
               (QStringList{"Specimen 1: the rupture modulus and shearing stress, worked from \"Max. Load (kg)\" 50000, "
                            "\"Width(cm)\" 5, \"Depth(cm)\" 5, are beyond their bounds: left blank.",
                            "Specimen 1: \"Moisture Content\", worked from \"Weight (g) Before\" 56000, \"Weight (g) "
-                           "After\" 500, is beyond a moisture content of wood of 0 to 300 %: left blank."}));
+                           "After\" 500, is beyond a moisture content of wood of 2 to 200 %: left blank."}));
+}
+
+// A beam bears its most past its proportional limit and above every load it was read at: on a 5 x 5 cm beam over
+// 70 cm with 600 kg picked at P.L. (3 x 600 x 70 / (2 x 5 x 25) = 504.00 ksc), a maximum load below the pick or below
+// the largest load read is named and the modulus of rupture, the shear and the work are left blank; a load read ten
+// times its neighbours is no load the beam bore. A maximum load of 1015 gives 852.60 ksc.
+TEST(BendingResults, AMaximumLoadBelowThePickOrTheReadingsIsNamed)
+{
+    SpecimenReadings read;
+    read.points = {{"0", "0"}, {"0.5", "600"}, {"1.0", "900"}, {"1.2", "980"}};
+    SpecimenReadings slipped = read;
+    slipped.points[2].second = QStringLiteral("9800"); // 900 slipped tenfold, past 980
+    const struct {
+        const char *pmax;
+        const SpecimenReadings *points;
+        const char *rupture, *said;
+    } cases[] = {
+        {"500", nullptr, "", "\"Max. Load (kg)\", specimen 1 500 is below \"Load at P.L.\" 600 kg"},
+        {"101.5", &read, "", "\"Max. Load (kg)\", specimen 1 101.5 is below the largest load read (980 kg, reading 4)"},
+        {"950", &read, "", "\"Max. Load (kg)\", specimen 1 950 is below the largest load read (980 kg, reading 4)"},
+        {"1015", &read, "852.60", nullptr},
+        {"1015", &slipped, "852.60", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pmax);
+        BendingResults r;
+        r.loadPl = QStringLiteral("600");
+        r.defPl = QStringLiteral("0.5");
+        const QStringList messages =
+            CalculateBendingResults(sampleRow("5", "5", "70", "1030", "905", c.pmax, "1.2"), r, true, false, c.points);
+        EXPECT_EQ(r.stressPl, QStringLiteral("504.00"));
+        EXPECT_EQ(r.rupture, QString::fromLatin1(c.rupture));
+        EXPECT_EQ(r.shear.isEmpty(), c.said != nullptr);
+        if (c.said)
+            EXPECT_TRUE(messages.join(u'\n').contains(QString::fromLatin1(c.said)))
+                << messages.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    }
 }
 
 TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
@@ -138,98 +160,101 @@ TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
         QStringList expected;
         const char *named;
     };
-    const QStringList ok{"1", "10", "10", "30", "", "120", "100", "400", "2"};
+    // The small clear beam worked by hand above: 5 x 5 cm over 70 cm, 300 kg at P.L. with 0.4 cm, 500 kg at failure
+    // with 1.6 cm, weighed 560 g before drying and 500 g after.
+    const QStringList ok{"1", "5", "5", "70", "", "560", "500", "500", "1.6"};
     auto with = [&](int col, const char *v) {
         QStringList row = ok;
         row[col] = QString::fromLatin1(v);
         return row;
     };
     const Case cases[] = {
-        {"zero width", with(kWidthCol, "0"), "200", "1", {"", "", "", "", "", "400.00", "20.00"}, "Width(cm)"},
-        {"blank depth", with(kDepthCol, " "), "200", "1", {"", "", "", "", "", "400.00", "20.00"}, "Depth(cm)"},
+        {"zero width", with(kWidthCol, "0"), "300", "0.4", {"", "", "", "", "", "400.00", "12.00"}, "Width(cm)"},
+        {"blank depth", with(kDepthCol, " "), "300", "0.4", {"", "", "", "", "", "400.00", "12.00"}, "Depth(cm)"},
         {"length not a number",
          with(kLengthCol, "30cm"),
-         "200",
-         "1",
-         {"", "", "", "", "3.00", "400.00", "20.00"},
+         "300",
+         "0.4",
+         {"", "", "", "", "15.00", "400.00", "12.00"},
          "Length(cm)"},
         {"no deflection at P.L.",
          ok,
-         "200",
+         "300",
          "  ",
-         {"9.00", "18.00", "", "", "3.00", "400.00", "20.00"},
+         {"252.00", "420.00", "", "", "15.00", "400.00", "12.00"},
          "Deformation at P.L."},
-        {"no pick", ok, "  ", "  ", {"", "18.00", "", "", "3.00", "400.00", "20.00"}, "Load at P.L."},
+        {"no pick", ok, "  ", "  ", {"", "420.00", "", "", "15.00", "400.00", "12.00"}, "Load at P.L."},
         {"dry weight zero",
          with(kAfterCol, "0"),
-         "200",
-         "1",
-         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
+         "300",
+         "0.4",
+         {"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", ""},
          "Weight (g) After"},
         // Once read as 1 and as 0: now named, and the results needing them blank.
         {"maximum load 1,5",
          with(kMaxLoadCol, "1,5"),
-         "200",
-         "1",
-         {"9.00", "", "135.00", "0.03", "", "", "20.00"},
+         "300",
+         "0.4",
+         {"252.00", "", "102900.00", "0.03", "", "", "12.00"},
          "Max. Load (kg), specimen 1 \"1,5\" is not a number."},
         {"weight before blank",
          with(kBeforeCol, ""),
-         "200",
-         "1",
-         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
+         "300",
+         "0.4",
+         {"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", ""},
          "Weight (g) Before, specimen 1 is blank."},
         {"maximum deflection beyond range",
          with(kMaxDefCol, "1E309"),
-         "200",
-         "1",
-         {"9.00", "18.00", "135.00", "0.03", "3.00", "", "20.00"},
+         "300",
+         "0.4",
+         {"252.00", "420.00", "102900.00", "0.03", "15.00", "", "12.00"},
          "Max. Def. (cm), specimen 1 \"1E309\""},
         // Values a beam cannot have: named with the rule, never worked into a negative stress or moisture.
         {"negative width",
          with(kWidthCol, "-10"),
-         "200",
-         "1",
-         {"", "", "", "", "", "400.00", "20.00"},
+         "300",
+         "0.4",
+         {"", "", "", "", "", "400.00", "12.00"},
          "Width(cm), specimen 1 is -10: it must be above 0."},
         {"negative length",
          with(kLengthCol, "-30"),
-         "200",
-         "1",
-         {"", "", "", "", "3.00", "400.00", "20.00"},
+         "300",
+         "0.4",
+         {"", "", "", "", "15.00", "400.00", "12.00"},
          "Length(cm), specimen 1 is -30: it must be above 0."},
         {"negative maximum load",
          with(kMaxLoadCol, "-400"),
-         "200",
-         "1",
-         {"9.00", "", "135.00", "0.03", "", "", "20.00"},
+         "300",
+         "0.4",
+         {"252.00", "", "102900.00", "0.03", "", "", "12.00"},
          "Max. Load (kg), specimen 1 is -400: it must be 0 or more."},
         {"negative load at P.L.",
          ok,
-         "-200",
-         "1",
-         {"", "18.00", "", "", "3.00", "400.00", "20.00"},
-         "Load at P.L., specimen 1 is -200: it must be 0 or more."},
+         "-300",
+         "0.4",
+         {"", "420.00", "", "", "15.00", "400.00", "12.00"},
+         "Load at P.L., specimen 1 is -300: it must be 0 or more."},
         {"negative weight before",
          with(kBeforeCol, "-120"),
-         "200",
-         "1",
-         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
+         "300",
+         "0.4",
+         {"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", ""},
          "Weight (g) Before, specimen 1 is -120: it must be above 0."},
         {"dry weight above the wet one",
-         with(kAfterCol, "130"),
-         "200",
-         "1",
-         {"9.00", "18.00", "135.00", "0.03", "3.00", "400.00", ""},
-         "Specimen 1: Weight (g) After (130) must not be above Weight (g) Before (120): \"Moisture Content\" is left "
+         with(kAfterCol, "600"),
+         "300",
+         "0.4",
+         {"252.00", "420.00", "102900.00", "0.03", "15.00", "400.00", ""},
+         "Specimen 1: Weight (g) After (600) must not be above Weight (g) Before (560): \"Moisture Content\" is left "
          "blank."},
-        // A modulus that rounds to 0.00 as written cannot divide the resilience.
+        // A length a hundredth of the span gives a modulus that rounds to 0.00: beyond a wood's, it is named with the
+        // length and never divides the resilience; the span a tenth of the deflection leaves the work blank too.
         {"modulus written as 0.00",
          with(kLengthCol, "0.1"),
-         "200",
-         "1",
-         {"0.03", "0.06", "0.00", "", "3.00", "400.00", "20.00"},
-         "Modulus of Elasticity"},
+         "300",
+         "0.4",
+         {"", "", "", "", "15.00", "", "12.00"},
+         "\"Length(cm)\" 0.1"},
     };
     for (const Case &c : cases) {
         BendingResults r;
@@ -249,31 +274,28 @@ TEST(BendingResults, MissingInputsLeaveOnlyTheirResultsBlankAndAreNamed)
 
 TEST(BendingResults, AValueTooWideForItsColumnIsLeftBlank)
 {
+    // The small clear beam with its deflection at P.L. typed 0.000004 for 0.4: E = 102900 x 0.4 / 0.000004 =
+    // 10290000000.00, fifteen characters.
     BendingResults r;
-    r.loadPl = QStringLiteral("200");
-    // E = 135 / 0.00001 = 13500000.00: eleven characters.
-    r.defPl = QStringLiteral("0.00001");
+    r.loadPl = QStringLiteral("300");
+    r.defPl = QStringLiteral("0.000004");
     const QStringList messages = CalculateBendingResults(
-        sampleRow(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("120"),
-                  QStringLiteral("100"), QStringLiteral("400"), QStringLiteral("2")),
+        sampleRow(QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("70"), QStringLiteral("560"),
+                  QStringLiteral("500"), QStringLiteral("500"), QStringLiteral("1.6")),
         r);
     EXPECT_EQ(r.elastic, "");
     EXPECT_EQ(r.resilience, "");
-    EXPECT_EQ(r.stressPl, "9.00");
+    EXPECT_EQ(r.stressPl, "252.00");
     // One line: the modulus with its inputs, and the resilience that needs it, its inputs not said again.
     ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
-    EXPECT_TRUE(messages[0].startsWith("Specimen 1: \"Modulus of Elasticity\", worked from \"Load at P.L.\" 200, "
-                                       "\"Length(cm)\" 30, \"Deformation at P.L.\""))
+    EXPECT_TRUE(messages[0].startsWith("Specimen 1: \"Modulus of Elasticity\", worked from \"Load at P.L.\" 300, "
+                                       "\"Length(cm)\" 70, \"Deformation at P.L.\""))
         << messages[0].toStdString();
-    EXPECT_TRUE(
-        messages[0].endsWith("is beyond a modulus of wood of 0 to 300000 ksc: left blank with the resilience modulus."))
+    EXPECT_TRUE(messages[0].endsWith(
+        "is beyond a modulus of wood of 30000 to 300000 ksc: left blank with the resilience modulus."))
         << messages[0].toStdString();
 }
 
-// A width slipped to 1e-300 on a 10 x 30 cm beam: the stress at P.L. is 3 x 200 x 30 / (2 x 1e-300 x 10^2) = 9e301,
-// the modulus of rupture and the shear (3 x 400 / (4 x 1e-300 x 10) = 3e301) and E as large: no result of a test. They
-// are left blank and said in one line with the inputs they all rest on, no number longer than 15 characters; the
-// work (400 x 2 / 2) and the moisture content, which the width does not enter, are still worked out.
 TEST(BendingResults, ResultsTooLargeAreNamedOnceWithTheirInputs)
 {
     BendingResults r;
@@ -386,9 +408,8 @@ TEST(BendingArea, WidthTimesDepthAsStored)
     // Blank, no number or not above 0 gives no area; nor does one too wide for its 10 characters (123456 x 100), nor
     // one no beam has (below 1 or above 1000 cm^2: 0.3 x 0.3 = 0.09, 40 x 30 = 1200).
     const Case cases[] = {{"12.5", "5", "62.50"}, {"0.3", "0.3", ""}, {"2", "0.5", "1.00"}, {"40", "30", ""},
-                          {"", "5", ""},
-                          {"5", "0", ""},         {"1,5", "5", ""},       {"5", "-", ""},
-                          {"123456", "100", ""},  {"-5", "5", ""},        {"5", "-5", ""}};
+                          {"", "5", ""},          {"5", "0", ""},     {"1,5", "5", ""},     {"5", "-", ""},
+                          {"123456", "100", ""},  {"-5", "5", ""},    {"5", "-5", ""}};
     for (const Case &c : cases)
         EXPECT_EQ(sectionArea(QString::fromLatin1(c.width), QString::fromLatin1(c.depth)), c.area)
             << c.width << " x " << c.depth;

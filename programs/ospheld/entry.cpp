@@ -67,10 +67,11 @@ ProgramEntry ospheldProgramEntry()
             {At::grid("MSHOspheld", kAny, 6), {}},
             {At::grid("heldResults"), {At::grid("MSHSdata"), At::grid("MSHOspheld")}},
             {At::box("txtStressPL"), atPL},
-            {At::box("txtRupture"), beam + QList<At>{load}},
+            // The maximum load is judged against the loads read and the load at P.L. before it is taken.
+            {At::box("txtRupture"), atPL + QList<At>{load}},
             {At::box("txtEs"), atPL},
             {At::box("txtResilience"), atPL},
-            {At::box("txtShearing"), {width, depth, load, no}},
+            {At::box("txtShearing"), atPL + QList<At>{load}},
             {At::box("txtAverage"), {At::grid("MSHSdata"), At::grid("MSHOspheld")}},
             {At::box("txtMoisture"), {before, after, no}},
             {At::box("txtPL"), graph},
@@ -87,6 +88,23 @@ ProgramEntry ospheldProgramEntry()
     e.checks.relations = QList<Relation>{
         {At::box("txtRupture"), Compare::AtLeast, At::box("txtStressPL"),
          QStringLiteral("a modulus of rupture is at least the bending stress at the proportional limit")},
+        // Both come of the maximum load: 3 P / (4 b h) = 3 P L / (2 b h^2) x h / (2 L).
+        {At::box("txtShearing"),
+         Compare::Is,
+         At::box("txtRupture"),
+         QStringLiteral("the maximum shearing stress is the modulus of rupture times the depth over twice the span"),
+         {},
+         [](const QList<double> &v) { return v[0] * v[1] / (2 * v[2]); },
+         {At::grid("MSHSdata", 0, kDepthCol), At::grid("MSHSdata", 0, kLengthCol)}},
+    };
+    // Each beam's results are its own: no replicates are averaged. The loads rise with the deflections of each beam.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{
+        {At::grid("MSHOspheld", kAny, 0), {}, true, QStringLiteral("the loads read rise to the beam's failure")},
+        {At::grid("MSHOspheld", kAny, 1),
+         {At::box("txtDef")},
+         true,
+         QStringLiteral("the centre deflections rise with the load; the deflection at P.L. is read on them")},
     };
     return e;
 }

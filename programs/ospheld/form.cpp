@@ -459,6 +459,7 @@ void OspheldForm::plotShownBeam(bool maxDefNamedByResults)
     // What the readings lack is said once per change of the readings, whichever beam's graph shows it.
     for (const QString &line : std::as_const(messages))
         if (line.startsWith(QLatin1String("Load (kg), reading ")) || line.startsWith(QLatin1String("Center ")) ||
+            line.startsWith(QLatin1String("\"Load (kg)\" of reading")) || line.startsWith(QLatin1String("\"Center ")) ||
             line.contains(QLatin1String("left out of the graph")))
             warnedFrom({line}, {m_readings});
     plotWithCurve(n, points, bendingGraphOptions(points), messages);
@@ -494,7 +495,8 @@ std::optional<QStringList> OspheldForm::storedResults(int specimen)
         return std::nullopt;
     if (specimen < 1 || specimen > kBendingSpecimens)
         return stored->values();
-    return refreshedBendingResults(sampleRow(specimen), *stored).values();
+    const SpecimenReadings points = beamReadings(specimen);
+    return refreshedBendingResults(sampleRow(specimen), *stored, &points).values();
 }
 
 QStringList OspheldForm::blankResults() const
@@ -569,7 +571,8 @@ void OspheldForm::workOutShownBeam(bool pickAsked)
     const bool picked = !r.loadPl.trimmed().isEmpty() || !r.defPl.trimmed().isEmpty();
     if (const QString why = refreshDeflectionAtPl(beamReadings(n), r, n); !why.isEmpty())
         messages << why;
-    messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked, true);
+    const SpecimenReadings points = beamReadings(n);
+    messages << gv::CalculateBendingResults(sampleRow(n), r, pickAsked, true, &points);
     // Only the beam's own line is kept with its results; a beam not picked yet waits for its line unasked.
     QStringList values = r.values();
     if (pickAsked || picked)
@@ -595,7 +598,8 @@ std::function<BendingResults(int)> OspheldForm::reportResults()
     return [this, shown = specimen(), boxes = shownResults()](int specimen) {
         if (specimen == shown)
             return boxes;
-        return refreshedBendingResults(sampleRow(specimen), BendingResults::fromValues(heldValues(specimen)));
+        const SpecimenReadings points = beamReadings(specimen);
+        return refreshedBendingResults(sampleRow(specimen), BendingResults::fromValues(heldValues(specimen)), &points);
     };
 }
 
@@ -604,8 +608,9 @@ QStringList OspheldForm::reworkResults(int n, QStringList &values)
     // Every result the beam's row and readings give, those resting on the pick only when it holds one; what its row
     // leaves blank is named, once per change of the row, whichever beam is shown.
     BendingResults r = BendingResults::fromValues(values);
-    refreshDeflectionAtPl(beamReadings(n), r, n);
-    const QStringList messages = gv::CalculateBendingResults(sampleRow(n), r, false);
+    const SpecimenReadings points = beamReadings(n);
+    refreshDeflectionAtPl(points, r, n);
+    const QStringList messages = gv::CalculateBendingResults(sampleRow(n), r, false, false, &points);
     values = r.values();
     nameSampleRowLines(messages, n);
     return messages;
@@ -644,8 +649,8 @@ ResultPlaces ospheldResultPlaces()
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, headings},
         {QStringLiteral("MSHSdata"), -1, 0, Quantity::Unbounded, QStringLiteral("the beam's number")},
         {QStringLiteral("MSHSdata"), -1, kAreaCol, Quantity::Positive, {}, beamAreaBounds()},
-        {QStringLiteral("txtStressPL"), -1, -1, Quantity::MaterialStressKsc, {}},
-        {QStringLiteral("txtRupture"), -1, -1, Quantity::MaterialStressKsc, {}},
+        {QStringLiteral("txtStressPL"), -1, -1, Quantity::MaterialStressKsc, {}, woodPlStressBounds()},
+        {QStringLiteral("txtRupture"), -1, -1, Quantity::MaterialStressKsc, {}, woodRuptureBounds()},
         {QStringLiteral("txtEs"), -1, -1, Quantity::ModulusKsc, {}, woodModulusBounds()},
         {QStringLiteral("txtResilience"), -1, -1, Quantity::Positive, {}, woodResilienceBounds()},
         {QStringLiteral("txtShearing"), -1, -1, Quantity::MaterialStressKsc, {}, woodShearBounds()},
@@ -661,11 +666,11 @@ ResultPlaces ospheldResultPlaces()
     for (int c = kBendingStoredReadingCols; c < kBendingReadingCols; ++c)
         places << ResultPlace{QStringLiteral("MSHOspheld"), -1, c, Quantity::Unbounded,
                               QStringLiteral("a spare column, never filled")};
-    // Narrower than their quantities: the modulus, the resilience, the shear, the work, the moisture and the load.
+    // Narrower than their quantities: what a wooden beam gives, and the load.
     const std::optional<QuantityBounds> own[13] = {
-        std::nullopt,     std::nullopt,         woodModulusBounds(), woodResilienceBounds(), woodShearBounds(),
-        beamWorkBounds(), woodMoistureBounds(), machineLoadBounds(), std::nullopt,           std::nullopt,
-        std::nullopt,     std::nullopt,         std::nullopt};
+        woodPlStressBounds(), woodRuptureBounds(),  woodModulusBounds(), woodResilienceBounds(), woodShearBounds(),
+        beamWorkBounds(),     woodMoistureBounds(), machineLoadBounds(), std::nullopt,           std::nullopt,
+        std::nullopt,         std::nullopt,         std::nullopt};
     for (int c = 0; c < 13; ++c)
         places << ResultPlace{QStringLiteral("heldResults"),
                               -1,

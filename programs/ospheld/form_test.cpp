@@ -54,7 +54,7 @@ protected:
         firstChange = {"deflection of beam 2", "txtData1", 0, 2, "0.010", {2}};
     }
     // Beam 1's sample row and its readings, typed through the editors.
-    void typeBeamOne(std::initializer_list<const char *> row = {"10", "10", "30", "120", "100", "400", "2"},
+    void typeBeamOne(std::initializer_list<const char *> row = {"5", "5", "70", "560", "500", "1000", "2"},
                      std::initializer_list<std::pair<const char *, const char *>> readings = {
                          {"0", "0"}, {"200", "0.4"}, {"400", "0.8"}, {"600", "1.3"}, {"800", "2.0"}})
     {
@@ -73,7 +73,7 @@ protected:
     {
         typeBeamOne();
         ReadingsGrid *s = grid("MSHSdata");
-        const char *row[8] = {"10", "10", "30", "100.00", "120", "100", "400", "4"};
+        const char *row[8] = {"5", "5", "70", "25.00", "560", "500", "1000", "4"};
         for (int c = kWidthCol; c < kBendingSampleCols; ++c)
             s->setTextMatrix(1, c, QString::fromLatin1(row[c - kWidthCol]));
         const char *deflections[5] = {"0", "0.8", "1.6", "2.6", "4.0"};
@@ -107,10 +107,39 @@ TEST_F(OspheldFormTest, AMoistureContentNoWoodHoldsIsNamedAndLeftBlank)
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.contains(QStringLiteral("Specimen 1: \"Moisture Content\", worked from \"Weight (g) Before\" "
                                              "3650, \"Weight (g) After\" 905, is beyond a moisture content of wood of "
-                                             "0 to 300 %: left blank.")))
+                                             "2 to 200 %: left blank.")))
         << text.toStdString();
     EXPECT_EQ(box("txtMoisture")->text(), "");
     EXPECT_NE(box("txtRupture")->text(), "");
+}
+
+// Slips of beam 1's maximum load (1015 kg in the fixture, its readings reaching 980 kg at reading 50, 600 kg picked at
+// P.L.) seen in the laboratory: "Result" names the maximum load and leaves what rests on it blank; the bending stress
+// at P.L., 3 x 600 x 70 / (2 x 5 x 5^2) = 504.00 ksc, stands.
+TEST_F(OspheldFormTest, ASlippedMaximumLoadIsNamedAndWhatRestsOnItLeftBlank)
+{
+    const struct {
+        const char *what, *typed, *said;
+    } cases[] = {
+        // 101.5 would give a modulus of rupture of 85.26 ksc, below the bending stress at P.L.
+        {"a tenth", "101.5",
+         "\"Max. Load (kg)\", specimen 1 101.5 is below the largest load read (980 kg, reading 50)"},
+        // 10150 gives 3 x 10150 x 70 / 250 = 8526.00 ksc, past the strongest hardwood's.
+        {"tenfold", "10150", "the rupture modulus and shearing stress, worked from \"Max. Load (kg)\" 10150"},
+    };
+    int project = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openFixture(QStringLiteral("MAX%1").arg(++project));
+        typeChange({"maximum load of beam 1", "txtData", 0, 5, c.typed, {1}});
+        clickGraphTab();
+        boxes.clear();
+        handPress("cmdResult");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+        EXPECT_EQ(box("txtRupture")->text(), "");
+        EXPECT_EQ(box("txtStressPL")->text(), "504.00");
+    }
 }
 
 // Places of a results row, in RESULT2's column order.
@@ -360,16 +389,16 @@ TEST_F(OspheldFormTest, TheSameNumberTypedInAnotherFormClearsNothing)
 }
 
 // After "Result" a beam's width typed anew clears its strengths with one message; the preview's summary page of the
-// beam then prints none of them. By hand, 10 x 10 cm on a 30 cm span picked at 570.82 kg and broken at 400 kg:
-// 3 x 570.82 x 30 / (2 x 10 x 10^2) = 25.69 ksc at P.L., 3 x 400 x 30 / 2000 = 18.00 ksc of rupture, and
-// 3 x 400 / (4 x 10 x 10) = 3.00 ksc of shear.
+// beam then prints none of them. By hand, 5 x 5 cm on a 70 cm span picked at 570.82 kg and broken at 1000 kg:
+// 3 x 570.82 x 70 / (2 x 5 x 5^2) = 479.49 ksc at P.L., 3 x 1000 x 70 / 250 = 840.00 ksc of rupture, and
+// 3 x 1000 / (4 x 5 x 5) = 30.00 ksc of shear.
 TEST_F(OspheldFormTest, AWidthTypedAfterResultClearsTheBeamsStrengthsAndThePreviewShowsNone)
 {
     open(makeProject(QStringLiteral("ST1"), QStringLiteral("Bridge")));
     typeBeamOne();
     pressShown("cmdPlot");
     drawLine(lineOne);
-    const QStringList strengths{"25.69", "18.00", "3.00"};
+    const QStringList strengths{"479.49", "840.00", "30.00"};
     const char *strengthBoxes[3] = {"txtStressPL", "txtRupture", "txtShearing"};
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(box(strengthBoxes[i])->text(), strengths[i]) << strengthBoxes[i];
@@ -383,12 +412,12 @@ TEST_F(OspheldFormTest, AWidthTypedAfterResultClearsTheBeamsStrengthsAndThePrevi
         ASSERT_TRUE(reporttest::findText(summaryPage(), v)) << v.toStdString();
 
     boxes.clear();
-    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("12"));
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("6"));
     pressShown("cmdStop");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains("No.1") && boxes.last().text.contains("cleared"))
         << boxes.last().text.toStdString();
-    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "120.00"); // 12 x 10
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "30.00"); // 6 x 5
     for (const char *name : strengthBoxes)
         EXPECT_TRUE(box(name)->text().trimmed().isEmpty()) << name;
 
@@ -456,7 +485,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_TRUE(find<QLabel>("txtLabName")->text().endsWith("Static Bending Test of  Wood"));
     typeBeamOne();
     ASSERT_EQ(grid("MSHOspheld")->rows(), 5);
-    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "100.00");
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "25.00");
     EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kMaxDefCol), "2");
     box("txtNamewood")->setText(QString::fromUtf8("สัก O'k"));
     find<QComboBox>("cboFailure1")->setEditText(QStringLiteral("Split at a knot"));
@@ -483,7 +512,7 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     // A new line voids the pick and what rests on it; the moisture, (120 - 100) / 100 = 20.00 %, rests on neither.
     for (const char *name : {"txtStressPL", "txtX1", "txtPL"})
         EXPECT_EQ(box(name)->text(), "  ") << name;
-    EXPECT_EQ(box("txtMoisture")->text(), "20.00");
+    EXPECT_EQ(box("txtMoisture")->text(), "12.00");
     LinePickOverlay *plot = form.overlay();
     // Markers at 61 px = 915 twips (0.5) and 122 px = 1830 twips (1.0), heights 2790 and 2100 twips.
     placeMarkers(QPoint(61, 186), QPoint(100, 160), QPoint(122, 140), QPointF(915, 2790), QPointF(1830, 2100));
@@ -511,9 +540,9 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     EXPECT_EQ(boxes.count(), 0);
     // 3 x 570.82 x 30 / (2 x 10 x 100) = 25.69; 570.82 x 27000 / (48 x 1.2271 x 833.33) = 314.00;
     // 25.69^2 / (18 x 314.00) = 0.12.
-    const char *expected[7][2] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "314.00"},
-                                  {"txtResilience", "0.12"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
-                                  {"txtMoisture", "20.00"}};
+    const char *expected[7][2] = {{"txtStressPL", "479.49"}, {"txtRupture", "840.00"}, {"txtEs", "63822.43"},
+                                  {"txtResilience", "0.20"}, {"txtShearing", "30.00"}, {"txtAverage", "1000.00"},
+                                  {"txtMoisture", "12.00"}};
     for (const auto &e : expected)
         EXPECT_EQ(box(e[0])->text(), e[1]) << e[0];
 
@@ -530,16 +559,16 @@ TEST_F(OspheldFormTest, TypePlotDrawFitPickResultSaveAndReload)
     form.Form_Load();
     EXPECT_EQ(box("txtNo")->text(), "1");
     EXPECT_FALSE(form.scale().plotted);
-    EXPECT_EQ(box("txtStressPL")->text(), "25.69");
+    EXPECT_EQ(box("txtStressPL")->text(), "479.49");
     EXPECT_EQ(box("txtNamewood")->text(), QString::fromUtf8("สัก O'k"));
     EXPECT_EQ(find<QComboBox>("cboFailure1")->currentText(), "Split at a knot");
     EXPECT_EQ(grid("MSHOspheld")->textMatrix(3, 1), "1.3");
-    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "100.00");
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(0, kAreaCol), "25.00");
     ASSERT_TRUE(saveByHand());
     Database db;
     ASSERT_TRUE(db.open(path));
     EXPECT_EQ(LoadBendingResults(db, 2)->stressPl, "");
-    EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, "25.69");
+    EXPECT_EQ(LoadBendingResults(db, 1)->stressPl, "479.49");
 }
 
 // Deflections are typed and used in cm, and the work Pmax Dmax / 2 is in kg-cm: the form's graph, the unit beside
@@ -774,24 +803,24 @@ TEST_F(OspheldFormTest, ResultBlanksAnAreaItsDimensionsNoLongerGive)
     typeBeamOne();
     ReadingsGrid *s = grid("MSHSdata");
     for (const Case &c : cases) {
-        s->setTextMatrix(0, kWidthCol, QStringLiteral("10"));
-        s->setTextMatrix(0, kDepthCol, QStringLiteral("10"));
-        s->setTextMatrix(0, kAreaCol, QStringLiteral("100.00"));
+        s->setTextMatrix(0, kWidthCol, QStringLiteral("5"));
+        s->setTextMatrix(0, kDepthCol, QStringLiteral("5"));
+        s->setTextMatrix(0, kAreaCol, QStringLiteral("25.00"));
         s->setTextMatrix(0, c.col, QString::fromLatin1(c.typed));
         boxes.clear();
         handPress("cmdResult");
         EXPECT_EQ(s->textMatrix(0, kAreaCol), "") << c.typed;
         EXPECT_EQ(box("txtShearing")->text(), "") << c.typed;
-        EXPECT_EQ(box("txtAverage")->text(), "400.00") << c.typed; // 400 x 2 / 2 needs neither dimension
+        EXPECT_EQ(box("txtAverage")->text(), "1000.00") << c.typed; // 1000 x 2 / 2 needs neither dimension
         ASSERT_EQ(boxes.count(), 1) << c.typed;
         // The size amiss named once, with what it leaves blank, the area first.
         EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.named))) << boxes.last().text.toStdString();
     }
-    // Dimensions that give it again fill it again: 12.5 x 10.
+    // Dimensions that give it again fill it again: 12.5 x 5.
     s->setTextMatrix(0, kWidthCol, QStringLiteral("12.5"));
-    s->setTextMatrix(0, kDepthCol, QStringLiteral("10"));
+    s->setTextMatrix(0, kDepthCol, QStringLiteral("5"));
     handPress("cmdResult");
-    EXPECT_EQ(s->textMatrix(0, kAreaCol), "125.00");
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "62.50");
 }
 
 TEST_F(OspheldFormTest, FailureSketchesFrameOneAndNameIt)
@@ -991,14 +1020,14 @@ namespace gv {
 namespace {
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
-// Beam 1: 10 x 10 cm on a 30 cm span, 120 g before and 100 g after drying, Pmax 400 kg, Max. Def. 2 cm; readings 0,
+// Beam 1: 5 x 5 cm on a 70 cm span, 560 g before and 500 g after drying, Pmax 1000 kg, Max. Def. 2 cm; readings 0,
 // 200, 400, 600 and 800 kg at 0, 0.4, 0.8, 1.3 and 2.0 cm: ten divisions of 0.25 cm (1830 twips a cm), five of 200 kg
 // (699 twips). The pick at 1500 twips high is (3495 - 1500) x 200 / 699 = 570.82 kg, at the readings' deflection
-// 0.8 + 170.82 / 200 x (1.3 - 0.8) = 1.2271 cm. By hand: area 10 x 10 = 100.00; stress at P.L. 3 x 570.82 x 30 /
-// (2 x 10 x 100) = 25.69 ksc; rupture 3 x 400 x 30 / 2000 = 18.00; E = 570.82 x 27000 / (48 x 1.2271 x 833.33) =
-// 314.00; resilience 25.69^2 / (18 x 314) = 0.12; shear 3 x 400 / (4 x 100) = 3.00; work 400 x 2 / 2 = 400.00 kg-cm;
-// moisture (120 - 100) / 100 x 100 = 20.00 %. Left to the shared walks: the date of test, Page Up/Down and
-// Ctrl+Home/End, and the page "Database of Files".
+// 0.8 + 170.82 / 200 x (1.3 - 0.8) = 1.2271 cm. By hand: area 5 x 5 = 25.00; stress at P.L. 3 x 570.82 x 70 /
+// (2 x 5 x 25) = 479.49 ksc; rupture 3 x 1000 x 70 / 250 = 840.00; E = 570.82 x 343000 / (48 x 1.2271 x 52.0833) =
+// 63822.43; resilience 479.49^2 / (18 x 63822.43) = 0.20; shear 3 x 1000 / (4 x 25) = 30.00; work 1000 x 2 / 2 =
+// 1000.00 kg-cm; moisture (560 - 500) / 500 x 100 = 12.00 %. Left to the shared walks: the date of test, Page Up/Down
+// and Ctrl+Home/End, and the page "Database of Files".
 TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
 {
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
@@ -1027,31 +1056,31 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     key(e, Qt::Key_Right);
     EXPECT_EQ(s->textMatrix(0, kWidthCol).trimmed(), "");
     key(e, Qt::Key_Left);
-    for (const char *v : {"10", "10", "30"}) {
+    for (const char *v : {"5", "5", "70"}) {
         enter(e, QString::fromLatin1(v));
         key(e, Qt::Key_Right);
     }
-    EXPECT_EQ(s->textMatrix(0, kAreaCol), "100.00");
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "25.00");
     EXPECT_EQ(cellOf(s), QPoint(0, kBeforeCol));
     // 4: the box arrives with the whole text selected; 5: Tab stores and moves on, Shift+Tab stores and moves back,
     // Esc gives the stored text back, Esc again ends the entry.
-    enter(e, QStringLiteral("120"));
+    enter(e, QStringLiteral("560"));
     key(e, Qt::Key_Tab);
     EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
-    QTest::keyClicks(e, QStringLiteral("100"));
-    key(e, Qt::Key_Tab);
     QTest::keyClicks(e, QStringLiteral("500"));
-    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(s->textMatrix(0, kAfterCol), "100");
-    EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "500");
-    EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
-    EXPECT_EQ(e->selectedText(), "100");
     key(e, Qt::Key_Tab);
-    QTest::keyClicks(e, QStringLiteral("400"));
+    QTest::keyClicks(e, QStringLiteral("700"));
+    QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(s->textMatrix(0, kAfterCol), "500");
+    EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "700");
+    EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
+    EXPECT_EQ(e->selectedText(), "500");
+    key(e, Qt::Key_Tab);
+    QTest::keyClicks(e, QStringLiteral("1000"));
     key(e, Qt::Key_Tab);
     enter(e, QStringLiteral("2"));
     expectEscapeThenEscapeEnds(e, QStringLiteral("99"), QStringLiteral("2"));
-    EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "400");
+    EXPECT_EQ(s->textMatrix(0, kMaxLoadCol), "1000");
     EXPECT_EQ(s->textMatrix(0, kMaxDefCol), "2");
 
     // 3: a load and three deflections a reading; the right arrow at the end of the last row adds a row.
@@ -1079,7 +1108,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
                                "Rupture\" and \"Maximum Shearing Stress\" are left blank.")))
         << (boxes.count() ? boxes.last().text.toStdString() : "none");
     EXPECT_EQ(s->textMatrix(0, kAreaCol).trimmed(), "");
-    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("10"));
+    typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("5"));
     pressShown("cmdStop");
 
     // Graph, 1: beam 1 plotted: ten divisions up to its Max. Def., 200 kg divisions up to the last load.
@@ -1105,25 +1134,25 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     const struct {
         const char *box, *value;
-    } results[] = {{"txtStressPL", "25.69"},  {"txtRupture", "18.00"}, {"txtEs", "314.00"},
-                   {"txtResilience", "0.12"}, {"txtShearing", "3.00"}, {"txtAverage", "400.00"},
-                   {"txtMoisture", "20.00"}};
+    } results[] = {{"txtStressPL", "479.49"}, {"txtRupture", "840.00"}, {"txtEs", "63822.43"},
+                   {"txtResilience", "0.20"}, {"txtShearing", "30.00"}, {"txtAverage", "1000.00"},
+                   {"txtMoisture", "12.00"}};
     for (const auto &r : results)
         EXPECT_EQ(box(r.box)->text(), r.value) << r.box;
-    EXPECT_EQ(s->textMatrix(0, kAreaCol), "100.00");
+    EXPECT_EQ(s->textMatrix(0, kAreaCol), "25.00");
 
     // 6: a new weight after drying clears the moisture at once and one message names the cell and its new value;
-    // the save works it out again: (120 - 96) / 96 x 100 = 25.00 %, the pick's results kept.
+    // the save works it out again: (560 - 480) / 480 x 100 = 16.67 %, the pick's results kept.
     boxes.clear();
-    typeInto("cmdInput", "txtData", 0, 4, QStringLiteral("96")); // Right passes the area by
+    typeInto("cmdInput", "txtData", 0, 4, QStringLiteral("480")); // Right passes the area by
     EXPECT_EQ(cellOf(s), QPoint(0, kAfterCol));
     pressShown("cmdStop");
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(anySays(QStringLiteral("96"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(anySays(QStringLiteral("480"))) << boxes.last().text.toStdString();
     EXPECT_EQ(box("txtMoisture")->text().trimmed(), "");
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(stored(path, 1).moisture, "25.00");
-    EXPECT_EQ(stored(path, 1).stressPl, "25.69");
+    EXPECT_EQ(stored(path, 1).moisture, "16.67");
+    EXPECT_EQ(stored(path, 1).stressPl, "479.49");
 
     // 7: a sketch clicked shows the name of its failure.
     clickGraphTab();
@@ -1135,7 +1164,7 @@ TEST_F(OspheldFormTest, TheHelpPageFollowedAsWritten)
     EXPECT_EQ(box("txtNo")->text(), "1");
     EXPECT_EQ(box("txtNamewood")->text(), "Teak");
     EXPECT_EQ(find<QComboBox>("cboFailure0")->currentText(), "Split at a knot");
-    EXPECT_EQ(box("txtStressPL")->text(), "25.69");
+    EXPECT_EQ(box("txtStressPL")->text(), "479.49");
     EXPECT_EQ(t->textMatrix(4, 1), "2.0");
     EXPECT_FALSE(form.hasChanges());
 

@@ -52,15 +52,15 @@ const ProjectTable kResultTable{
 const GridLayout kReadingsLayout{false, 0, {0, 1, 2, 3, -1, -1, -1}};
 
 // The save's refusals put a column's caption in quotes themselves.
-const QStringList kSampleCaptions{QStringLiteral("Name of Wood"),      QStringLiteral("Specimen"),
-                                  QStringLiteral("Width(cm)"),         QStringLiteral("Depth(cm)"),
-                                  QStringLiteral("Length(cm)"),        QStringLiteral("Area (cm^2)"),
-                                  QStringLiteral("Weight (g) Before"), QStringLiteral("Weight (g) After"),
-                                  QStringLiteral("Max. Load (kg)"),    QStringLiteral("Max. Def. (cm)"),
-                                  QStringLiteral("Pattern of Failure")};
+const QStringList kSampleCaptions{
+    QStringLiteral("Name of Wood"),      QStringLiteral("Specimen"),          QStringLiteral("Width(cm)"),
+    QStringLiteral("Depth(cm)"),         QStringLiteral("Length(cm)"),        QStringLiteral("Area (cm^2)"),
+    QStringLiteral("Weight (g) Before"), QStringLiteral("Weight (g) After"),  QStringLiteral("Max. Load (kg)"),
+    QStringLiteral("Max. Def. (cm)"),    QStringLiteral("Pattern of Failure")};
 
 const QStringList kReadingCaptions{QStringLiteral("Load (kg)"), QStringLiteral("Center Deformation No.1"),
-                                   QStringLiteral("Center Deformation No.2"), QStringLiteral("Center Deformation No.3")};
+                                   QStringLiteral("Center Deformation No.2"),
+                                   QStringLiteral("Center Deformation No.3")};
 
 const QStringList kResultCaptions{
     QStringLiteral("\"Bending Stress at P.L.\""),  QStringLiteral("\"Modulus of Rupture\""),
