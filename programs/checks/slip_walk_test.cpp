@@ -441,7 +441,14 @@ QList<Slip> slipsOf(const Target &t, const QLineEdit *box)
     slips.erase(std::remove_if(slips.begin(), slips.end(),
                                [&](const Slip &s) { return strictNumber(s.typed) == strictNumber(t.held); }),
                 slips.end());
-    return slips;
+    // A value two slips give ("2" of 20 as a tenth and with a digit dropped) is typed once: typed again over itself
+    // it changes nothing, and the program rightly says nothing again.
+    QList<Slip> once;
+    for (const Slip &s : std::as_const(slips))
+        if (std::none_of(once.begin(), once.end(),
+                         [&](const Slip &o) { return strictNumber(o.typed) == strictNumber(s.typed); }))
+            once << s;
+    return once;
 }
 
 class SlipWalk : public ProgramFolderTest {
