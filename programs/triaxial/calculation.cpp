@@ -1,5 +1,6 @@
 #include "programs/triaxial/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 
 #include "frame/project/columnfit.h"
@@ -186,8 +187,8 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                    Quantity bounded = Quantity::Unbounded, const QuantityBounds *range = nullptr) {
         const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
         const double shown = text.fits ? Val(text.text) : value;
-        const bool above = text.fits && (range ? shown < range->low || shown > range->high
-                                               : value > boundsOf(bounded).high);
+        const bool above =
+            text.fits && (range ? shown < range->low || shown > range->high : value > boundsOf(bounded).high);
         if (!text.fits || above) {
             const bool tooLarge = text.text.isEmpty();
             auto it = std::find_if(strikes.begin(), strikes.end(), [&](const Strike &k) {
@@ -397,8 +398,34 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         peak.blanks << missing.lines().constLast().chopped(1) + QStringLiteral(": the effective confining pressure "
                                                                                "and the Mohr circle are left out.");
 
-    // Rows without a deviator stress (never computed, or blanked for a missing input) are no readings.
-    auto deviatorOf = [&grid](int row) -> std::optional<double> {
+    // A load reading ten times above or below both its neighbours is a digit or unit slipped, no strength of the
+    // soil: it is named and no failure is taken from it.
+    Readings loads;
+    for (int i = 0; i < grid.rows(); ++i)
+        loads << strictNumber(grid.cell(i, kColReading));
+    const QList<int> jumps = jumpsAgainstNeighbours(loads);
+    if (!jumps.isEmpty()) {
+        const QString first = readableText(grid.cell(jumps.first(), kColReading).trimmed());
+        QList<int> readings;
+        for (int row : jumps)
+            readings << row + 1;
+        peak.problems << who +
+                             QStringLiteral("%1 at %2 (%3 at reading %4) %5 ten times or more above or below both "
+                                            "neighbours: %6 out of the failure; check %7.")
+                                 .arg(triaxialHeadingCaption(kColReading),
+                                      namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings"), u"–"),
+                                      first)
+                                 .arg(readings.first())
+                                 .arg(jumps.size() == 1 ? QStringLiteral("stands") : QStringLiteral("stand"),
+                                      jumps.size() == 1 ? QStringLiteral("it is left")
+                                                        : QStringLiteral("they are left"),
+                                      jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    }
+    // Rows without a deviator stress (never computed, or blanked for a missing input) are no readings; nor is a
+    // load reading that jumps against its neighbours.
+    auto deviatorOf = [&grid, &jumps](int row) -> std::optional<double> {
+        if (jumps.contains(row))
+            return std::nullopt;
         const QString text = grid.cell(row, kColDeviator);
         const double value = Val(text);
         if (isBlank(text) || !std::isfinite(value))
@@ -448,11 +475,11 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         if (deviatorOf(i))
             lastStress = i;
     for (int i = lastStress + 1; i < grid.rows(); ++i)
-        if (strictNumber(grid.cell(i, kColDeform)) && strictNumber(grid.cell(i, kColReading))) {
+        if (!jumps.contains(i) && strictNumber(grid.cell(i, kColDeform)) && strictNumber(grid.cell(i, kColReading))) {
             peak.failureRow = -1;
             // Calculate's line in the same box names those readings out of the failure: said there, not again.
-            peak.blanks << who + QStringLiteral("its curve, cut short at reading %1, gives no failure.")
-                                     .arg(lastStress + 1);
+            peak.blanks
+                << who + QStringLiteral("its curve, cut short at reading %1, gives no failure.").arg(lastStress + 1);
             peak.problems = peak.blanks + peak.problems;
             return peak;
         }
@@ -765,9 +792,10 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
                                                    : toSingle(first.peak.maxDeviator / 2);
             // Half a deviator stress past a cohesion any soil has is named and left blank.
             if (double(half) > kTriaxialCohesion.high)
-                result.messages.append(QStringLiteral("Specimen 1's half maximum deviator stress, %1 t/m^2, lies beyond "
-                                                      "%2: a' and c' are left blank.")
-                                           .arg(readableNumber(half, kTwoDecimals), kTriaxialCohesion.what));
+                result.messages.append(
+                    QStringLiteral("Specimen 1's half maximum deviator stress, %1 t/m^2, lies beyond "
+                                   "%2: a' and c' are left blank.")
+                        .arg(readableNumber(half, kTwoDecimals), kTriaxialCohesion.what));
             else {
                 result.aText = Format(half, kTwoDecimals);
                 result.cText = result.aText;

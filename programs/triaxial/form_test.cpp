@@ -674,8 +674,9 @@ TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
 // shows its row and the summary worked out from it at once, before any button, and says nothing while typing. By
 // hand: strain 0.2 / 76 = 0.26 %, corrected area 3.8 x 3.8 x 22/7 / 4 / (1 - 0.0026) = 11.38 cm^2, horizontal
 // pressure 10.00. Typed 500: load 500 x 0.35 = 175.000 kg, deviator stress 175 / 11.38 x 10 = 153.78, vertical
-// 163.78, ratio 16.38, p' = (10 + 163.78) / 2 - 0.04 = 86.85, q' = 76.89, and specimen 1's largest deviator stress
-// (the others below 20) at 0.26 %. Cleared: nothing is worked from a load reading no longer there.
+// 163.78, ratio 16.38, p' = (10 + 163.78) / 2 - 0.04 = 86.85, q' = 76.89. Standing 500 and 125 times its neighbours'
+// 1 and 4, it gives no failure: specimen 1's stays reading 57's, 59 x 0.35 = 20.65 kg on 3.8 x 3.8 x 22/7 / 4 /
+// (1 - 0.0737) = 12.25 cm^2, 16.86 at 7.37 %. Cleared: nothing is worked from a load reading no longer there.
 TEST_F(TriaxialFormTest, AStoredLoadReadingShowsItsRowAndTheSummaryAtOnce)
 {
     struct Case {
@@ -683,7 +684,7 @@ TEST_F(TriaxialFormTest, AStoredLoadReadingShowsItsRowAndTheSummaryAtOnce)
         QString typed; // empty: the cell's text deleted
         const char *load, *deviator, *vertical, *ratio, *p, *q, *maxDeviator, *strainAtFailure;
     } cases[] = {
-        {"500", QStringLiteral("500"), "175.000", "153.78", "163.78", "16.38", "86.85", "76.89", "153.78", "0.26"},
+        {"500", QStringLiteral("500"), "175.000", "153.78", "163.78", "16.38", "86.85", "76.89", "16.86", "7.37"},
         {"cleared", QString(), "", "", "", "", "", "", nullptr, nullptr},
     };
     for (const Case &c : cases) {
@@ -1484,3 +1485,28 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
 }
 
 } // namespace
+
+// The fixture's specimen 1 (ring 0.35 kg/div, 3.8 cm by 7.6 cm, load readings int(60 sin(r / 40))) with reading 11's
+// load reading typed 1400 for 14, between 13 and 16: 490 kg on 11.50 cm^2 gave a maximum deviator stress of about
+// 426 t/m^2. "Graphic" names the reading, and the failure stays the soil's: reading 57, the first load reading of 59,
+// 20.65 kg on 11.3457 / (1 - 0.0737) = 12.25 cm^2, 16.86 t/m^2 at a strain of 7.37 %.
+TEST_F(TriaxialFormTest, ALoadReadingTenTimesItsNeighboursIsNamedAndGivesNoFailure)
+{
+    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("JUMP"));
+    ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+    open(path);
+    showPage(0);
+    ASSERT_EQ(grid("MSHData1")->textMatrix(10, gv::kColReading), QStringLiteral("14"));
+    const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(gv::typeIntoCell(form, *entry, 10, gv::kColReading, QStringLiteral("1400")), QString());
+    boxes.clear();
+    click("cmdCal"); // "Graphic"
+    const QStringList said = gv::messageLines(boxes).filter(QStringLiteral("1400 at reading 11"));
+    ASSERT_EQ(said.size(), 1) << gv::messageLines(boxes).join(u'\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Specimen 1: Load Reading (div) at reading 11")))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("out of the failure"))) << said[0].toStdString();
+    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("16.86"));
+    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("7.37"));
+}

@@ -1,5 +1,6 @@
 #include "programs/unconfined/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
@@ -182,8 +183,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
         messagesFrom << inputs;
     };
     if (D) {
-        const QString area = fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from Sample Diameter"),
-                                  SampleDiameter);
+        const QString area = fits(*D * *D * 3.141592654 / 4 / 100,
+                                  QStringLiteral("the Sample Area from Sample Diameter"), SampleDiameter);
         const auto shown = strictNumber(area);
         // A diameter so small that its area shows as 0 leaves the area blank: no stress can rest on it.
         if (shown == 0.0)
@@ -193,10 +194,11 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
                 SampleDiameter);
         // An area no specimen of this test has is a slip of the diameter: named and left blank, with what follows.
         else if (shown && (*shown < kUnconfinedArea.low || *shown > kUnconfinedArea.high))
-            say(where + QStringLiteral("%1 gives a Sample Area of %2 cm^2, beyond %3 to %4: the Sample Area, Volume and "
-                                       "Unit Weights are left blank.")
-                            .arg(diameterOf(sample), area.trimmed(), plainText(kUnconfinedArea.low),
-                                 plainText(kUnconfinedArea.high)),
+            say(where +
+                    QStringLiteral("%1 gives a Sample Area of %2 cm^2, beyond %3 to %4: the Sample Area, Volume and "
+                                   "Unit Weights are left blank.")
+                        .arg(diameterOf(sample), area.trimmed(), plainText(kUnconfinedArea.low),
+                             plainText(kUnconfinedArea.high)),
                 SampleDiameter);
         else
             sample.setCell(2, 1, area);
@@ -204,8 +206,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
     // Each value below is worked from the one written before it, as it is written.
     const auto A = strictNumber(sample.cell(2, 1));
     if (A && H) {
-        const QString volume = fits(*H * *A / 10, QStringLiteral("the Sample Volume from Sample Height and Sample Area"),
-                                    SampleDiameter | SampleHeight);
+        const QString volume =
+            fits(*H * *A / 10, QStringLiteral("the Sample Volume from Sample Height and Sample Area"),
+                 SampleDiameter | SampleHeight);
         const auto shown = strictNumber(volume);
         if (shown && *shown > kUnconfinedVolume.high)
             say(where + QStringLiteral("%1 and Sample Area %2 cm^2 give a Sample Volume of %3 cm^3, beyond %4 to %5: "
@@ -219,8 +222,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
     const auto V = strictNumber(sample.cell(3, 1));
     if (W && V) {
         if (*V == 0)
-            say(where + QStringLiteral("the Sample Volume from Sample Height and Sample Area is 0: the Unit Weights are "
-                                       "left blank."),
+            say(where +
+                    QStringLiteral("the Sample Volume from Sample Height and Sample Area is 0: the Unit Weights are "
+                                   "left blank."),
                 SampleDiameter | SampleHeight);
         else
             sample.setCell(2, 3,
@@ -263,7 +267,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
         }
     }
     if (!wide.isEmpty())
-        say(where + wide + QStringLiteral(" is too wide to show: it and what follows from it are left blank."), wideFrom);
+        say(where + wide + QStringLiteral(" is too wide to show: it and what follows from it are left blank."),
+            wideFrom);
     if (from)
         *from = missingFrom + messagesFrom;
     return missing.lines() + messages;
@@ -311,7 +316,7 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     QList<int> fullStrain; // readings at a strain of 100 % or more
     QString fullStrainText;
     QList<int> overDeformation, overArea, overLoad; // readings whose value lies beyond what the test can give
-    QList<int> negativeStrain; // readings at a strain below 0
+    QList<int> negativeStrain;                      // readings at a strain below 0
     QString negativeStrainText;
     // The readings whose value of each computed column is too wide for it, by column.
     QList<int> wide[kUnconfinedCols];
@@ -356,14 +361,16 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                 area = fits(*A / (1 - *e / 100), i, ColArea);
         }
         // A corrected area past any specimen's comes of a strain near 100 %: left blank, with its stress.
-        if (const auto a = strictNumber(area); a && *a != 0 && (*a < kUnconfinedArea.low || *a > kUnconfinedArea.high)) {
+        if (const auto a = strictNumber(area);
+            a && *a != 0 && (*a < kUnconfinedArea.low || *a > kUnconfinedArea.high)) {
             overArea << i;
             area.clear();
         }
         readings.setCell(i, ColArea, area);
         QString loadText = K && ring ? fits(*K * *ring, i, ColLoad) : QString();
         // A load past what a soil press's ring takes is a slip of K or the ring reading: left blank, with its stress.
-        if (const auto l = strictNumber(loadText); l && (*l < kUnconfinedRingLoad.low || *l > kUnconfinedRingLoad.high)) {
+        if (const auto l = strictNumber(loadText);
+            l && (*l < kUnconfinedRingLoad.low || *l > kUnconfinedRingLoad.high)) {
             overLoad << i;
             loadText.clear();
         }
@@ -435,23 +442,23 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         messages << where + QStringLiteral("%1 %2 an Axial Load beyond %3 to %4 kg from Proving Ring Constant(K) and "
                                            "%5: left blank, with its stress.")
                                 .arg(readingRuns(overLoad), have(overLoad), plainText(kUnconfinedRingLoad.low),
-                                     plainText(kUnconfinedRingLoad.high),
-                                     readingInput(readings, overLoad, ColRing));
+                                     plainText(kUnconfinedRingLoad.high), readingInput(readings, overLoad, ColRing));
     if (!overStress.isEmpty())
         // The dial reading only widens the corrected area, so it never raises the stress: it is not named. One
         // reading's stress is given; of many, the bound only.
-        messages << where + QStringLiteral("%1 %2 a Vertical Stress %3 ksc, from Proving Ring Constant(K), Sample "
-                                           "Diameter and %4 ring %5: left blank.")
-                                .arg(readingRuns(overStress),
-                                     overStress.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-                                     overStress.size() == 1
-                                         ? QStringLiteral("of %1 ksc, above %2")
-                                               .arg(readableNumber(mostStress, u"0.00"),
-                                                    plainText(boundsOf(Quantity::SoilStressKsc).high))
-                                         : QStringLiteral("above %1").arg(plainText(
-                                               boundsOf(Quantity::SoilStressKsc).high)),
-                                     overStress.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
-                                     overStress.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"));
+        messages << where +
+                        QStringLiteral("%1 %2 a Vertical Stress %3 ksc, from Proving Ring Constant(K), Sample "
+                                       "Diameter and %4 ring %5: left blank.")
+                            .arg(
+                                readingRuns(overStress),
+                                overStress.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                                overStress.size() == 1
+                                    ? QStringLiteral("of %1 ksc, above %2")
+                                          .arg(readableNumber(mostStress, u"0.00"),
+                                               plainText(boundsOf(Quantity::SoilStressKsc).high))
+                                    : QStringLiteral("above %1").arg(plainText(boundsOf(Quantity::SoilStressKsc).high)),
+                                overStress.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+                                overStress.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"));
     // Each computed column too wide for its 10 characters, with the inputs it came from (their values stand on the
     // form; a single reading's is given).
     const auto from = [&](int col, const QList<int> &rows) {
@@ -636,6 +643,27 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             lacking << namedRuns(noStress, QStringLiteral("reading"), QStringLiteral("readings")) +
                            (noStress.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
                            QStringLiteral(" no vertical stress, %1").arg(noStressCause(g, noStress, in));
+        // A load ring reading ten times above or below both its neighbours is a digit or unit slipped, no strength
+        // of the soil: it is named and left out of the curve and its peak.
+        Readings rings;
+        for (int r = 1; r <= n; ++r)
+            rings << strictNumber(g.cell(r, ColRing));
+        QList<int> jumped;
+        for (int i : jumpsAgainstNeighbours(rings))
+            jumped << i + 1;
+        if (!jumped.isEmpty()) {
+            for (int r : jumped)
+                rows.removeAll(r);
+            const bool one = jumped.size() == 1;
+            out.messages << QStringLiteral("\"%1\": Load Proving Ring Reading (div) at %2 (%3 at reading %4) %5 ten "
+                                           "times or more above or below both neighbours: the curve and its peak "
+                                           "leave %6 out; check %6.")
+                                .arg(caption, namedRuns(jumped, QStringLiteral("reading"), QStringLiteral("readings")),
+                                     readableText(g.cell(jumped.first(), ColRing).trimmed()))
+                                .arg(jumped.first())
+                                .arg(one ? QStringLiteral("stands") : QStringLiteral("stand"),
+                                     one ? QStringLiteral("it") : QStringLiteral("them"));
+        }
         const QString lacks = lacking.join(QStringLiteral(" and "));
         if (rows.size() < 3) {
             if (n > 0 && !told[k])
@@ -705,7 +733,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                     if (c.points.cell(i, 0).trimmed() == c.points.cell(i + 1, 0).trimmed()) {
                         // Inputs just named in the same box: the readings alone, what they come from was said.
                         if (told[k]) {
-                            why = QStringLiteral("readings %1 and %2 have the same axial strain").arg(rows[i - 1]).arg(rows[i]);
+                            why = QStringLiteral("readings %1 and %2 have the same axial strain")
+                                      .arg(rows[i - 1])
+                                      .arg(rows[i]);
                             break;
                         }
                         why = QStringLiteral("readings %1 and %2 have the same axial strain, %3 %, from %4 and "
@@ -733,8 +763,8 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         // gives no qu, and the curve that swings is not drawn.
         if (const auto over = peakOverReadings(c.points, peak.strain, peak.stress)) {
             const int i = over->before;
-            const QString between = i == 0 ? QString()
-                                           : QStringLiteral(" between readings %1 and %2").arg(rows[i - 1]).arg(rows[i]);
+            const QString between =
+                i == 0 ? QString() : QStringLiteral(" between readings %1 and %2").arg(rows[i - 1]).arg(rows[i]);
             // After readings named in the same box as left out, the swing follows from them: said short.
             if (told[k])
                 out.messages << QStringLiteral("\"%1\": the curve peaks over 10 % above its stresses read: its "
@@ -774,9 +804,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                                            "is left blank.");
         else
             out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0 (its vertical "
-                                       "stresses, from %1, %2 and its Load Proving Ring Readings, show 0.00 ksc): "
-                                       "the Sensitivity is left blank.")
-                            .arg(diameterOf(inputs[1].sample), kOf(inputs[1].k));
+                                           "stresses, from %1, %2 and its Load Proving Ring Readings, show 0.00 ksc): "
+                                           "the Sensitivity is left blank.")
+                                .arg(diameterOf(inputs[1].sample), kOf(inputs[1].k));
     } else if (*su1 > *su) {
         // Remolding takes strength from a soil, never gives it: a remolded strength above the undisturbed one is a
         // slip in the inputs of one of them, and no sensitivity below 1 is worked from it.

@@ -1267,5 +1267,34 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     expectLeavingAsksAndCancelStays(path);
 }
 
+// The fixture (50 mm by 100 mm, K 0.5, the undisturbed ring rising to 120 div at reading 25, 6.00 %) with reading 25's
+// load ring reading typed 1200 for 120, between 120 and 120: 600 kg on 20.89 cm^2 gave qu 28.73 ksc and a
+// sensitivity near 30. "Plot Graph" names the reading and leaves it out of the curve: qu stays that of the readings
+// around it, at most the largest other stress read, reading 23's 60 x 0.945 / 19.63 = 2.89 ksc, and at least reading
+// 24's 60 x 0.9425 / 19.63 = 2.88; the sensitivity over the remolded 40 div peak (about 0.97 ksc) stays about 3.
+TEST_F(UnconfinedFormTest, ALoadReadingTenTimesItsNeighboursIsNamedAndLeftOutOfThePeak)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_jump.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    ReadingsGrid *g = grid("MSHUnconfined");
+    ASSERT_EQ(g->textMatrix(25, ColRing), "120");
+    typeInto("cmdInput1", "txtData1", 24, ColRing, QStringLiteral("1200"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    find<QTabWidget>("SSTData")->setCurrentIndex(2);
+    handPress("cmdPlot");
+    const QStringList said = messageLines(boxes).filter(QStringLiteral("1200 at reading 25"));
+    ASSERT_EQ(said.size(), 1) << messageLines(boxes).join(u'\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("\"Undisturbed Sample\": Load Proving Ring Reading (div) at "
+                                                  "reading 25")))
+        << said[0].toStdString();
+    const double qu = box("txtCom")->text().toDouble();
+    EXPECT_GE(qu, 2.87);
+    EXPECT_LE(qu, 2.90);
+    EXPECT_NEAR(box("txtSen")->text().toDouble(), 2.96, 0.05);
+}
+
 } // namespace
 } // namespace gv
