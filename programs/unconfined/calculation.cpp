@@ -135,6 +135,22 @@ QString specimenCaption(Specimen specimen)
     return specimen == Specimen::Undisturbed ? QStringLiteral("Undisturbed Sample") : QStringLiteral("Remolded Sample");
 }
 
+QString loadingRateNote(const QString &rate, const QString &height, Specimen specimen)
+{
+    // Judged on a height a specimen of this test has (twice a diameter of 33 to 150 mm, with room): another height is
+    // a slip of its own, named where the unit weights are worked out.
+    const auto r = strictNumber(rate), h = strictNumber(height);
+    if (!r || !h || *r <= 0 || *h < 20 || *h > 400)
+        return {};
+    const double percent = *r / *h * 100;
+    if (percent >= kUnconfinedRateLow && percent <= kUnconfinedRateHigh)
+        return {};
+    return QStringLiteral("\"%1\": Loading Rate %2 mm/min on a Sample Height of %3 mm is %4 % of the height a minute, "
+                          "beyond the %5 to %6 % the test loads at: check it.")
+        .arg(specimenCaption(specimen), rate.trimmed(), height.trimmed(), Format(percent, u"0.00"),
+             Format(kUnconfinedRateLow, u"0.0"), Format(kUnconfinedRateHigh, u"0.0"));
+}
+
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *from)
 {
     QStringList messages;
@@ -233,14 +249,15 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
     }
     // A unit weight no soil can have is named with the inputs it came from (their values stand on the form) and left
     // blank; the dry one, worked from the wet, follows it.
-    const QuantityBounds soil = boundsOf(Quantity::Density);
     const auto noSoil = [&](int row, const QString &named, int inputs) {
+        const QuantityBounds &soil = row == 2 ? kUnconfinedWetDensity : kUnconfinedDryDensity;
         const auto v = strictNumber(sample.cell(row, 3));
-        if (!v || withinBounds(Quantity::Density, *v))
+        if (!v || (*v >= soil.low && *v <= soil.high))
             return false;
-        say(where + QStringLiteral("%1 give a %2 Unit Weight of %3 g/cm^3, beyond %4 to %5: left blank.")
+        say(where + QStringLiteral("%1 give a %2 Unit Weight of %3 g/cm^3, beyond %4 to %5 of a clay specimen: left "
+                                   "blank.")
                         .arg(named, row == 2 ? QStringLiteral("Wet") : QStringLiteral("Dry"),
-                             sample.cell(row, 3).trimmed(), readableNumber(soil.low), Format(soil.high, u"0.0")),
+                             sample.cell(row, 3).trimmed(), Format(soil.low, u"0.0"), Format(soil.high, u"0.0")),
             inputs);
         sample.setCell(row, 3, QString());
         return true;
@@ -256,8 +273,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
                             QStringLiteral("the Dry Unit Weight from Wet Unit Weight and Water Content"), every));
         // A water content beyond any soil's gives no dry unit weight, whatever the wet one: a slip of the water
         // content, named as such.
-        if (!noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"), every) &&
-            !withinBounds(Quantity::WaterContent, *w) && strictNumber(sample.cell(3, 3))) {
+        if (withinBounds(Quantity::WaterContent, *w) || !strictNumber(sample.cell(3, 3))) {
+            noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"), every);
+        } else {
             say(where + QStringLiteral("%1 lies beyond %2: the Dry Unit Weight of %3 g/cm^3 worked from it is left "
                                        "blank.")
                             .arg(inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%")),
@@ -619,11 +637,13 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             box->clear();
         const int n = counts[k] = readingCount(g);
         // The readings with both a strain and a stress make the curve; the others are left out of it and its peak.
-        QList<int> rows, noStrain, noStress;
+        QList<int> rows, noStrain, noStress, named;
         for (int r = 1; r <= n; ++r) {
             const auto strain = strictNumber(g.cell(r, ColStrain));
-            if ((strain && strainLeftOut(*strain)) || stressLeftBeyondSoil(g, r) || deformationLeftBeyond(g, r))
+            if ((strain && strainLeftOut(*strain)) || stressLeftBeyondSoil(g, r) || deformationLeftBeyond(g, r)) {
+                named << r;
                 continue; // named by Calculate, which left its stress blank
+            }
             if (!strain)
                 noStrain << r;
             else if (!strictNumber(g.cell(r, ColStress)))
@@ -643,11 +663,41 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             lacking << namedRuns(noStress, QStringLiteral("reading"), QStringLiteral("readings")) +
                            (noStress.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
                            QStringLiteral(" no vertical stress, %1").arg(noStressCause(g, noStress, in));
+        // The dial is read as the specimen shortens: a reading that breaks the order of its column (falling, on a dial
+        // that counts down) was slipped, and the curve and its peak leave it out.
+        Readings dials;
+        for (int r = 1; r <= n; ++r)
+            dials << (named.contains(r) ? std::nullopt : strictNumber(g.cell(r, ColDial)));
+        const std::optional<double> firstDial = n > 0 ? dials.first() : std::nullopt;
+        const std::optional<double> lastDial = n > 0 ? dials.last() : std::nullopt;
+        if (firstDial && lastDial && *lastDial < *firstDial)
+            for (std::optional<double> &d : dials)
+                if (d)
+                    d = -*d;
+        QList<int> unordered;
+        for (int i : outOfRisingOrder(dials, false))
+            unordered << i + 1;
+        if (!unordered.isEmpty()) {
+            for (int r : unordered)
+                rows.removeAll(r);
+            const bool one = unordered.size() == 1;
+            out.messages << QStringLiteral("\"%1\": Deformation Dial Reading (div) at %2 (%3 at reading %4) breaks the "
+                                           "order the dial is read in: the curve and its peak leave %5 out; check %5.")
+                                .arg(caption,
+                                     namedRuns(unordered, QStringLiteral("reading"), QStringLiteral("readings")),
+                                     readableText(g.cell(unordered.first(), ColDial).trimmed()))
+                                .arg(unordered.first())
+                                .arg(one ? QStringLiteral("it") : QStringLiteral("them"));
+        }
         // A load ring reading ten times above or below both its neighbours is a digit or unit slipped, no strength
         // of the soil: it is named and left out of the curve and its peak.
+        // The ring's 0 before the load takes hold is no reading to compare: the second reading is judged against
+        // the third and fourth.
         Readings rings;
-        for (int r = 1; r <= n; ++r)
-            rings << strictNumber(g.cell(r, ColRing));
+        for (int r = 1; r <= n; ++r) {
+            const std::optional<double> v = strictNumber(g.cell(r, ColRing));
+            rings << (v && *v != 0 ? v : std::nullopt);
+        }
         QList<int> jumped;
         for (int i : jumpsAgainstNeighbours(rings))
             jumped << i + 1;
