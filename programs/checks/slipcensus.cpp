@@ -15,7 +15,19 @@ SlipThatMayPass mayPass(const char *input, const char *slips, const char *why)
 
 QList<SlipThatMayPass> triaxialSlips()
 {
-    return {};
+    return {
+        mayPass(R"(^MSHData[123] \(\d+, 11\) "Volume Change)", "*",
+                "the burette reads the water a specimen takes in or gives out: from hundredths of a cc in an undrained "
+                "stage to a few percent of its 100 to 600 cc in a drained one"),
+        mayPass(R"(^MSHData[123] \(1, 0\) "Deform)", "/10 /100 digit-dropped",
+                "the second reading is taken as the load takes hold, at any small deformation: it still lies between "
+                "the first and the third"),
+        mayPass(R"(^MSHData[123] \(1, 3\) "Load Reading)", "neighbour",
+                "the ring still reads 0 at the second reading while the piston seats on the top cap"),
+        mayPass(R"(^MSHData[123] \(1, 12\) "Excess Pore)", "neighbour digit-dropped x10",
+                "at the second reading the pore pressure of a soft clay is anywhere from 0 to a tenth of its cell "
+                "pressure, as it starts to build"),
+    };
 }
 
 QList<SlipThatMayPass> vornashSlips()
@@ -65,7 +77,23 @@ QList<SlipThatMayPass> dunvierSlips()
 
 QList<SlipThatMayPass> unconfinedSlips()
 {
-    return {};
+    return {
+        mayPass(R"(^MSHSdata1? \(1, 3\) "Water Content)", "/10 /100 digit-dropped",
+                "a clay core dried in the store or a soil-cement core holds 0.2 to 2 % of water, as a dry sand does"),
+        mayPass(R"(^MSHSdata1? \(1, 3\) "Water Content)", "x10",
+                "a soft organic clay or peat specimen holds 150 to 450 % of water: its dry unit weight stays a clay's"),
+        mayPass(
+            R"(^MSHUnconfined1? \(2, 0\) "Deformation Dial)", "/10 digit-dropped",
+            "the second dial reading is taken as the load takes hold, at 2 or 2.5 div as readily as at the routine's "
+            "25: it still lies between the first and the third"),
+        mayPass(R"(^MSHUnconfined1? \(2, 1\) "Load Proving Ring)", "neighbour",
+                "the ring still reads 0 at the second reading while the piston seats on the specimen's cap"),
+        mayPass(R"(^txtK1? "Proving Ring Constant)", "digit-dropped",
+                "a ring of 2 kg/div is as much a proving ring as one of 2.5: only its calibration tells them apart"),
+        mayPass(R"(^txtK1 "Proving Ring Constant)", "/10",
+                "the remolded specimen, a fraction of the undisturbed one's strength, is loaded on a lighter ring of "
+                "about a tenth of the constant"),
+    };
 }
 
 QList<SlipThatMayPass> ospheldSlips()

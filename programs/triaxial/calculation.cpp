@@ -398,33 +398,56 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         peak.blanks << missing.lines().constLast().chopped(1) + QStringLiteral(": the effective confining pressure "
                                                                                "and the Mohr circle are left out.");
 
-    // A load reading ten times above or below both its neighbours is a digit or unit slipped, no strength of the
-    // soil: it is named and no failure is taken from it.
-    Readings loads;
+    // A reading slipped by a digit or a unit is no state of the soil: a load reading or excess pore pressure ten times
+    // above or below both its neighbours (the 0 before the load or the pressure takes hold compared with none), or a
+    // deformation that does not rise past the one before it (those below 0 are named with the graphs). Each is named
+    // with its readings; no failure is taken from a slipped load or deformation.
+    const auto column = [&grid](int c, bool zeroCounts) {
+        Readings values;
+        for (int i = 0; i < grid.rows(); ++i) {
+            const std::optional<double> v = strictNumber(grid.cell(i, c));
+            values << (v && (zeroCounts ? *v >= 0 : *v != 0) ? v : std::nullopt);
+        }
+        return values;
+    };
+    const QList<int> jumps = jumpsAgainstNeighbours(column(kColReading, false));
+    // A deformation at a strain of 100 % or more is named by Calculate and judged no further.
+    Readings deforms = column(kColDeform, true);
     for (int i = 0; i < grid.rows(); ++i)
-        loads << strictNumber(grid.cell(i, kColReading));
-    const QList<int> jumps = jumpsAgainstNeighbours(loads);
-    if (!jumps.isEmpty()) {
-        const QString first = readableText(grid.cell(jumps.first(), kColReading).trimmed());
+        if (const std::optional<double> strain = strictNumber(grid.cell(i, kColStrain)); !strain || *strain >= 100)
+            deforms[i] = std::nullopt;
+    const QList<int> unordered = outOfRisingOrder(deforms);
+    const QList<int> poreJumps = jumpsAgainstNeighbours(column(kColPorePressure, false));
+    const auto name = [&](const QList<int> &rows, int c, const QString &how, const QString &out) {
+        if (rows.isEmpty())
+            return;
         QList<int> readings;
-        for (int row : jumps)
+        for (int row : rows)
             readings << row + 1;
+        const bool one = rows.size() == 1;
         peak.problems << who +
-                             QStringLiteral("%1 at %2 (%3 at reading %4) %5 ten times or more above or below both "
-                                            "neighbours: %6 out of the failure; check %7.")
-                                 .arg(triaxialHeadingCaption(kColReading),
+                             QStringLiteral("%1 at %2 (%3 at reading %4) %5%6; check %7.")
+                                 .arg(triaxialHeadingCaption(c),
                                       namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings"), u"–"),
-                                      first)
+                                      readableText(grid.cell(rows.first(), c).trimmed()))
                                  .arg(readings.first())
-                                 .arg(jumps.size() == 1 ? QStringLiteral("stands") : QStringLiteral("stand"),
-                                      jumps.size() == 1 ? QStringLiteral("it is left")
-                                                        : QStringLiteral("they are left"),
-                                      jumps.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
-    }
+                                 .arg(how,
+                                      out.isEmpty() ? QString()
+                                                    : QStringLiteral(": %1 out of the failure")
+                                                          .arg(one ? QStringLiteral("it is left")
+                                                                   : QStringLiteral("they are left")),
+                                      one ? QStringLiteral("it") : QStringLiteral("them"));
+    };
+    name(jumps, kColReading, QStringLiteral("stands ten times or more above or below both neighbours"),
+         QStringLiteral("out"));
+    name(unordered, kColDeform, QStringLiteral("does not rise past the deformation read before it"),
+         QStringLiteral("out"));
+    name(poreJumps, kColPorePressure, QStringLiteral("stands ten times or more above or below both neighbours"),
+         QString());
     // Rows without a deviator stress (never computed, or blanked for a missing input) are no readings; nor is a
     // load reading that jumps against its neighbours.
-    auto deviatorOf = [&grid, &jumps](int row) -> std::optional<double> {
-        if (jumps.contains(row))
+    auto deviatorOf = [&grid, &jumps, &unordered](int row) -> std::optional<double> {
+        if (jumps.contains(row) || unordered.contains(row))
             return std::nullopt;
         const QString text = grid.cell(row, kColDeviator);
         const double value = Val(text);
@@ -475,7 +498,8 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         if (deviatorOf(i))
             lastStress = i;
     for (int i = lastStress + 1; i < grid.rows(); ++i)
-        if (!jumps.contains(i) && strictNumber(grid.cell(i, kColDeform)) && strictNumber(grid.cell(i, kColReading))) {
+        if (!jumps.contains(i) && !unordered.contains(i) && strictNumber(grid.cell(i, kColDeform)) &&
+            strictNumber(grid.cell(i, kColReading))) {
             peak.failureRow = -1;
             // Calculate's line in the same box names those readings out of the failure: said there, not again.
             peak.blanks

@@ -1486,27 +1486,45 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
 
 } // namespace
 
-// The fixture's specimen 1 (ring 0.35 kg/div, 3.8 cm by 7.6 cm, load readings int(60 sin(r / 40))) with reading 11's
-// load reading typed 1400 for 14, between 13 and 16: 490 kg on 11.50 cm^2 gave a maximum deviator stress of about
-// 426 t/m^2. "Graphic" names the reading, and the failure stays the soil's: reading 57, the first load reading of 59,
-// 20.65 kg on 11.3457 / (1 - 0.0737) = 12.25 cm^2, 16.86 t/m^2 at a strain of 7.37 %.
-TEST_F(TriaxialFormTest, ALoadReadingTenTimesItsNeighboursIsNamedAndGivesNoFailure)
+// The fixture's specimen 1 (ring 0.35 kg/div, 3.8 cm by 7.6 cm, deformations 0, 10, 20 ..., load readings
+// int(60 sin(r / 40)), pore pressures 0.02 r) with one value of reading 11 slipped: its load reading 1400 for 14
+// between 13 and 16 (490 kg on 11.50 cm^2 gave a maximum deviator stress of about 426 t/m^2), its deformation 1000
+// for 100 between 90 and 110, or its pore pressure 20 for 0.2 between 0.18 and 0.22. "Graphic" names the reading by
+// its caption, and the failure stays the soil's: reading 57, the first load reading of 59, 20.65 kg on 11.3457 /
+// (1 - 0.0737) = 12.25 cm^2, 16.86 t/m^2 at a strain of 7.37 %.
+TEST_F(TriaxialFormTest, AReadingSlippedAgainstItsNeighboursIsNamedAndGivesNoFailure)
 {
-    const QString path = gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("JUMP"));
-    ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
-    open(path);
-    showPage(0);
-    ASSERT_EQ(grid("MSHData1")->textMatrix(10, gv::kColReading), QStringLiteral("14"));
-    const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(gv::typeIntoCell(form, *entry, 10, gv::kColReading, QStringLiteral("1400")), QString());
-    boxes.clear();
-    click("cmdCal"); // "Graphic"
-    const QStringList said = gv::messageLines(boxes).filter(QStringLiteral("1400 at reading 11"));
-    ASSERT_EQ(said.size(), 1) << gv::messageLines(boxes).join(u'\n').toStdString();
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Specimen 1: Load Reading (div) at reading 11")))
-        << said[0].toStdString();
-    EXPECT_TRUE(said[0].contains(QStringLiteral("out of the failure"))) << said[0].toStdString();
-    EXPECT_EQ(box("txtM1")->text(), QStringLiteral("16.86"));
-    EXPECT_EQ(box("txtS1")->text(), QStringLiteral("7.37"));
+    const struct {
+        int column;
+        const char *was, *typed, *says;
+    } cases[] = {
+        {gv::kColReading, "14", "1400",
+         "Specimen 1: Load Reading (div) at reading 11 (1400 at reading 11) stands ten "
+         "times or more above or below both neighbours: it is left out of the failure"},
+        {gv::kColDeform, "100", "1000",
+         "Specimen 1: Deform x 0.01 (mm) at reading 11 (1000 at reading 11) does not "
+         "rise past the deformation read before it: it is left out of the failure"},
+        {gv::kColPorePressure, "0.2", "20",
+         "Specimen 1: Excess Pore Press. (t/m^2) at reading 11 (20 at reading 11) stands ten times or more above or "
+         "below both neighbours; check it."},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("JUMP%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(0);
+        ASSERT_EQ(grid("MSHData1")->textMatrix(10, c.column), QString::fromLatin1(c.was));
+        const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(gv::typeIntoCell(form, *entry, 10, c.column, QString::fromLatin1(c.typed)), QString());
+        boxes.clear();
+        click("cmdCal"); // "Graphic"
+        const QStringList lines = gv::messageLines(boxes);
+        EXPECT_EQ(lines.filter(QString::fromLatin1(c.says)).size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(box("txtM1")->text(), QStringLiteral("16.86"));
+        EXPECT_EQ(box("txtS1")->text(), QStringLiteral("7.37"));
+    }
 }

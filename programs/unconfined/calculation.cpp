@@ -145,9 +145,14 @@ QString loadingRateNote(const QString &rate, const QString &height, Specimen spe
     const double percent = *r / *h * 100;
     if (percent >= kUnconfinedRateLow && percent <= kUnconfinedRateHigh)
         return {};
-    return QStringLiteral("\"%1\": Loading Rate %2 mm/min on a Sample Height of %3 mm is %4 % of the height a minute, "
-                          "beyond the %5 to %6 % the test loads at: check it.")
-        .arg(specimenCaption(specimen), rate.trimmed(), height.trimmed(), Format(percent, u"0.00"),
+    // A rate far off is said as such: its percent would be a number no one reads.
+    const QString shown = Format(percent, u"0.00");
+    const QString is =
+        shown.size() <= 8 ? QStringLiteral("is %1 % of the height a minute,").arg(shown) : QStringLiteral("lies far");
+    return QStringLiteral(
+               "\"%1\": Loading Rate %2 mm/min on a Sample Height of %3 mm %4 beyond the %5 to %6 % the test "
+               "loads at: check it.")
+        .arg(specimenCaption(specimen), readableText(rate.trimmed()), height.trimmed(), is,
              Format(kUnconfinedRateLow, u"0.0"), Format(kUnconfinedRateHigh, u"0.0"));
 }
 
