@@ -24,6 +24,11 @@ QList<SlipThatMayPass> triaxialSlips()
                 "the first and the third"),
         mayPass(R"(^MSHData[123] \(1, 3\) "Load Reading)", "neighbour",
                 "the ring still reads 0 at the second reading while the piston seats on the top cap"),
+        mayPass(R"(^txtStrain_[123] "Loading Rate)", "*",
+                "a drained stage on a plastic clay runs at 0.0001 to 0.001 mm/min, an undrained one up to about 1.5: "
+                "each of these is a rate the press is set to"),
+        mayPass(R"(^txtInvol_[123] "Back Pressure)", "/10 /100 digit-dropped",
+                "a back pressure of 0 (none) to a few tens of t/m2 saturates a specimen as well as 250"),
         mayPass(R"(^MSHData[123] \(1, 12\) "Excess Pore)", "neighbour digit-dropped x10",
                 "at the second reading the pore pressure of a soft clay is anywhere from 0 to a tenth of its cell "
                 "pressure, as it starts to build"),

@@ -235,6 +235,27 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                         QStringLiteral("%1 shows as 0.00: the principal stress ratio is left blank.").arg(cellNamed));
     // Named when it is no number or below 0 (by `missing`), beyond a soil's or too wide, or shown as 0.00.
     status.cellNamed = !cell || !problems.isEmpty();
+    // What the specimen's boxes say of it, judged by the test's practice: a specimen is cut 2 to 2.5 times as high as
+    // it is wide (1.5 to 3 allowed), a back pressure stays within the cell's 1000 t/m^2, and a consolidated specimen
+    // loses some of its water (a swelling one takes some up) but never half of it nor half as much again.
+    // The height against the diameter is said after the readings, unless a strain or an area they give named them.
+    QString slender;
+    if (diameter && height) {
+        const double ratio = *height / *diameter;
+        if (ratio < kTriaxialSlenderLow || ratio > kTriaxialSlenderHigh)
+            slender = who + QStringLiteral("%1 is %2 times %3, beyond the %4 to %5 a specimen is cut to: check them.")
+                                .arg(box(7, parameters.samhei), Format(ratio, u"0.00"), box(6, parameters.samdia),
+                                     Format(kTriaxialSlenderLow, u"0.0"), Format(kTriaxialSlenderHigh, u"0.0"));
+    }
+    if (const std::optional<double> back = strictNumber(parameters.invol);
+        back && (*back < 0 || *back > kTriaxialBackPressureHigh))
+        problems.append(who + QStringLiteral("%1 lies beyond the 0 to %2 t/m^2 a triaxial cell holds: check it.")
+                                  .arg(box(8, parameters.invol), Format(kTriaxialBackPressureHigh, u"0")));
+    if (const std::optional<double> wi = strictNumber(parameters.inwc), wf = strictNumber(parameters.fiwc);
+        wi && wf && *wi > 0 && *wf > 0 && (*wf / *wi < 0.5 || *wf / *wi > 1.5))
+        problems.append(who + QStringLiteral("%1 is %2 times %3: a specimen neither loses half of its water nor takes "
+                                             "up half as much again; check them.")
+                                  .arg(box(4, parameters.fiwc), Format(*wf / *wi, u"0.00"), box(3, parameters.inwc)));
     take();
 
     for (int i = 0; i < readings; ++i) {
@@ -378,6 +399,12 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                   .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"), what,
                                        checkList(k.inputs)));
     }
+    if (!slender.isEmpty() && fullStrain.readings.isEmpty() &&
+        std::none_of(status.messages.begin(), status.messages.end(),
+                     [&](const QString &m) { return m.contains(diameterNamed) || m.contains(heightName); }) &&
+        std::none_of(problems.begin(), problems.end(),
+                     [&](const QString &m) { return m.contains(diameterNamed) || m.contains(heightName); }))
+        problems.append(slender);
     take();
     return status;
 }

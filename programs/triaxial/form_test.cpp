@@ -1528,3 +1528,43 @@ TEST_F(TriaxialFormTest, AReadingSlippedAgainstItsNeighboursIsNamedAndGivesNoFai
         EXPECT_EQ(box("txtS1")->text(), QStringLiteral("7.37"));
     }
 }
+
+// The large fixture's specimen 1 (7.112 cm by 14.224 cm, water contents 38.65 % and 34.125 %, a back pressure of
+// 250.75 t/m^2) with one box slipped, typed as the user types it; "Calculate" names it by its caption. By hand:
+// 142.24 / 7.112 = 20.00 times as high as wide (a specimen is cut 2 to 2.5); 341.25 / 38.65 and 34.125 / 3.865 are
+// both 8.83 (a specimen neither loses half of its water nor takes up half as much again); 2507.5 t/m^2 is past the
+// 1000 a cell holds.
+TEST_F(TriaxialFormTest, ASlippedBoxIsNamedByItsCaption)
+{
+    const struct {
+        const char *box, *typed, *says;
+    } cases[] = {
+        {"txtSamhei_1", "142.24",
+         "Specimen 1: the Sample Height (cm) 142.24 is 20.00 times the Sample Diameter (cm) 7.112, beyond the 0.8 to "
+         "3.0 a specimen is cut to"},
+        {"txtFiwc_1", "341.25",
+         "Specimen 1: the Final Water Content (%) 341.25 is 8.83 times the Initial Water Content"},
+        {"txtInwc_1", "3.865",
+         "Specimen 1: the Final Water Content (%) 34.125 is 8.83 times the Initial Water Content "
+         "(%) 3.865"},
+        {"txtInvol_1", "2507.5",
+         "Specimen 1: the Back Pressure (t/m^2) 2507.5 lies beyond the 0 to 1000 t/m^2 a triaxial cell holds"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("BOX%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialLargeFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(0);
+        boxes.clear();
+        click("cmdcalculate");
+        ASSERT_EQ(gv::messageLines(boxes).filter(QStringLiteral("Specimen 1: the")).size(), 0);
+        ASSERT_EQ(gv::typeIntoBox(box(c.box), QString::fromLatin1(c.typed)), QString());
+        boxes.clear();
+        click("cmdcalculate");
+        const QStringList lines = gv::messageLines(boxes);
+        EXPECT_EQ(lines.filter(QString::fromLatin1(c.says)).size(), 1) << lines.join(u'\n').toStdString();
+    }
+}
