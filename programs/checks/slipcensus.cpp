@@ -24,6 +24,12 @@ QList<SlipThatMayPass> triaxialSlips()
                 "the first and the third"),
         mayPass(R"(^MSHData[123] \(1, 3\) "Load Reading)", "neighbour",
                 "the ring still reads 0 at the second reading while the piston seats on the top cap"),
+        mayPass(
+            R"(^txtSamdia_[123] "Sample Diameter)", "digit-dropped",
+            "7.12 cm is as much a 71 mm specimen's diameter as 7.112: trimming leaves it within a few tenths of a mm"),
+        mayPass(R"(^txtRing_[123] "Ring Constant)", "/10 digit-dropped",
+                "a soft clay is sheared through a ring of a few hundredths of a kg/div, a stiff one through one of "
+                "about 0.5: each constant is a ring's, and the stresses it gives a clay's"),
         mayPass(R"(^txtStrain_[123] "Loading Rate)", "*",
                 "a drained stage on a plastic clay runs at 0.0001 to 0.001 mm/min, an undrained one up to about 1.5: "
                 "each of these is a rate the press is set to"),

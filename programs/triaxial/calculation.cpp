@@ -238,13 +238,20 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
     // What the specimen's boxes say of it, judged by the test's practice: a specimen is cut 2 to 2.5 times as high as
     // it is wide (1.5 to 3 allowed), a back pressure stays within the cell's 1000 t/m^2, and a consolidated specimen
     // loses some of its water (a swelling one takes some up) but never half of it nor half as much again.
+    // "20.00 times" another value; a ratio no one would read is said as far from it.
+    const auto times = [](double ratio) {
+        const QString shown = Format(ratio, u"0.00");
+        return shown.size() <= 8
+                   ? QStringLiteral("%1 times").arg(shown)
+                   : QStringLiteral("far %1").arg(ratio > 1 ? QStringLiteral("above") : QStringLiteral("below"));
+    };
     // The height against the diameter is said after the readings, unless a strain or an area they give named them.
     QString slender;
     if (diameter && height) {
         const double ratio = *height / *diameter;
         if (ratio < kTriaxialSlenderLow || ratio > kTriaxialSlenderHigh)
-            slender = who + QStringLiteral("%1 is %2 times %3, beyond the %4 to %5 a specimen is cut to: check them.")
-                                .arg(box(7, parameters.samhei), Format(ratio, u"0.00"), box(6, parameters.samdia),
+            slender = who + QStringLiteral("%1 is %2 %3, beyond the %4 to %5 a specimen is cut to: check them.")
+                                .arg(box(7, parameters.samhei), times(ratio), box(6, parameters.samdia),
                                      Format(kTriaxialSlenderLow, u"0.0"), Format(kTriaxialSlenderHigh, u"0.0"));
     }
     if (const std::optional<double> back = strictNumber(parameters.invol);
@@ -253,9 +260,9 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                   .arg(box(8, parameters.invol), Format(kTriaxialBackPressureHigh, u"0")));
     if (const std::optional<double> wi = strictNumber(parameters.inwc), wf = strictNumber(parameters.fiwc);
         wi && wf && *wi > 0 && *wf > 0 && (*wf / *wi < 0.5 || *wf / *wi > 1.5))
-        problems.append(who + QStringLiteral("%1 is %2 times %3: a specimen neither loses half of its water nor takes "
-                                             "up half as much again; check them.")
-                                  .arg(box(4, parameters.fiwc), Format(*wf / *wi, u"0.00"), box(3, parameters.inwc)));
+        problems.append(who + QStringLiteral("%1 is %2 %3: a specimen neither loses half of its water nor takes up "
+                                             "half as much again; check them.")
+                                  .arg(box(4, parameters.fiwc), times(*wf / *wi), box(3, parameters.inwc)));
     take();
 
     for (int i = 0; i < readings; ++i) {
