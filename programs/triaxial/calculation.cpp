@@ -254,6 +254,10 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                 .arg(box(7, parameters.samhei), times(ratio), box(6, parameters.samdia),
                                      Format(kTriaxialSlenderLow, u"0.0"), Format(kTriaxialSlenderHigh, u"0.0"));
     }
+    if (ring && *ring < kTriaxialRingLow)
+        problems.append(who +
+                        QStringLiteral("%1 lies below the %2 kg/div of the most sensitive proving ring: check it.")
+                            .arg(box(2, parameters.ring), Format(kTriaxialRingLow, u"0.00")));
     if (const std::optional<double> back = strictNumber(parameters.invol);
         back && (*back < 0 || *back > kTriaxialBackPressureHigh))
         problems.append(who + QStringLiteral("%1 lies beyond the 0 to %2 t/m^2 a triaxial cell holds: check it.")

@@ -74,6 +74,8 @@ inline const QuantityBounds kTriaxialAlpha{0, 40.9, QStringLiteral("a slope of t
 // room; a back pressure stays within what a cell holds.
 inline constexpr double kTriaxialSlenderLow = 0.8, kTriaxialSlenderHigh = 3.0;
 inline constexpr double kTriaxialBackPressureHigh = 1000;
+// The most sensitive proving ring, about 50 kg read to 0.001 mm over a 5 mm travel, gives about 0.01 kg/div.
+inline constexpr double kTriaxialRingLow = 0.01;
 
 // A heading's lines joined as one caption, blank lines left out: "Deform x 0.01 (mm)".
 QString triaxialHeadingCaption(int column);

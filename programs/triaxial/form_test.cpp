@@ -334,7 +334,7 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
         {1, "txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more", 7},
         {1, "txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters", 2},
         {1, "txtRing_1", "4.5275", "The failure line is at 45 degrees or steeper", 2},
-        {1, "txtRing_1", "1e-300", "The friction angle φ' ", 2},
+        {1, "txtRing_1", "1e-300", "Ring Constant (kg/div.) 1e-300 lies below the 0.01 kg/div", 2},
         {3, "txtRing_3", "4.5275", "give a vertical pressure or deviator stress beyond a stress of soil", 2},
         {3, "txtCell_3", "4.505",
          "of specimen 3 is above the Eff. Cell Pressure: the graphs leave out their p' below 0 "
@@ -1532,8 +1532,8 @@ TEST_F(TriaxialFormTest, AReadingSlippedAgainstItsNeighboursIsNamedAndGivesNoFai
 // The large fixture's specimen 1 (7.112 cm by 14.224 cm, water contents 38.65 % and 34.125 %, a back pressure of
 // 250.75 t/m^2) with one box slipped, typed as the user types it; "Calculate" names it by its caption. By hand:
 // 142.24 / 7.112 = 20.00 times as high as wide (a specimen is cut 2 to 2.5); 341.25 / 38.65 and 34.125 / 3.865 are
-// both 8.83 (a specimen neither loses half of its water nor takes up half as much again); 2507.5 t/m^2 is past the
-// 1000 a cell holds.
+// both 8.83 (a specimen neither loses half of its water nor takes up half as much again); a ring of 0.0045 kg/div is
+// more sensitive than any; 2507.5 t/m^2 is past the 1000 a cell holds.
 TEST_F(TriaxialFormTest, ASlippedBoxIsNamedByItsCaption)
 {
     const struct {
@@ -1547,6 +1547,9 @@ TEST_F(TriaxialFormTest, ASlippedBoxIsNamedByItsCaption)
         {"txtInwc_1", "3.865",
          "Specimen 1: the Final Water Content (%) 34.125 is 8.83 times the Initial Water Content "
          "(%) 3.865"},
+        {"txtRing_1", "0.0045275",
+         "Specimen 1: the Ring Constant (kg/div.) 0.0045275 lies below the 0.01 kg/div of the most sensitive proving "
+         "ring"},
         {"txtInvol_1", "2507.5",
          "Specimen 1: the Back Pressure (t/m^2) 2507.5 lies beyond the 0 to 1000 t/m^2 a triaxial cell holds"},
     };
