@@ -522,13 +522,21 @@ QList<PhysicalPlace> dunvier()
     return t;
 }
 
+// An unconfined specimen is a cohesive soil: wet, an organic clay about 1.1 g/cm3 to a cemented clay about 2.4; dry, a
+// soft organic clay at a few hundred percent of water about 0.3 to a soil-cement core about 2.2.
+const PhysicalRange kUnconfinedWetDensity =
+    range(1.0, 2.6, "g/cm3", "an organic clay specimen weighs about 1.1 g/cm3, a stiff or cemented clay up to 2.4");
+const PhysicalRange kUnconfinedDryDensity = range(
+    0.3, 2.4, "g/cm3", "a soft organic clay at 450 % of water is about 0.4 g/cm3 dry, a soil-cement core about 2.2");
+
 QList<PhysicalPlace> unconfined()
 {
     QList<PhysicalPlace> t;
     for (const char *s : {"MSHSdata", "MSHSdata1"}) {
         const QString g = QString::fromLatin1(s);
         t << cells(g, kAny, 0, kText) << cells(g, kAny, 2, kText) << cells(g, 2, 1, kSpecimenAreaCm2)
-          << cells(g, 3, 1, kVolumeCm3) << cells(g, 2, 3, kWetDensity) << cells(g, 3, 3, kDryDensity);
+          << cells(g, 3, 1, kVolumeCm3) << cells(g, 2, 3, kUnconfinedWetDensity)
+          << cells(g, 3, 3, kUnconfinedDryDensity);
     }
     for (const char *s : {"MSHUnconfined", "MSHUnconfined1"}) {
         const QString g = QString::fromLatin1(s);

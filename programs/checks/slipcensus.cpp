@@ -15,7 +15,30 @@ SlipThatMayPass mayPass(const char *input, const char *slips, const char *why)
 
 QList<SlipThatMayPass> triaxialSlips()
 {
-    return {};
+    return {
+        mayPass(R"(^MSHData[123] \(\d+, 11\) "Volume Change)", "*",
+                "the burette reads the water a specimen takes in or gives out: from hundredths of a cc in an undrained "
+                "stage to a few percent of its 100 to 600 cc in a drained one"),
+        mayPass(R"(^MSHData[123] \(1, 0\) "Deform)", "/10 /100 digit-dropped",
+                "the second reading is taken as the load takes hold, at any small deformation: it still lies between "
+                "the first and the third"),
+        mayPass(R"(^MSHData[123] \(1, 3\) "Load Reading)", "neighbour",
+                "the ring still reads 0 at the second reading while the piston seats on the top cap"),
+        mayPass(
+            R"(^txtSamdia_[123] "Sample Diameter)", "digit-dropped",
+            "7.12 cm is as much a 71 mm specimen's diameter as 7.112: trimming leaves it within a few tenths of a mm"),
+        mayPass(R"(^txtRing_[123] "Ring Constant)", "/10 digit-dropped",
+                "a soft clay is sheared through a ring of a few hundredths of a kg/div, a stiff one through one of "
+                "about 0.5: each constant is a ring's, and the stresses it gives a clay's"),
+        mayPass(R"(^txtStrain_[123] "Loading Rate)", "*",
+                "a drained stage on a plastic clay runs at 0.0001 to 0.001 mm/min, an undrained one up to about 1.5: "
+                "each of these is a rate the press is set to"),
+        mayPass(R"(^txtInvol_[123] "Back Pressure)", "/10 /100 digit-dropped",
+                "a back pressure of 0 (none) to a few tens of t/m2 saturates a specimen as well as 250"),
+        mayPass(R"(^MSHData[123] \(1, 12\) "Excess Pore)", "neighbour digit-dropped x10",
+                "at the second reading the pore pressure of a soft clay is anywhere from 0 to a tenth of its cell "
+                "pressure, as it starts to build"),
+    };
 }
 
 QList<SlipThatMayPass> vornashSlips()
@@ -111,7 +134,23 @@ QList<SlipThatMayPass> dunvierSlips()
 
 QList<SlipThatMayPass> unconfinedSlips()
 {
-    return {};
+    return {
+        mayPass(R"(^MSHSdata1? \(1, 3\) "Water Content)", "/10 /100 digit-dropped",
+                "a clay core dried in the store or a soil-cement core holds 0.2 to 2 % of water, as a dry sand does"),
+        mayPass(R"(^MSHSdata1? \(1, 3\) "Water Content)", "x10",
+                "a soft organic clay or peat specimen holds 150 to 450 % of water: its dry unit weight stays a clay's"),
+        mayPass(
+            R"(^MSHUnconfined1? \(2, 0\) "Deformation Dial)", "/10 digit-dropped",
+            "the second dial reading is taken as the load takes hold, at 2 or 2.5 div as readily as at the routine's "
+            "25: it still lies between the first and the third"),
+        mayPass(R"(^MSHUnconfined1? \(2, 1\) "Load Proving Ring)", "neighbour",
+                "the ring still reads 0 at the second reading while the piston seats on the specimen's cap"),
+        mayPass(R"(^txtK1? "Proving Ring Constant)", "digit-dropped",
+                "a ring of 2 kg/div is as much a proving ring as one of 2.5: only its calibration tells them apart"),
+        mayPass(R"(^txtK1 "Proving Ring Constant)", "/10",
+                "the remolded specimen, a fraction of the undisturbed one's strength, is loaded on a lighter ring of "
+                "about a tenth of the constant"),
+    };
 }
 
 QList<SlipThatMayPass> ospheldSlips()

@@ -1,5 +1,6 @@
 #include "programs/triaxial/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 
 #include "frame/project/columnfit.h"
@@ -186,8 +187,8 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                    Quantity bounded = Quantity::Unbounded, const QuantityBounds *range = nullptr) {
         const ColumnText text = formatForColumn(value, pattern, kTriaxialValueWidth);
         const double shown = text.fits ? Val(text.text) : value;
-        const bool above = text.fits && (range ? shown < range->low || shown > range->high
-                                               : value > boundsOf(bounded).high);
+        const bool above =
+            text.fits && (range ? shown < range->low || shown > range->high : value > boundsOf(bounded).high);
         if (!text.fits || above) {
             const bool tooLarge = text.text.isEmpty();
             auto it = std::find_if(strikes.begin(), strikes.end(), [&](const Strike &k) {
@@ -234,6 +235,38 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                         QStringLiteral("%1 shows as 0.00: the principal stress ratio is left blank.").arg(cellNamed));
     // Named when it is no number or below 0 (by `missing`), beyond a soil's or too wide, or shown as 0.00.
     status.cellNamed = !cell || !problems.isEmpty();
+    // What the specimen's boxes say of it, judged by the test's practice: a specimen is cut 2 to 2.5 times as high as
+    // it is wide (1.5 to 3 allowed), a back pressure stays within the cell's 1000 t/m^2, and a consolidated specimen
+    // loses some of its water (a swelling one takes some up) but never half of it nor half as much again.
+    // "20.00 times" another value; a ratio no one would read is said as far from it.
+    const auto times = [](double ratio) {
+        const QString shown = Format(ratio, u"0.00");
+        return shown.size() <= 8
+                   ? QStringLiteral("%1 times").arg(shown)
+                   : QStringLiteral("far %1").arg(ratio > 1 ? QStringLiteral("above") : QStringLiteral("below"));
+    };
+    // The height against the diameter is said after the readings, unless a strain or an area they give named them.
+    QString slender;
+    if (diameter && height) {
+        const double ratio = *height / *diameter;
+        if (ratio < kTriaxialSlenderLow || ratio > kTriaxialSlenderHigh)
+            slender = who + QStringLiteral("%1 is %2 %3, beyond the %4 to %5 a specimen is cut to: check them.")
+                                .arg(box(7, parameters.samhei), times(ratio), box(6, parameters.samdia),
+                                     Format(kTriaxialSlenderLow, u"0.0"), Format(kTriaxialSlenderHigh, u"0.0"));
+    }
+    if (ring && *ring < kTriaxialRingLow)
+        problems.append(who +
+                        QStringLiteral("%1 lies below the %2 kg/div of the most sensitive proving ring: check it.")
+                            .arg(box(2, parameters.ring), Format(kTriaxialRingLow, u"0.00")));
+    if (const std::optional<double> back = strictNumber(parameters.invol);
+        back && (*back < 0 || *back > kTriaxialBackPressureHigh))
+        problems.append(who + QStringLiteral("%1 lies beyond the 0 to %2 t/m^2 a triaxial cell holds: check it.")
+                                  .arg(box(8, parameters.invol), Format(kTriaxialBackPressureHigh, u"0")));
+    if (const std::optional<double> wi = strictNumber(parameters.inwc), wf = strictNumber(parameters.fiwc);
+        wi && wf && *wi > 0 && *wf > 0 && (*wf / *wi < 0.5 || *wf / *wi > 1.5))
+        problems.append(who + QStringLiteral("%1 is %2 %3: a specimen neither loses half of its water nor takes up "
+                                             "half as much again; check them.")
+                                  .arg(box(4, parameters.fiwc), times(*wf / *wi), box(3, parameters.inwc)));
     take();
 
     for (int i = 0; i < readings; ++i) {
@@ -377,6 +410,12 @@ TriaxialCalcStatus CalculateReadings(const TriaxialSpecimenParameters &parameter
                                   .arg(runs(k.readings), many ? QStringLiteral("give") : QStringLiteral("gives"), what,
                                        checkList(k.inputs)));
     }
+    if (!slender.isEmpty() && fullStrain.readings.isEmpty() &&
+        std::none_of(status.messages.begin(), status.messages.end(),
+                     [&](const QString &m) { return m.contains(diameterNamed) || m.contains(heightName); }) &&
+        std::none_of(problems.begin(), problems.end(),
+                     [&](const QString &m) { return m.contains(diameterNamed) || m.contains(heightName); }))
+        problems.append(slender);
     take();
     return status;
 }
@@ -397,8 +436,57 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         peak.blanks << missing.lines().constLast().chopped(1) + QStringLiteral(": the effective confining pressure "
                                                                                "and the Mohr circle are left out.");
 
-    // Rows without a deviator stress (never computed, or blanked for a missing input) are no readings.
-    auto deviatorOf = [&grid](int row) -> std::optional<double> {
+    // A reading slipped by a digit or a unit is no state of the soil: a load reading or excess pore pressure ten times
+    // above or below both its neighbours (the 0 before the load or the pressure takes hold compared with none), or a
+    // deformation that does not rise past the one before it (those below 0 are named with the graphs). Each is named
+    // with its readings; no failure is taken from a slipped load or deformation.
+    const auto column = [&grid](int c, bool zeroCounts) {
+        Readings values;
+        for (int i = 0; i < grid.rows(); ++i) {
+            const std::optional<double> v = strictNumber(grid.cell(i, c));
+            values << (v && (zeroCounts ? *v >= 0 : *v != 0) ? v : std::nullopt);
+        }
+        return values;
+    };
+    const QList<int> jumps = jumpsAgainstNeighbours(column(kColReading, false));
+    // A deformation at a strain of 100 % or more is named by Calculate and judged no further.
+    Readings deforms = column(kColDeform, true);
+    for (int i = 0; i < grid.rows(); ++i)
+        if (const std::optional<double> strain = strictNumber(grid.cell(i, kColStrain)); !strain || *strain >= 100)
+            deforms[i] = std::nullopt;
+    const QList<int> unordered = outOfRisingOrder(deforms);
+    const QList<int> poreJumps = jumpsAgainstNeighbours(column(kColPorePressure, false));
+    const auto name = [&](const QList<int> &rows, int c, const QString &how, const QString &out) {
+        if (rows.isEmpty())
+            return;
+        QList<int> readings;
+        for (int row : rows)
+            readings << row + 1;
+        const bool one = rows.size() == 1;
+        peak.problems << who +
+                             QStringLiteral("%1 at %2 (%3 at reading %4) %5%6; check %7.")
+                                 .arg(triaxialHeadingCaption(c),
+                                      namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings"), u"–"),
+                                      readableText(grid.cell(rows.first(), c).trimmed()))
+                                 .arg(readings.first())
+                                 .arg(how,
+                                      out.isEmpty() ? QString()
+                                                    : QStringLiteral(": %1 out of the failure")
+                                                          .arg(one ? QStringLiteral("it is left")
+                                                                   : QStringLiteral("they are left")),
+                                      one ? QStringLiteral("it") : QStringLiteral("them"));
+    };
+    name(jumps, kColReading, QStringLiteral("stands ten times or more above or below both neighbours"),
+         QStringLiteral("out"));
+    name(unordered, kColDeform, QStringLiteral("does not rise past the deformation read before it"),
+         QStringLiteral("out"));
+    name(poreJumps, kColPorePressure, QStringLiteral("stands ten times or more above or below both neighbours"),
+         QString());
+    // Rows without a deviator stress (never computed, or blanked for a missing input) are no readings; nor is a
+    // load reading that jumps against its neighbours.
+    auto deviatorOf = [&grid, &jumps, &unordered](int row) -> std::optional<double> {
+        if (jumps.contains(row) || unordered.contains(row))
+            return std::nullopt;
         const QString text = grid.cell(row, kColDeviator);
         const double value = Val(text);
         if (isBlank(text) || !std::isfinite(value))
@@ -448,11 +536,12 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         if (deviatorOf(i))
             lastStress = i;
     for (int i = lastStress + 1; i < grid.rows(); ++i)
-        if (strictNumber(grid.cell(i, kColDeform)) && strictNumber(grid.cell(i, kColReading))) {
+        if (!jumps.contains(i) && !unordered.contains(i) && strictNumber(grid.cell(i, kColDeform)) &&
+            strictNumber(grid.cell(i, kColReading))) {
             peak.failureRow = -1;
             // Calculate's line in the same box names those readings out of the failure: said there, not again.
-            peak.blanks << who + QStringLiteral("its curve, cut short at reading %1, gives no failure.")
-                                     .arg(lastStress + 1);
+            peak.blanks
+                << who + QStringLiteral("its curve, cut short at reading %1, gives no failure.").arg(lastStress + 1);
             peak.problems = peak.blanks + peak.problems;
             return peak;
         }
@@ -765,9 +854,10 @@ TriaxialAnalysis AnalyseFailure(const std::array<TriaxialSpecimenInput, kTriaxia
                                                    : toSingle(first.peak.maxDeviator / 2);
             // Half a deviator stress past a cohesion any soil has is named and left blank.
             if (double(half) > kTriaxialCohesion.high)
-                result.messages.append(QStringLiteral("Specimen 1's half maximum deviator stress, %1 t/m^2, lies beyond "
-                                                      "%2: a' and c' are left blank.")
-                                           .arg(readableNumber(half, kTwoDecimals), kTriaxialCohesion.what));
+                result.messages.append(
+                    QStringLiteral("Specimen 1's half maximum deviator stress, %1 t/m^2, lies beyond "
+                                   "%2: a' and c' are left blank.")
+                        .arg(readableNumber(half, kTwoDecimals), kTriaxialCohesion.what));
             else {
                 result.aText = Format(half, kTwoDecimals);
                 result.cText = result.aText;

@@ -70,6 +70,13 @@ inline const QuantityBounds kTriaxialRatio{1, std::numeric_limits<double>::infin
 inline const QuantityBounds kTriaxialCohesion{0, 200, QStringLiteral("a cohesion of soil of 0 to 200 t/m2")};
 inline const QuantityBounds kTriaxialAlpha{0, 40.9, QStringLiteral("a slope of the p-q line of 0 to 40.9 degrees")};
 
+// A specimen is cut 2 to 2.5 times as high as it is wide, or as high as wide between lubricated ends: 0.8 to 3 with
+// room; a back pressure stays within what a cell holds.
+inline constexpr double kTriaxialSlenderLow = 0.8, kTriaxialSlenderHigh = 3.0;
+inline constexpr double kTriaxialBackPressureHigh = 1000;
+// The most sensitive proving ring, about 50 kg read to 0.001 mm over a 5 mm travel, gives about 0.01 kg/div.
+inline constexpr double kTriaxialRingLow = 0.01;
+
 // A heading's lines joined as one caption, blank lines left out: "Deform x 0.01 (mm)".
 QString triaxialHeadingCaption(int column);
 
@@ -130,8 +137,8 @@ struct TriaxialPeak {
 
 // Finds specimen's (1..3) failure row and fills its boxes. Specimen 2 or 3 without readings is skipped with blank
 // boxes: what an earlier click showed is no result of the readings now. A curve cut short (a reading typed whole
-// after the last deviator stress, left without one) gives no failure, and says so. A cell pressure that is no number or below
-// 0 leaves the confining pressure box blank.
+// after the last deviator stress, left without one) gives no failure, and says so. A cell pressure that is no number or
+// below 0 leaves the confining pressure box blank.
 TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const QString &cellText);
 
 // A specimen's point of the failure line: p' and q' at failure.

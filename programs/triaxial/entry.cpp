@@ -70,6 +70,22 @@ ProgramEntry triaxialProgramEntry()
         return triaxial;
     }();
     e.checks.extremes = QList<Extreme>{};
+    // The three specimens are no replicates: each is sheared at its own cell pressure. Each specimen's deformations
+    // rise as it is read; its loads give its failure, and its pore pressures the failure's effective stresses.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
+    for (int n = 1; n <= 3; ++n) {
+        const QString data = QStringLiteral("MSHData%1").arg(n);
+        const QList<At> failure{At::numbered("txtM", n), At::numbered("txtS", n)};
+        *e.checks.curves << CurveReadings{At{data, kAny, kColDeform}, failure, true,
+                                          QStringLiteral("the deformation is read as the specimen shortens")}
+                         << CurveReadings{At{data, kAny, kColReading}, failure, false,
+                                          QStringLiteral("the loads rise to the failure and fall past it")}
+                         << CurveReadings{At{data, kAny, kColPorePressure},
+                                          {},
+                                          false,
+                                          QStringLiteral("the pore pressure builds as the specimen is sheared")};
+    }
     e.checks.previewWarningBox = QString();
     // Each specimen's maximum deviator stress is the peak of its readings.
     e.checks.relations = QList<Relation>{

@@ -334,7 +334,7 @@ TEST_F(TriaxialFormTest, ASlipThatSpoilsManyReadingsIsNamedOnceInAtMostFiveRows)
         {1, "txtSamhei_1", "0.14224", "Specimen 1: readings 7–99 have a strain of 100 % or more", 7},
         {1, "txtRing_1", "1e300", "Specimen 1: readings 2–99 give a load too wide for its column of 10 characters", 2},
         {1, "txtRing_1", "4.5275", "The failure line is at 45 degrees or steeper", 2},
-        {1, "txtRing_1", "1e-300", "The friction angle φ' ", 2},
+        {1, "txtRing_1", "1e-300", "Ring Constant (kg/div.) 1e-300 lies below the 0.01 kg/div", 2},
         {3, "txtRing_3", "4.5275", "give a vertical pressure or deviator stress beyond a stress of soil", 2},
         {3, "txtCell_3", "4.505",
          "of specimen 3 is above the Eff. Cell Pressure: the graphs leave out their p' below 0 "
@@ -674,8 +674,9 @@ TEST_F(TriaxialFormTest, TheResultPagesBroughtForwardShowWhatTheInputsGive)
 // shows its row and the summary worked out from it at once, before any button, and says nothing while typing. By
 // hand: strain 0.2 / 76 = 0.26 %, corrected area 3.8 x 3.8 x 22/7 / 4 / (1 - 0.0026) = 11.38 cm^2, horizontal
 // pressure 10.00. Typed 500: load 500 x 0.35 = 175.000 kg, deviator stress 175 / 11.38 x 10 = 153.78, vertical
-// 163.78, ratio 16.38, p' = (10 + 163.78) / 2 - 0.04 = 86.85, q' = 76.89, and specimen 1's largest deviator stress
-// (the others below 20) at 0.26 %. Cleared: nothing is worked from a load reading no longer there.
+// 163.78, ratio 16.38, p' = (10 + 163.78) / 2 - 0.04 = 86.85, q' = 76.89. Standing 500 and 125 times its neighbours'
+// 1 and 4, it gives no failure: specimen 1's stays reading 57's, 59 x 0.35 = 20.65 kg on 3.8 x 3.8 x 22/7 / 4 /
+// (1 - 0.0737) = 12.25 cm^2, 16.86 at 7.37 %. Cleared: nothing is worked from a load reading no longer there.
 TEST_F(TriaxialFormTest, AStoredLoadReadingShowsItsRowAndTheSummaryAtOnce)
 {
     struct Case {
@@ -683,7 +684,7 @@ TEST_F(TriaxialFormTest, AStoredLoadReadingShowsItsRowAndTheSummaryAtOnce)
         QString typed; // empty: the cell's text deleted
         const char *load, *deviator, *vertical, *ratio, *p, *q, *maxDeviator, *strainAtFailure;
     } cases[] = {
-        {"500", QStringLiteral("500"), "175.000", "153.78", "163.78", "16.38", "86.85", "76.89", "153.78", "0.26"},
+        {"500", QStringLiteral("500"), "175.000", "153.78", "163.78", "16.38", "86.85", "76.89", "16.86", "7.37"},
         {"cleared", QString(), "", "", "", "", "", "", nullptr, nullptr},
     };
     for (const Case &c : cases) {
@@ -1484,3 +1485,89 @@ TEST_F(TriaxialFormTest, TheHelpPageFollowedAsWritten)
 }
 
 } // namespace
+
+// The fixture's specimen 1 (ring 0.35 kg/div, 3.8 cm by 7.6 cm, deformations 0, 10, 20 ..., load readings
+// int(60 sin(r / 40)), pore pressures 0.02 r) with one value of reading 11 slipped: its load reading 1400 for 14
+// between 13 and 16 (490 kg on 11.50 cm^2 gave a maximum deviator stress of about 426 t/m^2), its deformation 1000
+// for 100 between 90 and 110, or its pore pressure 20 for 0.2 between 0.18 and 0.22. "Graphic" names the reading by
+// its caption, and the failure stays the soil's: reading 57, the first load reading of 59, 20.65 kg on 11.3457 /
+// (1 - 0.0737) = 12.25 cm^2, 16.86 t/m^2 at a strain of 7.37 %.
+TEST_F(TriaxialFormTest, AReadingSlippedAgainstItsNeighboursIsNamedAndGivesNoFailure)
+{
+    const struct {
+        int column;
+        const char *was, *typed, *says;
+    } cases[] = {
+        {gv::kColReading, "14", "1400",
+         "Specimen 1: Load Reading (div) at reading 11 (1400 at reading 11) stands ten "
+         "times or more above or below both neighbours: it is left out of the failure"},
+        {gv::kColDeform, "100", "1000",
+         "Specimen 1: Deform x 0.01 (mm) at reading 11 (1000 at reading 11) does not "
+         "rise past the deformation read before it: it is left out of the failure"},
+        {gv::kColPorePressure, "0.2", "20",
+         "Specimen 1: Excess Pore Press. (t/m^2) at reading 11 (20 at reading 11) stands ten times or more above or "
+         "below both neighbours; check it."},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("JUMP%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(0);
+        ASSERT_EQ(grid("MSHData1")->textMatrix(10, c.column), QString::fromLatin1(c.was));
+        const gv::TestForm::EntryButtons *entry = gv::entryOfGrid(form, QStringLiteral("MSHData1"));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(gv::typeIntoCell(form, *entry, 10, c.column, QString::fromLatin1(c.typed)), QString());
+        boxes.clear();
+        click("cmdCal"); // "Graphic"
+        const QStringList lines = gv::messageLines(boxes);
+        EXPECT_EQ(lines.filter(QString::fromLatin1(c.says)).size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(box("txtM1")->text(), QStringLiteral("16.86"));
+        EXPECT_EQ(box("txtS1")->text(), QStringLiteral("7.37"));
+    }
+}
+
+// The large fixture's specimen 1 (7.112 cm by 14.224 cm, water contents 38.65 % and 34.125 %, a back pressure of
+// 250.75 t/m^2) with one box slipped, typed as the user types it; "Calculate" names it by its caption. By hand:
+// 142.24 / 7.112 = 20.00 times as high as wide (a specimen is cut 2 to 2.5); 341.25 / 38.65 and 34.125 / 3.865 are
+// both 8.83 (a specimen neither loses half of its water nor takes up half as much again); a ring of 0.0045 kg/div is
+// more sensitive than any; 2507.5 t/m^2 is past the 1000 a cell holds.
+TEST_F(TriaxialFormTest, ASlippedBoxIsNamedByItsCaption)
+{
+    const struct {
+        const char *box, *typed, *says;
+    } cases[] = {
+        {"txtSamhei_1", "142.24",
+         "Specimen 1: the Sample Height (cm) 142.24 is 20.00 times the Sample Diameter (cm) 7.112, beyond the 0.8 to "
+         "3.0 a specimen is cut to"},
+        {"txtFiwc_1", "341.25",
+         "Specimen 1: the Final Water Content (%) 341.25 is 8.83 times the Initial Water Content"},
+        {"txtInwc_1", "3.865",
+         "Specimen 1: the Final Water Content (%) 34.125 is 8.83 times the Initial Water Content "
+         "(%) 3.865"},
+        {"txtRing_1", "0.0045275",
+         "Specimen 1: the Ring Constant (kg/div.) 0.0045275 lies below the 0.01 kg/div of the most sensitive proving "
+         "ring"},
+        {"txtInvol_1", "2507.5",
+         "Specimen 1: the Back Pressure (t/m^2) 2507.5 lies beyond the 0 to 1000 t/m^2 a triaxial cell holds"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString path =
+            gv::projectDatabasePath(dataDir.path(), QStringLiteral("TRIAXIAL_"), QStringLiteral("BOX%1").arg(++n));
+        ASSERT_TRUE(gv::makeTriaxialLargeFixture(gv::ProgramFolder(), path));
+        open(path);
+        showPage(0);
+        boxes.clear();
+        click("cmdcalculate");
+        ASSERT_EQ(gv::messageLines(boxes).filter(QStringLiteral("Specimen 1: the")).size(), 0);
+        ASSERT_EQ(gv::typeIntoBox(box(c.box), QString::fromLatin1(c.typed)), QString());
+        boxes.clear();
+        click("cmdcalculate");
+        const QStringList lines = gv::messageLines(boxes);
+        EXPECT_EQ(lines.filter(QString::fromLatin1(c.says)).size(), 1) << lines.join(u'\n').toStdString();
+    }
+}

@@ -1,5 +1,6 @@
 #include "programs/unconfined/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
@@ -134,6 +135,27 @@ QString specimenCaption(Specimen specimen)
     return specimen == Specimen::Undisturbed ? QStringLiteral("Undisturbed Sample") : QStringLiteral("Remolded Sample");
 }
 
+QString loadingRateNote(const QString &rate, const QString &height, Specimen specimen)
+{
+    // Judged on a height a specimen of this test has (twice a diameter of 33 to 150 mm, with room): another height is
+    // a slip of its own, named where the unit weights are worked out.
+    const auto r = strictNumber(rate), h = strictNumber(height);
+    if (!r || !h || *r <= 0 || *h < 20 || *h > 400)
+        return {};
+    const double percent = *r / *h * 100;
+    if (percent >= kUnconfinedRateLow && percent <= kUnconfinedRateHigh)
+        return {};
+    // A rate far off is said as such: its percent would be a number no one reads.
+    const QString shown = Format(percent, u"0.00");
+    const QString is =
+        shown.size() <= 8 ? QStringLiteral("is %1 % of the height a minute,").arg(shown) : QStringLiteral("lies far");
+    return QStringLiteral(
+               "\"%1\": Loading Rate %2 mm/min on a Sample Height of %3 mm %4 beyond the %5 to %6 % the test "
+               "loads at: check it.")
+        .arg(specimenCaption(specimen), readableText(rate.trimmed()), height.trimmed(), is,
+             Format(kUnconfinedRateLow, u"0.0"), Format(kUnconfinedRateHigh, u"0.0"));
+}
+
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *from)
 {
     QStringList messages;
@@ -182,8 +204,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
         messagesFrom << inputs;
     };
     if (D) {
-        const QString area = fits(*D * *D * 3.141592654 / 4 / 100, QStringLiteral("the Sample Area from Sample Diameter"),
-                                  SampleDiameter);
+        const QString area = fits(*D * *D * 3.141592654 / 4 / 100,
+                                  QStringLiteral("the Sample Area from Sample Diameter"), SampleDiameter);
         const auto shown = strictNumber(area);
         // A diameter so small that its area shows as 0 leaves the area blank: no stress can rest on it.
         if (shown == 0.0)
@@ -193,10 +215,11 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
                 SampleDiameter);
         // An area no specimen of this test has is a slip of the diameter: named and left blank, with what follows.
         else if (shown && (*shown < kUnconfinedArea.low || *shown > kUnconfinedArea.high))
-            say(where + QStringLiteral("%1 gives a Sample Area of %2 cm^2, beyond %3 to %4: the Sample Area, Volume and "
-                                       "Unit Weights are left blank.")
-                            .arg(diameterOf(sample), area.trimmed(), plainText(kUnconfinedArea.low),
-                                 plainText(kUnconfinedArea.high)),
+            say(where +
+                    QStringLiteral("%1 gives a Sample Area of %2 cm^2, beyond %3 to %4: the Sample Area, Volume and "
+                                   "Unit Weights are left blank.")
+                        .arg(diameterOf(sample), area.trimmed(), plainText(kUnconfinedArea.low),
+                             plainText(kUnconfinedArea.high)),
                 SampleDiameter);
         else
             sample.setCell(2, 1, area);
@@ -204,8 +227,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
     // Each value below is worked from the one written before it, as it is written.
     const auto A = strictNumber(sample.cell(2, 1));
     if (A && H) {
-        const QString volume = fits(*H * *A / 10, QStringLiteral("the Sample Volume from Sample Height and Sample Area"),
-                                    SampleDiameter | SampleHeight);
+        const QString volume =
+            fits(*H * *A / 10, QStringLiteral("the Sample Volume from Sample Height and Sample Area"),
+                 SampleDiameter | SampleHeight);
         const auto shown = strictNumber(volume);
         if (shown && *shown > kUnconfinedVolume.high)
             say(where + QStringLiteral("%1 and Sample Area %2 cm^2 give a Sample Volume of %3 cm^3, beyond %4 to %5: "
@@ -219,8 +243,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
     const auto V = strictNumber(sample.cell(3, 1));
     if (W && V) {
         if (*V == 0)
-            say(where + QStringLiteral("the Sample Volume from Sample Height and Sample Area is 0: the Unit Weights are "
-                                       "left blank."),
+            say(where +
+                    QStringLiteral("the Sample Volume from Sample Height and Sample Area is 0: the Unit Weights are "
+                                   "left blank."),
                 SampleDiameter | SampleHeight);
         else
             sample.setCell(2, 3,
@@ -229,14 +254,15 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
     }
     // A unit weight no soil can have is named with the inputs it came from (their values stand on the form) and left
     // blank; the dry one, worked from the wet, follows it.
-    const QuantityBounds soil = boundsOf(Quantity::Density);
     const auto noSoil = [&](int row, const QString &named, int inputs) {
+        const QuantityBounds &soil = row == 2 ? kUnconfinedWetDensity : kUnconfinedDryDensity;
         const auto v = strictNumber(sample.cell(row, 3));
-        if (!v || withinBounds(Quantity::Density, *v))
+        if (!v || (*v >= soil.low && *v <= soil.high))
             return false;
-        say(where + QStringLiteral("%1 give a %2 Unit Weight of %3 g/cm^3, beyond %4 to %5: left blank.")
+        say(where + QStringLiteral("%1 give a %2 Unit Weight of %3 g/cm^3, beyond %4 to %5 of a clay specimen: left "
+                                   "blank.")
                         .arg(named, row == 2 ? QStringLiteral("Wet") : QStringLiteral("Dry"),
-                             sample.cell(row, 3).trimmed(), readableNumber(soil.low), Format(soil.high, u"0.0")),
+                             sample.cell(row, 3).trimmed(), Format(soil.low, u"0.0"), Format(soil.high, u"0.0")),
             inputs);
         sample.setCell(row, 3, QString());
         return true;
@@ -252,8 +278,9 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
                             QStringLiteral("the Dry Unit Weight from Wet Unit Weight and Water Content"), every));
         // A water content beyond any soil's gives no dry unit weight, whatever the wet one: a slip of the water
         // content, named as such.
-        if (!noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"), every) &&
-            !withinBounds(Quantity::WaterContent, *w) && strictNumber(sample.cell(3, 3))) {
+        if (withinBounds(Quantity::WaterContent, *w) || !strictNumber(sample.cell(3, 3))) {
+            noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"), every);
+        } else {
             say(where + QStringLiteral("%1 lies beyond %2: the Dry Unit Weight of %3 g/cm^3 worked from it is left "
                                        "blank.")
                             .arg(inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%")),
@@ -263,7 +290,8 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
         }
     }
     if (!wide.isEmpty())
-        say(where + wide + QStringLiteral(" is too wide to show: it and what follows from it are left blank."), wideFrom);
+        say(where + wide + QStringLiteral(" is too wide to show: it and what follows from it are left blank."),
+            wideFrom);
     if (from)
         *from = missingFrom + messagesFrom;
     return missing.lines() + messages;
@@ -311,7 +339,7 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
     QList<int> fullStrain; // readings at a strain of 100 % or more
     QString fullStrainText;
     QList<int> overDeformation, overArea, overLoad; // readings whose value lies beyond what the test can give
-    QList<int> negativeStrain; // readings at a strain below 0
+    QList<int> negativeStrain;                      // readings at a strain below 0
     QString negativeStrainText;
     // The readings whose value of each computed column is too wide for it, by column.
     QList<int> wide[kUnconfinedCols];
@@ -356,14 +384,16 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
                 area = fits(*A / (1 - *e / 100), i, ColArea);
         }
         // A corrected area past any specimen's comes of a strain near 100 %: left blank, with its stress.
-        if (const auto a = strictNumber(area); a && *a != 0 && (*a < kUnconfinedArea.low || *a > kUnconfinedArea.high)) {
+        if (const auto a = strictNumber(area);
+            a && *a != 0 && (*a < kUnconfinedArea.low || *a > kUnconfinedArea.high)) {
             overArea << i;
             area.clear();
         }
         readings.setCell(i, ColArea, area);
         QString loadText = K && ring ? fits(*K * *ring, i, ColLoad) : QString();
         // A load past what a soil press's ring takes is a slip of K or the ring reading: left blank, with its stress.
-        if (const auto l = strictNumber(loadText); l && (*l < kUnconfinedRingLoad.low || *l > kUnconfinedRingLoad.high)) {
+        if (const auto l = strictNumber(loadText);
+            l && (*l < kUnconfinedRingLoad.low || *l > kUnconfinedRingLoad.high)) {
             overLoad << i;
             loadText.clear();
         }
@@ -435,23 +465,23 @@ QStringList CalculateUnconfinedReadings(TextTable &readings, const TextTable &sa
         messages << where + QStringLiteral("%1 %2 an Axial Load beyond %3 to %4 kg from Proving Ring Constant(K) and "
                                            "%5: left blank, with its stress.")
                                 .arg(readingRuns(overLoad), have(overLoad), plainText(kUnconfinedRingLoad.low),
-                                     plainText(kUnconfinedRingLoad.high),
-                                     readingInput(readings, overLoad, ColRing));
+                                     plainText(kUnconfinedRingLoad.high), readingInput(readings, overLoad, ColRing));
     if (!overStress.isEmpty())
         // The dial reading only widens the corrected area, so it never raises the stress: it is not named. One
         // reading's stress is given; of many, the bound only.
-        messages << where + QStringLiteral("%1 %2 a Vertical Stress %3 ksc, from Proving Ring Constant(K), Sample "
-                                           "Diameter and %4 ring %5: left blank.")
-                                .arg(readingRuns(overStress),
-                                     overStress.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
-                                     overStress.size() == 1
-                                         ? QStringLiteral("of %1 ksc, above %2")
-                                               .arg(readableNumber(mostStress, u"0.00"),
-                                                    plainText(boundsOf(Quantity::SoilStressKsc).high))
-                                         : QStringLiteral("above %1").arg(plainText(
-                                               boundsOf(Quantity::SoilStressKsc).high)),
-                                     overStress.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
-                                     overStress.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"));
+        messages << where +
+                        QStringLiteral("%1 %2 a Vertical Stress %3 ksc, from Proving Ring Constant(K), Sample "
+                                       "Diameter and %4 ring %5: left blank.")
+                            .arg(
+                                readingRuns(overStress),
+                                overStress.size() == 1 ? QStringLiteral("has") : QStringLiteral("have"),
+                                overStress.size() == 1
+                                    ? QStringLiteral("of %1 ksc, above %2")
+                                          .arg(readableNumber(mostStress, u"0.00"),
+                                               plainText(boundsOf(Quantity::SoilStressKsc).high))
+                                    : QStringLiteral("above %1").arg(plainText(boundsOf(Quantity::SoilStressKsc).high)),
+                                overStress.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+                                overStress.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"));
     // Each computed column too wide for its 10 characters, with the inputs it came from (their values stand on the
     // form; a single reading's is given).
     const auto from = [&](int col, const QList<int> &rows) {
@@ -612,11 +642,13 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             box->clear();
         const int n = counts[k] = readingCount(g);
         // The readings with both a strain and a stress make the curve; the others are left out of it and its peak.
-        QList<int> rows, noStrain, noStress;
+        QList<int> rows, noStrain, noStress, named;
         for (int r = 1; r <= n; ++r) {
             const auto strain = strictNumber(g.cell(r, ColStrain));
-            if ((strain && strainLeftOut(*strain)) || stressLeftBeyondSoil(g, r) || deformationLeftBeyond(g, r))
+            if ((strain && strainLeftOut(*strain)) || stressLeftBeyondSoil(g, r) || deformationLeftBeyond(g, r)) {
+                named << r;
                 continue; // named by Calculate, which left its stress blank
+            }
             if (!strain)
                 noStrain << r;
             else if (!strictNumber(g.cell(r, ColStress)))
@@ -636,6 +668,57 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
             lacking << namedRuns(noStress, QStringLiteral("reading"), QStringLiteral("readings")) +
                            (noStress.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +
                            QStringLiteral(" no vertical stress, %1").arg(noStressCause(g, noStress, in));
+        // The dial is read as the specimen shortens: a reading that breaks the order of its column (falling, on a dial
+        // that counts down) was slipped, and the curve and its peak leave it out.
+        Readings dials;
+        for (int r = 1; r <= n; ++r)
+            dials << (named.contains(r) ? std::nullopt : strictNumber(g.cell(r, ColDial)));
+        const std::optional<double> firstDial = n > 0 ? dials.first() : std::nullopt;
+        const std::optional<double> lastDial = n > 0 ? dials.last() : std::nullopt;
+        if (firstDial && lastDial && *lastDial < *firstDial)
+            for (std::optional<double> &d : dials)
+                if (d)
+                    d = -*d;
+        QList<int> unordered;
+        for (int i : outOfRisingOrder(dials, false))
+            unordered << i + 1;
+        if (!unordered.isEmpty()) {
+            for (int r : unordered)
+                rows.removeAll(r);
+            const bool one = unordered.size() == 1;
+            out.messages << QStringLiteral("\"%1\": Deformation Dial Reading (div) at %2 (%3 at reading %4) breaks the "
+                                           "order the dial is read in: the curve and its peak leave %5 out; check %5.")
+                                .arg(caption,
+                                     namedRuns(unordered, QStringLiteral("reading"), QStringLiteral("readings")),
+                                     readableText(g.cell(unordered.first(), ColDial).trimmed()))
+                                .arg(unordered.first())
+                                .arg(one ? QStringLiteral("it") : QStringLiteral("them"));
+        }
+        // A load ring reading ten times above or below both its neighbours is a digit or unit slipped, no strength
+        // of the soil: it is named and left out of the curve and its peak.
+        // The ring's 0 before the load takes hold is no reading to compare: the second reading is judged against
+        // the third and fourth.
+        Readings rings;
+        for (int r = 1; r <= n; ++r) {
+            const std::optional<double> v = strictNumber(g.cell(r, ColRing));
+            rings << (v && *v != 0 ? v : std::nullopt);
+        }
+        QList<int> jumped;
+        for (int i : jumpsAgainstNeighbours(rings))
+            jumped << i + 1;
+        if (!jumped.isEmpty()) {
+            for (int r : jumped)
+                rows.removeAll(r);
+            const bool one = jumped.size() == 1;
+            out.messages << QStringLiteral("\"%1\": Load Proving Ring Reading (div) at %2 (%3 at reading %4) %5 ten "
+                                           "times or more above or below both neighbours: the curve and its peak "
+                                           "leave %6 out; check %6.")
+                                .arg(caption, namedRuns(jumped, QStringLiteral("reading"), QStringLiteral("readings")),
+                                     readableText(g.cell(jumped.first(), ColRing).trimmed()))
+                                .arg(jumped.first())
+                                .arg(one ? QStringLiteral("stands") : QStringLiteral("stand"),
+                                     one ? QStringLiteral("it") : QStringLiteral("them"));
+        }
         const QString lacks = lacking.join(QStringLiteral(" and "));
         if (rows.size() < 3) {
             if (n > 0 && !told[k])
@@ -705,7 +788,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                     if (c.points.cell(i, 0).trimmed() == c.points.cell(i + 1, 0).trimmed()) {
                         // Inputs just named in the same box: the readings alone, what they come from was said.
                         if (told[k]) {
-                            why = QStringLiteral("readings %1 and %2 have the same axial strain").arg(rows[i - 1]).arg(rows[i]);
+                            why = QStringLiteral("readings %1 and %2 have the same axial strain")
+                                      .arg(rows[i - 1])
+                                      .arg(rows[i]);
                             break;
                         }
                         why = QStringLiteral("readings %1 and %2 have the same axial strain, %3 %, from %4 and "
@@ -733,8 +818,8 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         // gives no qu, and the curve that swings is not drawn.
         if (const auto over = peakOverReadings(c.points, peak.strain, peak.stress)) {
             const int i = over->before;
-            const QString between = i == 0 ? QString()
-                                           : QStringLiteral(" between readings %1 and %2").arg(rows[i - 1]).arg(rows[i]);
+            const QString between =
+                i == 0 ? QString() : QStringLiteral(" between readings %1 and %2").arg(rows[i - 1]).arg(rows[i]);
             // After readings named in the same box as left out, the swing follows from them: said short.
             if (told[k])
                 out.messages << QStringLiteral("\"%1\": the curve peaks over 10 % above its stresses read: its "
@@ -774,9 +859,9 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
                                            "is left blank.");
         else
             out.messages << QStringLiteral("The Undrained Shear Strength of the remolded sample is 0 (its vertical "
-                                       "stresses, from %1, %2 and its Load Proving Ring Readings, show 0.00 ksc): "
-                                       "the Sensitivity is left blank.")
-                            .arg(diameterOf(inputs[1].sample), kOf(inputs[1].k));
+                                           "stresses, from %1, %2 and its Load Proving Ring Readings, show 0.00 ksc): "
+                                           "the Sensitivity is left blank.")
+                                .arg(diameterOf(inputs[1].sample), kOf(inputs[1].k));
     } else if (*su1 > *su) {
         // Remolding takes strength from a soil, never gives it: a remolded strength above the undisturbed one is a
         // slip in the inputs of one of them, and no sensitivity below 1 is worked from it.

@@ -24,22 +24,35 @@ inline constexpr int kUnconfinedSeededReadings = 50;
 inline const QuantityBounds kUnconfinedArea{1, 1000, QStringLiteral("an area of a specimen of 1 to 1000 cm2")};
 inline const QuantityBounds kUnconfinedVolume{0, 30000, QStringLiteral("a volume of a specimen of 0 to 30000 cm3")};
 inline const QuantityBounds kUnconfinedDeformation{-200, 200, QStringLiteral("a deformation of -200 to 200 mm")};
-inline const QuantityBounds kUnconfinedRingLoad{-10000, 10000, QStringLiteral("a load on the proving ring of -10000 to 10000 kg")};
+inline const QuantityBounds kUnconfinedRingLoad{-10000, 10000,
+                                                QStringLiteral("a load on the proving ring of -10000 to 10000 kg")};
 inline const QuantityBounds kUnconfinedSensitivity{1, 100, QStringLiteral("a sensitivity of 1 to 100")};
+// A specimen of this test is a cohesive soil: an organic clay weighs about 1.1 g/cm3 wet, a stiff or cemented clay up
+// to about 2.4; dry, a soft organic clay at several hundred percent of water about 0.3, a soil-cement core about 2.2.
+inline const QuantityBounds kUnconfinedWetDensity{1.0, 2.6,
+                                                  QStringLiteral("a wet unit weight of a clay specimen of 1.0 to 2.6")};
+inline const QuantityBounds kUnconfinedDryDensity{0.3, 2.4,
+                                                  QStringLiteral("a dry unit weight of a clay specimen of 0.3 to 2.4")};
+// The test loads at a strain rate of 0.5 to 2 % of the specimen's height a minute.
+inline constexpr double kUnconfinedRateLow = 0.5, kUnconfinedRateHigh = 2.0;
 
 enum UnconfinedReadingColumn { ColDial, ColRing, ColDeformation, ColStrain, ColArea, ColLoad, ColStress };
 
 // The two specimens, in the order the form and the report hold them.
 enum class Specimen { Undisturbed, Remolded };
 QString specimenCaption(Specimen specimen); // "Undisturbed Sample", "Remolded Sample"
+// The line naming a Loading Rate (mm/min) beyond the strain rate the test loads at on a specimen `height` mm high;
+// empty when the rate lies within it, the rate is no number or not above 0, or the height is none of this test's
+// specimens (20 to 400 mm).
+QString loadingRateNote(const QString &rate, const QString &height, Specimen specimen);
 
 // "Stop" on a sample grid: area, volume, wet and dry unit weight into their cells ("#0.00", each read back by
 // the next). A value that cannot be worked out (a blank or unreadable input, a size or weight not above 0, a water
 // content below 0, a volume shown 0) is left blank, never stale; the lines name the inputs and what was left blank.
 // A unit weight beyond a density of soil, or an area or volume no specimen of this test has, is named with the inputs
-// it came from and left blank, with what follows; so is a dry unit weight worked from a water content beyond any soil's.
-// An empty grid tells nothing. `from`, when given, gets for each line the typed cells of the sample grid it is worked
-// from (SampleInput bits), so a line is said again only after a change of one of them.
+// it came from and left blank, with what follows; so is a dry unit weight worked from a water content beyond any
+// soil's. An empty grid tells nothing. `from`, when given, gets for each line the typed cells of the sample grid it is
+// worked from (SampleInput bits), so a line is said again only after a change of one of them.
 enum SampleInput { SampleDiameter = 1, SampleHeight = 2, SampleWeight = 4, SampleWater = 8 };
 QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *from = nullptr);
 // The sample grid's cell (row, column) of each SampleInput bit, in bit order: diameter, height, weight, water content.

@@ -163,7 +163,8 @@ TEST(UnconfinedCalculation, PeakRules)
     EXPECT_TRUE(out.plot.specimens[0].plotted);
     EXPECT_LT(out.plot.specimens[0].curve.rows(), 2);
     ASSERT_EQ(out.messages.size(), 1);
-    EXPECT_TRUE(out.messages[0].startsWith("\"Undisturbed Sample\": the curve peaks at 1.15 ksc between readings 2 and 3"))
+    EXPECT_TRUE(
+        out.messages[0].startsWith("\"Undisturbed Sample\": the curve peaks at 1.15 ksc between readings 2 and 3"))
         << out.messages[0].toStdString();
 }
 
@@ -247,14 +248,14 @@ TEST(UnconfinedCalculation, UnusableInputsLeaveBlanksNotInfinities)
     EXPECT_EQ(row(t, 2), (QStringList{"1.00", "100.00", "", "15.00", ""}));
     EXPECT_EQ(row(t, 3), (QStringList{"1.25", "125.00", "", "15.00", ""}));
     EXPECT_EQ(t.cell(1, ColStress), "0.25"); // 50 % strain: 10 / (19.63 / 0.5) = 0.2547
-    EXPECT_EQ(
-        m, QStringList{"\"Undisturbed Sample\": Sample Height gives readings 2–3 a strain of 100 % or more: no area "
-                       "or stress."});
+    EXPECT_EQ(m,
+              QStringList{"\"Undisturbed Sample\": Sample Height gives readings 2–3 a strain of 100 % or more: no area "
+                          "or stress."});
 }
 
 // A derived or computed value too wide for its 10 characters, or a volume of 0, is left blank and named with the
-// inputs it came from (a single reading's with its value), once for all the readings it strikes. By hand on the 50 x 100 mm sample: A = 19.63
-// cm^2, V = 196.30 cm^3.
+// inputs it came from (a single reading's with its value), once for all the readings it strikes. By hand on the 50 x
+// 100 mm sample: A = 19.63 cm^2, V = 196.30 cm^3.
 TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
 {
     const struct {
@@ -263,13 +264,11 @@ TEST(UnconfinedCalculation, AValueTooWideIsNamedWithTheInputThatGaveIt)
     } cases[] = {
         {"1e300", "100", "400", "50", "20", "0.5",
          "\"Undisturbed Sample\": the Sample Area from Sample Diameter is too wide to show"},
-        {"50", "1e300", "400", "50", "20", "0.5",
-         "the Sample Volume from Sample Height and Sample Area is too wide"},
+        {"50", "1e300", "400", "50", "20", "0.5", "the Sample Volume from Sample Height and Sample Area is too wide"},
         {"50", "100", "1e300", "50", "20", "0.5",
          "the Wet Unit Weight from Weight of Sample and Sample Volume is too wide"},
         // 1e-300 x 19.63 / 10 shows as 0.00
-        {"50", "1e-300", "400", "50", "20", "0.5",
-         "the Sample Volume from Sample Height and Sample Area is 0"},
+        {"50", "1e-300", "400", "50", "20", "0.5", "the Sample Volume from Sample Height and Sample Area is 0"},
         {"50", "100", "400", "1e300", "20", "0.5",
          "readings 1, 3: the Vertical Deformation from their Deformation Dial Readings (div) is too wide"},
         {"50", "100", "400", "50", "1e300", "0.5",
@@ -396,7 +395,8 @@ TEST(UnconfinedCalculation, CurvesThatCannotBeBuiltLeaveTheirResultsBlank)
     EXPECT_EQ((QStringList{r.com1, r.su1, r.failure1, r.sen}), (QStringList{"", "", "", ""}));
     // The curve's line; the Sensitivity left blank follows from it.
     ASSERT_EQ(out.messages.size(), 1);
-    EXPECT_TRUE(out.messages[0].startsWith("\"Remolded Sample\": no curve could be drawn")) << out.messages[0].toStdString();
+    EXPECT_TRUE(out.messages[0].startsWith("\"Remolded Sample\": no curve could be drawn"))
+        << out.messages[0].toStdString();
     EXPECT_FALSE(r.com.isEmpty());
 
     // A remolded Su of 0, and an undisturbed Su left blank (as a new project loads it): no sensitivity.
@@ -479,14 +479,19 @@ TEST(UnconfinedCalculation, ResultsTheReadingsNoLongerGiveAreBlanked)
 // dense soil at 0 %, 471 g: 2.40 wet and dry.
 TEST(UnconfinedCalculation, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
 {
+    // 400 g in 50 x 50 x pi / 4 x 100 / 1000 = 196.35 cm^3 is 2.04 g/cm^3 wet. A water content beyond any soil's is
+    // named itself; 1000 % on 1.04 wet gives 1.04 / 11 = 0.09 dry, below the 0.3 of the wettest clay specimen.
     const struct {
-        const char *weight, *water, *wet, *dry;
-        bool named;
+        const char *weight, *water, *wet, *dry, *says;
     } cases[] = {
-        {"400", "20", "2.04", "1.70", false},
-        {"400", "2000", "2.04", "", true},
-        {"204", "1000", "1.04", "0.09", false},
-        {"471", "0", "2.40", "2.40", false},
+        {"400", "20", "2.04", "1.70", nullptr},
+        {"400", "2000", "2.04", "",
+         "\"Remolded Sample\": Water Content 2000 % lies beyond a water content of 0 to 1000 %: the Dry Unit Weight "
+         "of 0.10 g/cm^3 worked from it is left blank."},
+        {"204", "1000", "1.04", "",
+         "\"Remolded Sample\": Wet Unit Weight and Water Content give a Dry Unit Weight of 0.09 g/cm^3, beyond 0.3 to "
+         "2.4 of a clay specimen: left blank."},
+        {"471", "0", "2.40", "2.40", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.water);
@@ -494,12 +499,7 @@ TEST(UnconfinedCalculation, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
         const QStringList m = DeriveSampleData(s, Specimen::Remolded);
         EXPECT_EQ(s.cell(2, 3), QString::fromLatin1(c.wet));
         EXPECT_EQ(s.cell(3, 3), QString::fromLatin1(c.dry));
-        if (c.named)
-            EXPECT_EQ(m, QStringList{QStringLiteral("\"Remolded Sample\": Water Content 2000 % lies beyond a water "
-                                                    "content of 0 to 1000 %: the Dry Unit Weight of 0.10 g/cm^3 "
-                                                    "worked from it is left blank.")});
-        else
-            EXPECT_TRUE(m.isEmpty()) << m.join(u'\n').toStdString();
+        EXPECT_EQ(m, c.says ? QStringList{QString::fromLatin1(c.says)} : QStringList()) << m.join(u'\n').toStdString();
     }
 }
 

@@ -74,6 +74,19 @@ ProgramEntry unconfinedProgramEntry()
         {QStringLiteral(R"x("Water Content ,%")x"), QStringLiteral("450")},
     };
     e.checks.previewWarningBox = QStringLiteral("txtK");
+    // No quantity is read twice; each specimen's ring readings make its curve, read as its dial rises, and give its
+    // strength and strain at failure.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
+    for (const QString &n : {QString(), QStringLiteral("1")}) {
+        const QString readings = QStringLiteral("MSHUnconfined") + n;
+        const QList<At> strength{At{QStringLiteral("txtCom") + n}, At{QStringLiteral("txtSu") + n},
+                                 At{QStringLiteral("txtFailure") + n}};
+        *e.checks.curves << CurveReadings{At{readings, kAny, ColDial}, strength, true,
+                                          QStringLiteral("the dial is read as the specimen shortens")}
+                         << CurveReadings{At{readings, kAny, ColRing}, strength, false,
+                                          QStringLiteral("the ring's loads rise to the peak and fall past it")};
+    }
     // Soil with water weighs more than the same soil dry; remolding takes strength away; the strength is the peak.
     e.checks.relations = QList<Relation>{
         {At::grid("MSHSdata", 3, 3), Compare::AtMost, At::grid("MSHSdata", 2, 3),
@@ -82,10 +95,33 @@ ProgramEntry unconfinedProgramEntry()
          QStringLiteral("a dry unit weight is at most the wet one")},
         {At::box("txtCom1"), Compare::AtMost, At::box("txtCom"),
          QStringLiteral("a remolded strength is at most the undisturbed one (a sensitivity of 1 or more)")},
-        {At::box("txtSu"), Compare::AtMost, At::box("txtCom"),
-         QStringLiteral("an undrained shear strength is half the compressive strength")},
-        {At::box("txtSu1"), Compare::AtMost, At::box("txtCom1"),
-         QStringLiteral("an undrained shear strength is half the compressive strength")},
+        {At::box("txtSu"), Compare::Is, At::box("txtCom"),
+         QStringLiteral("an undrained shear strength is half the compressive strength"), std::nullopt,
+         [](const QList<double> &v) { return v[0] / 2; }},
+        {At::box("txtSu1"), Compare::Is, At::box("txtCom1"),
+         QStringLiteral("an undrained shear strength is half the compressive strength"), std::nullopt,
+         [](const QList<double> &v) { return v[0] / 2; }},
+        {At::box("txtSen"),
+         Compare::Is,
+         At::box("txtCom"),
+         QStringLiteral("the sensitivity is the undisturbed strength over the remolded one"),
+         std::nullopt,
+         [](const QList<double> &v) { return v[0] / v[1]; },
+         {At::box("txtCom1")}},
+        {At::grid("MSHSdata", 3, 3),
+         Compare::Is,
+         At::grid("MSHSdata", 2, 3),
+         QStringLiteral("a dry unit weight is the wet one over 1 + w / 100"),
+         std::nullopt,
+         [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); },
+         {At::grid("MSHSdata", 1, 3)}},
+        {At::grid("MSHSdata1", 3, 3),
+         Compare::Is,
+         At::grid("MSHSdata1", 2, 3),
+         QStringLiteral("a dry unit weight is the wet one over 1 + w / 100"),
+         std::nullopt,
+         [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); },
+         {At::grid("MSHSdata1", 1, 3)}},
         {At::box("txtCom"), Compare::AtLeast, At::grid("MSHUnconfined", kAny, 6),
          QStringLiteral("an unconfined compressive strength is at least every stress read")},
         {At::box("txtCom1"), Compare::AtLeast, At::grid("MSHUnconfined1", kAny, 6),

@@ -433,6 +433,12 @@ QStringList UnconfinedForm::calculate(std::array<bool, 2> *named, bool say)
         // The sample's derived cells first, from its inputs as they stand: no reading takes a stale area.
         const QStringList sample = deriveSample(k);
         messages << sampleNotes(k, sample, say);
+        // A rate the test does not load at is said once per change of the rate or the height it is judged on.
+        if (const QString rate = loadingRateNote(s.rate->text(), s.sample->textMatrix(1, 1), Specimen(k));
+            !rate.isEmpty()) {
+            warnedFrom({rate}, {s.rate, s.sample});
+            messages << rate;
+        }
         TextTable readings = tableFromGrid(*s.readings);
         const QStringList lines =
             gv::CalculateUnconfinedReadings(readings, tableFromGrid(*s.sample), s.k->text(), Specimen(k));
@@ -578,7 +584,8 @@ ResultPlaces unconfinedResultPlaces()
                << ResultPlace{g, -1, 2, Quantity::Unbounded, caption}
                << ResultPlace{g, 2, 1, Quantity::Positive, {}, kUnconfinedArea}
                << ResultPlace{g, 3, 1, Quantity::Positive, {}, kUnconfinedVolume}
-               << ResultPlace{g, 2, 3, Quantity::Density} << ResultPlace{g, 3, 3, Quantity::Density};
+               << ResultPlace{g, 2, 3, Quantity::Density, {}, kUnconfinedWetDensity}
+               << ResultPlace{g, 3, 3, Quantity::Density, {}, kUnconfinedDryDensity};
     }
     for (const char *grid : {"MSHUnconfined", "MSHUnconfined1"}) {
         const QString g = QString::fromLatin1(grid);

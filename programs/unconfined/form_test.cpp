@@ -744,10 +744,11 @@ TEST_F(UnconfinedFormTest, APlotLeftForTheFirstPaintGivesTheLoadedReadingsResult
 }
 
 // The fixture (100 mm high, dial steps of 25 div, stresses up to 2.89 ksc) with reading 2's dial typed 2500 for 25:
-// a strain of 25.00 % between readings at 0.00 % and 0.50 %, through which the spline swings to about 10 ksc. That
-// peak, more than 10 % above every stress read, is named once and gives no qu, Su, strain at failure or
-// sensitivity; the graph page brought forward again says nothing more until an input changes.
-TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
+// a strain of 25.00 % between readings at 0.00 % and 0.50 %, through which the spline swung to about 10 ksc. The
+// reading breaks the order the dial is read in: it is named once with its reading and left out of the curve, whose
+// peak stays the soil's, between reading 24's 60 x 0.9425 / 19.63 = 2.88 and reading 23's 60 x 0.945 / 19.63 = 2.89
+// ksc with the curve's top just above; the graph page brought forward again says nothing more until an input changes.
+TEST_F(UnconfinedFormTest, ADialReadingOutOfOrderIsNamedAndLeftOutOfTheCurve)
 {
     const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("UNCONFINED_"), QStringLiteral("F1"));
     ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
@@ -759,16 +760,15 @@ TEST_F(UnconfinedFormTest, APeakFarAboveTheReadingsIsNamedAndNotUsed)
     auto *tabs = find<QTabWidget>("SSTData");
     clickTab(tabs, 2);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Undisturbed Sample\": the curve peaks at 10.04 ksc between readings 1 and 2, over 10 % above the "
-              "largest stress read (2.89 ksc): check their Deformation Dial and Load Proving Ring Readings. Its "
-              "results are left blank.");
-    for (const char *name : {"txtCom", "txtSu", "txtFailure", "txtSen"})
-        EXPECT_EQ(box(name)->text(), "") << name;
-    // The remolded specimen keeps its results; the undisturbed one's readings stay on the graph without the curve.
-    EXPECT_NE(box("txtCom1")->text(), "");
+    EXPECT_EQ(
+        boxes.last().text.toStdString(),
+        "\"Undisturbed Sample\": Deformation Dial Reading (div) at reading 2 (2500 at reading 2) breaks the order "
+        "the dial is read in: the curve and its peak leave it out; check it.");
+    const double qu = box("txtCom")->text().toDouble();
+    EXPECT_GE(qu, 2.88);
+    EXPECT_LE(qu, 2.90);
     EXPECT_TRUE(form.plot().specimens[0].plotted);
-    EXPECT_LT(form.plot().specimens[0].curve.rows(), 2);
+    EXPECT_EQ(form.plot().specimens[0].points.rows(), 50); // 49 readings of the 50 plotted
     for (int away : {0, 1, 3, 0}) {
         clickTab(tabs, away);
         clickTab(tabs, 2);
@@ -860,7 +860,7 @@ TEST_F(UnconfinedFormTest, AWeightOfSampleThatGivesNoDensityOfSoilIsNamedOnceAnd
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
               "\"Undisturbed Sample\": Weight of Sample, Sample Diameter and Sample Height give a Wet Unit Weight "
-              "of 203.77 g/cm^3, beyond 0.05 to 3.0: left blank.");
+              "of 203.77 g/cm^3, beyond 1.0 to 2.6 of a clay specimen: left blank.");
     ReadingsGrid *sample = grid("MSHSdata");
     EXPECT_EQ((QStringList{sample->textMatrix(2, 1), sample->textMatrix(3, 1), sample->textMatrix(2, 3),
                            sample->textMatrix(3, 3)}),
@@ -1265,6 +1265,79 @@ TEST_F(UnconfinedFormTest, TheHelpPageFollowedAsWritten)
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtNo", QStringLiteral("PR-8"));
     expectLeavingAsksAndCancelStays(path);
+}
+
+// The fixture (50 mm by 100 mm, K 0.5, the undisturbed ring rising to 120 div at reading 25, 6.00 %) with reading 25's
+// load ring reading typed 1200 for 120, between 120 and 120: 600 kg on 20.89 cm^2 gave qu 28.73 ksc and a
+// sensitivity near 30. "Plot Graph" names the reading and leaves it out of the curve: qu stays that of the readings
+// around it, at most the largest other stress read, reading 23's 60 x 0.945 / 19.63 = 2.89 ksc, and at least reading
+// 24's 60 x 0.9425 / 19.63 = 2.88; the sensitivity over the remolded 40 div peak (about 0.97 ksc) stays about 3.
+TEST_F(UnconfinedFormTest, ALoadReadingTenTimesItsNeighboursIsNamedAndLeftOutOfThePeak)
+{
+    const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_jump.mdb"));
+    ASSERT_TRUE(makeUnconfinedFixture(ProgramFolder(), path));
+    open(path);
+    ReadingsGrid *g = grid("MSHUnconfined");
+    ASSERT_EQ(g->textMatrix(25, ColRing), "120");
+    typeInto("cmdInput1", "txtData1", 24, ColRing, QStringLiteral("1200"));
+    handPress("cmdStop1");
+    boxes.clear();
+    handPress("cmdCal");
+    find<QTabWidget>("SSTData")->setCurrentIndex(2);
+    handPress("cmdPlot");
+    const QStringList said = messageLines(boxes).filter(QStringLiteral("1200 at reading 25"));
+    ASSERT_EQ(said.size(), 1) << messageLines(boxes).join(u'\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("\"Undisturbed Sample\": Load Proving Ring Reading (div) at "
+                                                  "reading 25")))
+        << said[0].toStdString();
+    const double qu = box("txtCom")->text().toDouble();
+    EXPECT_GE(qu, 2.87);
+    EXPECT_LE(qu, 2.90);
+    EXPECT_NEAR(box("txtSen")->text().toDouble(), 2.96, 0.05);
+}
+
+// Slips of the hand on the large fixture (70.25 mm by 140.50 mm, 1185.35 g, the undisturbed ring reading 0, 217, 433
+// ... at dial 0, 25, 50 ...), typed through the form's own boxes and editors, each named by the input's caption at
+// "Calculate" and "Plot Graph". By hand: 10 mm/min over 140.50 mm is 7.12 % a minute, 0.1 mm/min 0.07 %, both beyond
+// the 0.5 to 2 %; 118.535 g in 7.025^2 x pi / 4 x 14.05 = 544.57 cm^3 is 0.22 g/cm^3, no clay specimen's.
+TEST_F(UnconfinedFormTest, SlipsOfTheHandAreNamedByTheirInput)
+{
+    const struct {
+        const char *name, *button, *editor;
+        int downs, rights;
+        const char *typed, *says;
+    } cases[] = {
+        {"rate x10", "txtRate", nullptr, 0, 0, "10",
+         "\"Undisturbed Sample\": Loading Rate 10 mm/min on a Sample Height of 140.50 mm is 7.12 % of the height"},
+        {"rate /10", "txtRate", nullptr, 0, 0, "0.1", "Sample Height of 140.50 mm is 0.07 % of the height a minute"},
+        {"weight /10", "cmdInput", "txtData", 0, 1, "118.535",
+         "\"Undisturbed Sample\": Weight of Sample, Sample Diameter and Sample Height give a Wet Unit Weight of 0.22"},
+        {"ring /10", "cmdInput1", "txtData1", 1, 1, "21.7", "Load Proving Ring Reading (div) at reading 2 (21.7 at"},
+        {"dial x10", "cmdInput1", "txtData1", 1, 0, "250",
+         "Deformation Dial Reading (div) at reading 2 (250 at reading 2) breaks the order"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("UNCONFINED_slip%1.mdb").arg(++n));
+        ASSERT_TRUE(makeUnconfinedLargeFixture(ProgramFolder(), path));
+        open(path);
+        boxes.clear();
+        if (c.editor) {
+            typeInto(c.button, c.editor, c.downs, c.rights, QString::fromLatin1(c.typed));
+            handPress(QString::fromLatin1(c.button)
+                          .replace(QStringLiteral("Input"), QStringLiteral("Stop"))
+                          .toLatin1()
+                          .constData());
+        } else {
+            typeIntoBox(c.button, QString::fromLatin1(c.typed));
+        }
+        handPress("cmdCal");
+        clickTab(find<QTabWidget>("SSTData"), 2);
+        handPress("cmdPlot");
+        const QStringList said = messageLines(boxes).filter(QString::fromLatin1(c.says));
+        EXPECT_EQ(said.size(), 1) << messageLines(boxes).join(u'\n').toStdString();
+    }
 }
 
 } // namespace

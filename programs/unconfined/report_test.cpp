@@ -189,7 +189,8 @@ TEST(UnconfinedReport, ReadingsKeptAfterABlankDialReadingArePrinted)
     RecordingSurface s;
     DrawUnconfinedReport(s, d, PageBrand(), false, QDate(2026, 12, 14));
     const double h = heightAt(12.5);
-    for (const auto &[text, r] : {std::pair{dial(0, 3), 3}, {dial(0, 5), 5}, {dial(0, 6), 6}, {QStringLiteral("7777"), 7}}) {
+    for (const auto &[text, r] :
+         {std::pair{dial(0, 3), 3}, {dial(0, 5), 5}, {dial(0, 6), 6}, {QStringLiteral("7777"), 7}}) {
         const auto t = findText(s, text, 1);
         ASSERT_TRUE(t) << text.toStdString();
         EXPECT_NEAR(t->p1.y(), 4400 + (r + 9) * h, 0.01) << text.toStdString();
