@@ -61,7 +61,7 @@ ReplicateJudgement judgeReplicates(const Readings &values, ReplicateTolerance to
     return j;
 }
 
-QList<int> jumpsAgainstNeighbours(const Readings &values, double factor)
+QList<int> jumpsAgainstNeighbours(const Readings &values, double factor, double firstAbove)
 {
     const Present p = present(values);
     const qsizetype n = p.value.size();
@@ -79,7 +79,9 @@ QList<int> jumpsAgainstNeighbours(const Readings &values, double factor)
         const qsizetype a = i == 0 ? 1 : i - 1;
         const qsizetype b = i == 0 ? 2 : (i == n - 1 ? n - 3 : i + 1);
         const int ra = ratio(p.value[i], p.value[a]), rb = ratio(p.value[i], p.value[b]);
-        if (ra != 0 && ra == rb)
+        const bool fallsAtTheStart = i == 0 && firstAbove > 0 && p.value[0] > 0 && p.value[1] > 0 && p.value[2] > 0 &&
+                                     p.value[0] >= firstAbove * std::max(p.value[1], p.value[2]);
+        if ((ra != 0 && ra == rb) || fallsAtTheStart)
             jumps << p.index[i];
     }
     return jumps;

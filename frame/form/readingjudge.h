@@ -29,7 +29,9 @@ ReplicateJudgement judgeReplicates(const Readings &values, ReplicateTolerance to
 // The readings of a curve that jump by `factor` or more against both their neighbours (each the nearest reading on
 // its side; a first or last reading against the two readings beside it): a digit or a unit slipped in one reading.
 // Readings of 0 and neighbours of the other sign are not compared (a curve starts at 0 and a dial may cross it).
-QList<int> jumpsAgainstNeighbours(const Readings &values, double factor = 10);
+// `firstAbove` (a curve that rises from its start, as a load read at rising deformations does): its first reading is a
+// jump too when it stands that many times above both readings after it, as no such curve falls threefold at once.
+QList<int> jumpsAgainstNeighbours(const Readings &values, double factor = 10, double firstAbove = 0);
 
 // The readings that break a column that must rise (an elapsed time, a load step, a deformation read in order): of
 // two readings out of order, the one whose removal puts the column back in order, the later where either would.

@@ -42,6 +42,11 @@ TEST(ReadingJudge, AReadingThatJumpsTenfoldAgainstBothNeighboursIsNamed)
     EXPECT_EQ(jumpsAgainstNeighbours(readings({100, 110, 10, 130})), QList<int>{2});
     EXPECT_EQ(jumpsAgainstNeighbours(readings({100, 110, 120, 1300})), QList<int>{3});
     EXPECT_EQ(jumpsAgainstNeighbours(readings({1500, 110, NAN, 120, 130})), QList<int>{0});
+    // A rising curve's first reading past its 0 start typed tenfold (30.8 as 308 before 61.7 and 92.5) stands 3.3 times
+    // above the readings after it: named where the curve is said to rise from its start, and a normal start is not.
+    EXPECT_EQ(jumpsAgainstNeighbours(readings({NAN, 308, 61.7, 92.5, 120}), 10, 3), QList<int>{1});
+    EXPECT_TRUE(jumpsAgainstNeighbours(readings({NAN, 308, 61.7, 92.5, 120})).isEmpty());
+    EXPECT_TRUE(jumpsAgainstNeighbours(readings({NAN, 30.8, 61.7, 92.5, 120}), 10, 3).isEmpty());
     // A dial crossing 0 and a rise of less than tenfold say nothing.
     EXPECT_TRUE(jumpsAgainstNeighbours(readings({-0.5, -0.1, 0.2, 0.6})).isEmpty());
     EXPECT_TRUE(jumpsAgainstNeighbours(readings({10, 95, 10})).isEmpty());

@@ -139,7 +139,6 @@ const QList<KnownFailure> &knownFailures()
     static const QList<KnownFailure> list{
         {"Tamsel", kScreenBeforeSave, "a penetration reading leaves its load and stress cells as they were"},
         {"Vornash", kScreenBeforeSave, "a sample cell changed by some routes leaves its worked cells as they were"},
-        {"Triaxial", kScreenBeforeSave, "a reading changed by some routes leaves its row's worked cells as they were"},
     };
     return list;
 }
@@ -1325,14 +1324,27 @@ protected:
                 m_uncertain.remove(b.editor->editor());
             }
         const int boxesBefore = m_messages.count();
+        const QStringList before = projectRows(m_path);
         press(m_walked.last(), [&] { clickToolbarKey(m_form.get(), QStringLiteral("tblMenuButton2")); });
-        checkSavedFile(m_messages.count() > boxesBefore);
+        // A save refused ("... Nothing was saved.") leaves the file as it was: no fresh form opened on it can give
+        // what the screen shows, nor does it hold what was typed since the last save.
+        bool refused = false;
+        for (int i = boxesBefore; i < m_messages.count(); ++i)
+            refused =
+                refused || m_messages.boxes()[size_t(i)].text.trimmed().endsWith(QLatin1String("Nothing was saved."));
+        if (!refused)
+            checkSavedFile(m_messages.count() > boxesBefore);
         // The save may set the boxes' texts again, which lets their selection and cursor go.
         for (QLineEdit *box : m_boxes)
             if (m_lines.contains(box)) {
                 m_lines[box].known = false;
                 m_lines[box].all = false;
             }
+        if (refused) {
+            if (projectRows(m_path) != before)
+                fault(QStringLiteral("the save said \"Nothing was saved\" and the file changed"));
+            return;
+        }
         const QStringList saved = projectRows(m_path);
         const QString copy = dataFile(QStringLiteral("Fresh.mdb"));
         QFile::remove(copy);

@@ -448,7 +448,8 @@ TriaxialPeak FindPeakDeviatorStress(int specimen, const TextTable &grid, const Q
         }
         return values;
     };
-    const QList<int> jumps = jumpsAgainstNeighbours(column(kColReading, false));
+    // Loads rise from the start of the shearing: a first load standing three times above the next two is slipped too.
+    const QList<int> jumps = jumpsAgainstNeighbours(column(kColReading, false), 10, 3);
     // A deformation at a strain of 100 % or more is named by Calculate and judged no further.
     Readings deforms = column(kColDeform, true);
     for (int i = 0; i < grid.rows(); ++i)

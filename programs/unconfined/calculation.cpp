@@ -697,14 +697,14 @@ UnconfinedPlotResult PlotUnconfined(const TextTable &undisturbed, const TextTabl
         // A load ring reading ten times above or below both its neighbours is a digit or unit slipped, no strength
         // of the soil: it is named and left out of the curve and its peak.
         // The ring's 0 before the load takes hold is no reading to compare: the second reading is judged against
-        // the third and fourth.
+        // the third and fourth, and, as the load rises from the start, named too when three times above both.
         Readings rings;
         for (int r = 1; r <= n; ++r) {
             const std::optional<double> v = strictNumber(g.cell(r, ColRing));
             rings << (v && *v != 0 ? v : std::nullopt);
         }
         QList<int> jumped;
-        for (int i : jumpsAgainstNeighbours(rings))
+        for (int i : jumpsAgainstNeighbours(rings, 10, 3))
             jumped << i + 1;
         if (!jumped.isEmpty()) {
             for (int r : jumped)
