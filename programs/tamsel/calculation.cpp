@@ -1,5 +1,7 @@
 #include "programs/tamsel/calculation.h"
 
+#include "frame/form/readingjudge.h"
+
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/spline.h"
@@ -196,15 +198,52 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
                        .arg(readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
                             readableText(water.cell(4, c).trimmed()))));
     }
+    // The three containers of a condition hold soil of one batch, mixed to one water content before the molds were
+    // compacted; soaked, the looser molds take up a few points more. One further than 2 points and a fifth of the
+    // middle one from the others is a weighing slipped, named and left out of the average; where none can be told the
+    // slipped one, they are named.
+    ReplicateJudgement agree[2];
+    for (int g = 0; g < 2; ++g) {
+        const int first = 1 + 3 * g;
+        Readings contents;
+        for (int j = first; j < first + 3; ++j)
+            contents << strictNumber(water.cell(5, j));
+        agree[g] = judgeReplicates(contents, {2, 0.2});
+        QStringList far, near, all;
+        for (int i = 0; i < 3; ++i) {
+            if (!contents[i])
+                continue;
+            const QString shown = readableText(water.cell(5, first + i).trimmed());
+            all << QStringLiteral("container %1 %2 %").arg(TamselColumnNumber(water, first + i), shown);
+            (agree[g].far.contains(i) ? far : near) << shown;
+        }
+        const QString condition = g == 0 ? QStringLiteral("before soaking") : QStringLiteral("after soaking");
+        if (!agree[g].far.isEmpty()) {
+            const int c = first + agree[g].far.first();
+            problems << QStringLiteral("Water Content %1, container %2, %3 %, lies far from the others' (%4 %): "
+                                       "check its \"Weight of Wet Soil + Container\" %5, \"Weight of Dry Soil + "
+                                       "Container\" %6 and \"Weight of Container\" %7. It is left out of the average.")
+                            .arg(condition, TamselColumnNumber(water, c), listed(far), listed(near),
+                                 readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
+                                 readableText(water.cell(4, c).trimmed()));
+        } else if (agree[g].undecided) {
+            problems << QStringLiteral("Water Content %1 disagrees between %2, and none can be told the slipped one: "
+                                       "check their weights. The average is left blank.")
+                            .arg(condition, listed(all));
+        }
+    }
     for (int c = 1; c < kTamselWaterCols; ++c) {
         water.setCell(6, c, QString());
         if (!inTest[c])
             continue;
         const int first = c <= 3 ? 1 : 4;
+        const ReplicateJudgement &judged = agree[c <= 3 ? 0 : 1];
+        if (judged.undecided)
+            continue;
         double sum = 0;
         int count = 0;
         for (int j = first; j < first + 3; ++j)
-            if (const auto w = strictNumber(water.cell(5, j))) {
+            if (const auto w = strictNumber(water.cell(5, j)); w && !judged.far.contains(j - first)) {
                 sum += *w;
                 ++count;
             }
@@ -256,13 +295,14 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
                                                     : QStringLiteral("above %1 g/cm3").arg(most));
             continue;
         }
-        // So is one below any soil's, a volume typed x100: named once, and no dry density is worked from it.
-        if (!withinBounds(Quantity::Density, wetValue)) {
-            const QuantityBounds bounds = boundsOf(Quantity::Density);
-            problems << QStringLiteral("%1: Wet Density %2 g/cm3, below %3, from \"Weight of TAMSEL Mold + Compaction "
-                                       "Soil\" in \"Volume of Mold\"; left blank.")
+        // So is one beyond a compacted soil's, a volume typed x100: named once, and no dry density is worked from it.
+        if (!withinBounds(kTamselWetDensityBounds, wetValue)) {
+            const QuantityBounds &bounds = kTamselWetDensityBounds;
+            problems << QStringLiteral("%1: Wet Density %2 g/cm3, %3 %4, from \"Weight of TAMSEL Mold + Compaction "
+                                       "Soil\" less \"Weight of TAMSEL Mold\" in \"Volume of Mold\"; left blank.")
                             .arg(place.left(1).toUpper() + place.mid(1), readableNumber(wetValue, u"#0.000"),
-                                 plainText(bounds.low));
+                                 wetValue < bounds.low ? QStringLiteral("below") : QStringLiteral("above"),
+                                 plainText(wetValue < bounds.low ? bounds.low : bounds.high));
             continue;
         }
         const QString wet = fitted(wetValue, u"#0.00", inputName("Wet Density", place), problems);
@@ -283,10 +323,10 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
             continue;
         }
         const double dry = Val(wet) / divisor;
-        if (std::isfinite(dry) && !withinBounds(Quantity::Density, dry)) {
+        if (std::isfinite(dry) && !withinBounds(kTamselDryDensityBounds, dry)) {
             problems << QStringLiteral("Dry Density, %1 would be %2 g/cm3, beyond %3: the wet density %4 over 1 + "
                                        "the average water content %5 % / 100. It is left blank.")
-                            .arg(place, readableNumber(dry, u"#0.000"), boundsOf(Quantity::Density).what, wet,
+                            .arg(place, readableNumber(dry, u"#0.000"), kTamselDryDensityBounds.what, wet,
                                  readableText(water.cell(6, c).trimmed()));
             continue;
         }
@@ -329,6 +369,13 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
     double h0 = 0;
     if (later)
         h0 = missing.read(h0Text, QStringLiteral("Height of Sample"), Allowed::AboveZero).value_or(0);
+    // A height no mold holds (a unit slipped: 0.1164 for 11.64 cm) would give every swell a hundred times its own.
+    if (h0 > 0 && !withinBounds(kTamselHeightBounds, h0)) {
+        problems << QStringLiteral("\"Height of Sample\" %1 cm lies beyond %2: the molds hold a sample 11.64 cm "
+                                   "(4.584 in) or 12.7 cm (5 in) high. The swells are left blank.")
+                        .arg(readableText(h0Text.trimmed()), kTamselHeightBounds.what);
+        h0 = 0;
+    }
     // The readings after the first whose elapsed time can be told.
     QList<int> rows{first};
     for (int r = first + 1; r < kTamselSwellRows; ++r) {
@@ -450,10 +497,8 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                  boundsOf(Quantity::Swell).what, beyondFrom, readableText(h0Text.trimmed()));
         else if (!beyondValues.isEmpty()) {
             // Their values as the form would show them: one when they all read alike, else the least and the most.
-            const QString low =
-                readableNumber(*std::min_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
-            const QString high =
-                readableNumber(*std::max_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
+            const QString low = readableNumber(*std::min_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
+            const QString high = readableNumber(*std::max_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
             const QuantityBounds bounds = boundsOf(Quantity::Swell);
             problems << QStringLiteral("Swell (%) of %1 readings, %2 %, lies beyond %3 to %4 %: their Swell (mm) over "
                                        "\"Height of Sample\" %5; left blank.")
@@ -507,7 +552,7 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
     }
     const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"), Allowed::AboveZero);
     TooWide wide;
-    QString singleFrom; // the dial reading and K of a single load too wide
+    QString singleFrom;        // the dial reading and K of a single load too wide
     QList<int> beyondLoads[3]; // by mold, the readings whose load lies beyond the piston's
     QString beyondFrom;        // the dial reading and K of the last of them
     double beyondValue = 0;
@@ -726,7 +771,7 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate)
         for (int m = 0; m < 3; ++m) {
             const auto stress = strictNumber(penetrate.cell(r, 3 + 3 * m));
             const std::optional<double> ratio = stress ? std::optional<double>(*stress * 100 / of) : std::nullopt;
-            const bool within = ratio && withinBounds(Quantity::BearingRatio, *ratio);
+            const bool within = ratio && withinBounds(kTamselRatioBounds, *ratio);
             (at01 ? ratios.at01 : ratios.at02)[m] = within ? ratio : std::nullopt;
             (at01 ? ratios.beyond01 : ratios.beyond02)[m] = ratio && !within ? ratio : std::nullopt;
         }
@@ -764,7 +809,7 @@ QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatio
     const bool one = values.size() == 1;
     const QString shown =
         values.size() <= 3 ? listed(values) : QStringLiteral("up to ") + readableText(Format(furthest, u"#0.00"));
-    const QuantityBounds bounds = boundsOf(Quantity::BearingRatio);
+    const QuantityBounds &bounds = kTamselRatioBounds;
     bool above = true;
     for (const auto &set : both)
         for (int m = 0; m < 3; ++m)
@@ -1087,11 +1132,11 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
     SplineStatus status;
     if (const std::optional<double> ratio = firstBracketingRatio(d.points, d.work, stepValue, d.target, status)) {
         // The curve swinging below 0 between its molds gives no design value.
-        if (!withinBounds(Quantity::BearingRatio, *ratio)) {
+        if (!withinBounds(kTamselRatioBounds, *ratio)) {
             d.reason = QStringLiteral("The dry density - bearing ratio curve reads %1 % at the density %2 g/cm^3, "
                                       "beyond %3; the design value is left blank.\n")
                            .arg(readableText(Format(*ratio, u"#0.00")), readableText(Format(d.target, u"#0.000")),
-                                boundsOf(Quantity::BearingRatio).what) +
+                                kTamselRatioBounds.what) +
                        TamselCurveDensitiesLine(grids, unsoaked);
             return d;
         }
