@@ -465,6 +465,18 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                           reading, missing, Allowed::AnyValue, &none);
             if (none)
                 blankMolds << TamselColumnNumber(compaction, m + 1);
+            // A swell dial moves by fractions of a mm a day from wherever it was set: a reading ten times above or
+            // below both its neighbours is a digit or unit slipped, named with its reading.
+            if (const QList<int> jumps = jumpsAgainstNeighbours(dials, 10); !jumps.isEmpty()) {
+                QList<int> numbers;
+                for (int i : jumps)
+                    numbers << rows[i] - first + 1;
+                problems << QStringLiteral("Swell (mm) of %1 at %2 (%3 at the first) lies ten times or more above or "
+                                           "below the readings either side: check it.")
+                                .arg(moldName(compaction, m),
+                                     namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                                     readableText(sw.cell(rows[jumps.first()], j).trimmed()));
+            }
             for (int i = 1; i < rows.size(); ++i) {
                 if (h0 == 0 || !dials[0] || !dials[i])
                     continue;
@@ -550,6 +562,19 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
         all << r;
         missing.read(pen.cell(r, 0), QStringLiteral("Penetration, ") + reading(r));
     }
+    // The piston goes down through a test: a penetration out of the column's rising order is a digit slipped.
+    Readings depths;
+    for (int r = 0; r < rows; ++r)
+        depths << strictNumber(pen.cell(r, 0));
+    if (const QList<int> broken = outOfRisingOrder(depths); !broken.isEmpty()) {
+        QList<int> numbers;
+        for (int i : broken)
+            numbers << i + 1;
+        problems << QStringLiteral("Penetration (in) at %1 breaks the rising order of its column (%2 at %3): the "
+                                   "piston goes down through a test. Check it.")
+                        .arg(namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                             readableText(pen.cell(broken.first(), 0).trimmed()), reading(broken.first()));
+    }
     const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"), Allowed::AboveZero);
     TooWide wide;
     QString singleFrom;        // the dial reading and K of a single load too wide
@@ -563,6 +588,34 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
                                       reading, missing, Allowed::ZeroOrMore, &none);
         if (none)
             blankMolds << TamselColumnNumber(compaction, m + 1);
+        // The load rises smoothly with the penetration: a dial reading three times above or below both neighbours is
+        // a digit or unit slipped. Readings of 0 are no neighbours, and the first one read far below the next is the
+        // curve's rise.
+        Readings nonzero(dials.begin(), dials.end());
+        for (std::optional<double> &v : nonzero)
+            if (v && *v == 0)
+                v.reset();
+        QList<int> jumps = jumpsAgainstNeighbours(nonzero, 3);
+        for (int first = 0; first < nonzero.size(); ++first)
+            if (nonzero[first]) {
+                for (int next = first + 1; next < nonzero.size(); ++next)
+                    if (nonzero[next]) {
+                        if (*nonzero[first] < *nonzero[next])
+                            jumps.removeAll(first);
+                        break;
+                    }
+                break;
+            }
+        if (!jumps.isEmpty()) {
+            QList<int> numbers;
+            for (int i : jumps)
+                numbers << i + 1;
+            problems << QStringLiteral("Load Dial Reading of %1 at %2 (%3 at the first) lies three times or more above "
+                                       "or below the readings either side: check it.")
+                            .arg(moldName(compaction, m),
+                                 namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                                 readableText(pen.cell(jumps.first(), j).trimmed()));
+        }
         for (int r = 0; r < rows; ++r) {
             pen.setCell(r, j + 1, QString());
             pen.setCell(r, j + 2, QString());
@@ -594,6 +647,13 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
     int beyondCount = 0;
     for (const QList<int> &readings : beyondLoads)
         beyondCount += int(readings.size());
+    // The load rings made for the test read from about 0.45 lb/div (2 kN over 1000 divisions) to about 110 lb/div
+    // (50 kN over 100): a constant beyond 0.2 to 200 lb/div is a unit or digit slipped, named unless the loads it
+    // gives are named beyond or too wide already.
+    if (k && *k > 0 && (*k < 0.2 || (*k > 200 && beyondCount == 0 && wide.isEmpty())))
+        problems << QStringLiteral("\"Prov. Ring Constant, K\" %1 lb/div lies beyond 0.2 to 200 lb/div, the load rings "
+                                   "made for the test: check it.")
+                        .arg(readableText(kText.trimmed()));
     bool beyondSaid[3] = {};
     for (int m = 0; m < 3; ++m) {
         if (beyondSaid[m] || beyondLoads[m].isEmpty())

@@ -12,6 +12,7 @@
 #include "platform/textnum.h"
 
 #include <QEvent>
+#include <cmath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -744,6 +745,16 @@ QStringList TamselForm::calculate()
         if (waterLines.contains(line))
             fromWater << line;
     warnedFrom(fromWater, {m_water});
+    // The surcharge is one to ten annular weights of 2.27 kg (5 lb) on the specimen: another weight is a unit slipped.
+    const std::optional<double> w = strictNumber(m_weight->text());
+    const double weights = w ? std::round(*w / 2.27) : 0;
+    if (w && !(weights >= 1 && weights <= 10 && std::abs(*w - weights * 2.27) <= 0.1)) {
+        const QString line = QStringLiteral("\"Surcharged Weight\" %1 kg is no whole number of the annular weights of "
+                                            "2.27 kg (5 lb), one to ten of them: check it.")
+                                 .arg(readableText(m_weight->text().trimmed()));
+        warnedFrom({line}, {m_weight});
+        messages << line;
+    }
     showGrids(g);
     // A design value shown follows the readings as now calculated, and is blank when they no longer give one (its
     // curve cannot be built, or the density lies off it), whether or not a graph was plotted.

@@ -1340,6 +1340,10 @@ TEST_F(TamselFormTest, AHeightOrRingConstantSlippedIsNamedAndItsResultsLeftBlank
         {"txtK", "0.025",
          "TAMSEL at 0.1 and 0.2 in of molds M1, M2 and M3 are up to 0.15 %, beyond a bearing ratio of 0.5 to 400 %: "
          "\"Prov. Ring Constant, K\" 0.025 x the dial readings; left blank."},
+        // 45.4 kg for 4.54 is twenty annular weights of 2.27 kg, more than a mold carries.
+        {"txtWeight", "45.4",
+         "\"Surcharged Weight\" 45.4 kg is no whole number of the annular weights of 2.27 kg (5 lb), one to ten of "
+         "them: check it."},
     };
     for (const auto &slip : slips) {
         SCOPED_TRACE(slip.box);
@@ -1349,6 +1353,9 @@ TEST_F(TamselFormTest, AHeightOrRingConstantSlippedIsNamedAndItsResultsLeftBlank
         open(path);
         ASSERT_FALSE(box("txtTamsel")->text().isEmpty());
         typeIntoBox(slip.box, QString::fromLatin1(slip.typed));
+        // "Prov. Ring Constant, K" 0.025 lb/div is no load ring's either.
+        if (QLatin1String(slip.box) == QLatin1String("txtK"))
+            boxes.clear();
         boxes.clear();
         press("cmdcalculate");
         press("cmdGraph");
@@ -1357,6 +1364,8 @@ TEST_F(TamselFormTest, AHeightOrRingConstantSlippedIsNamedAndItsResultsLeftBlank
         for (const Messages::Box &b : boxes.boxes())
             said += b.text + u'\n';
         EXPECT_TRUE(said.contains(QString::fromLatin1(slip.said))) << said.toStdString();
+        if (QLatin1String(slip.box) == QLatin1String("txtWeight"))
+            continue;
         if (QLatin1String(slip.box) == QLatin1String("txtH0")) {
             for (int col : {4, 6, 8})
                 EXPECT_EQ(grid("MSHSwell")->textMatrix(lastSwell, col), "") << col;

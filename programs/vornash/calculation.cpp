@@ -367,20 +367,43 @@ ShearLeftBlank shearLeftBlank(const TextTable &sample, const TextTable &readings
     return left;
 }
 
-// The readings judged against their neighbours: a proving ring reading ten times above or below the readings either
+// The readings judged against their neighbours: a proving ring reading three times above or below the readings either
 // side of it is a slipped digit or unit, named with its reading and its force and stress left blank, so no peak is
 // taken from it; a horizontal displacement that breaks the rising order of its column is named with its reading.
-// The readings of a curve tenfold off both neighbours; the first one read lying far below the next is the curve's
-// rise from 0, not a slip.
+// The readings of a curve three times or more above or below both neighbours: a shear or settlement curve moves
+// smoothly from one reading to the next, so such a spike is a digit or unit slipped. Readings of 0 (the curve's
+// start) are no neighbours; the first one read lying far below the next is the curve's rise, not a slip.
 QList<int> curveJumps(const Readings &values)
 {
-    QList<int> jumps = jumpsAgainstNeighbours(values);
+    Readings nonzero = values;
+    for (std::optional<double> &v : nonzero)
+        if (v && *v == 0)
+            v.reset();
+    QList<int> jumps = jumpsAgainstNeighbours(nonzero, 3);
+    // A reading ten times the size of both neighbours is a spike whatever their signs (a curve crossing 0).
+    Readings sizes = nonzero;
+    for (std::optional<double> &v : sizes)
+        if (v)
+            v = std::abs(*v);
+    for (int i : jumpsAgainstNeighbours(sizes, 10))
+        if (!jumps.contains(i)) {
+            QList<double> beside;
+            for (int step : {-1, 1})
+                for (int k = i + step; k >= 0 && k < sizes.size(); k += step)
+                    if (sizes[k]) {
+                        beside << *sizes[k];
+                        break;
+                    }
+            if (std::all_of(beside.begin(), beside.end(), [&](double b) { return *sizes[i] > b; }))
+                jumps << i;
+        }
+    std::sort(jumps.begin(), jumps.end());
     int first = 0;
-    while (first < values.size() && !(values[first] && std::isfinite(*values[first])))
+    while (first < nonzero.size() && !(nonzero[first] && std::isfinite(*nonzero[first])))
         ++first;
-    for (int next = first + 1; next < values.size(); ++next)
-        if (values[next] && std::isfinite(*values[next])) {
-            if (jumps.contains(first) && std::abs(*values[first]) < std::abs(*values[next]))
+    for (int next = first + 1; next < nonzero.size(); ++next)
+        if (nonzero[next] && std::isfinite(*nonzero[next])) {
+            if (jumps.contains(first) && std::abs(*nonzero[first]) < std::abs(*nonzero[next]))
                 jumps.removeAll(first);
             break;
         }
@@ -418,8 +441,8 @@ QStringList judgeReadings(TextTable &readings, int last)
         }
     }
     if (const QList<ReadingGroup> groups = readingGroups(jumps); !groups.isEmpty())
-        lines << QStringLiteral("%1 at %2 lies ten times or more above or below the readings either side (%3): check "
-                                "it. Its shear force and stress are left blank and out of the peak.")
+        lines << QStringLiteral("%1 at %2 lies three times or more above or below the readings either side (%3): "
+                                "check it. Its shear force and stress are left blank and out of the peak.")
                      .arg(readingCaption(kColRing1), joinedReadingGroups(groups), firstJump);
     // A normal displacement tenfold off both its neighbours is named too: it only draws the displacement graph.
     std::array<QList<int>, kShearSpecimens> normalJumps;
@@ -435,8 +458,8 @@ QStringList judgeReadings(TextTable &readings, int last)
         }
     }
     if (const QList<ReadingGroup> groups = readingGroups(normalJumps); !groups.isEmpty())
-        lines << QStringLiteral("%1 at %2 (%3 at the first) lies ten times or more above or below the readings either "
-                                "side: check it.")
+        lines << QStringLiteral("%1 at %2 (%3 at the first) lies three times or more above or below the readings "
+                                "either side: check it.")
                      .arg(readingCaption(kColNormal1), joinedReadingGroups(groups), firstNormal);
     Readings displacement;
     for (int r = first; r <= last; ++r)

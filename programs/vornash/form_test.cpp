@@ -130,7 +130,8 @@ TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
 // The fixture, plotted (peaks 0.59, 1.19, 1.79 kg/cm^2 at normal stresses 0.50, 1.00, 2.00), with one input stored
 // as the user stores it: at once, before any button and without a box, reading 11's row and the envelope's labels
 // show what the inputs give. By hand, the least-squares line through the three points gives c and phi = atan m.
-// - Specimen 1's ring reading 14 typed 80 (Enter): 80 x 0.36 = 28.80 kg, 28.80 / 36 = 0.80, its new peak; the line
+// - Specimen 1's ring reading 59 at its peak (reading 64) typed 80 (Enter): 80 x 0.36 = 28.80 kg, 28.80 / 36 = 0.80,
+//   its new peak; the line
 //   through (0.5, 0.80), (1, 1.19), (2, 1.79): m = 0.76 / 1.16667 = 0.65143, c = 1.26 - 0.76 = 0.500, 33.081 degrees.
 // - K 0.36 typed 0.72 (Tab): 14 x 0.72 = 10.08 kg, 0.28; peaks 1.18, 2.38, 3.58: m = 1.8 / 1.16667 = 1.54286,
 //   c = 2.38 - 1.8 = 0.580, 57.051 degrees.
@@ -139,7 +140,8 @@ TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
 //   40.601 degrees.
 TEST_F(VornashFormTest, AStoredInputShowsItsRowAndTheEnvelopeAtOnce)
 {
-    const int row = kShearFirstReadingRow + 10;
+    const int peak = kShearFirstReadingRow + 63;
+    int row = kShearFirstReadingRow + 10;
     struct Case {
         const char *name;
         std::function<void()> store;
@@ -147,8 +149,10 @@ TEST_F(VornashFormTest, AStoredInputShowsItsRowAndTheEnvelopeAtOnce)
     } cases[] = {
         {"ring reading",
          [&] {
+             row = peak;
              clickTab(find<QTabWidget>("SSTData"), 1);
              const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHPenetration"));
+             ASSERT_EQ(grid("MSHPenetration")->textMatrix(row, kColRing1), "59");
              ASSERT_EQ(reachCell(form, *entry, row, kColRing1), QString());
              QTest::keyClicks(entry->editor->editor(), QStringLiteral("80"));
              key(entry->editor->editor(), Qt::Key_Return);
@@ -167,6 +171,7 @@ TEST_F(VornashFormTest, AStoredInputShowsItsRowAndTheEnvelopeAtOnce)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        row = kShearFirstReadingRow + 10;
         const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"),
                                                  QStringLiteral("In") + QString::number(&c - cases));
         ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
@@ -818,9 +823,10 @@ TEST_F(VornashFormTest, ASaveAfterASizeThatGivesNoAreaNamesTheSize)
 }
 
 // The fixture's ring readings of specimen 1 run 5, 7, 8 at readings 5 to 7; reading 6 typed 107 lies over ten times
-// above both. "Calculate" names it with its reading, leaves its force and stress blank, and the envelope stays on the
-// peaks 0.59, 1.19, 1.79 kg/cm^2 at 0.50, 1.00, 2.00: by hand m = 0.9 / 1.16667 = 0.77143, c = 1.19 - 0.9 = 0.290,
-// phi = atan 0.77143 = 37.648 degrees. A horizontal displacement 60 typed 600 breaks the column's rising order.
+// above both, where a shear curve moves smoothly. "Calculate" names it with its reading, leaves its force and stress
+// blank, and the envelope stays on the peaks 0.59, 1.19, 1.79 kg/cm^2 at 0.50, 1.00, 2.00: by hand m = 0.9 / 1.16667 =
+// 0.77143, c = 1.19 - 0.9 = 0.290, phi = atan 0.77143 = 37.648 degrees. A horizontal displacement 60 typed 600 breaks
+// the column's rising order.
 TEST_F(VornashFormTest, AReadingOutOfLineWithItsNeighboursIsNamedAndTakesNoPeak)
 {
     const int row = kShearFirstReadingRow + 5;
@@ -829,8 +835,9 @@ TEST_F(VornashFormTest, AReadingOutOfLineWithItsNeighboursIsNamedAndTakesNoPeak)
         const char *typed, *said;
     } slips[] = {
         {kColRing1, "107",
-         "Proving Ring Reading (Div) at reading 6 of specimen 1 lies ten times or more above or below the readings "
-         "either side (107 beside 5 and 8): check it. Its shear force and stress are left blank and out of the peak."},
+         "Proving Ring Reading (Div) at reading 6 of specimen 1 lies three times or more above or below the "
+         "readings either side (107 beside 5 and 8): check it. Its shear force and stress are left blank and out of "
+         "the peak."},
         {kColHorizontal, "600",
          "Horizontal Displacement (x 0.01mm) at reading 6 breaks the rising order of its column (600 at reading 6): "
          "the box moves one way through a test. Check it."},
