@@ -292,10 +292,16 @@ QList<PhysicalPlace> triaxial()
 
 QList<PhysicalPlace> vornash()
 {
+    const PhysicalRange wet = range(1.0, 2.6, "g/cm3",
+                                    "a soil specimen in a shear box: a soft organic clay about 1.3 wet, a dense "
+                                    "gravelly sand about 2.3; a peat floats near 1.0 and none passes 2.6");
+    const PhysicalRange dry = range(0.3, 2.4, "g/cm3",
+                                    "a shear box specimen dry: a peat's about 0.3, the densest sand's about 2.2; none "
+                                    "passes 2.4");
     const QString g = QStringLiteral("MSHSdata"), p = QStringLiteral("MSHPenetration");
     QList<PhysicalPlace> t{cells(g, kAny, 0, kText),   cells(g, kAny, 2, kText),  cells(g, 5, 1, kSpecimenAreaCm2),
-                           cells(g, 6, 1, kVolumeCm3), cells(g, 7, 1, kLabMassG), cells(g, 8, 1, kWetDensity),
-                           cells(g, 9, 1, kDryDensity)};
+                           cells(g, 6, 1, kVolumeCm3), cells(g, 7, 1, kLabMassG), cells(g, 8, 1, wet),
+                           cells(g, 9, 1, dry)};
     for (int c = 3; c <= 5; ++c)
         t << cells(g, 5, c, kSoilStressKsc) << cells(g, 6, c, kLabMassG) << cells(g, 7, c, kLabMassG)
           << cells(g, 8, c, kWaterContent) << cells(g, 9, c, kWaterContent);
@@ -466,20 +472,31 @@ QList<PhysicalPlace> kelpram()
 
 QList<PhysicalPlace> tamsel()
 {
+    const PhysicalRange wet =
+        range(1.3, 2.6, "g/cm3",
+              "a soil compacted in the mold: a highly plastic clay at 10 blows about 1.5 wet, a well graded gravel at "
+              "56 blows about 2.5");
+    const PhysicalRange dry = range(1.0, 2.4, "g/cm3",
+                                    "the same compacted soils dry: about 1.1 for a highly plastic clay at 10 blows, "
+                                    "about 2.3 for a well graded gravel at 56");
+    const PhysicalRange ratio =
+        range(0.5, 400, "%",
+              "a soaked soft clay gives about 1 % and below 0.5 % the piston sinks under the surcharge alone; crushed "
+              "rock gives 100 to 300 %: the test's own span from subgrade to base course, past a factor of ten");
     const QString water = QStringLiteral("MSHWater"), compaction = QStringLiteral("MSHCompaction"),
                   swell = QStringLiteral("MSHSwell"), penetrate = QStringLiteral("MSHPenetrate1"),
                   summary = QStringLiteral("MSHSummary");
     QList<PhysicalPlace> t{cells(water, 5, kAny, kWaterContent),
                            cells(water, 6, kAny, kWaterContent),
-                           cells(compaction, 6, kAny, kWetDensity),
-                           cells(compaction, 7, kAny, kDryDensity),
+                           cells(compaction, 6, kAny, wet),
+                           cells(compaction, 7, kAny, dry),
                            cells(swell, kAny, 2, kSoakHours),
                            cells(QStringLiteral("MSHHswell"), kAny, kAny, kText),
                            cells(QStringLiteral("MSHPenetrate"), kAny, kAny, kText),
                            cells(summary, 1, kAny, kBlowsPerLayer),
-                           cells(summary, 2, kAny, kBearingRatio),
-                           cells(summary, 3, kAny, kBearingRatio),
-                           cells(summary, 4, kAny, kDryDensity),
+                           cells(summary, 2, kAny, ratio),
+                           cells(summary, 3, kAny, ratio),
+                           cells(summary, 4, kAny, dry),
                            cells(summary, 5, kAny, kWaterContent),
                            cells(summary, 6, kAny, kSwell),
                            cells(summary, 7, kAny, kAbsorbed),
@@ -487,7 +504,7 @@ QList<PhysicalPlace> tamsel()
                            box("txtHammer", kHammerLb),
                            box("txtHeight", kDropIn),
                            box("txtLayer", kLayers),
-                           box("txtTamsel", kBearingRatio)};
+                           box("txtTamsel", ratio)};
     for (int m = 0; m < 3; ++m)
         t << cells(swell, kAny, 4 + 2 * m, kSwell) << cells(penetrate, kAny, 2 + 3 * m, kCbrLoadLb)
           << cells(penetrate, kAny, 3 + 3 * m, kCbrStressPsi);

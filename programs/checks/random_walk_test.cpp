@@ -137,7 +137,6 @@ const QList<KnownFailure> &knownFailures()
     // These programs still show some computed cells worked from readings changed since, until the next Calculate or
     // save works them out again.
     static const QList<KnownFailure> list{
-        {"Tamsel", kScreenBeforeSave, "a penetration reading leaves its load and stress cells as they were"},
         {"Vornash", kScreenBeforeSave, "a sample cell changed by some routes leaves its worked cells as they were"},
     };
     return list;

@@ -1,5 +1,7 @@
 #include "programs/tamsel/calculation.h"
 
+#include "frame/form/readingjudge.h"
+
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/spline.h"
@@ -196,15 +198,52 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
                        .arg(readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
                             readableText(water.cell(4, c).trimmed()))));
     }
+    // The three containers of a condition hold soil of one batch, mixed to one water content before the molds were
+    // compacted; soaked, the looser molds take up a few points more. One further than 2 points and a fifth of the
+    // middle one from the others is a weighing slipped, named and left out of the average; where none can be told the
+    // slipped one, they are named.
+    ReplicateJudgement agree[2];
+    for (int g = 0; g < 2; ++g) {
+        const int first = 1 + 3 * g;
+        Readings contents;
+        for (int j = first; j < first + 3; ++j)
+            contents << strictNumber(water.cell(5, j));
+        agree[g] = judgeReplicates(contents, {2, 0.2});
+        QStringList far, near, all;
+        for (int i = 0; i < 3; ++i) {
+            if (!contents[i])
+                continue;
+            const QString shown = readableText(water.cell(5, first + i).trimmed());
+            all << QStringLiteral("container %1 %2 %").arg(TamselColumnNumber(water, first + i), shown);
+            (agree[g].far.contains(i) ? far : near) << shown;
+        }
+        const QString condition = g == 0 ? QStringLiteral("before soaking") : QStringLiteral("after soaking");
+        if (!agree[g].far.isEmpty()) {
+            const int c = first + agree[g].far.first();
+            problems << QStringLiteral("Water Content %1, container %2, %3 %, lies far from the others' (%4 %): "
+                                       "check its \"Weight of Wet Soil + Container\" %5, \"Weight of Dry Soil + "
+                                       "Container\" %6 and \"Weight of Container\" %7. It is left out of the average.")
+                            .arg(condition, TamselColumnNumber(water, c), listed(far), listed(near),
+                                 readableText(water.cell(2, c).trimmed()), readableText(water.cell(3, c).trimmed()),
+                                 readableText(water.cell(4, c).trimmed()));
+        } else if (agree[g].undecided) {
+            problems << QStringLiteral("Water Content %1 disagrees between %2, and none can be told the slipped one: "
+                                       "check their weights. The average is left blank.")
+                            .arg(condition, listed(all));
+        }
+    }
     for (int c = 1; c < kTamselWaterCols; ++c) {
         water.setCell(6, c, QString());
         if (!inTest[c])
             continue;
         const int first = c <= 3 ? 1 : 4;
+        const ReplicateJudgement &judged = agree[c <= 3 ? 0 : 1];
+        if (judged.undecided)
+            continue;
         double sum = 0;
         int count = 0;
         for (int j = first; j < first + 3; ++j)
-            if (const auto w = strictNumber(water.cell(5, j))) {
+            if (const auto w = strictNumber(water.cell(5, j)); w && !judged.far.contains(j - first)) {
                 sum += *w;
                 ++count;
             }
@@ -256,13 +295,14 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
                                                     : QStringLiteral("above %1 g/cm3").arg(most));
             continue;
         }
-        // So is one below any soil's, a volume typed x100: named once, and no dry density is worked from it.
-        if (!withinBounds(Quantity::Density, wetValue)) {
-            const QuantityBounds bounds = boundsOf(Quantity::Density);
-            problems << QStringLiteral("%1: Wet Density %2 g/cm3, below %3, from \"Weight of TAMSEL Mold + Compaction "
-                                       "Soil\" in \"Volume of Mold\"; left blank.")
+        // So is one beyond a compacted soil's, a volume typed x100: named once, and no dry density is worked from it.
+        if (!withinBounds(kTamselWetDensityBounds, wetValue)) {
+            const QuantityBounds &bounds = kTamselWetDensityBounds;
+            problems << QStringLiteral("%1: Wet Density %2 g/cm3, %3 %4, from \"Weight of TAMSEL Mold + Compaction "
+                                       "Soil\" less \"Weight of TAMSEL Mold\" in \"Volume of Mold\"; left blank.")
                             .arg(place.left(1).toUpper() + place.mid(1), readableNumber(wetValue, u"#0.000"),
-                                 plainText(bounds.low));
+                                 wetValue < bounds.low ? QStringLiteral("below") : QStringLiteral("above"),
+                                 plainText(wetValue < bounds.low ? bounds.low : bounds.high));
             continue;
         }
         const QString wet = fitted(wetValue, u"#0.00", inputName("Wet Density", place), problems);
@@ -283,10 +323,10 @@ void densities(TextTable &compaction, const TextTable &water, MissingInputs &mis
             continue;
         }
         const double dry = Val(wet) / divisor;
-        if (std::isfinite(dry) && !withinBounds(Quantity::Density, dry)) {
+        if (std::isfinite(dry) && !withinBounds(kTamselDryDensityBounds, dry)) {
             problems << QStringLiteral("Dry Density, %1 would be %2 g/cm3, beyond %3: the wet density %4 over 1 + "
                                        "the average water content %5 % / 100. It is left blank.")
-                            .arg(place, readableNumber(dry, u"#0.000"), boundsOf(Quantity::Density).what, wet,
+                            .arg(place, readableNumber(dry, u"#0.000"), kTamselDryDensityBounds.what, wet,
                                  readableText(water.cell(6, c).trimmed()));
             continue;
         }
@@ -329,6 +369,13 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
     double h0 = 0;
     if (later)
         h0 = missing.read(h0Text, QStringLiteral("Height of Sample"), Allowed::AboveZero).value_or(0);
+    // A height no mold holds (a unit slipped: 0.1164 for 11.64 cm) would give every swell a hundred times its own.
+    if (h0 > 0 && !withinBounds(kTamselHeightBounds, h0)) {
+        problems << QStringLiteral("\"Height of Sample\" %1 cm lies beyond %2: the molds hold a sample 11.64 cm "
+                                   "(4.584 in) or 12.7 cm (5 in) high. The swells are left blank.")
+                        .arg(readableText(h0Text.trimmed()), kTamselHeightBounds.what);
+        h0 = 0;
+    }
     // The readings after the first whose elapsed time can be told.
     QList<int> rows{first};
     for (int r = first + 1; r < kTamselSwellRows; ++r) {
@@ -418,6 +465,18 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                           reading, missing, Allowed::AnyValue, &none);
             if (none)
                 blankMolds << TamselColumnNumber(compaction, m + 1);
+            // A swell dial moves by fractions of a mm a day from wherever it was set: a reading ten times above or
+            // below both its neighbours is a digit or unit slipped, named with its reading.
+            if (const QList<int> jumps = jumpsAgainstNeighbours(dials, 10); !jumps.isEmpty()) {
+                QList<int> numbers;
+                for (int i : jumps)
+                    numbers << rows[i] - first + 1;
+                problems << QStringLiteral("Swell (mm) of %1 at %2 (%3 at the first) lies ten times or more above or "
+                                           "below the readings either side: check it.")
+                                .arg(moldName(compaction, m),
+                                     namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                                     readableText(sw.cell(rows[jumps.first()], j).trimmed()));
+            }
             for (int i = 1; i < rows.size(); ++i) {
                 if (h0 == 0 || !dials[0] || !dials[i])
                     continue;
@@ -450,10 +509,8 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                  boundsOf(Quantity::Swell).what, beyondFrom, readableText(h0Text.trimmed()));
         else if (!beyondValues.isEmpty()) {
             // Their values as the form would show them: one when they all read alike, else the least and the most.
-            const QString low =
-                readableNumber(*std::min_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
-            const QString high =
-                readableNumber(*std::max_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
+            const QString low = readableNumber(*std::min_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
+            const QString high = readableNumber(*std::max_element(beyondValues.begin(), beyondValues.end()), u"#0.000");
             const QuantityBounds bounds = boundsOf(Quantity::Swell);
             problems << QStringLiteral("Swell (%) of %1 readings, %2 %, lies beyond %3 to %4 %: their Swell (mm) over "
                                        "\"Height of Sample\" %5; left blank.")
@@ -505,9 +562,22 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
         all << r;
         missing.read(pen.cell(r, 0), QStringLiteral("Penetration, ") + reading(r));
     }
+    // The piston goes down through a test: a penetration out of the column's rising order is a digit slipped.
+    Readings depths;
+    for (int r = 0; r < rows; ++r)
+        depths << strictNumber(pen.cell(r, 0));
+    if (const QList<int> broken = outOfRisingOrder(depths); !broken.isEmpty()) {
+        QList<int> numbers;
+        for (int i : broken)
+            numbers << i + 1;
+        problems << QStringLiteral("Penetration (in) at %1 breaks the rising order of its column (%2 at %3): the "
+                                   "piston goes down through a test. Check it.")
+                        .arg(namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                             readableText(pen.cell(broken.first(), 0).trimmed()), reading(broken.first()));
+    }
     const auto k = missing.read(kText, QStringLiteral("Prov. Ring Constant, K"), Allowed::AboveZero);
     TooWide wide;
-    QString singleFrom; // the dial reading and K of a single load too wide
+    QString singleFrom;        // the dial reading and K of a single load too wide
     QList<int> beyondLoads[3]; // by mold, the readings whose load lies beyond the piston's
     QString beyondFrom;        // the dial reading and K of the last of them
     double beyondValue = 0;
@@ -518,6 +588,34 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
                                       reading, missing, Allowed::ZeroOrMore, &none);
         if (none)
             blankMolds << TamselColumnNumber(compaction, m + 1);
+        // The load rises smoothly with the penetration: a dial reading three times above or below both neighbours is
+        // a digit or unit slipped. Readings of 0 are no neighbours, and the first one read far below the next is the
+        // curve's rise.
+        Readings nonzero(dials.begin(), dials.end());
+        for (std::optional<double> &v : nonzero)
+            if (v && *v == 0)
+                v.reset();
+        QList<int> jumps = jumpsAgainstNeighbours(nonzero, 3);
+        for (int first = 0; first < nonzero.size(); ++first)
+            if (nonzero[first]) {
+                for (int next = first + 1; next < nonzero.size(); ++next)
+                    if (nonzero[next]) {
+                        if (*nonzero[first] < *nonzero[next])
+                            jumps.removeAll(first);
+                        break;
+                    }
+                break;
+            }
+        if (!jumps.isEmpty()) {
+            QList<int> numbers;
+            for (int i : jumps)
+                numbers << i + 1;
+            problems << QStringLiteral("Load Dial Reading of %1 at %2 (%3 at the first) lies three times or more above "
+                                       "or below the readings either side: check it.")
+                            .arg(moldName(compaction, m),
+                                 namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                                 readableText(pen.cell(jumps.first(), j).trimmed()));
+        }
         for (int r = 0; r < rows; ++r) {
             pen.setCell(r, j + 1, QString());
             pen.setCell(r, j + 2, QString());
@@ -549,6 +647,13 @@ void penetration(TextTable &pen, const TextTable &compaction, const QString &kTe
     int beyondCount = 0;
     for (const QList<int> &readings : beyondLoads)
         beyondCount += int(readings.size());
+    // The load rings made for the test read from about 0.45 lb/div (2 kN over 1000 divisions) to about 110 lb/div
+    // (50 kN over 100): a constant beyond 0.2 to 200 lb/div is a unit or digit slipped, named unless the loads it
+    // gives are named beyond or too wide already.
+    if (k && *k > 0 && (*k < 0.2 || (*k > 200 && beyondCount == 0 && wide.isEmpty())))
+        problems << QStringLiteral("\"Prov. Ring Constant, K\" %1 lb/div lies beyond 0.2 to 200 lb/div, the load rings "
+                                   "made for the test: check it.")
+                        .arg(readableText(kText.trimmed()));
     bool beyondSaid[3] = {};
     for (int m = 0; m < 3; ++m) {
         if (beyondSaid[m] || beyondLoads[m].isEmpty())
@@ -726,7 +831,7 @@ BearingRatios ComputeBearingRatios(const TextTable &penetrate)
         for (int m = 0; m < 3; ++m) {
             const auto stress = strictNumber(penetrate.cell(r, 3 + 3 * m));
             const std::optional<double> ratio = stress ? std::optional<double>(*stress * 100 / of) : std::nullopt;
-            const bool within = ratio && withinBounds(Quantity::BearingRatio, *ratio);
+            const bool within = ratio && withinBounds(kTamselRatioBounds, *ratio);
             (at01 ? ratios.at01 : ratios.at02)[m] = within ? ratio : std::nullopt;
             (at01 ? ratios.beyond01 : ratios.beyond02)[m] = ratio && !within ? ratio : std::nullopt;
         }
@@ -764,7 +869,7 @@ QStringList TamselRatiosBeyondLines(const TamselGrids &grids, const BearingRatio
     const bool one = values.size() == 1;
     const QString shown =
         values.size() <= 3 ? listed(values) : QStringLiteral("up to ") + readableText(Format(furthest, u"#0.00"));
-    const QuantityBounds bounds = boundsOf(Quantity::BearingRatio);
+    const QuantityBounds &bounds = kTamselRatioBounds;
     bool above = true;
     for (const auto &set : both)
         for (int m = 0; m < 3; ++m)
@@ -1087,11 +1192,11 @@ DesignRatio DesignBearingRatio(const TamselGrids &grids, bool unsoaked, const QS
     SplineStatus status;
     if (const std::optional<double> ratio = firstBracketingRatio(d.points, d.work, stepValue, d.target, status)) {
         // The curve swinging below 0 between its molds gives no design value.
-        if (!withinBounds(Quantity::BearingRatio, *ratio)) {
+        if (!withinBounds(kTamselRatioBounds, *ratio)) {
             d.reason = QStringLiteral("The dry density - bearing ratio curve reads %1 % at the density %2 g/cm^3, "
                                       "beyond %3; the design value is left blank.\n")
                            .arg(readableText(Format(*ratio, u"#0.00")), readableText(Format(d.target, u"#0.000")),
-                                boundsOf(Quantity::BearingRatio).what) +
+                                kTamselRatioBounds.what) +
                        TamselCurveDensitiesLine(grids, unsoaked);
             return d;
         }

@@ -36,6 +36,18 @@ struct TamselGrids {
 inline const QuantityBounds kTamselLoadBounds{0, 18000, QStringLiteral("a load of 0 to 18000 lb")};
 inline const QuantityBounds kTamselStressBounds{0, 6000, QStringLiteral("a stress of 0 to 6000 lb/in2")};
 inline const QuantityBounds kTamselHoursBounds{0, 240, QStringLiteral("an elapsed time of 0 to 240 h")};
+// A bearing ratio of a soil compacted in the mold: a soaked soft clay gives about 1 %, and below 0.5 % the piston sinks
+// under the surcharge weights alone; crushed rock gives 100 to 300 %, and 400 % is past any base course.
+inline const QuantityBounds kTamselRatioBounds{0.5, 400, QStringLiteral("a bearing ratio of 0.5 to 400 %")};
+// A soil compacted in the mold: a highly plastic clay at 10 blows weighs about 1.5 g/cm3 wet and 1.1 dry, a well graded
+// gravel at 56 blows about 2.5 wet and 2.3 dry; 1.3 to 2.6 wet and 1.0 to 2.4 dry hold every compacted soil's.
+inline const QuantityBounds kTamselWetDensityBounds{
+    1.3, 2.6, QStringLiteral("a compacted soil's wet density of 1.3 to 2.6 g/cm3")};
+inline const QuantityBounds kTamselDryDensityBounds{
+    1.0, 2.4, QStringLiteral("a compacted soil's dry density of 1.0 to 2.4 g/cm3")};
+// The sample's height in the mold: the standard molds hold 11.64 cm (4.584 in) or 12.7 cm (5 in) of soil above the
+// spacer disc; a trimmed or settled sample stays within 10 to 15 cm.
+inline const QuantityBounds kTamselHeightBounds{10, 15, QStringLiteral("10 to 15 cm")};
 
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
 // proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that needs a blank or

@@ -44,18 +44,52 @@ TEST(TamselCalculationTest, WaterContentsAndTheMeanOfTheGroupsValuesPresent)
 
 TEST(TamselCalculationTest, GroupsAverageApartBeforeAndAfterSoaking)
 {
-    // Before: 10, 20, 30 -> 20.00; after: 25, 26, 27 -> 26.00.
+    // Before: 10, 11, 12 -> 11.00; after: 25, 26, 27 -> 26.00.
     TamselGrids g = withWater({{"1", "120", "110", "10"},
-                               {"2", "130", "110", "10"},
-                               {"3", "140", "110", "10"},
+                               {"2", "121", "110", "10"},
+                               {"3", "122", "110", "10"},
                                {"4", "135", "110", "10"},
                                {"5", "136", "110", "10"},
                                {"6", "137", "110", "10"}});
     CalculateBearingRatio(g, "", "");
     for (int c = 1; c <= 3; ++c)
-        EXPECT_EQ(g.water.cell(6, c), "20.00") << c;
+        EXPECT_EQ(g.water.cell(6, c), "11.00") << c;
     for (int c = 4; c <= 6; ++c)
         EXPECT_EQ(g.water.cell(6, c), "26.00") << c;
+}
+
+// The containers of one condition hold soil of one batch: a water content far from the others' is a weighing slipped.
+// Containers of 30 g, dry soil + container 130 g: wet 142 g gives (142 - 130) / 100 = 12 %, a wet weight typed 152
+// gives 22 %. Of three, the one far off is named and left out: the average of 12 and 12 is 12.00; of two that
+// disagree neither can be told, and the average is blank.
+TEST(TamselCalculationTest, AWaterContentFarFromItsConditionsOthersIsNamedAndLeftOutOfTheAverage)
+{
+    const struct {
+        const char *name;
+        QList<QStringList> containers;
+        const char *average, *said;
+    } cases[] = {
+        {"one of three",
+         {{"1", "142", "130", "30"}, {"2", "152", "130", "30"}, {"3", "142", "130", "30"}},
+         "12.00",
+         "Water Content before soaking, container 2, 22.00 %, lies far from the others' (12.00 and 12.00 %): check its "
+         "\"Weight of Wet Soil + Container\" 152, \"Weight of Dry Soil + Container\" 130 and \"Weight of Container\" "
+         "30. It is left out of the average."},
+        {"two",
+         {{"1", "142", "130", "30"}, {"2", "152", "130", "30"}},
+         "",
+         "Water Content before soaking disagrees between container 1 12.00 % and container 2 22.00 %, and none can be "
+         "told the slipped one: check their weights. The average is left blank."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TamselGrids g = withWater(c.containers);
+        const QStringList said = CalculateBearingRatio(g, "", "");
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.said))) << said.join(u'\n').toStdString();
+        EXPECT_EQ(g.water.cell(5, 2), "22.00");
+        for (int col = 1; col <= 3; ++col)
+            EXPECT_EQ(g.water.cell(6, col), QString::fromLatin1(c.average)) << col;
+    }
 }
 
 TEST(TamselCalculationTest, DensitiesUseTheGroupAverageAsWritten)
@@ -576,7 +610,8 @@ TEST(TamselCalculationTest, PercentAbsorbedFromTheWeightsAfterSoaking)
     g.compaction.setCell(4, 5, QStringLiteral("8320"));
     g.compaction.setCell(5, 4, QStringLiteral("9000"));
     const QStringList refused = CalculateBearingRatio(g, QStringLiteral("2.5"), QStringLiteral("12"));
-    EXPECT_TRUE(refused.join(u'\n').contains("Weight of TAMSEL Mold (9000) must not be above")) << refused.join(u'\n').toStdString();
+    EXPECT_TRUE(refused.join(u'\n').contains("Weight of TAMSEL Mold (9000) must not be above"))
+        << refused.join(u'\n').toStdString();
     EXPECT_TRUE(FillResultsTable(summary, g, ComputeBearingRatios(g.penetrate), false).isEmpty());
     EXPECT_EQ(summary.cell(7, 1), "");
     // A2: (8320 - 8200) x 121 / 4200 = 3.457 %.
@@ -685,8 +720,8 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          [](TamselGrids &g, QString &, QString &) { g.compaction.setCell(3, 1, QStringLiteral("200000")); },
          {{Grid::Compaction, 6, 1, ""}, {Grid::Compaction, 7, 1, ""}, {Grid::Compaction, 6, 2, "2.10"}},
          {},
-         "Mold A1 (before soaking): Wet Density 0.022 g/cm3, below 0.05, from \"Weight of TAMSEL Mold + Compaction "
-         "Soil\" in \"Volume of Mold\"; left blank."},
+         "Mold A1 (before soaking): Wet Density 0.022 g/cm3, below 1.3, from \"Weight of TAMSEL Mold + Compaction "
+         "Soil\" less \"Weight of TAMSEL Mold\" in \"Volume of Mold\"; left blank."},
         {"ring constant K of 0",
          [](TamselGrids &, QString &k, QString &) { k = QStringLiteral("0"); },
          {{Grid::Penetrate, 1, 2, ""},

@@ -85,6 +85,35 @@ ProgramEntry tamselProgramEntry()
     e.checks.relations = QList<Relation>{
         {At::grid("MSHCompaction", 7, kAny), Compare::AtMost, At::grid("MSHCompaction", 6, kSame),
          QStringLiteral("a dry density is at most the wet one of its mold")},
+        {At::grid("MSHCompaction", 7, kAny), Compare::Is, At::grid("MSHCompaction", 6, kSame),
+         QStringLiteral("a mold's dry density is its wet one over 1 + its condition's average water content / 100"),
+         std::nullopt, [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); },
+         QList<At>{At::grid("MSHWater", 6, kSame)}},
+    };
+    // The three containers of each condition, soil of one batch, averaged under them.
+    e.checks.replicates = QList<ReplicateSet>{
+        {{At::grid("MSHWater", 5, 1), At::grid("MSHWater", 5, 2), At::grid("MSHWater", 5, 3)},
+         At::grid("MSHWater", 6, 1),
+         QStringLiteral("the water contents of the containers before soaking")},
+        {{At::grid("MSHWater", 5, 4), At::grid("MSHWater", 5, 5), At::grid("MSHWater", 5, 6)},
+         At::grid("MSHWater", 6, 4),
+         QStringLiteral("the water contents of the containers after soaking")},
+    };
+    // Each mold's load dial readings at rising penetrations, its loads and stresses worked from them.
+    e.checks.curves = QList<CurveReadings>{
+        {At::grid("MSHPenetrate1", kAny, 1),
+         {At::grid("MSHPenetrate1", kAny, 3)},
+         false,
+         QStringLiteral("mold 1's load dial readings")},
+        {At::grid("MSHPenetrate1", kAny, 4),
+         {At::grid("MSHPenetrate1", kAny, 6)},
+         false,
+         QStringLiteral("mold 2's load dial readings")},
+        {At::grid("MSHPenetrate1", kAny, 7),
+         {At::grid("MSHPenetrate1", kAny, 9)},
+         false,
+         QStringLiteral("mold 3's load dial readings")},
+        {At::grid("MSHPenetrate1", kAny, 0), {}, true, QStringLiteral("the penetration, read at rising depths")},
     };
     return e;
 }

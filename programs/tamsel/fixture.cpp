@@ -1,6 +1,6 @@
 // The bearing ratio fixture projects: a soaked test of three molds (56, 25 and 10 blows, modified compaction), five
 // swell readings and fifty penetration readings, calculated, with its design value; and the large one, a crushed
-// rock base course with ratios above 100, a mistyped low density and sixty-one penetration readings.
+// rock base course with ratios above 100 and sixty-one penetration readings.
 #include "programs/fixture.h"
 #include "platform/textnum.h"
 #include "programs/tamsel/tables.h"
@@ -60,8 +60,7 @@ TamselTestData tamselFixtureData()
 }
 
 // A crushed rock base course, soaked, modified compaction: mold 1 reaches 1666.67 lb/in^2 (500 div x 10 lb / 3 in^2)
-// at 0.60 in, ratios of about 119 % at 0.1 in; mold 3's mold and soil after soaking was typed 6753 g for about
-// 11000 g, 233 g of soil in the mold: a dry density of about 0.10 g/cm^3.
+// at 0.60 in, ratios of about 119 % at 0.1 in.
 TamselTestData tamselLargeFixtureData()
 {
     TamselTestData data;
@@ -73,7 +72,7 @@ TamselTestData tamselLargeFixtureData()
     g[TamselDenmax] = QStringLiteral("2.35");
     g[TamselPdenmax] = QStringLiteral("95");
     TamselGrids &grids = data.grids;
-    const double wet[6] = {2.42, 2.36, 2.28, 2.45, 2.39, 0};
+    const double wet[6] = {2.42, 2.36, 2.28, 2.45, 2.39, 2.33};
     const char *const blows[3] = {"56/5", "25/5", "10/5"};
     for (int c = 1; c <= 6; ++c) {
         const double w = c <= 3 ? 5.8 + 0.1 * c : 7.2 + 0.1 * c;
@@ -87,7 +86,6 @@ TamselTestData tamselLargeFixtureData()
         grids.compaction.setCell(4, c, Format(6520 + 2124 * wet[c - 1], u"#0"));
         grids.compaction.setCell(5, c, QStringLiteral("6520"));
     }
-    grids.compaction.setCell(4, 6, QStringLiteral("6753"));
     for (int i = 0; i < 5; ++i) {
         const int r = kTamselFirstSwellRow + i;
         grids.swell.setCell(r, 0, QStringLiteral("%1/12/2026").arg(21 + i));

@@ -12,6 +12,7 @@
 #include "platform/textnum.h"
 
 #include <QEvent>
+#include <cmath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,15 +170,15 @@ ResultPlaces tamselResultPlaces()
     ResultPlaces places{
         {water, 5, -1, Quantity::WaterContent, {}},
         {water, 6, -1, Quantity::WaterContent, {}},
-        {compaction, 6, -1, Quantity::Density, {}},
-        {compaction, 7, -1, Quantity::Density, {}},
+        {compaction, 6, -1, Quantity::Density, {}, kTamselWetDensityBounds},
+        {compaction, 7, -1, Quantity::Density, {}, kTamselDryDensityBounds},
         {swell, -1, 2, Quantity::Positive, {}, kTamselHoursBounds}, // elapsed hours
         {QStringLiteral("MSHHswell"), -1, -1, Quantity::Unbounded, heading},
         {QStringLiteral("MSHPenetrate"), -1, -1, Quantity::Unbounded, heading},
         {summary, 1, -1, Quantity::Positive, {}, QuantityBounds{0, 100, kBlowsWhat}}, // blows per layer
-        {summary, 2, -1, Quantity::BearingRatio, {}},
-        {summary, 3, -1, Quantity::BearingRatio, {}},
-        {summary, 4, -1, Quantity::Density, {}}, // t/m^3
+        {summary, 2, -1, Quantity::BearingRatio, {}, kTamselRatioBounds},
+        {summary, 3, -1, Quantity::BearingRatio, {}, kTamselRatioBounds},
+        {summary, 4, -1, Quantity::Density, {}, kTamselDryDensityBounds}, // t/m^3
         {summary, 5, -1, Quantity::WaterContent, {}},
         {summary, 6, -1, Quantity::Swell, {}},
         {summary, 7, -1, Quantity::Absorption, {}},
@@ -201,7 +202,7 @@ ResultPlaces tamselResultPlaces()
          Quantity::Positive,
          {},
          QuantityBounds{1, 10, QStringLiteral("1 to 10 layers")}},
-        {QStringLiteral("txtTamsel"), -1, -1, Quantity::BearingRatio, {}},
+        {QStringLiteral("txtTamsel"), -1, -1, Quantity::BearingRatio, {}, kTamselRatioBounds},
     };
     for (int m = 0; m < 3; ++m)
         places << ResultPlace{swell, -1, 4 + 2 * m, Quantity::Swell, {}}
@@ -225,7 +226,15 @@ TamselForm::TamselForm(QWidget *parent) : TestForm(tamselFormPlan(), parent)
     computeBeforePage(3);
 }
 
-TamselForm::~TamselForm() = default;
+TamselForm::~TamselForm()
+{
+    // The window closing as the form goes takes the focus from a box: nothing is worked out on a form going away.
+    for (QLineEdit *box : {m_k, m_weight, m_h0, m_maxDensity, m_percent})
+        disconnect(box, &QLineEdit::editingFinished, this, nullptr);
+    for (GridCellEditor *e :
+         {m_waterEditor.get(), m_compactionEditor.get(), m_swellEditor.get(), m_penetrateEditor.get()})
+        disconnect(e, &GridCellEditor::entered, this, nullptr);
+}
 
 void TamselForm::buildReadingsPages()
 {
@@ -294,6 +303,11 @@ void TamselForm::buildReadingsPages()
         if (row == 1 && col >= 1 && col <= 3)
             showMoldNumber(col, typed);
     });
+
+    // What a stored value changes shows at once.
+    for (GridCellEditor *e :
+         {m_waterEditor.get(), m_compactionEditor.get(), m_swellEditor.get(), m_penetrateEditor.get()})
+        connect(e, &GridCellEditor::entered, this, &TamselForm::followInputs);
 
     const struct {
         QWidget *page;
@@ -385,6 +399,8 @@ void TamselForm::buildSummaryPage(QWidget *page)
     label(QStringLiteral("TAMSEL Value at (%)"), 3375, 1485, true, 4920);
     m_percent = dataBox("txtPdenmax", 4920);
     label(QStringLiteral("Equal (%)"), 6360, 1485, true, 7800);
+    for (QLineEdit *box : {m_maxDensity, m_percent})
+        connect(box, &QLineEdit::editingFinished, this, &TamselForm::followInputs);
     m_tamsel = dataBox("txtTamsel", 7800);
     setColors(m_tamsel, Qt::white);
     // The design value is read off the curve by the button above, never typed.
@@ -412,8 +428,10 @@ void TamselForm::buildSideFrames()
     for (QRadioButton *o : {m_soak, m_unsoak}) {
         o->setFont(font());
         setColors(o, QColor(), kCaptionBlue);
-        connect(o, &QRadioButton::clicked, this,
-                [this, o] { m_result->setTitle(o->text() + QStringLiteral(" Test Results")); });
+        connect(o, &QRadioButton::clicked, this, [this, o] {
+            m_result->setTitle(o->text() + QStringLiteral(" Test Results"));
+            followInputs();
+        });
     }
 
     QGroupBox *data = placeFrame(m_central, QString(), 9960, 3600, 1935, 2175);
@@ -430,6 +448,7 @@ void TamselForm::buildSideFrames()
         *b.box = placeDataBox(data, b.name, 360, b.y + 240, 735, 285);
         (*b.box)->setAlignment(Qt::AlignCenter);
         placeBlueLabel(data, QString::fromLatin1(b.unit), 1320, b.y + 240, 555);
+        connect(*b.box, &QLineEdit::editingFinished, this, &TamselForm::followInputs);
     }
 
     QGroupBox *commands = placeFrame(m_central, QString(), 9960, 5835, 1935, 1980);
@@ -644,6 +663,7 @@ void TamselForm::Form_Load()
     m_plot = TamselPlot();
     m_design = DesignRatio();
     showPlot();
+    m_followedInputs = inputsTyped();
     if (!openProject())
         return;
     TamselTestData data;
@@ -667,6 +687,7 @@ void TamselForm::Form_Load()
     } else if (!m_tamsel->text().trimmed().isEmpty()) {
         m_tamsel->clear();
     }
+    m_followedInputs = inputsTyped();
     Messages::warn(this, problems);
 }
 
@@ -724,6 +745,16 @@ QStringList TamselForm::calculate()
         if (waterLines.contains(line))
             fromWater << line;
     warnedFrom(fromWater, {m_water});
+    // The surcharge is one to ten annular weights of 2.27 kg (5 lb) on the specimen: another weight is a unit slipped.
+    const std::optional<double> w = strictNumber(m_weight->text());
+    const double weights = w ? std::round(*w / 2.27) : 0;
+    if (w && !(weights >= 1 && weights <= 10 && std::abs(*w - weights * 2.27) <= 0.1)) {
+        const QString line = QStringLiteral("\"Surcharged Weight\" %1 kg is no whole number of the annular weights of "
+                                            "2.27 kg (5 lb), one to ten of them: check it.")
+                                 .arg(readableText(m_weight->text().trimmed()));
+        warnedFrom({line}, {m_weight});
+        messages << line;
+    }
     showGrids(g);
     // A design value shown follows the readings as now calculated, and is blank when they no longer give one (its
     // curve cannot be built, or the density lies off it), whether or not a graph was plotted.
@@ -794,6 +825,42 @@ void TamselForm::DetermineDesignValue()
     m_tamsel->setText(m_design.value.value_or(QString()));
     if (!m_design.value)
         Messages::warn(this, m_design.reason.split(u'\n'));
+}
+
+QString TamselForm::inputsTyped() const
+{
+    QString typed;
+    for (const QLineEdit *box : {m_k, m_weight, m_h0, m_maxDensity, m_percent})
+        typed += box->text() + u'\x1f';
+    typed += QString::number(testType()) + u'\x1f';
+    const struct {
+        const ReadingsGrid *grid;
+        int firstRow, lastRow;
+        QList<int> cols;
+    } inputs[] = {{m_water, 1, 4, cellRange(1, 6)},
+                  {m_compaction, 1, 5, cellRange(1, 6)},
+                  {m_swell, kTamselFirstSwellRow, kTamselSwellRows - 1, {0, 1, 3, 5, 7}},
+                  {m_penetrate, 0, m_penetrate->rows() - 1, {0, 1, 4, 7}}};
+    for (const auto &in : inputs) {
+        typed += QString::number(in.grid->rows()) + u'\x1e';
+        for (int r = in.firstRow; r <= in.lastRow && r < in.grid->rows(); ++r)
+            for (int c : in.cols)
+                typed += in.grid->textMatrix(r, c) + u'\x1f';
+    }
+    return typed;
+}
+
+void TamselForm::followInputs()
+{
+    // A cell stored as it was changes nothing: the loaded results stay as the file holds them.
+    const QString typed = inputsTyped();
+    if (typed == m_followedInputs)
+        return;
+    m_followedInputs = typed;
+    settle();
+    calculate();
+    if (m_plot.plotted)
+        plotGraphs();
 }
 
 bool TamselForm::holdsReadings(const TamselGrids &g)

@@ -99,6 +99,11 @@ private:
                          const QString &percent, const QString &k);
     // Whether a loaded project holds anything typed in its grids.
     static bool holdsReadings(const TamselGrids &g);
+    // What the user typed that the results are worked from: the four grids' cells and the boxes beside them.
+    QString inputsTyped() const;
+    // After a cell is stored or a box left with another value than the results stand on: the computed cells as
+    // Calculate gives them, and a plot shown worked out again, without their messages (those wait for the buttons).
+    void followInputs();
 
     GridEntryFlags m_flags;
     TamselPlot m_plot;
@@ -114,6 +119,7 @@ private:
     QPushButton *m_calculate = nullptr, *m_plotButton = nullptr, *m_preview = nullptr, *m_print = nullptr,
                 *m_determine = nullptr;
     QPointer<PreviewWindow> m_previewWindow;
+    QString m_followedInputs; // the inputs as they stood when loaded or last followed
     // The plot of the loaded data, when the load ran before the form was shown: it runs right after the first paint
 };
 

@@ -1098,7 +1098,8 @@ TEST_F(TamselFormTest, PlotGraphOverADensitySpreadAHundredfoldAnswersAtThePaceOf
         << boxes.boxes()[0].text.toStdString();
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 5), "");
     ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 4), "2.27");
-    ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 6), "0.10");
+    // Mold M13 after soaking: (11469 - 6520) g / 2124 cm^3 = 2.33 over 1 + 7.8 % / 100: 2.16.
+    ASSERT_EQ(grid("MSHCompaction")->textMatrix(7, 6), "2.16");
     EXPECT_TRUE(takesAtMostTimes("\"Plot Graph\"", processorMsOf([&] { press("cmdGraph"); }), 10, "the project as made",
                                  plainMs));
     EXPECT_EQ(box("txtTamsel")->text(), "");
@@ -1222,24 +1223,23 @@ TEST_F(TamselFormTest, ABoxThatSpoilsEveryReadingIsNamedOnce)
     }
 }
 
-// A container's wet soil + container typed 1030 for 153 after soaking: its water content is (1030 - 130) / 100 =
-// 900 %, the average of the three (900 + 23 + 23) / 3 = 315.33 %, and the dry densities after soaking 2.25, 2.16 and
-// 2.07 / 4.1533 = 0.54, 0.52 and 0.50 g/cm^3 fall far short of the design density 1.90 x 95 % = 1.805. "Determine" said
-// only that the density lies outside the curve's; it now tells the two values the density sought is taken from, and
-// what the curve's densities are and are worked from: the molds' volumes and the containers' wet weights, in one line.
+// The textbook test's Max. Density typed 2.30 for 1.90: the density sought, 2.30 x 95 % = 2.185 g/cm^3, lies above
+// the curve's dry densities after soaking, the wet 2.25, 2.16 and 2.07 over 1 + 23 % / 100: 1.83, 1.76 and 1.68 g/cm^3.
+// "Determine" tells the two values the density sought is taken from, and what the curve's densities are and are
+// worked from: the molds' volumes and the containers' wet weights, in one line.
 TEST_F(TamselFormTest, ADesignDensityOffTheCurveTellsWhatItsDensitiesComeFrom)
 {
     open(makeProject(QStringLiteral("W1"), QStringLiteral("Wet")));
     typeTextbookTest(form);
     press("cmdcalculate");
-    ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHWater"), 2, 4, QStringLiteral("1030")), QString());
+    typeIntoBox("txtDenmax", QStringLiteral("2.30"));
     press("cmdcalculate");
     boxes.clear();
     press("Command2");
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
-              "The density 1.805 g/cm^3, \"TAMSEL Value at (%)\" 95 of \"Max. Density (g/cm^3)\" 1.90, lies "
-              "outside the curve's dry densities after soaking 0.54, 0.52 and 0.50 g/cm^3, from \"Volume of Mold\" "
+              "The density 2.185 g/cm^3, \"TAMSEL Value at (%)\" 95 of \"Max. Density (g/cm^3)\" 2.30, lies "
+              "outside the curve's dry densities after soaking 1.83, 1.76 and 1.68 g/cm^3, from \"Volume of Mold\" "
               "and \"Weight of Wet Soil + Container\"; the design value is left blank.");
     EXPECT_LE(shownRows(boxes.last()), 5);
     EXPECT_EQ(box("txtTamsel")->text(), QString());
@@ -1278,6 +1278,104 @@ TEST_F(TamselFormTest, BearingRatiosBeyondAnySoilsAreNamedOnceAndLeftOutOfTheDes
     EXPECT_EQ(summary->textMatrix(2, 3), "333.33");
     EXPECT_EQ(summary->textMatrix(3, 3), "400.00");
     EXPECT_FALSE(form.plot().ratios.at01[0].has_value());
+}
+
+// The fixture (K 2.5 lb/div, a sample 11.64 cm high, dials at 0.1 in of 180, 120 and 80 div, plotted on opening) with
+// one input stored as the user stores it, before any button: the cells worked from it show the new result at once.
+// - Mold 1's dial at 0.10 in typed 200 (Enter): 200 x 2.5 = 500.0 lb, / 3 in^2 = 166.67 lb/in^2, a ratio of 16.67 %.
+// - K typed 5 (Tab): 180 x 5 = 900.0 lb, 300.00 lb/in^2, 30.00 %.
+// - Height of Sample typed 12.7 (Tab): mold 1's last swell (0.70 - 0.50) mm / 12.7 cm x 10 = 0.157 %.
+TEST_F(TamselFormTest, AStoredInputShowsWhatItGivesAtOnce)
+{
+    const int row01 = 10, lastSwell = kTamselFirstSwellRow + 4;
+    const struct {
+        const char *name;
+        std::function<void()> store;
+        const char *load, *stress, *ratio, *swell;
+    } cases[] = {
+        {"dial",
+         [&] {
+             ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHPenetrate1"), row01, 1, QStringLiteral("200")), QString());
+         },
+         "500.0", "166.67", "16.67", "0.172"},
+        {"K", [&] { typeIntoBox("txtK", QStringLiteral("5")); }, "900.0", "300.00", "30.00", "0.172"},
+        {"height", [&] { typeIntoBox("txtH0", QStringLiteral("12.7")); }, "450.0", "150.00", "15.00", "0.157"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("TAMSEL_"),
+                                                 QStringLiteral("Follow") + QString::fromLatin1(c.name));
+        ASSERT_TRUE(makeTamselFixture(ProgramFolder(), path));
+        open(path);
+        ReadingsGrid *p = grid("MSHPenetrate1");
+        // 180 x 2.5 = 450.0 lb, 150.00 lb/in^2, 15.00 %; (0.70 - 0.50) / 11.64 x 10 = 0.172 %.
+        ASSERT_EQ(p->textMatrix(row01, 2), "450.0");
+        ASSERT_EQ(grid("MSHSummary")->textMatrix(2, 1), "15.00");
+        ASSERT_EQ(grid("MSHSwell")->textMatrix(lastSwell, 4), "0.172");
+        boxes.clear();
+        c.store();
+        EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        EXPECT_EQ(p->textMatrix(row01, 2), QString::fromLatin1(c.load));
+        EXPECT_EQ(p->textMatrix(row01, 3), QString::fromLatin1(c.stress));
+        EXPECT_EQ(grid("MSHSummary")->textMatrix(2, 1), QString::fromLatin1(c.ratio));
+        EXPECT_EQ(grid("MSHSwell")->textMatrix(lastSwell, 4), QString::fromLatin1(c.swell));
+    }
+}
+
+// Slips seen on the fixture, typed into their boxes and worked out by the buttons: each is named by its caption and
+// what it would give is left blank.
+// - Height of Sample 0.1164 for 11.64: mold 3's last swell would be (0.86 - 0.50) mm / 0.1164 cm x 10 = 30.93 %; no
+//   mold holds a sample 1.2 mm high.
+// - K 0.025 for 2.5: 180 x 0.025 = 4.5 lb over 3 in^2, 1.50 lb/in^2, 0.15 % at 0.1 in (0.10 and 0.07 for 120 and 80
+//   div), below what the softest soil in the mold gives; the table and the design value keep none of them.
+TEST_F(TamselFormTest, AHeightOrRingConstantSlippedIsNamedAndItsResultsLeftBlank)
+{
+    const int lastSwell = kTamselFirstSwellRow + 4;
+    const struct {
+        const char *box, *typed, *said;
+    } slips[] = {
+        {"txtH0", "0.1164",
+         "\"Height of Sample\" 0.1164 cm lies beyond 10 to 15 cm: the molds hold a sample 11.64 cm (4.584 in) or "
+         "12.7 cm (5 in) high. The swells are left blank."},
+        {"txtK", "0.025",
+         "TAMSEL at 0.1 and 0.2 in of molds M1, M2 and M3 are up to 0.15 %, beyond a bearing ratio of 0.5 to 400 %: "
+         "\"Prov. Ring Constant, K\" 0.025 x the dial readings; left blank."},
+        // 45.4 kg for 4.54 is twenty annular weights of 2.27 kg, more than a mold carries.
+        {"txtWeight", "45.4",
+         "\"Surcharged Weight\" 45.4 kg is no whole number of the annular weights of 2.27 kg (5 lb), one to ten of "
+         "them: check it."},
+    };
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.box);
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("TAMSEL_"),
+                                                 QStringLiteral("Slip") + QString::fromLatin1(slip.box));
+        ASSERT_TRUE(makeTamselFixture(ProgramFolder(), path));
+        open(path);
+        ASSERT_FALSE(box("txtTamsel")->text().isEmpty());
+        typeIntoBox(slip.box, QString::fromLatin1(slip.typed));
+        // "Prov. Ring Constant, K" 0.025 lb/div is no load ring's either.
+        if (QLatin1String(slip.box) == QLatin1String("txtK"))
+            boxes.clear();
+        boxes.clear();
+        press("cmdcalculate");
+        press("cmdGraph");
+        press("Command2");
+        QString said;
+        for (const Messages::Box &b : boxes.boxes())
+            said += b.text + u'\n';
+        EXPECT_TRUE(said.contains(QString::fromLatin1(slip.said))) << said.toStdString();
+        if (QLatin1String(slip.box) == QLatin1String("txtWeight"))
+            continue;
+        if (QLatin1String(slip.box) == QLatin1String("txtH0")) {
+            for (int col : {4, 6, 8})
+                EXPECT_EQ(grid("MSHSwell")->textMatrix(lastSwell, col), "") << col;
+            continue;
+        }
+        for (int row : {2, 3})
+            for (int mold = 1; mold <= 3; ++mold)
+                EXPECT_EQ(grid("MSHSummary")->textMatrix(row, mold), "") << row << " " << mold;
+        EXPECT_EQ(box("txtTamsel")->text(), "");
+    }
 }
 
 // Blows of mold A1 that tell no method ("56 4") and no Max. Density: "Plot Graph" names both; bringing the Graph and

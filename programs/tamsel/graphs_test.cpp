@@ -191,16 +191,19 @@ TEST(TamselPlotTest, AxesOfBothGraphs)
 }
 
 // A base course read with K = 10 lb/div: 500 div at 0.2 in is 1666.67 lb/in^2 (a ratio of 111 %), and mold 3's
-// weights after soaking typed 246 g apart, a dry density of 0.123 / 1.23 = 0.10 g/cm^3. Neither graph piles its
-// labels: the stress axis by 50 would stack 34 of them, the density axis by 0.05 36.
+// weights after soaking typed 246 g apart, a wet density of 246 / 2000 = 0.123 g/cm^3, no compacted soil's: it is
+// named and blank, and the density axis keeps to the other molds'. Neither graph piles its labels: the stress axis by
+// 50 would stack 34 of them.
 TEST(TamselPlotTest, LargeStressesAndAStrayDensityKeepTheirLabelsApart)
 {
     TamselGrids g = textbookTest();
     g.penetrate.setCell(2, 1, QStringLiteral("500"));
     g.compaction.setCell(4, 6, QStringLiteral("4246"));
-    CalculateBearingRatio(g, QStringLiteral("10"), QStringLiteral("11.64"));
+    const QStringList told = CalculateBearingRatio(g, QStringLiteral("10"), QStringLiteral("11.64"));
     ASSERT_EQ(g.penetrate.cell(2, 3), "1666.67");
-    ASSERT_EQ(g.compaction.cell(7, 6), "0.10");
+    ASSERT_EQ(g.compaction.cell(7, 6), "");
+    EXPECT_TRUE(told.join(u'\n').contains(QStringLiteral("Wet Density 0.123 g/cm3, below 1.3")))
+        << told.join(u'\n').toStdString();
     TextTable summary(kTamselSummaryRows, kTamselSummaryCols);
     const TamselPlot plot = PlotTamselGraphs(g, 1, summary).plot;
     EXPECT_EQ(summary.cell(3, 1), "111.11");
@@ -215,8 +218,8 @@ TEST(TamselPlotTest, LargeStressesAndAStrayDensityKeepTheirLabelsApart)
     EXPECT_FALSE(has(stress, "50"));
     EXPECT_TRUE(has(stress, "100") || has(stress, "200"));
     EXPECT_TRUE(has(stress, "1700") || has(stress, "1800") || has(stress, "2000"));
-    // The density axis starts at 0.00 on a step of 0.2 or more; 0.10 and 0.15 are no labels.
-    EXPECT_TRUE(has(density, "0.00"));
+    // The density axis keeps to the molds' own densities: 0.00, 0.10 and 0.15 are no labels.
+    EXPECT_FALSE(has(density, "0.00"));
     EXPECT_FALSE(has(density, "0.10"));
     EXPECT_FALSE(has(density, "0.15"));
 }
@@ -248,14 +251,18 @@ TEST(TamselPlotTest, ReadingsTypedAHundredTimesTooLargeLeaveAReadablePlot)
 // goes; otherwise the design value's line goes into that of both curves, so the cause is said once.
 TEST(TamselCurveLines, SaidOnceInTheirBox)
 {
-    const QString wet = QStringLiteral("Mold M11 (after soaking): Wet Density 548.91 g/cm3, above 3.0, from \"Weight of "
-                                       "TAMSEL Mold + Compaction Soil\" in \"Volume of Mold\"; left blank.");
-    const QString design = QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds: "
-                                          "the dry density (after soaking) of %1 blank; the design value is left blank.");
-    const QString curves = QStringLiteral("The dry density - bearing ratio curves cannot be drawn (the dry density of %1 "
-                                          "blank); only their points are shown.");
-    const QString merged = QStringLiteral("The dry density - bearing ratio curves cannot be drawn (the dry density of %1 "
-                                          "blank); only their points are shown, and the design value is left blank.");
+    const QString wet =
+        QStringLiteral("Mold M11 (after soaking): Wet Density 548.91 g/cm3, above 3.0, from \"Weight of "
+                       "TAMSEL Mold + Compaction Soil\" in \"Volume of Mold\"; left blank.");
+    const QString design =
+        QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three molds: "
+                       "the dry density (after soaking) of %1 blank; the design value is left blank.");
+    const QString curves =
+        QStringLiteral("The dry density - bearing ratio curves cannot be drawn (the dry density of %1 "
+                       "blank); only their points are shown.");
+    const QString merged =
+        QStringLiteral("The dry density - bearing ratio curves cannot be drawn (the dry density of %1 "
+                       "blank); only their points are shown, and the design value is left blank.");
     const QString loads = QStringLiteral("Load of molds M11 and M12, readings 2-61, is too wide for its 10 characters: "
                                          "\"Prov. Ring Constant, K\" 1e300 x dial readings; left blank, with what "
                                          "follows.");
@@ -264,9 +271,10 @@ TEST(TamselCurveLines, SaidOnceInTheirBox)
                                           "stress are left blank.");
     const QString noStress =
         QStringLiteral("No stress at 0.1 and 0.2 in for %1: the bearing ratios there are left blank.");
-    const QString ratioDesign = QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three "
-                                               "molds: the bearing ratio at 0.2 in of %1 blank; the design value is "
-                                               "left blank.");
+    const QString ratioDesign =
+        QStringLiteral("The dry density - bearing ratio curve cannot be drawn through the three "
+                       "molds: the bearing ratio at 0.2 in of %1 blank; the design value is "
+                       "left blank.");
     const QString ratioCurve = QStringLiteral("The dry density - bearing ratio curve at %1 in cannot be drawn through "
                                               "the three molds (the bearing ratio at %1 in of %2 blank); only its "
                                               "points are shown.");

@@ -1,5 +1,6 @@
 #include "programs/vornash/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
@@ -223,7 +224,7 @@ QString NoShearStressCause(const TextTable &sample, const TextTable &readings, c
 {
     const std::optional<double> k = strictNumber(ringConstant);
     const std::optional<double> area = strictNumber(sample.cell(kRowArea, kShearSampleColumn));
-    if (!k || *k <= 0 || !area || *area <= 0)
+    if (!k || *k <= 0)
         return QString();
     double ring = 0;
     QString ringText;
@@ -235,13 +236,20 @@ QString NoShearStressCause(const TextTable &sample, const TextTable &readings, c
                 ringText = text;
             }
         }
+    // The size the area comes from: the circular one when it is above 0.
+    const int size =
+        strictNumber(sample.cell(kRowCircular, kShearSampleColumn)).value_or(0) > 0 ? kRowCircular : kRowSquare;
+    // With the ring constant and readings typed, a stress is missing for want of the area the sizes give.
+    if (!area || *area <= 0)
+        return ring > 0
+                   ? QStringLiteral("No shear stress is above 0: the sample has no area from %1 %2, so the shear "
+                                    "stresses are left blank and nothing is plotted.")
+                         .arg(sampleCaption(0, size), readableText(sample.cell(size, kShearSampleColumn).trimmed()))
+                   : QString();
     const double largest = *k * ring / *area;
     // A stress that would show above 0 has another cause: its readings were not calculated yet.
     if (ring <= 0 || !std::isfinite(largest) || largest >= 0.005)
         return QString();
-    // The size the area comes from: the circular one when it is above 0.
-    const int size =
-        strictNumber(sample.cell(kRowCircular, kShearSampleColumn)).value_or(0) > 0 ? kRowCircular : kRowSquare;
     return QStringLiteral("No shear stress is above 0: the largest, %1 kg/cm^2, shows as 0.00: check Proving Ring "
                           "Constant(K) %2, Proving Ring Reading %3 and %4 %5 (Area %6 cm^2).")
         .arg(readableNumber(largest), readableText(ringConstant.trimmed()), readableText(ringText.trimmed()),
@@ -359,6 +367,118 @@ ShearLeftBlank shearLeftBlank(const TextTable &sample, const TextTable &readings
     return left;
 }
 
+// The readings judged against their neighbours: a proving ring reading three times above or below the readings either
+// side of it is a slipped digit or unit, named with its reading and its force and stress left blank, so no peak is
+// taken from it; a horizontal displacement that breaks the rising order of its column is named with its reading.
+// The readings of a curve three times or more above or below both neighbours: a shear or settlement curve moves
+// smoothly from one reading to the next, so such a spike is a digit or unit slipped. Readings of 0 (the curve's
+// start) are no neighbours; the first one read lying far below the next is the curve's rise, not a slip.
+QList<int> curveJumps(const Readings &values)
+{
+    Readings nonzero = values;
+    for (std::optional<double> &v : nonzero)
+        if (v && *v == 0)
+            v.reset();
+    QList<int> jumps = jumpsAgainstNeighbours(nonzero, 3);
+    // A reading ten times the size of both neighbours is a spike whatever their signs (a curve crossing 0).
+    Readings sizes = nonzero;
+    for (std::optional<double> &v : sizes)
+        if (v)
+            v = std::abs(*v);
+    for (int i : jumpsAgainstNeighbours(sizes, 10))
+        if (!jumps.contains(i)) {
+            QList<double> beside;
+            for (int step : {-1, 1})
+                for (int k = i + step; k >= 0 && k < sizes.size(); k += step)
+                    if (sizes[k]) {
+                        beside << *sizes[k];
+                        break;
+                    }
+            if (std::all_of(beside.begin(), beside.end(), [&](double b) { return *sizes[i] > b; }))
+                jumps << i;
+        }
+    std::sort(jumps.begin(), jumps.end());
+    int first = 0;
+    while (first < nonzero.size() && !(nonzero[first] && std::isfinite(*nonzero[first])))
+        ++first;
+    for (int next = first + 1; next < nonzero.size(); ++next)
+        if (nonzero[next] && std::isfinite(*nonzero[next])) {
+            if (jumps.contains(first) && std::abs(*nonzero[first]) < std::abs(*nonzero[next]))
+                jumps.removeAll(first);
+            break;
+        }
+    return jumps;
+}
+
+QStringList judgeReadings(TextTable &readings, int last)
+{
+    QStringList lines;
+    const int first = kShearFirstReadingRow;
+    std::array<QList<int>, kShearSpecimens> jumps;
+    QString firstJump;
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        Readings ring;
+        for (int r = first; r <= last; ++r)
+            ring << strictNumber(readings.cell(r, kColRing1 + j));
+        for (int i : curveJumps(ring)) {
+            const int r = first + i;
+            readings.setCell(r, kColForce1 + j, QString());
+            readings.setCell(r, kColStress1 + j, QString());
+            if (firstJump.isEmpty()) {
+                // The nearest readings either side that are numbers, as the judgement compared them.
+                QStringList beside;
+                for (int step : {-1, 1})
+                    for (int k = i + step; k >= 0 && k < ring.size(); k += step)
+                        if (ring[k] && *ring[k] != 0) {
+                            beside << readableText(readings.cell(first + k, kColRing1 + j).trimmed());
+                            break;
+                        }
+                firstJump = QStringLiteral("%1 beside %2")
+                                .arg(readableText(readings.cell(r, kColRing1 + j).trimmed()),
+                                     beside.join(QStringLiteral(" and ")));
+            }
+            jumps[j] << i + 1;
+        }
+    }
+    if (const QList<ReadingGroup> groups = readingGroups(jumps); !groups.isEmpty())
+        lines << QStringLiteral("%1 at %2 lies three times or more above or below the readings either side (%3): "
+                                "check it. Its shear force and stress are left blank and out of the peak.")
+                     .arg(readingCaption(kColRing1), joinedReadingGroups(groups), firstJump);
+    // A normal displacement tenfold off both its neighbours is named too: it only draws the displacement graph.
+    std::array<QList<int>, kShearSpecimens> normalJumps;
+    QString firstNormal;
+    for (int j = 0; j < kShearSpecimens; ++j) {
+        Readings normal;
+        for (int r = first; r <= last; ++r)
+            normal << strictNumber(readings.cell(r, kColNormal1 + j));
+        for (int i : curveJumps(normal)) {
+            if (firstNormal.isEmpty())
+                firstNormal = readableText(readings.cell(first + i, kColNormal1 + j).trimmed());
+            normalJumps[j] << i + 1;
+        }
+    }
+    if (const QList<ReadingGroup> groups = readingGroups(normalJumps); !groups.isEmpty())
+        lines << QStringLiteral("%1 at %2 (%3 at the first) lies three times or more above or below the readings "
+                                "either side: check it.")
+                     .arg(readingCaption(kColNormal1), joinedReadingGroups(groups), firstNormal);
+    Readings displacement;
+    for (int r = first; r <= last; ++r)
+        displacement << strictNumber(readings.cell(r, kColHorizontal));
+    if (QList<int> broken = outOfRisingOrder(displacement); !broken.isEmpty()) {
+        QList<int> numbers;
+        for (int i : broken)
+            numbers << i + 1;
+        const int r = first + broken.first();
+        lines << QStringLiteral("%1 at %2 breaks the rising order of its column (%3 at %4): the box moves one way "
+                                "through a test. Check it.")
+                     .arg(readingCaption(kColHorizontal),
+                          namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                          readableText(readings.cell(r, kColHorizontal).trimmed()),
+                          QStringLiteral("reading %1").arg(broken.first() + 1));
+    }
+    return lines;
+}
+
 } // namespace
 
 QStringList TooWideShearResults(const TextTable &sample, const TextTable &readings, const QString &ringConstant)
@@ -436,29 +556,35 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                               "check %3, %4, %5 and %6. It and the dry density are left blank.")
                                    .arg(readableNumber(shown), Format(kMostDensity, u"0.0"), typedValue(size),
                                         typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
-        } else if (!std::isnan(shown) && !withinBounds(Quantity::Density, shown)) {
+        } else if (!std::isnan(shown) && !withinBounds(kShearWetDensityBounds, shown)) {
             sample.setCell(kRowWetDensity, S, QString());
             wetBeyond = readableNumber(shown);
             wetAt = status.messages.size();
             status.messages << QStringLiteral("The wet density would be %1 t/m^3, beyond %2: check %3, %4, %5 and %6. "
                                               "It and the dry density are left blank.")
-                                   .arg(readableNumber(shown), boundsOf(Quantity::Density).what, typedValue(size),
+                                   .arg(readableNumber(shown), kShearWetDensityBounds.what, typedValue(size),
                                         typedValue(kRowHeight), typedValue(kRowBox), typedValue(kRowBoxSoil));
         } else {
             results.put(sample, kRowWetDensity, S, wet);
         }
     } else {
         sample.setCell(kRowWetDensity, S, QString());
-        // An area of 0 gives the volume of 0 and is named once, below.
-        if (area != 0)
-            status.messages << QStringLiteral("The volume of the sample is 0 from %1 and %2: the densities are left "
-                                              "blank.")
+        // An area of 0 gives the volume of 0 and is named once, below. A volume that shows as 0.00 shows blank.
+        if (area != 0) {
+            sample.setCell(kRowVolume, S, QString());
+            status.messages << QStringLiteral("The volume of the sample is 0 from %1 and %2: it and the densities are "
+                                              "left blank.")
                                    .arg(typedValue(kRowHeight), typedValue(size));
+        }
     }
-    if (area == 0)
-        status.messages << QStringLiteral("The area of the sample is 0 from %1: its volume, densities and the normal "
-                                          "and shear stresses are left blank.")
+    if (area == 0) {
+        // An area that shows as 0.00 (a size typed in m, 0.06) is no area: it and its volume show blank as said.
+        sample.setCell(kRowArea, S, QString());
+        sample.setCell(kRowVolume, S, QString());
+        status.messages << QStringLiteral("The area of the sample is 0 from %1: it, its volume, densities and the "
+                                          "normal and shear stresses are left blank.")
                                .arg(typedValue(size));
+    }
 
     // A typed weight of a specimen as a message names it: "Wt. of wet soil + container 45.2".
     const auto typedAt = [&](int row, int col) {
@@ -504,10 +630,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                        boundsOf(Quantity::WaterContent).what,
                                        listed({typedAt(kRowWtContainer, c), typedAt(kRowWet, c), typedAt(kRowDry, c)}));
         } else if (dry != 0) {
-            if (results.put(sample, kRowWaterContent, c, water)) {
-                sum = float(sum + float(number(sample, kRowWaterContent, c)));
-                ++present;
-            }
+            results.put(sample, kRowWaterContent, c, water);
         } else {
             sample.setCell(kRowWaterContent, c, QString());
             status.messages << QStringLiteral("The weight of dry soil of %1 is 0: give its container weights. "
@@ -534,7 +657,53 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                     sample.cell(kRowArea, S).trimmed());
     }
 
-    // The average counts the water contents that could be computed.
+    // The specimens are cut from one sample: their water contents agree before they are averaged. Sheared under
+    // different normal loads a clay's drift a few points; one further off than 3 points and a quarter of the middle
+    // one is a weighing slipped, named and left out of the average; of two that disagree neither can be told.
+    Readings contents;
+    for (int j = 0; j < kShearSpecimens; ++j)
+        contents << strictNumber(sample.cell(kRowWaterContent, kShearFirstSpecimenColumn + j));
+    const ReplicateJudgement agree = judgeReplicates(contents, {3, 0.25});
+    const auto shownContents = [&](const QList<int> &specimens) {
+        QStringList shown;
+        for (int j : specimens)
+            shown << sample.cell(kRowWaterContent, kShearFirstSpecimenColumn + j).trimmed();
+        return listed(shown);
+    };
+    const auto weightsOf = [&](int j) {
+        const int c = kShearFirstSpecimenColumn + j;
+        return listed({typedAt(kRowWtContainer, c), typedAt(kRowWet, c), typedAt(kRowDry, c)});
+    };
+    if (!agree.far.isEmpty()) {
+        QList<int> near, numbers;
+        for (int j = 0; j < kShearSpecimens; ++j)
+            if (contents[j] && !agree.far.contains(j))
+                near << j;
+        for (int j : agree.far)
+            numbers << j + 1;
+        status.messages << QStringLiteral("The water content of %1, %2 %, lies far from the others' (%3 %): check "
+                                          "%4. %5 left out of the average.")
+                               .arg(namedRuns(numbers, QStringLiteral("specimen"), QStringLiteral("specimens")),
+                                    shownContents(agree.far), shownContents(near), weightsOf(agree.far.first()),
+                                    agree.far.size() == 1 ? QStringLiteral("It is") : QStringLiteral("They are"));
+    } else if (agree.undecided) {
+        QList<int> present_, numbers;
+        for (int j = 0; j < kShearSpecimens; ++j)
+            if (contents[j]) {
+                present_ << j;
+                numbers << j + 1;
+            }
+        status.messages << QStringLiteral("The water contents of %1, %2 %, disagree and none can be told the slipped "
+                                          "one: check their weights. The average is left blank.")
+                               .arg(namedRuns(numbers, QStringLiteral("specimen"), QStringLiteral("specimens")),
+                                    shownContents(present_));
+    }
+    for (int j = 0; j < kShearSpecimens; ++j)
+        if (contents[j] && !agree.undecided && !agree.far.contains(j)) {
+            sum = float(sum + float(*contents[j]));
+            ++present;
+        }
+    // The average counts the water contents that could be computed and agree.
     for (int j = 0; j < kShearSpecimens; ++j)
         results.put(sample, kRowAverage, kShearFirstSpecimenColumn + j,
                     present > 0 ? double(float(sum / float(present))) : kMissing);
@@ -547,13 +716,13 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
         sample.setCell(kRowDryDensity, S, QString());
         status.messages << QStringLiteral("The water content of specimen 1 is -100 %: the dry density is left blank.");
     } else if (const double dry = std::round(number(sample, kRowWetDensity, S) / ratio * 100) / 100;
-               !withinBounds(Quantity::Density, dry)) {
+               !withinBounds(kShearDryDensityBounds, dry)) {
         // A dry density no soil can have comes from specimen 1's water content: named with it and left blank.
         sample.setCell(kRowDryDensity, S, QString());
         status.messages << QStringLiteral("The dry density would be %1 t/m^3, beyond %2, from the wet density %3 "
                                           "t/m^3 and the water content %4 % of specimen 1: check its %5. It is "
                                           "left blank.")
-                               .arg(readableNumber(dry), boundsOf(Quantity::Density).what,
+                               .arg(readableNumber(dry), kShearDryDensityBounds.what,
                                     sample.cell(kRowWetDensity, S).trimmed(),
                                     sample.cell(kRowWaterContent, kShearFirstSpecimenColumn).trimmed(),
                                     listed({typedAt(kRowWtContainer, kShearFirstSpecimenColumn),
@@ -613,6 +782,7 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                         std::isfinite(stress) && !withinBounds(Quantity::SoilStressKsc, stress) ? kMissing : stress);
         }
     }
+    status.messages << judgeReadings(readings, last);
     ShearLeftBlank left = shearLeftBlank(sample, readings, ringConstant);
     areaCause(left.mostBeyond);
     status.messages << left.lines;

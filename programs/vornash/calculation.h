@@ -30,6 +30,13 @@ inline const QuantityBounds kShearAreaBounds{1, 1000, QStringLiteral("an area of
 inline const QuantityBounds kShearVolumeBounds{0, 30000, QStringLiteral("a volume of 0 to 30000 cm^3")};
 inline const QuantityBounds kShearWeightBounds{0, 50000, QStringLiteral("a weight of 0 to 50000 g")};
 inline const QuantityBounds kShearForceBounds{0, 5000, QStringLiteral("a shear force of 0 to 5000 kg")};
+// What a soil specimen trimmed or compacted into a shear box weighs a cm3: a soft organic clay about 1.3 t/m3 wet, a
+// dense gravelly sand about 2.3; a peat floats near 1.0 and no soil's specimen passes 2.6. Dry, a peat's is about
+// 0.3 and the densest sand's about 2.2: 2.4 is past every soil's that a box holds.
+inline const QuantityBounds kShearWetDensityBounds{
+    1.0, 2.6, QStringLiteral("a shear box specimen's wet density of 1.0 to 2.6 t/m^3")};
+inline const QuantityBounds kShearDryDensityBounds{
+    0.3, 2.4, QStringLiteral("a shear box specimen's dry density of 0.3 to 2.4 t/m^3")};
 
 // Columns of the readings grid; 0 to 6 are typed, 7 to 12 computed.
 enum ShearReadingColumn : int {

@@ -377,8 +377,8 @@ TEST(ShearCalculation, AReadingMissingInTheMiddleIsNamedAndTheOthersComputed)
                            "Horizontal Displacement (x 0.01mm), reading 4 is blank."}));
 }
 
-// Real zeros: a size of 0.001 cm (area 0.00, so volume 0.00) and equal dry soil and container weights (dry soil
-// 0.00). Specimen 2: (30 - 20) / (20 - 10) = 100.00 %; K 2 x 5 div = 10.00 kg.
+// Real zeros: a size of 0.001 cm (an area that shows as 0.00: no area, so it and the volume are blank) and equal dry
+// soil and container weights (dry soil 0.00). Specimen 2: (30 - 20) / (20 - 10) = 100.00 %; K 2 x 5 div = 10.00 kg.
 TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
 {
     TextTable sample =
@@ -388,8 +388,8 @@ TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
     const ShearCalcStatus status = CalculateShearTest(sample, readings, QStringLiteral("2"));
     EXPECT_FALSE(anyBadNumber(sample));
     EXPECT_FALSE(anyBadNumber(readings));
-    EXPECT_EQ(sample.cell(kRowArea, 1), "0.00");
-    EXPECT_EQ(sample.cell(kRowVolume, 1), "0.00");
+    EXPECT_EQ(sample.cell(kRowArea, 1), "");
+    EXPECT_EQ(sample.cell(kRowVolume, 1), "");
     EXPECT_EQ(sample.cell(kRowWetDensity, 1), "");
     EXPECT_EQ(sample.cell(kRowDryDensity, 1), "");
     EXPECT_EQ(sample.cell(kRowNormalStress, 3), "");
@@ -401,9 +401,9 @@ TEST(ShearCalculation, ZeroDivisorsLeaveBlanksAndSayWhy)
     EXPECT_EQ(readings.cell(2, kColStress1), "");
     const QString text = status.messages.join(u'\n');
     // The area of 0 is the one cause of the volume of 0: it is named once, with the size it comes from.
-    EXPECT_TRUE(status.messages.contains(QStringLiteral("The area of the sample is 0 from Square size 0.001: its "
-                                                        "volume, densities and the normal and shear stresses are left "
-                                                        "blank.")))
+    EXPECT_TRUE(status.messages.contains(QStringLiteral("The area of the sample is 0 from Square size 0.001: it, "
+                                                        "its volume, densities and the normal and shear stresses are "
+                                                        "left blank.")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("volume of the sample is 0"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("specimen 1")));

@@ -68,10 +68,43 @@ ProgramEntry vornashProgramEntry()
     }();
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
-    // Soil with water weighs more than the same soil dry.
+    // Soil with water weighs more than the same soil dry; the dry density is the wet one over 1 + specimen 1's water
+    // content, the volume the area times the height, the wet density the soil's weight over the volume.
     e.checks.relations = QList<Relation>{
         {At::grid("MSHSdata", 9, 1), Compare::AtMost, At::grid("MSHSdata", 8, 1),
          QStringLiteral("a dry density is at most the wet one")},
+        {At::grid("MSHSdata", 9, 1), Compare::Is, At::grid("MSHSdata", 8, 1),
+         QStringLiteral("the dry density is the wet one over 1 + specimen 1's water content / 100"), std::nullopt,
+         [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); }, QList<At>{At::grid("MSHSdata", 8, 3)}},
+        {At::grid("MSHSdata", 6, 1), Compare::Is, At::grid("MSHSdata", 5, 1),
+         QStringLiteral("the volume is the area times the height"), std::nullopt,
+         [](const QList<double> &v) { return v[0] * v[1]; }, QList<At>{At::grid("MSHSdata", 2, 1)}},
+        {At::grid("MSHSdata", 8, 1), Compare::Is, At::grid("MSHSdata", 7, 1),
+         QStringLiteral("the wet density is the weight of soil over the volume"), std::nullopt,
+         [](const QList<double> &v) { return v[0] / v[1]; }, QList<At>{At::grid("MSHSdata", 6, 1)}},
+    };
+    // The three specimens' water contents, averaged under each.
+    e.checks.replicates = QList<ReplicateSet>{
+        {{At::grid("MSHSdata", 8, 3), At::grid("MSHSdata", 8, 4), At::grid("MSHSdata", 8, 5)},
+         At::grid("MSHSdata", 9, 3),
+         QStringLiteral("the water contents of the three specimens cut from one sample")},
+    };
+    // Each specimen's proving ring readings, its shear stresses and peak taken from them; the horizontal displacement
+    // rising reading by reading.
+    e.checks.curves = QList<CurveReadings>{
+        {At::grid("MSHPenetration", kAny, 4),
+         {At::grid("MSHPenetration", kAny, 10)},
+         false,
+         QStringLiteral("specimen 1's proving ring readings")},
+        {At::grid("MSHPenetration", kAny, 5),
+         {At::grid("MSHPenetration", kAny, 11)},
+         false,
+         QStringLiteral("specimen 2's proving ring readings")},
+        {At::grid("MSHPenetration", kAny, 6),
+         {At::grid("MSHPenetration", kAny, 12)},
+         false,
+         QStringLiteral("specimen 3's proving ring readings")},
+        {At::grid("MSHPenetration", kAny, 0), {}, true, QStringLiteral("the horizontal displacement")},
     };
     return e;
 }

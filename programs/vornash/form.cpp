@@ -549,8 +549,8 @@ ResultPlaces vornashResultPlaces()
                         {g, kRowArea, kShearSampleColumn, Quantity::Positive, {}, kShearAreaBounds},
                         {g, kRowVolume, kShearSampleColumn, Quantity::Positive, {}, kShearVolumeBounds},
                         {g, kRowSoil, kShearSampleColumn, Quantity::Positive, {}, kShearWeightBounds},
-                        {g, kRowWetDensity, kShearSampleColumn, Quantity::Density},
-                        {g, kRowDryDensity, kShearSampleColumn, Quantity::Density}};
+                        {g, kRowWetDensity, kShearSampleColumn, Quantity::Density, {}, kShearWetDensityBounds},
+                        {g, kRowDryDensity, kShearSampleColumn, Quantity::Density, {}, kShearDryDensityBounds}};
     for (int c = kShearFirstSpecimenColumn; c < kShearFirstSpecimenColumn + kShearSpecimens; ++c)
         places << ResultPlace{g, kRowNormalStress, c, Quantity::SoilStressKsc}
                << ResultPlace{g, kRowWater, c, Quantity::Positive, {}, kShearWeightBounds}

@@ -130,7 +130,8 @@ TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
 // The fixture, plotted (peaks 0.59, 1.19, 1.79 kg/cm^2 at normal stresses 0.50, 1.00, 2.00), with one input stored
 // as the user stores it: at once, before any button and without a box, reading 11's row and the envelope's labels
 // show what the inputs give. By hand, the least-squares line through the three points gives c and phi = atan m.
-// - Specimen 1's ring reading 14 typed 80 (Enter): 80 x 0.36 = 28.80 kg, 28.80 / 36 = 0.80, its new peak; the line
+// - Specimen 1's ring reading 59 at its peak (reading 64) typed 80 (Enter): 80 x 0.36 = 28.80 kg, 28.80 / 36 = 0.80,
+//   its new peak; the line
 //   through (0.5, 0.80), (1, 1.19), (2, 1.79): m = 0.76 / 1.16667 = 0.65143, c = 1.26 - 0.76 = 0.500, 33.081 degrees.
 // - K 0.36 typed 0.72 (Tab): 14 x 0.72 = 10.08 kg, 0.28; peaks 1.18, 2.38, 3.58: m = 1.8 / 1.16667 = 1.54286,
 //   c = 2.38 - 1.8 = 0.580, 57.051 degrees.
@@ -139,7 +140,8 @@ TEST_F(VornashFormTest, AFrictionAngleNoSoilHasIsNamedAndNeitherShownNorPrinted)
 //   40.601 degrees.
 TEST_F(VornashFormTest, AStoredInputShowsItsRowAndTheEnvelopeAtOnce)
 {
-    const int row = kShearFirstReadingRow + 10;
+    const int peak = kShearFirstReadingRow + 63;
+    int row = kShearFirstReadingRow + 10;
     struct Case {
         const char *name;
         std::function<void()> store;
@@ -147,8 +149,10 @@ TEST_F(VornashFormTest, AStoredInputShowsItsRowAndTheEnvelopeAtOnce)
     } cases[] = {
         {"ring reading",
          [&] {
+             row = peak;
              clickTab(find<QTabWidget>("SSTData"), 1);
              const TestForm::EntryButtons *entry = entryOfGrid(form, QStringLiteral("MSHPenetration"));
+             ASSERT_EQ(grid("MSHPenetration")->textMatrix(row, kColRing1), "59");
              ASSERT_EQ(reachCell(form, *entry, row, kColRing1), QString());
              QTest::keyClicks(entry->editor->editor(), QStringLiteral("80"));
              key(entry->editor->editor(), Qt::Key_Return);
@@ -167,6 +171,7 @@ TEST_F(VornashFormTest, AStoredInputShowsItsRowAndTheEnvelopeAtOnce)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        row = kShearFirstReadingRow + 10;
         const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"),
                                                  QStringLiteral("In") + QString::number(&c - cases));
         ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
@@ -408,8 +413,11 @@ TEST_F(VornashFormTest, PointsTheGraphsLeaveOutAreNamed)
     EXPECT_EQ(typeIntoCell(form, *entry, first + 6, kColRing1 + 1, QStringLiteral("-60")), QString());
     boxes.clear();
     click("cmdCal");
+    // Displacements of 10, 20, -30, -40, 50: readings 3 and 4 break the column's rising order too.
     EXPECT_EQ(messageLines(boxes).join(u'\n'),
-              QStringLiteral("The shear force at readings 6-7 of specimen 2 is below 0 (-18.00 kg at the first), from "
+              QStringLiteral("Horizontal Displacement (x 0.01mm) at readings 3-4 breaks the rising order of its column "
+                             "(-30 at reading 3): the box moves one way through a test. Check it.\n"
+                             "The shear force at readings 6-7 of specimen 2 is below 0 (-18.00 kg at the first), from "
                              "Proving Ring Constant(K) 0.36 and Proving Ring Readings below 0: it and its shear "
                              "stress are left blank and not plotted."));
     for (int r : {first + 5, first + 6})
@@ -728,9 +736,24 @@ TEST_F(VornashFormTest, ADensityNoSoilHasAndAVolumeTooLargeAreNamedWithTheirInpu
         // A height of 200 for 2: 140 / 7200 = 0.02 t/m^3, lighter than any soil.
         {kRowHeight,
          "200",
-         "The wet density would be 0.02 t/m^3, beyond a density of soil of 0.05 to 3.0 g/cm3: check Square size 6, "
-         "Height 200, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are left blank.",
+         "The wet density would be 0.02 t/m^3, beyond a shear box specimen's wet density of 1.0 to 2.6 t/m^3: check "
+         "Square size 6, Height 200, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are "
+         "left blank.",
          {kRowWetDensity, kRowDryDensity}},
+        // A height of 20 for 2: 140 / 720 = 0.19 t/m^3, a fifth of what a peat weighs in the box.
+        {kRowHeight,
+         "20",
+         "The wet density would be 0.19 t/m^3, beyond a shear box specimen's wet density of 1.0 to 2.6 t/m^3: check "
+         "Square size 6, Height 20, Wt.of shear box 150 and Wt.of shear box + soil 290. It and the dry density are "
+         "left blank.",
+         {kRowWetDensity, kRowDryDensity}},
+        // A square size of 0.06 (metres for centimetres): 0.0036 cm^2, which shows as 0.00 and is no area; the area and
+        // volume said to be left blank show blank, never 0.00.
+        {kRowSquare,
+         "0.06",
+         "The area of the sample is 0 from Square size 0.06: it, its volume, densities and the normal and shear "
+         "stresses are left blank.",
+         {kRowArea, kRowVolume, kRowWetDensity, kRowDryDensity}},
         {kRowHeight,
          "1E300",
          "The volume of the sample is too wide for its 10 characters: check Height 1E300 and Square size 6. It is "
@@ -777,6 +800,73 @@ TEST_F(VornashFormTest, AnAreaNoShearBoxHasIsNamedWithTheSquareSize)
         << boxes.last().text.toStdString();
     EXPECT_EQ(grid("MSHSdata")->textMatrix(kRowArea, kShearSampleColumn), "");
     EXPECT_EQ(grid("MSHPenetration")->textMatrix(kShearFirstReadingRow + 60, kColStress1 + 2), "");
+}
+
+// The fixture's square size typed 0.06 for 6 and saved by the toolbar: the save works the test out and names the
+// square size the missing area comes from, never asking for the ring constant and readings already typed.
+TEST_F(VornashFormTest, ASaveAfterASizeThatGivesNoAreaNamesTheSize)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"), QStringLiteral("A0"));
+    ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+    open(path);
+    typeInto("cmdInput", "txtData", kRowSquare, 0, QStringLiteral("0.06"));
+    handPress("cmdStop");
+    boxes.clear();
+    clickToolbarKey(&form, QStringLiteral("tblMenuButton2"));
+    QString said;
+    for (const Messages::Box &b : boxes.boxes())
+        said += b.text + u'\n';
+    EXPECT_FALSE(said.contains(QStringLiteral("enter the proving ring constant"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Square size 0.06"))) << said.toStdString();
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(kRowArea, kShearSampleColumn), "");
+    EXPECT_EQ(grid("MSHSdata")->textMatrix(kRowVolume, kShearSampleColumn), "");
+}
+
+// The fixture's ring readings of specimen 1 run 5, 7, 8 at readings 5 to 7; reading 6 typed 107 lies over ten times
+// above both, where a shear curve moves smoothly. "Calculate" names it with its reading, leaves its force and stress
+// blank, and the envelope stays on the peaks 0.59, 1.19, 1.79 kg/cm^2 at 0.50, 1.00, 2.00: by hand m = 0.9 / 1.16667 =
+// 0.77143, c = 1.19 - 0.9 = 0.290, phi = atan 0.77143 = 37.648 degrees. A horizontal displacement 60 typed 600 breaks
+// the column's rising order.
+TEST_F(VornashFormTest, AReadingOutOfLineWithItsNeighboursIsNamedAndTakesNoPeak)
+{
+    const int row = kShearFirstReadingRow + 5;
+    const struct {
+        int col;
+        const char *typed, *said;
+    } slips[] = {
+        {kColRing1, "107",
+         "Proving Ring Reading (Div) at reading 6 of specimen 1 lies three times or more above or below the "
+         "readings either side (107 beside 5 and 8): check it. Its shear force and stress are left blank and out of "
+         "the peak."},
+        {kColHorizontal, "600",
+         "Horizontal Displacement (x 0.01mm) at reading 6 breaks the rising order of its column (600 at reading 6): "
+         "the box moves one way through a test. Check it."},
+    };
+    for (const auto &slip : slips) {
+        SCOPED_TRACE(slip.typed);
+        const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("DIRECT_"),
+                                                 QStringLiteral("J") + QString::fromLatin1(slip.typed));
+        ASSERT_TRUE(makeShearFixture(ProgramFolder(), path));
+        open(path);
+        ReadingsGrid *p = grid("MSHPenetration");
+        ASSERT_EQ(p->textMatrix(row - 1, kColRing1), "5");
+        ASSERT_EQ(p->textMatrix(row + 1, kColRing1), "8");
+        clickTab(find<QTabWidget>("SSTData"), 1);
+        ASSERT_EQ(typeIntoCell(form, *entryOfGrid(form, QStringLiteral("MSHPenetration")), row, slip.col,
+                               QString::fromLatin1(slip.typed)),
+                  QString());
+        boxes.clear();
+        click("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, QString::fromLatin1(slip.said));
+        click("cmdGraph");
+        EXPECT_EQ(find<QLabel>("lblC")->text(), QStringLiteral("= 0.290   ksc"));
+        EXPECT_EQ(find<QLabel>("lblFee")->text(), QStringLiteral("= 37.648   degree"));
+        if (slip.col == kColRing1) {
+            EXPECT_EQ(p->textMatrix(row, kColForce1), "");
+            EXPECT_EQ(p->textMatrix(row, kColStress1), "");
+        }
+    }
 }
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
