@@ -45,7 +45,25 @@ QList<SlipThatMayPass> varnetteSlips()
 
 QList<SlipThatMayPass> pemberlinSlips()
 {
-    return {};
+    return {
+        mayPass(R"re(^MSHCalibration .*"Flask \+ Water \(g\)")re", "neighbour",
+                "a neighbouring calibration point of one flask weighs within about a gram of it (water's density "
+                "changes by 0.1 % from 4 to 15 degrees Celsius): the point stays within its curve's spread and the "
+                "trials' specific gravities move by under 0.02"),
+        mayPass(R"re(^MSHCalibration .*"Temperature \(celsius\)")re", "/10 /100",
+                "water from 0 to 4 degrees Celsius is within 0.02 % of its densest, so a point weighed at 0.4 "
+                "degrees lies on the flask's curve as at 4; a warmer point typed a tenth is heavier than its flask "
+                "can be and is named"),
+        mayPass(R"re("1\. Temperature \(Degree Celsius\)")re", "/10 /100 digit-dropped neighbour",
+                "a trial's water may stand at any temperature the flask was calibrated over, from its densest at 4 "
+                "degrees to 40: the flask + water is read from the calibration there and the trial's Gs moves by "
+                "less than the 0.06 two trials of one soil may differ by"),
+        mayPass(R"re("(3\. Flask \+ Water \+ Soil|5\. Dry Soil \+ Container|6\. Weight of Container) \(g\)")re",
+                "neighbour",
+                "one soil's trials are weighed in like flasks and containers with like amounts of soil: the next "
+                "trial's weighing lies within a few grams and moves the Gs by less than the 0.06 two trials may "
+                "differ by, which the trials' agreement judges"),
+    };
 }
 
 QList<SlipThatMayPass> kelpramSlips()
