@@ -113,7 +113,12 @@ QList<SlipThatMayPass> sieveSlips()
 
 QList<SlipThatMayPass> zobrintalSlips()
 {
-    return {};
+    return {
+        mayPass(R"re("Blows per 20 cm")re", "digit-dropped neighbour",
+                "a probe's count changes from one 20 cm to the next by a few blows as the soil changes, and a very "
+                "soft clay or a peat lens takes a single blow: the next layer's count or one blow is a count of this "
+                "probing"),
+    };
 }
 
 QList<SlipThatMayPass> hydrometerSlips()

@@ -377,8 +377,11 @@ ProbingReportData ZobrintalForm::reportData() const
     d.frame = probingPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     d.results = tableFromGrid(*m_result);
     d.dataRows = m_data->rows();
-    d.from = m_start->text();
-    d.to = m_end->text();
+    // A range the averages refused is not printed as if they stood for it.
+    if (!m_clay->text().trimmed().isEmpty()) {
+        d.from = m_start->text();
+        d.to = m_end->text();
+    }
     d.clay = m_clay->text();
     d.sand = m_sand->text();
     d.log = m_log;
