@@ -103,7 +103,35 @@ QList<SlipThatMayPass> taviscotSlips()
 
 QList<SlipThatMayPass> investigationSlips()
 {
-    return {};
+    return {
+        mayPass(R"re(^MSHDatainvest .*"Depth\(m\) From")re", "/10 /100",
+                "a tube is pushed from any depth above its foot: a sample taken from near the surface down to its To "
+                "is a sample of the boring, and its recovery is judged against that length"),
+        mayPass(R"re(^MSHDatainvest .*"Depth\(m\) To")re", "digit-dropped",
+                "a shorter push of the tube (0.5 for 0.75 m) is still a sample deeper than its From, its recovery "
+                "judged against the shorter length"),
+        mayPass(R"re(^MSHData1 .*"Depth\(m\) To")re", "/10 /100 digit-dropped",
+                "a boring's strata are drawn where they were seen: a layer's foot above the next layer's top leaves "
+                "a depth no sample came up from undescribed, as a log may"),
+        mayPass(R"re("Water Content \(%\)")re", "/10 /100 digit-dropped neighbour",
+                "above the water table a sand or a dried crust holds a few percent of water, and air-dry soil "
+                "down to a few tenths: such a sample is one of the boring; the next sample's water content is that "
+                "of the same stratum"),
+        mayPass(R"re("Varnette Limit\(%\) [LP]\.L\.")re", "neighbour",
+                "the next sample's limits are those of a like soil of the same stratum, below the U-line and the "
+                "liquid limit above the plastic"),
+        mayPass(R"re("Wet Unit Weight \(t/m\^3\)")re", "digit-dropped neighbour",
+                "a soft organic clay weighs about 1.5 t/m3 and the next sample one of its stratum: both lie among the "
+                "0.9 to 2.6 t/m3 soils weigh, with no more water than a cubic metre holds"),
+        mayPass(R"re("Shear Strength Su\(t/m\^2\)")re", "x10 /10 digit-dropped neighbour",
+                "a boring's clays run from very soft, about 0.3 t/m2, to hard, about 30 t/m2: a strength ten times "
+                "as large or small, or the next sample's, is one its samples hold"),
+        mayPass(R"re("SPT")re", "digit-dropped neighbour",
+                "a very soft clay gives N of 1 or 2 blows, and the next spoon's count is one of the same stratum"),
+        mayPass(R"re("Recovery Length \(m\)")re", "/10 /100 digit-dropped neighbour",
+                "a sample may come up with any part of its length, down to none from a loose sand that runs out of "
+                "the tube: any recovery up to the sample's length is a reading"),
+    };
 }
 
 QList<SlipThatMayPass> sieveSlips()
