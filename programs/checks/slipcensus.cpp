@@ -98,7 +98,14 @@ QList<SlipThatMayPass> marrowickSlips()
 
 QList<SlipThatMayPass> taviscotSlips()
 {
-    return {};
+    return {
+        mayPass(R"re("(Before|After) Oven (Width|Thickness|Length) \(mm\)")re", "neighbour",
+                "the specimens of one lot are sawn to one size: the next specimen's width, thickness or length lies "
+                "within a millimetre or so of this one's and gives a shrinkage within the lot's own spread"),
+        mayPass(R"re("(Before|After) Oven Weight \(gm\)")re", "neighbour",
+                "specimens of one lot and size weigh within a few tenths of a percent of each other: the next "
+                "specimen's weight moves the moisture content by less than the lot's own spread"),
+    };
 }
 
 QList<SlipThatMayPass> investigationSlips()
