@@ -40,7 +40,18 @@ QList<SlipThatMayPass> permeabilitySlips()
 
 QList<SlipThatMayPass> varnetteSlips()
 {
-    return {};
+    return {
+        mayPass(R"re(^(MSHLL|MSHPL) .*"Wt\. of can \+ (wet|dry) soil \(g\)")re", "neighbour",
+                "one soil's trials are weighed in like cans with like amounts of soil: the next can's weighing lies "
+                "within a gram and moves the water content by about 1 %, within the scatter of the flow curve and of "
+                "the threads"),
+        mayPass(R"re(^MSHShrinkage .*"Wt\. of (wet soil|mercury) \+ (dish|tray), g")re", "neighbour",
+                "one soil's pats are moulded in like dishes and weighed alike: the next pat's weighing lies within a "
+                "gram or two and moves the shrinkage limit by less than the pats' own spread"),
+        mayPass(R"re("Natural Water Content\(%\)")re", "/10 /100 digit-dropped",
+                "a clay near the surface of a dry region holds from about 1 % of water in a desiccated crust upward: "
+                "a natural water content a tenth or a hundredth as large is one such a soil has"),
+    };
 }
 
 QList<SlipThatMayPass> pemberlinSlips()

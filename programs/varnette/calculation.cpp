@@ -351,8 +351,9 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
     messages << trialsAfterNoBlows(t);
 }
 
-// How far the plastic limits of one soil's threads may lie from the others' (% of water content): about twice the
-// spread one operator's plastic limits show, judged on the values as their cells show them.
+// How far the plastic limits of one soil's threads, or the shrinkage limits of its pats, may lie from the others' (%
+// of water content): about twice the spread one operator's limits show, judged on the values as their cells show
+// them.
 constexpr double kPlasticTrialsRange = 2.6;
 constexpr ReplicateTolerance kPlasticTrialsAgree{kPlasticTrialsRange + 0.005, 0};
 
@@ -429,6 +430,7 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
     const int end = endOfTrials(t, kTrayRow);
     double sum = 0;
     int count = 0;
+    Readings limits(std::max(0, end - 1));
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kShrinkageCaption, j);
         TrialReader value{t, j, where, kShrinkageInputs, missing};
@@ -468,10 +470,12 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
         if (dryBelowWet && ww && wd && v && vd) {
             if (*vd > *v)
                 // A soil shrinks as it dries: a dry pat larger than the wet one is a slip in the mercury it displaced.
-                messages << QStringLiteral("%1 of %2, from %3, is above the wet soil's %4 cm^3: a soil cannot swell "
-                                           "as it dries; the shrinkage limit stays blank and out of the average.")
+                messages << QStringLiteral("%1 of %2, from %3, is above the wet soil's %4 cm^3, from %5: a soil "
+                                           "cannot swell as it dries; the shrinkage limit stays blank and out of the "
+                                           "average.")
                                 .arg(named(kDryVolumeRow), t.cell(kDryVolumeRow, j),
-                                     value.inputs({kMercuryTrayRow, kTrayRow}), t.cell(kMercuryVolumeRow, j));
+                                     value.inputs({kMercuryTrayRow, kTrayRow}), t.cell(kMercuryVolumeRow, j),
+                                     value.inputs({kMercuryDishRow, kDishRow}));
             else if (*wd == 0)
                 messages << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.")
                                 .arg(where);
@@ -480,14 +484,40 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                                shrinkageWeights(), Quantity::Limit);
         }
         t.setCell(kShrinkageLimitRow, j, limit);
-        if (const auto l = strictNumber(limit)) {
-            sum += *l;
-            ++count;
-        }
+        limits[j - 1] = strictNumber(limit);
         if (!value.noteOutOfOrder(QStringLiteral("its shrinkage limit stays blank")) && !value.complete)
             messages << QStringLiteral("%1: its shrinkage limit stays blank.").arg(where);
     }
     clearRows(t, kWetSoilRow, kShrinkageLimitRow, end);
+    // The pats of one soil agree before they are averaged: one far from the others is named with its weighings and
+    // left out; pats that disagree with no majority are named and give no average.
+    const ReplicateJudgement judged = judgeReplicates(limits, kPlasticTrialsAgree);
+    for (int i : judged.far) {
+        QStringList typed;
+        for (int row = kWetSoilDishRow; row <= kTrayRow; ++row)
+            typed << QString(kShrinkageInputs[row - 1]).remove(QStringLiteral(", g")) + u' ' +
+                         readableText(t.cell(row, i + 1).trimmed());
+        messages << QStringLiteral("%1: the shrinkage limit %2 lies more than %3 % of water from the other trials': "
+                                   "check its %4; it is left out of the average.")
+                        .arg(trialName(kShrinkageCaption, i + 1), t.cell(kShrinkageLimitRow, i + 1),
+                             readableNumber(kPlasticTrialsRange), listed(typed));
+        limits[i].reset();
+    }
+    if (judged.undecided) {
+        QList<int> trials;
+        for (int i = 0; i < limits.size(); ++i)
+            if (limits[i])
+                trials << i + 1;
+        messages << QStringLiteral("\"%1\", %2: the shrinkage limits differ by more than %3 % of water and none can "
+                                   "be told the slipped one: check their %4; the average stays blank.")
+                        .arg(kShrinkageCaption, namedRuns(trials, QStringLiteral("trial"), QStringLiteral("trials")),
+                             readableNumber(kPlasticTrialsRange), shrinkageWeights());
+    } else
+        for (const std::optional<double> &l : std::as_const(limits))
+            if (l) {
+                sum += *l;
+                ++count;
+            }
     const QString average =
         count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit"),
                            QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption), Quantity::Limit)

@@ -1,5 +1,7 @@
 #include "programs/varnette/calculation.h"
 
+#include "platform/textnum.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -142,6 +144,29 @@ TEST(ConsistencyCalculation, APlasticLimitFarFromTheOthersIsNamedAndLeftOut)
         << messages.join(u'\n').toStdString();
     EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "10.00", "20.00", "", ""}));
     EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.94", "19.94", "19.94", "", ""}));
+}
+
+// A shrinkage pat's dish typed 2.00 for 20.00 on five pats of the small fixture: its wet soil 43.20 g, dry soil 36.00
+// g and wet volume (290.60 - 2) / 13.53 = 21.33 cm3 give (43.20 - 36.00 - 21.33 + 15.92) / 36.00 x 100 = 5.00 beside
+// the others' 18.06 to 20.17 (dry volume (216.48 - j) / 13.53): named with its weighings and left out of the average,
+// (18.06 + 18.78 + 19.44 + 20.17) / 4 = 19.11.
+TEST(ConsistencyCalculation, AShrinkageLimitFarFromTheOthersIsNamedAndLeftOut)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    for (int j = 1; j <= 5; ++j) {
+        const QByteArray wet = Format(45 + 0.2 * j, u"#0.00").toLatin1(),
+                         tray = Format(326.48 - j, u"#0.00").toLatin1();
+        shrinkageTrial(sl, j, wet.constData(), j == 1 ? "2.00" : "20.00", "38.00", "290.60", tray.constData(),
+                       "110.00");
+    }
+    const QStringList messages = CalculateLimits(ll, pl, sl);
+    EXPECT_TRUE(messages.contains(QStringLiteral(
+        "\"Shrinkage Limit Determination\", trial 1: the shrinkage limit 5.00 lies more than 2.6 % of water from the "
+        "other trials': check its Wt. of wet soil + dish 45.20, Wt. of dish 2.00, Wt. of dry soil + dish 38.00, Wt. "
+        "of mercury + dish 290.60, Wt. of mercury + tray 325.48 and Wt. of tray 110.00; it is left out of the "
+        "average.")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(sl.cell(kShrinkageAverageRow, 1), "19.11");
 }
 
 // Slips of a liquid limit trial's blows on four trials of w 55, 52, 48 and 44 % at 15, 22, 30 and 38 blows (cans of
