@@ -688,20 +688,28 @@ QList<PhysicalPlace> sieve()
             graph("D10", kGrainDiameterMm)};
 }
 
+// A probing of this test: 30 layers of 0.2 m down to 6 m, each counted to at most 300 blows (N' = 15 + (300 - 15) / 2
+// = 157), an ultimate capacity of (N' + 0.954) x 1.92 for clay and (N' - 3.57) x 1.6 for sand, allowed over 2.5.
+const PhysicalRange kZobrintalDepthM = range(0, 6, "m", "the probing's 30 layers of 0.2 m reach 6 m");
+const PhysicalRange kZobrintalUltimateTm2 =
+    range(0, 310, "t/m2", "the clay capacity at the most blows counted, (157 + 0.954) x 1.92 = 303 t/m2");
+const PhysicalRange kZobrintalAllowableTm2 =
+    range(0, 125, "t/m2", "the largest ultimate capacity, 303 t/m2, over the factor of safety of 2.5");
+
 QList<PhysicalPlace> zobrintal()
 {
     const QString d = QStringLiteral("MSHDataZobrintal"), r = QStringLiteral("MSHResult");
-    return {cells(d, kAny, 0, kDepthM),
-            cells(d, kAny, 1, kDepthM),
+    return {cells(d, kAny, 0, kZobrintalDepthM),
+            cells(d, kAny, 1, kZobrintalDepthM),
             cells(QStringLiteral("MSHHead1"), kAny, kAny, kText),
             cells(QStringLiteral("MSHHead"), kAny, kAny, kText),
-            cells(r, kAny, 0, kDepthM),
+            cells(r, kAny, 0, kZobrintalDepthM),
             cells(r, kAny, 1, kBlows),
             cells(r, kAny, 2, kBlows),
-            cells(r, kAny, 3, kSoilAllowableTm2),
-            cells(r, kAny, 4, kSoilAllowableTm2),
-            box("txtSand", kSoilAllowableTm2),
-            box("txtClay", kSoilAllowableTm2)};
+            cells(r, kAny, 3, kZobrintalUltimateTm2),
+            cells(r, kAny, 4, kZobrintalUltimateTm2),
+            box("txtSand", kZobrintalAllowableTm2),
+            box("txtClay", kZobrintalAllowableTm2)};
 }
 
 QList<PhysicalPlace> hydrometer()

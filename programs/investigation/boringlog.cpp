@@ -736,6 +736,57 @@ QList<QRectF> wideLabels(Surface &s, const BoringLog &log, const BoringLogLayout
 
 } // namespace
 
+// What a sample from a boring can hold, by its test: a wet peat weighs about 1.0 t/m3 and the densest soils about 2.4;
+// a clay at its liquid limit holds about 0.2 t/m2 of undrained strength and a hard clay about 40; the spoon is stopped
+// at refusal, so N stays within 100 blows, each counted whole.
+constexpr double kLeastWetUnitWeight = 0.9, kMostWetUnitWeight = 2.6;
+constexpr double kLeastSu = 0.1, kMostSu = 50;
+constexpr double kMostSpt = 100;
+
+// The rules of the soil each sample row breaks, one line each, naming its typed values by their columns: a wet unit
+// weight or strength beyond what a sample can hold, an SPT count that is no count, a liquid limit below the plastic
+// limit or above the U-line (PI = 0.9 (LL - 8), above which no soil lies), more water than a cubic metre holds
+// (w / (1 + w) x the wet unit weight above 1 t/m3: a saturation above 100 % for any solids), a To not below the From,
+// and a recovery longer than the sample.
+QStringList sampleRulesBroken(const TextTable &g, int r, const QString &who, const QStringList &captions)
+{
+    QStringList said;
+    const auto number = [&](int c) { return strictNumber(g.cell(r, c).trimmed()); };
+    const auto typed = [&](int c) { return captions.value(c) + u' ' + readableText(g.cell(r, c).trimmed()); };
+    const std::optional<double> from = number(1), to = number(2), w = number(3), ll = number(4), pl = number(5),
+                                gamma = number(6), su = number(9), spt = number(10), recovery = number(11);
+    if (gamma && *gamma > 0 && (*gamma < kLeastWetUnitWeight || *gamma > kMostWetUnitWeight))
+        said << QStringLiteral("%1: %2 lies beyond a wet unit weight of soil of %3 to %4 t/m3; check it.")
+                    .arg(who, typed(6), readableNumber(kLeastWetUnitWeight), readableNumber(kMostWetUnitWeight));
+    else if (gamma && w && *w > 0 && *w / 100 / (1 + *w / 100) * *gamma > 1.0005)
+        said << QStringLiteral("%1: %2 with %3 puts %4 t of water in a cubic metre, more than a cubic metre of water "
+                               "weighs (a saturation above 100 %); check them.")
+                    .arg(who, typed(3), typed(6), readableNumber(*w / 100 / (1 + *w / 100) * *gamma, u"0.00"));
+    if (ll && pl && *ll < *pl)
+        said << QStringLiteral("%1: %2 is below %3: a soil's liquid limit lies above its plastic limit; check them.")
+                    .arg(who, typed(4), typed(5));
+    else if (ll && pl && *ll >= 16 && *ll - *pl > 0.9 * (*ll - 8) + 0.05)
+        said << QStringLiteral("%1: %2 and %3 give a plasticity index of %4, above the U-line's %5 (0.9 (LL - 8)), "
+                               "above which no soil lies; check them.")
+                    .arg(who, typed(4), typed(5), readableNumber(*ll - *pl, u"0.0"),
+                         readableNumber(0.9 * (*ll - 8), u"0.0"));
+    if (su && *su > 0 && (*su < kLeastSu || *su > kMostSu))
+        said << QStringLiteral("%1: %2 lies beyond an undrained strength of soil of %3 to %4 t/m2; check it.")
+                    .arg(who, typed(9), readableNumber(kLeastSu), readableNumber(kMostSu));
+    if (spt && *spt >= 0 && (*spt != std::floor(*spt) || *spt > kMostSpt))
+        said << QStringLiteral("%1: %2 is no count of the test (whole blows, the spoon stopped at refusal within %3); "
+                               "check it.")
+                    .arg(who, typed(10), readableNumber(kMostSpt));
+    if (from && to && onLog(g.cell(r, 1)) && onLog(g.cell(r, 2))) {
+        if (*to <= *from)
+            said << QStringLiteral("%1: %2 is not deeper than %3; check them.").arg(who, typed(2), typed(1));
+        else if (recovery && *recovery > *to - *from + 0.005)
+            said << QStringLiteral("%1: %2 is longer than the sample, %3 to %4 (%5 m); check it.")
+                        .arg(who, typed(11), typed(1), typed(2), readableNumber(*to - *from, u"0.00"));
+    }
+    return said;
+}
+
 QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions, const QStringList &layerCaptions)
 {
     QStringList problems;
@@ -771,10 +822,12 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
         }
     };
     for (int r = 0; r < log.samples.rows(); ++r)
-        if (typed(log.samples, r))
-            check(log.samples, r, QStringLiteral("Sample %1").arg(log.samples.cell(r, 0).trimmed()),
-                  {1, 2, 3, 4, 5, 6, 9, 10, 11}, sampleCaptions, {1, 2},
+        if (typed(log.samples, r)) {
+            const QString who = QStringLiteral("Sample %1").arg(log.samples.cell(r, 0).trimmed());
+            check(log.samples, r, who, {1, 2, 3, 4, 5, 6, 9, 10, 11}, sampleCaptions, {1, 2},
                   QStringLiteral("the sample is left off the log."), sampleAllowed, {4, 5});
+            problems << sampleRulesBroken(log.samples, r, who, sampleCaptions);
+        }
     for (int r = 0; r < log.layers.rows(); ++r)
         if (typed(log.layers, r)) {
             const QString who = QStringLiteral("Layer %1").arg(r + 1),

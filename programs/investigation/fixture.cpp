@@ -84,7 +84,7 @@ InvestigationGrids deepBoring(int samples, int layers, double deepest, const Dee
             spoon ? QStringLiteral("SS") : QString::fromLatin1(methods[r % 3]),
             spoon ? QStringLiteral("   ") : Format(shape.suBase + r % shape.suCycle * shape.suStep, u"0.00"),
             spoon ? QString::number(12 + r / shape.spoonEvery % 12 * 6) : QStringLiteral("   "),
-            Format(0.35 + r % 4 * 0.15, u"0.00")};
+            Format(0.3 + r % 4 * 0.1, u"0.00")};
         for (int c = 0; c < kSampleCols; ++c)
             g.samples.setCell(r, c, cells[c]);
     }

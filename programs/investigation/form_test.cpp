@@ -16,6 +16,7 @@
 #include "programs/checks/handtesting.h"
 #include "programs/checks/printtesting.h"
 #include "programs/checks/programtesting.h"
+#include "programs/checks/typingtesting.h"
 #include "programs/fixture.h"
 #include "frame/form/handclicks.h"
 #include "frame/form/formbuild.h"
@@ -236,8 +237,7 @@ TEST_F(InvestigationFormTest, GraphicNamesLayerDepthsTheLogCannotDraw)
         });
     };
     open(makeProject(QStringLiteral("F2"), QStringLiteral("Plain")));
-    typeRows("cmdInput1", box("txtData1"),
-             {{"0", "5", "CH", "Clayey sand, dense"}, {"5", "8", "CL", "Clay, stiff"}});
+    typeRows("cmdInput1", box("txtData1"), {{"0", "5", "CH", "Clayey sand, dense"}, {"5", "8", "CL", "Clay, stiff"}});
     press("cmdStop1");
     graphic(); // the faces and hatches loaded before timing
     const double plainMs = std::min(graphic(), graphic());
@@ -433,6 +433,55 @@ TEST_F(InvestigationFormTest, TheLogShownOnAnUnchangedProjectLeavesNothingToSave
 
 // A non-plastic soil has its limits written "NP": "Graphic" takes them without a word (they were named as no number,
 // and again at every open of the project); they are saved and printed as typed, and an "N.P" slip is still named.
+// Slips of a sample's values seen in the laboratory, each typed over sample SS-1 (0.15 to 0.80 m, w 25 %, LL 45, PL
+// 20, 1.70 t/m3, SPT 12, recovery 0.45 m) and "Graphic" pressed: once drawn and printed without a word, each is now
+// named by its column with the values typed. By hand: 170 t/m3 is past any soil's 2.6; LL 4.5 lies below PL 20; LL
+// 450 with PL 20 gives PI 430 above the U-line's 0.9 x (450 - 8) = 397.8; a recovery of 30 m on a sample 0.65 m long;
+// w 250 % at 1.70 t/m3 puts 2.5 / 3.5 x 1.70 = 1.21 t of water in a cubic metre; an SPT of 1.2 is no whole count.
+TEST_F(InvestigationFormTest, GraphicNamesASamplesSlippedValue)
+{
+    const struct {
+        int col;
+        const char *typed, *said;
+    } cases[] = {
+        {6, "170",
+         "Sample SS-1: Wet Unit Weight (t/m^3) 170 lies beyond a wet unit weight of soil of 0.9 to 2.6 t/m3; check "
+         "it."},
+        {4, "4.5",
+         "Sample SS-1: Varnette Limit(%) L.L. 4.5 is below Varnette Limit(%) P.L. 20: a soil's liquid limit lies above "
+         "its plastic limit; check them."},
+        {4, "450",
+         "Sample SS-1: Varnette Limit(%) L.L. 450 and Varnette Limit(%) P.L. 20 give a plasticity index of 430.0, "
+         "above the U-line's 397.8 (0.9 (LL - 8)), above which no soil lies; check them."},
+        {11, "30",
+         "Sample SS-1: Recovery Length (m) 30 is longer than the sample, Depth(m) From 0.15 to Depth(m) To 0.80 (0.65 "
+         "m); check it."},
+        {3, "250",
+         "Sample SS-1: Water Content (%) 250 with Wet Unit Weight (t/m^3) 1.70 puts 1.21 t of water in a cubic "
+         "metre, more than a cubic metre of water weighs (a saturation above 100 %); check them."},
+        {10, "1.2",
+         "Sample SS-1: SPT 1.2 is no count of the test (whole blows, the spoon stopped at refusal within 100); check "
+         "it."},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        open(makeProject(QStringLiteral("Slip%1").arg(++made), QStringLiteral("Pier")));
+        typeRows("cmdInput", box("txtData"),
+                 {{"SS-1", "0.15", "0.80", "25", "45", "20", "1.70", "CL", "SS", "   ", "12", "0.45"}});
+        handPress("cmdStop");
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+        ASSERT_EQ(
+            typeIntoCell(form, form.entryButtons().value(0), 0, c.col, QString::fromLatin1(c.typed)).toStdString(), "");
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        // A value past the log's 0 to 100 % scale is said to be drawn at its edge on a line of its own, after it.
+        EXPECT_EQ(boxes.last().text.section(u'\n', 0, 0).toStdString(), c.said);
+    }
+}
+
 TEST_F(InvestigationFormTest, LimitsWrittenNPAreANonPlasticSoilNotAWarning)
 {
     const QString path = makeProject(QStringLiteral("NP"), QStringLiteral("Sand"));
@@ -612,7 +661,8 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
     ASSERT_EQ(l->rows(), 2);
     EXPECT_EQ(l->textMatrix(1, 0), "3.0");
     EXPECT_EQ(stored("SELECT group_concat(data_from, ' ') FROM (SELECT * FROM DATA1 WHERE trim(data_from) <> '' ORDER "
-                     "BY rowid)"), "0 3.0");
+                     "BY rowid)"),
+              "0 3.0");
 
     // The boring log: Graphic draws the grids as they stand, down to 6 m below the layer at 4.0 m.
     boxes.clear();

@@ -403,9 +403,9 @@ std::vector<double> reportPageTimes(const InvestigationReportData &d, const OnSu
 
 // The 93-page report of 999 samples and 660 layers down to 1000 m costs a page at most 3 times what the same
 // boring's first page of samples, of layers and of log costs a page, in processor time (which a busy machine leaves
-// alone): on the pass that counts the pages before a print and on the PDF the print writes. (That no page takes 200 ms, since the windows answer only between pages, is the
-// benchmark's figure: bench/investigation_report_bench.cpp.) Medians of
-// the short report's runs and the long report's best run, so that a busy machine does not fail it.
+// alone): on the pass that counts the pages before a print and on the PDF the print writes. (That no page takes 200 ms,
+// since the windows answer only between pages, is the benchmark's figure: bench/investigation_report_bench.cpp.)
+// Medians of the short report's runs and the long report's best run, so that a busy machine does not fail it.
 TEST(InvestigationReport, ALongReportCostsAPageWhatAShortOneDoes)
 {
     const InvestigationReportData full = longBoring(), first = longBoring(18, 12);
@@ -645,8 +645,8 @@ TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages)
 }
 
 // One value of the large fixture's samples mistyped at a time, through the editor, then "Graphic" and "Print
-// Preview". An SPT or a Su of 123456.789 (820 twips in the log's font, wider than a division's 403) is printed
-// across the strength column inside its rules (7000 to 8965), not past the page frame, with no division drawn
+// Preview", each named. An SPT or a Su of 123456.789 (820 twips in the log's font, wider than a division's 403) is
+// printed across the strength column inside its rules (7000 to 8965), not past the page frame, with no division drawn
 // through it; an SPT of 12 on a sample ending at 0.0075 m stands in the log's second band (from 200), clear of the
 // title strip over the log's top; sample SS-1 ending at 75 m for 0.75 m runs over samples ST-2 to ST-100 and is
 // named and left off, so its number is not printed over that of ST-100 (74.40 to 75.00 m). The preview's log page,
@@ -660,9 +660,13 @@ TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
         const char *shown;
         const char *message;
     } slips[] = {
-        {10, 0, "123456.789", "123456.789", ""},
-        {9, 1, "123456.789", "123456.789", ""},
-        {2, 0, "0.0075", "12", ""},
+        {10, 0, "123456.789", "123456.789",
+         "Sample SS-1: SPT 123456.789 is no count of the test (whole blows, the spoon stopped at refusal within 100); "
+         "check it."},
+        {9, 1, "123456.789", "123456.789",
+         "Sample ST-2: Shear Strength Su(t/m^2) 123456.789 lies beyond an undrained strength of soil of 0.1 to 50 "
+         "t/m2; check it."},
+        {2, 0, "0.0075", "12", "Sample SS-1: Depth(m) To 0.0075 is not deeper than Depth(m) From 0.15; check them."},
         {2, 0, "75", "SS-1",
          "Sample SS-1 (Depth(m) From 0.15, Depth(m) To 75) overlaps sample ST-2 (Depth(m) From 0.90, Depth(m) To "
          "1.50); the sample is left off the log."},

@@ -1,5 +1,6 @@
 #include "programs/pemberlin/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
@@ -144,6 +145,64 @@ QStringList pointsNoFlaskGives(const CalibrationFit &fit, const QList<int> &rows
                 .arg(namedRuns(farRows, QStringLiteral("Point"), QStringLiteral("Points")), spread, middle)};
 }
 
+// Water grows lighter as it warms from its densest, 4 degrees Celsius, and is at most 0.02 % lighter below it: a flask
+// filled to its mark weighs no more at a higher temperature than at a lower one, give or take 0.02 % of its weight
+// and the balance's hundredths. Of three points or more (two cannot tell which is wrong), while points stand out of
+// that order, the one out of order with the most others (of equals, the later) is named with both its values, as
+// either may be the slip; `far` takes the index in fit.points of each one named.
+QStringList pointsAgainstWater(const CalibrationFit &fit, const QList<int> &rows, const TextTable &calibration,
+                               QList<qsizetype> &far)
+{
+    const qsizetype n = fit.points.size();
+    if (n < 3)
+        return {};
+    const auto against = [&](qsizetype a, qsizetype b) {
+        const QPointF &p = fit.points[a], &q = fit.points[b];
+        const auto heavierWarm = [](const QPointF &cold, const QPointF &warm) {
+            return warm.x() >= cold.x() && warm.y() > cold.y() + 0.0002 * cold.y() + 0.02;
+        };
+        return heavierWarm(p, q) || heavierWarm(q, p);
+    };
+    QList<bool> kept(n, true);
+    QStringList said;
+    for (;;) {
+        qsizetype worst = -1, most = 0, other = -1;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!kept[i])
+                continue;
+            qsizetype count = 0, first = -1;
+            for (qsizetype j = 0; j < n; ++j)
+                if (j != i && kept[j] && against(i, j)) {
+                    ++count;
+                    if (first < 0)
+                        first = j;
+                }
+            if (count > 0 && count >= most) {
+                worst = i;
+                most = count;
+                other = first;
+            }
+        }
+        if (worst < 0)
+            break;
+        kept[worst] = false;
+        far << worst;
+        const auto typed = [&](qsizetype i, int col) { return readableText(calibration.cell(rows[i], col).trimmed()); };
+        said << QStringLiteral("Point %1 (%2 %3, %4 %5) is out of order with point %6 (%7 degrees, %8 g): water "
+                               "grows lighter as it warms, so a flask filled to its mark weighs less at a higher "
+                               "temperature; check it; it is left out of the fit.")
+                    .arg(rows[worst])
+                    .arg(calibrationInputName(rows[worst], kColTemp).section(QStringLiteral(", "), 1),
+                         typed(worst, kColTemp),
+                         calibrationInputName(rows[worst], kColFlaskWater).section(QStringLiteral(", "), 1),
+                         typed(worst, kColFlaskWater))
+                    .arg(rows[other])
+                    .arg(typed(other, kColTemp), typed(other, kColFlaskWater));
+    }
+    std::sort(far.begin(), far.end());
+    return said;
+}
+
 // The formula, ranges and axes of the fit through fit.points; false, with the message, when they give none.
 bool fitThroughPoints(CalibrationFit &fit)
 {
@@ -233,7 +292,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
     // the others, so no specific gravity rests on it.
     // A weight far from the others (6.5128 for 651.28) drags the fit of ln W through every point, so that no point
     // lies far off the curve: it is named as no weighing of the flask and left out too.
-    for (auto named : {pointsOffTheCurve, pointsNoFlaskGives}) {
+    for (auto named : {pointsOffTheCurve, pointsNoFlaskGives, pointsAgainstWater}) {
         QList<qsizetype> far;
         fit.messages << named(fit, rows, calibration, far);
         if (far.isEmpty())
@@ -283,6 +342,31 @@ std::optional<double> LookUpWaterDensity(double t)
     return kWaterDensity[degrees / 10][degrees % 10];
 }
 
+namespace {
+
+// A trial's input as its row caption names it, without the trial.
+QString caption(int row)
+{
+    return specificInputName(row, 1).section(QStringLiteral(", "), 1);
+}
+
+// How far the specific gravities of one soil's trials may lie apart: the standard's acceptable range of two results
+// by one operator, 0.06, judged on the values as their cells show them (half the last digit's give).
+constexpr double kTrialsRange = 0.06;
+constexpr ReplicateTolerance kTrialsAgree{kTrialsRange + 0.005, 0};
+
+// The specific gravities present but the one at `skip`, as their cells show them.
+QString othersOf(const Readings &gs, int skip)
+{
+    QStringList shown;
+    for (int i = 0; i < gs.size(); ++i)
+        if (i != skip && gs[i])
+            shown << Format(*gs[i], u"#0.00");
+    return listed(shown);
+}
+
+} // namespace
+
 QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
 {
     QStringList messages;
@@ -298,6 +382,8 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
     // The trials whose water displaced is not above 0, named together after the trials: the first one's weights.
     QList<int> noDisplaced;
     QString firstDisplaced;
+    // Each trial's specific gravity as its cell shows it, judged against the other trials before the average.
+    Readings trialGs(kTrials);
     for (int c = 1; c <= kTrials && c < g.cols(); ++c) {
         bool anyInput = false;
         for (int row : kTrialInputRows)
@@ -401,10 +487,15 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
             const double denominator = (*ws + *fwater) - *in[kRowFwsoil];
             // The water the soil displaces weighs more than nothing: no Gs of 0, below 0 or infinite.
             if (!(denominator > 0)) {
+                // Named by the weighings as typed: the dry soil is worked from two of them and the flask + water
+                // from the temperature.
                 if (noDisplaced.isEmpty())
-                    firstDisplaced =
-                        QStringLiteral("dry soil %1 g + flask + water %2 g less Flask + Water + Soil (g) %3")
-                            .arg(g.cell(kRowDsoil, c), g.cell(kRowFwater, c), readableText(g.cell(kRowFwsoil, c)));
+                    firstDisplaced = QStringLiteral("%1 %2 less %3 %4, with the flask + water of %5 g at %6 %7, "
+                                                    "is not above %8 %9")
+                                         .arg(caption(kRowDscan), readableText(g.cell(kRowDscan, c)), caption(kRowWcan),
+                                              readableText(g.cell(kRowWcan, c)), g.cell(kRowFwater, c),
+                                              caption(kRowTemp), readableText(g.cell(kRowTemp, c)), caption(kRowFwsoil),
+                                              readableText(g.cell(kRowFwsoil, c)));
                 noDisplaced << c;
             } else if (const double value = *gt * *ws / denominator;
                        std::isfinite(value) && !withinBounds(Quantity::SpecificGravity, value)) {
@@ -436,21 +527,50 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                             .arg(c)
                             .arg(what, one ? QStringLiteral("is") : QStringLiteral("are"));
         }
-        if (gs) {
-            sum += *gs;
-            ++present;
-        }
+        if (gs && c <= kTrials)
+            trialGs[c - 1] = gs;
     }
+    // The trials agree before they are averaged: one far from the others is named with its weighings and left out;
+    // two that disagree are named and give no average.
+    const ReplicateJudgement judged = judgeReplicates(trialGs, kTrialsAgree);
+    QList<int> apart;
+    for (int i = 0; i < kTrials; ++i)
+        if (trialGs[i])
+            apart << i + 1;
+    for (int i : judged.far) {
+        const int c = i + 1;
+        messages << QStringLiteral("Trial %1: the specific gravity %2 lies more than %3 from the other trials' "
+                                   "(%4): check its %5 %6, %7 %8, %9 %10 and %11 %12; it is left out of the average.")
+                        .arg(c)
+                        .arg(g.cell(kRowGs, c), readableNumber(kTrialsRange), othersOf(trialGs, i), caption(kRowTemp),
+                             readableText(g.cell(kRowTemp, c)), caption(kRowFwsoil),
+                             readableText(g.cell(kRowFwsoil, c)), caption(kRowDscan))
+                        .arg(readableText(g.cell(kRowDscan, c)), caption(kRowWcan), readableText(g.cell(kRowWcan, c)));
+        trialGs[i].reset();
+    }
+    if (judged.undecided)
+        messages << QStringLiteral("%1: the specific gravities %2 differ by more than %3, and none can be told the "
+                                   "slipped one: check their %4, %5, %6 and %7; the average is left blank.")
+                        .arg(namedRuns(apart, QStringLiteral("Trial"), QStringLiteral("Trials")), othersOf(trialGs, -1),
+                             readableNumber(kTrialsRange), caption(kRowTemp), caption(kRowFwsoil), caption(kRowDscan),
+                             caption(kRowWcan));
+    else
+        for (const std::optional<double> &v : std::as_const(trialGs))
+            if (v) {
+                sum += *v;
+                ++present;
+            }
     // One line for every trial that displaced no water: the flask + water weights of a calibration gone wrong are
     // the same cause in each.
     if (noDisplaced.size() == 1)
-        messages << QStringLiteral("Trial %1: %2 is not above 0: no specific gravity.")
+        messages << QStringLiteral("Trial %1: %2: the soil displaces no water; check these weighings; no specific "
+                                   "gravity.")
                         .arg(noDisplaced.front())
                         .arg(firstDisplaced);
     else if (!noDisplaced.isEmpty())
-        messages << QStringLiteral("%1: dry soil + flask + water less flask + water + soil is not above 0 (%2 at the "
-                                   "first): no specific gravity. Check the calibration and the Flask + Water + Soil "
-                                   "(g) weights.")
+        messages << QStringLiteral("%1: the dry soil with the flask + water is not above the Flask + Water + Soil (g) "
+                                   "weight (at the first, %2): no specific gravity. Check the calibration and the "
+                                   "weighings.")
                         .arg(namedRuns(noDisplaced, QStringLiteral("Trial"), QStringLiteral("Trials")), firstDisplaced);
     // The average stands in the merged row from the first column to the last trial.
     const std::optional<QString> average = present > 0 ? cellText(sum / present, u"#0.00") : std::optional<QString>();

@@ -93,6 +93,43 @@ TEST(PemberlinCalibration, APointFarOffTheFittedCurveIsNamed)
     EXPECT_EQ(two.points.size(), 5);
 }
 
+// A point's temperature slipped puts its flask + water out of the order water gives (heavier as it cools): the small
+// fixture's seven points with point 7's 44 typed 4.4 (650.96 g, the lightest, at the coldest) or point 1's 20 typed
+// 200 read as 2 and 24 typed 42 (652.31 g at 42 degrees, heavier than 651.28 g at 40). Each is named with both its
+// values and left out; the other six fit without a word. The fixture as typed is in order.
+TEST(PemberlinCalibration, APointOutOfTheOrderWaterGivesIsNamed)
+{
+    const std::pair<const char *, const char *> good[] = {{"652.48", "20"}, {"652.31", "24"}, {"652.09", "28"},
+                                                          {"651.85", "32"}, {"651.58", "36"}, {"651.28", "40"},
+                                                          {"650.96", "44"}};
+    const struct {
+        int point;
+        const char *temperature, *said;
+    } cases[] = {
+        {7, "4.4",
+         "Point 7 (Temperature (celsius) 4.4, Flask + Water (g) 650.96) is out of order with point 1 (20 degrees, "
+         "652.48 g): water grows lighter as it warms, so a flask filled to its mark weighs less at a higher "
+         "temperature; check it; it is left out of the fit."},
+        {2, "42",
+         "Point 2 (Temperature (celsius) 42, Flask + Water (g) 652.31) is out of order with point 3 (28 degrees, "
+         "652.09 g): water grows lighter as it warms, so a flask filled to its mark weighs less at a higher "
+         "temperature; check it; it is left out of the fit."},
+    };
+    for (const auto &c : cases) {
+        TextTable points = calibrationWith({});
+        for (int i = 0; i < 7; ++i) {
+            points.setCell(1 + i, kColFlaskWater, QString::fromLatin1(good[i].first));
+            points.setCell(1 + i, kColTemp, QString::fromLatin1(good[i].second));
+        }
+        EXPECT_TRUE(FitCalibration(points).messages.isEmpty());
+        points.setCell(c.point, kColTemp, QString::fromLatin1(c.temperature));
+        const CalibrationFit fit = FitCalibration(points);
+        ASSERT_TRUE(fit.fitted) << c.temperature;
+        EXPECT_EQ(fit.points.size(), 6) << c.temperature;
+        EXPECT_EQ(fit.messages.join(u'\n').toStdString(), c.said);
+    }
+}
+
 TEST(PemberlinCalibration, FitThroughThreePointsWorkedByHand)
 {
     // ln 652.60, ln 652.45, ln 651.50 at 0, 10, 20 degrees: Sx 30, Sxx 500, Sy 19.440976, Sxy 194.392893,
@@ -163,10 +200,10 @@ TEST(PemberlinCalibration, FormulaTextsReadBack)
         {"y = 652.13e^(-0.000143x)", std::pair{652.13, -0.000143}},
         {"y = 650e^(-0.0002x)", std::pair{650.0, -0.0002}},
         {"y = 650 e^( 0.0001 x)", std::pair{650.0, 0.0001}},
-        {"650e^(-0.0002x)", std::nullopt},       // no "="
-        {"y = 650*exp(-0.0002)", std::nullopt},  // no "x" after "("
-        {"y = e^(-0.0002x)", std::nullopt},      // no A
-        {"y = 650,5e^(-0.0002x)", std::nullopt}, // an A only partly readable
+        {"650e^(-0.0002x)", std::nullopt},         // no "="
+        {"y = 650*exp(-0.0002)", std::nullopt},    // no "x" after "("
+        {"y = e^(-0.0002x)", std::nullopt},        // no A
+        {"y = 650,5e^(-0.0002x)", std::nullopt},   // an A only partly readable
         {"y = 650e^(-0.0002x) + 5", std::nullopt}, // more than the formula
         {"y = 650e^(-0.0002x", std::nullopt},      // no ")"
         {"y = 0e^(-0.0002x)", std::nullopt},       // no flask + water weight
@@ -383,8 +420,9 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
         {"flask + water + soil above dry soil + flask + water",
          {"20", "800", "150.00", "50.00"},
          {"660.00", "100.00", "0.9982", "", ""},
-         "Trial 1: dry soil 100.00 g + flask + water 660.00 g less Flask + Water + Soil (g) 800 is not above 0: no "
-         "specific gravity."},
+         "Trial 1: Dry Soil + Container (g) 150.00 less Weight of Container (g) 50.00, with the flask + water of "
+         "660.00 g at Temperature (Degree Celsius) 20, is not above Flask + Water + Soil (g) 800: the soil displaces "
+         "no water; check these weighings; no specific gravity."},
     };
     for (const auto &c : cases) {
         TextTable g = trials({c.trial});
@@ -404,11 +442,29 @@ TEST(PemberlinTrials, TrialsThatDisplaceNoWaterAreNamedInOneLine)
                           {"22", "725.10", "160.00", "60.00"},
                           {"24", "728.40", "170.00", "70.00"}});
     EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 6.6e^(0x)")).join(u'\n').toStdString(),
-              "Trials 1-3: dry soil + flask + water less flask + water + soil is not above 0 (dry soil 100.00 g + flask "
-              "+ water 6.60 g less Flask + Water + Soil (g) 722.30 at the first): no specific gravity. Check the "
-              "calibration and the Flask + Water + Soil (g) weights.");
+              "Trials 1-3: the dry soil with the flask + water is not above the Flask + Water + Soil (g) weight (at "
+              "the first, Dry Soil + Container (g) 150.00 less Weight of Container (g) 50.00, with the flask + water "
+              "of 6.60 g at Temperature (Degree Celsius) 20, is not above Flask + Water + Soil (g) 722.30): no "
+              "specific gravity. Check the calibration and the weighings.");
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(g.cell(kRowGs, c), "") << c;
+}
+
+// Two trials of one soil 0.10 apart (2.64 and 2.74 by the weighings below) cannot be told which slipped: both are
+// named and no average is given.
+TEST(PemberlinTrials, TwoTrialsThatDisagreeGiveNoAverage)
+{
+    // Flat formula of 650 g; water at 20 degrees, 0.9982. Trial 1: 100 x 0.9982 / (100 + 650 - 712.1) = 2.634;
+    // trial 2: 100 x 0.9982 / (100 + 650 - 713.6) = 2.742.
+    TextTable g = trials({{"20", "712.10", "150.00", "50.00"}, {"20", "713.60", "150.00", "50.00"}});
+    EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 650e^(0x)")).join(u'\n').toStdString(),
+              "Trials 1-2: the specific gravities 2.63 and 2.74 differ by more than 0.06, and none can be told the "
+              "slipped one: check their Temperature (Degree Celsius), Flask + Water + Soil (g), Dry Soil + Container "
+              "(g) and Weight of Container "
+              "(g); the average is left blank.");
+    EXPECT_EQ(g.cell(kRowGs, 1), "2.63");
+    EXPECT_EQ(g.cell(kRowGs, 2), "2.74");
+    EXPECT_EQ(g.cell(kRowGsAvg, 1), "");
 }
 
 TEST(PemberlinTrials, IncompleteTrialsAreNamedAndTheOthersComputed)

@@ -53,8 +53,21 @@ ProgramEntry pemberlinProgramEntry()
         {QStringLiteral(R"x("1\. Temperature \(Degree Celsius\)")x"), QStringLiteral("4")},
     };
     e.checks.previewWarningBox = QString();
-    // Each trial's specific gravity is worked from its own flask and soil: no result bounds another.
-    e.checks.relations = QList<Relation>{};
+    // Each trial's dry soil is its two weighings' difference; the average lies among the trials it is taken from.
+    e.checks.relations = QList<Relation>{
+        {At::grid("MSHSpecific", kRowDsoil), Compare::EqualLess, At::grid("MSHSpecific", kRowDscan, kSame),
+         QStringLiteral("a dry soil is the dry soil + container less the container"),
+         At::grid("MSHSpecific", kRowWcan, kSame)},
+        {At::grid("MSHSpecific", kRowGsAvg, 1), Compare::Within, At::grid("MSHSpecific", kRowGs),
+         QStringLiteral("the average specific gravity lies among the trials'")},
+    };
+    e.checks.replicates = QList<ReplicateSet>{
+        {{At::grid("MSHSpecific", kRowGs, 1), At::grid("MSHSpecific", kRowGs, 2), At::grid("MSHSpecific", kRowGs, 3)},
+         At::grid("MSHSpecific", kRowGsAvg, 1),
+         QStringLiteral("the specific gravities of one soil's trials")},
+    };
+    // The calibration points are weighed at temperatures typed in any order: no column is read along a curve.
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

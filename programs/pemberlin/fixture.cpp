@@ -1,5 +1,5 @@
 // The specific gravity fixture projects: seven calibration points and three trials, results included. The large one
-// calibrates a 1000 ml flask from 15 to 45 degrees and tests about 485 g of a heavy soil in each trial.
+// calibrates a 1000 ml flask from 4 to 40 degrees and tests about 485 g of a heavy soil in each trial.
 #include "programs/fixture.h"
 #include "programs/pemberlin/tables.h"
 
@@ -45,10 +45,11 @@ bool makeSpecificFixture(const QString &programFolder, const QString &path)
 bool makeSpecificLargeFixture(const QString &programFolder, const QString &path)
 {
     SpecificTestData data;
-    // A 335.48 g flask of 1000 ml filled with water of the tabled density at each temperature.
-    const char *const points[kCalibrationPoints][2] = {{"1334.58", "15"}, {"1333.69", "20"}, {"1332.53", "25"},
-                                                       {"1331.13", "30"}, {"1329.51", "35"}, {"1327.70", "40"},
-                                                       {"1325.70", "45"}};
+    // A 335.48 g flask of 1000 ml filled with water of the tabled density at each temperature, calibrated from water
+    // at its densest, 4 degrees, to 40 degrees: the trials may be run anywhere in that range.
+    const char *const points[kCalibrationPoints][2] = {{"1335.48", "4"},  {"1334.58", "15"}, {"1333.69", "20"},
+                                                       {"1332.53", "25"}, {"1331.13", "30"}, {"1329.51", "35"},
+                                                       {"1327.70", "40"}};
     for (int i = 0; i < kCalibrationPoints; ++i) {
         data.calibration.setCell(1 + i, 0, QStringLiteral(" %1").arg(i + 1));
         data.calibration.setCell(1 + i, kColFlaskWater, QString::fromLatin1(points[i][0]));

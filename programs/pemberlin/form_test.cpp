@@ -517,27 +517,27 @@ TEST_F(PemberlinFormTest, ATrialCorrectedWithThePreviewOpenPrintsAndSavesWhatItG
     showWindow(&form);
     showPageOf(find<QWidget>("cmdInput1"));
     // Row 5 of trial 1: Down from the temperature passes the computed row 2.
-    typeInto("cmdInput1", "txtData1", 3, 0, QStringLiteral("160.00"));
+    typeInto("cmdInput1", "txtData1", 3, 0, QStringLiteral("149.00"));
     handPress("cmdStop1");
     ReadingsGrid *trials = grid("MSHSpecific");
-    ASSERT_EQ(trials->textMatrix(kRowDscan, 1), "160.00");
+    ASSERT_EQ(trials->textMatrix(kRowDscan, 1), "149.00");
 
-    // By hand: the seven points fit y = 653.83e^(-0.000098x), 652.23 g at 25 degrees; dry soil 160.00 - 48.12 =
-    // 111.88; Gs = 0.9971 x 111.88 / (111.88 + 652.23 - 714.62) = 2.2541; trials 2 and 3 give 2.64 and 2.65, and
-    // (2.25 + 2.64 + 2.65) / 3 = 2.51.
+    // By hand: the seven points fit y = 653.83e^(-0.000098x), 652.23 g at 25 degrees; dry soil 149.00 - 48.12 =
+    // 100.88; Gs = 0.9971 x 100.88 / (100.88 + 652.23 - 714.62) = 2.6133; trials 2 and 3 give 2.64 and 2.65, and
+    // (2.61 + 2.64 + 2.65) / 3 = 2.63.
     if (!hasDefaultPrinter()) {
         handClickShown(preview->findChild<QToolButton *>(QStringLiteral("mn2")));
         const QString page = reporttest::pdfPageText(reportPdfFile(path, QStringLiteral("Specific")), 1).simplified();
-        for (const char *v : {"111.88", "2.25", "2.51"})
+        for (const char *v : {"100.88", "2.61", "2.63"})
             EXPECT_TRUE(page.contains(QString::fromLatin1(v))) << v << "\n" << page.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("100.23"))) << page.toStdString();
     }
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     const QString trial1 = QStringLiteral("FROM SPECIFIC ORDER BY rowid LIMIT 1");
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_dsoil ") + trial1), "111.88");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_dsoil ") + trial1), "100.88");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_fwater ") + trial1), "652.23");
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gs ") + trial1), "2.25");
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gsavg ") + trial1), "2.51");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gs ") + trial1), "2.61");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gsavg ") + trial1), "2.63");
 }
 
 // Calibration points changed until they give no formula: the save keeps no flask + water weight or specific
@@ -584,8 +584,8 @@ TEST_F(PemberlinFormTest, ACalibrationThatGivesNoFormulaBlanksTheResultsItFed)
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT specific_gt") + trial1), "0.9982");
 }
 
-// The large fixture with one calibration value mistyped: point 1's temperature typed 0.15 for 15 (22 divisions of
-// two degrees, whose labels "0.15", "2.15"... piled on each other) or its flask and water 133458 for 1334.58 (weight
+// The large fixture with one calibration value mistyped: point 1's temperature typed 0.15 for 4 (20 divisions of
+// two degrees, whose labels "0.15", "2.15"... piled on each other) or its flask and water 133548 for 1335.48 (weight
 // labels "133459.00" reaching through the plot's frame). Typed through the editor and plotted with "Plot Graph
 // Calibration": the chart on the form and on the report page has nothing piled, crossed or out of its plot.
 TEST_F(PemberlinFormTest, OneMistypedCalibrationValueGivesAReadableChart)
@@ -594,7 +594,7 @@ TEST_F(PemberlinFormTest, OneMistypedCalibrationValueGivesAReadableChart)
     const struct {
         int rights;
         const char *typed;
-    } slips[] = {{1, "0.15"}, {0, "133458"}};
+    } slips[] = {{1, "0.15"}, {0, "133548"}};
     for (const auto &slip : slips) {
         SCOPED_TRACE(slip.typed);
         QFile::remove(path);
@@ -695,6 +695,50 @@ TEST_F(PemberlinFormTest, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage
     EXPECT_EQ(g->textMatrix(kRowGs, 2), "2.64");
     EXPECT_EQ(g->textMatrix(kRowGs, 3), "2.65");
     EXPECT_NEAR(g->textMatrix(kRowGsAvg, 1).toDouble(), 2.645, 0.0051);
+}
+
+// Slips of one trial's weighings seen in the laboratory, typed through the trial grid's editor and worked out with
+// "Calculate". A dry soil + container of 60 leaves 60 - 48.12 = 11.88 g of soil, which with the 652.23 g of flask +
+// water at 25 degrees is below the 714.62 g weighed: once named by those worked values, it is named by the weighings
+// typed. A container of 4.812 for 48.12 gives 0.9971 x 143.54 / (143.54 + 652.23 - 714.62) = 1.76 beside trials 2
+// and 3 (2.64 and 2.65): once averaged to 2.35, it is named and left out, the average (2.64 + 2.65) / 2.
+TEST_F(PemberlinFormTest, ATrialsSlippedWeighingIsNamedAsTypedAndKeptOutOfTheAverage)
+{
+    const struct {
+        const char *name;
+        int downs, row;
+        const char *typed, *said, *gs1;
+    } cases[] = {
+        {"dry soil + container", 3, kRowDscan, "60",
+         "Trial 1: Dry Soil + Container (g) 60 less Weight of Container (g) 48.12, with the flask + water of 652.23 g "
+         "at Temperature (Degree Celsius) 25, is not above Flask + Water + Soil (g) 714.62: the soil displaces no "
+         "water; check these weighings; no specific gravity.",
+         ""},
+        {"container a tenth", 4, kRowWcan, "4.812",
+         "Trial 1: the specific gravity 1.76 lies more than 0.06 from the other trials' (2.64 and 2.65): check its "
+         "Temperature (Degree Celsius) 25, Flask + Water + Soil (g) 714.62, Dry Soil + Container (g) 148.35 and Weight "
+         "of Container (g) 4.812; it is "
+         "left out of the average.",
+         "1.76"},
+    };
+    for (const auto &c : cases) {
+        const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_slip.mdb"));
+        QFile::remove(path);
+        ASSERT_TRUE(makeSpecificFixture(ProgramFolder(), path));
+        open(path);
+        typeInto("cmdInput1", "txtData1", c.downs, 0, QString::fromLatin1(c.typed));
+        handPress("cmdStop1");
+        ReadingsGrid *g = grid("MSHSpecific");
+        ASSERT_EQ(g->textMatrix(c.row, 1), c.typed) << c.name;
+        boxes.clear();
+        handClickShown(find<QPushButton>("cmdCal"));
+        ASSERT_EQ(boxes.count(), 1) << c.name;
+        EXPECT_EQ(boxes.last().text.toStdString(), c.said) << c.name;
+        EXPECT_EQ(g->textMatrix(kRowGs, 1), c.gs1) << c.name;
+        EXPECT_EQ(g->textMatrix(kRowGs, 2), "2.64") << c.name;
+        EXPECT_EQ(g->textMatrix(kRowGs, 3), "2.65") << c.name;
+        EXPECT_NEAR(g->textMatrix(kRowGsAvg, 1).toDouble(), 2.645, 0.0051) << c.name;
+    }
 }
 
 // Point 1's flask + water typed 1E300, past the single precision the chart holds its range in, or 1E-300, which it
@@ -896,15 +940,22 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
 
     // A formula typed in the box is what Calculate uses until the points are plotted again: 650 x e^(-0.004) =
     // 647.41 at 20 degrees, Gs = 99.82 / (100 + 647.41 - 722.30) = 99.82 / 25.11 = 3.98; 650 x e^(-0.006) = 646.11
-    // at 30 degrees, Gs = 99.57 / (100 + 646.11 - 716.50) = 99.57 / 29.61 = 3.36; the average (3.98 + 3.36) / 2 = 3.67.
+    // at 30 degrees, Gs = 99.57 / (100 + 646.11 - 716.50) = 99.57 / 29.61 = 3.36. Two trials of one soil 0.62 apart
+    // are named and give no average.
     showPageOf(formula);
     typeIntoBox("txtFormula", QStringLiteral("y = 650e^(-0.0002x)"));
+    boxes.clear();
     handClickShown(calculate);
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              "Trials 1-2: the specific gravities 3.98 and 3.36 differ by more than 0.06, and none can be told the "
+              "slipped one: check their Temperature (Degree Celsius), Flask + Water + Soil (g), Dry Soil + Container "
+              "(g) and Weight of Container "
+              "(g); the average is left blank.");
     const struct {
         int row;
         const char *trial1, *trial2;
-    } typedFormula[] = {{kRowFwater, "647.41", "646.11"}, {kRowGs, "3.98", "3.36"}, {kRowGsAvg, "3.67", nullptr}};
+    } typedFormula[] = {{kRowFwater, "647.41", "646.11"}, {kRowGs, "3.98", "3.36"}, {kRowGsAvg, "", nullptr}};
     for (const auto &t : typedFormula) {
         EXPECT_EQ(trials->textMatrix(t.row, 1), t.trial1) << t.row;
         if (t.trial2)

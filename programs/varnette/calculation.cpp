@@ -1,5 +1,6 @@
 #include "programs/varnette/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "platform/textnum.h"
 #include "tools/linefit.h"
@@ -185,11 +186,11 @@ struct TrialReader {
             }
         }
         for (qsizetype i = 0; i < lines.size(); ++i)
-            missing.noteLine(QStringLiteral("%1: %2").arg(where, lines[i]),
-                             QStringLiteral("%1: %2%3.")
-                                 .arg(where, lines[i],
-                                      i + 1 == lines.size() ? QStringLiteral("; ") + leftBlank + alsoBlank()
-                                                            : QString()));
+            missing.noteLine(
+                QStringLiteral("%1: %2").arg(where, lines[i]),
+                QStringLiteral("%1: %2%3.")
+                    .arg(where, lines[i],
+                         i + 1 == lines.size() ? QStringLiteral("; ") + leftBlank + alsoBlank() : QString()));
         outOfOrder.clear();
         blankToo.clear();
         return !lines.isEmpty();
@@ -265,12 +266,12 @@ void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterConte
 {
     const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can, Allowed::ZeroOrMore);
     t.setCell(rows.water, j, difference(value, kWaterCaption, wet, rows.wet, dry, rows.dry, messages, kVarnetteMass));
-    t.setCell(rows.drySoil, j, difference(value, kDrySoilCaption, dry, rows.dry, can, rows.can, messages, kVarnetteMass));
-    t.setCell(rows.waterContent, j,
-              percent(t, rows.water, rows.drySoil, j, messages,
-                      QStringLiteral("%1: %2").arg(where, kWaterContentCaption),
-                      value.inputs({rows.wet, rows.dry, rows.can}), where, QStringLiteral("weight of dry soil"),
-                      leftOut));
+    t.setCell(rows.drySoil, j,
+              difference(value, kDrySoilCaption, dry, rows.dry, can, rows.can, messages, kVarnetteMass));
+    t.setCell(
+        rows.waterContent, j,
+        percent(t, rows.water, rows.drySoil, j, messages, QStringLiteral("%1: %2").arg(where, kWaterContentCaption),
+                value.inputs({rows.wet, rows.dry, rows.can}), where, QStringLiteral("weight of dry soil"), leftOut));
 }
 
 // What a liquid limit trial's water content goes on to, left out of it.
@@ -350,11 +351,18 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
     messages << trialsAfterNoBlows(t);
 }
 
+// How far the plastic limits of one soil's threads, or the shrinkage limits of its pats, may lie from the others' (%
+// of water content): about twice the spread one operator's limits show, judged on the values as their cells show
+// them.
+constexpr double kPlasticTrialsRange = 2.6;
+constexpr ReplicateTolerance kPlasticTrialsAgree{kPlasticTrialsRange + 0.005, 0};
+
 void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
 {
     const int end = endOfPlasticTrials(t);
     float sum = 0;
     int count = 0;
+    Readings limits(std::max(0, end - 1));
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kPlasticCaption, j);
         TrialReader value{t, j, where, kPlasticInputs, missing};
@@ -363,13 +371,42 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
                            kPlasticWaterContentRow},
                           messages, where, QStringLiteral("the plastic limit"));
         t.setCell(kPlasticLimitRow, j, t.cell(kPlasticWaterContentRow, j));
-        if (const auto limit = strictNumber(t.cell(kPlasticLimitRow, j))) {
-            sum = float(sum + float(*limit));
-            ++count;
-        }
+        limits[j - 1] = strictNumber(t.cell(kPlasticLimitRow, j));
         if (!value.noteOutOfOrder(QStringLiteral("its water content and plastic limit stay blank")) && !value.complete)
             messages << QStringLiteral("%1: its water content and plastic limit stay blank.").arg(where);
     }
+    // The threads of one soil agree before they are averaged: one far from the others is named with its weighings
+    // and left out; trials that disagree with no majority are named and give no average.
+    const ReplicateJudgement judged = judgeReplicates(limits, kPlasticTrialsAgree);
+    const auto weighings = [&](int j) {
+        QStringList typed;
+        for (int row : {kPlasticCanWetRow, kPlasticCanDryRow, kPlasticCanRow})
+            typed << kPlasticInputs[row - 1] + u' ' + readableText(t.cell(row, j).trimmed());
+        return listed(typed);
+    };
+    for (int i : judged.far) {
+        messages << QStringLiteral("%1: the plastic limit %2 lies more than %3 % of water from the other trials': "
+                                   "check its %4; it is left out of the average.")
+                        .arg(trialName(kPlasticCaption, i + 1), t.cell(kPlasticLimitRow, i + 1),
+                             readableNumber(kPlasticTrialsRange), weighings(i + 1));
+        limits[i].reset();
+    }
+    if (judged.undecided) {
+        QList<int> trials;
+        for (int i = 0; i < limits.size(); ++i)
+            if (limits[i])
+                trials << i + 1;
+        messages << QStringLiteral("\"%1\", %2: the plastic limits differ by more than %3 % of water and none can be "
+                                   "told the slipped one: check their %4, %5 and %6; the average stays blank.")
+                        .arg(kPlasticCaption, namedRuns(trials, QStringLiteral("trial"), QStringLiteral("trials")),
+                             readableNumber(kPlasticTrialsRange), kPlasticInputs[0], kPlasticInputs[1],
+                             kPlasticInputs[2]);
+    } else
+        for (const std::optional<double> &limit : std::as_const(limits))
+            if (limit) {
+                sum = float(sum + float(*limit));
+                ++count;
+            }
     const QString average =
         count > 0 ? result(double(sum / float(count)), messages, QStringLiteral("The average plastic limit"),
                            QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption), Quantity::Limit)
@@ -393,6 +430,7 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
     const int end = endOfTrials(t, kTrayRow);
     double sum = 0;
     int count = 0;
+    Readings limits(std::max(0, end - 1));
     for (int j = 1; j < end; ++j) {
         const QString where = trialName(kShrinkageCaption, j);
         TrialReader value{t, j, where, kShrinkageInputs, missing};
@@ -404,12 +442,12 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
         // order do not name it again.
         const bool dryBelowWet = value.ordered(dryDish, kDrySoilDishRow, wetDish, kWetSoilDishRow);
         auto named = [&](int r) { return QStringLiteral("%1: %2").arg(where, kShrinkageResults[r - kWetSoilRow]); };
-        t.setCell(kWetSoilRow, j,
-                  difference(value, kShrinkageResults[0], wetDish, kWetSoilDishRow, dish, kDishRow, messages,
-                             kVarnetteMass));
-        t.setCell(kDrySoilRow, j,
-                  difference(value, kShrinkageResults[1], dryDish, kDrySoilDishRow, dish, kDishRow, messages,
-                             kVarnetteMass));
+        t.setCell(
+            kWetSoilRow, j,
+            difference(value, kShrinkageResults[0], wetDish, kWetSoilDishRow, dish, kDishRow, messages, kVarnetteMass));
+        t.setCell(
+            kDrySoilRow, j,
+            difference(value, kShrinkageResults[1], dryDish, kDrySoilDishRow, dish, kDishRow, messages, kVarnetteMass));
         t.setCell(kMercuryRow, j,
                   difference(value, kShrinkageResults[2], mercuryDish, kMercuryDishRow, dish, kDishRow, messages,
                              kVarnetteMercury));
@@ -432,31 +470,58 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
         if (dryBelowWet && ww && wd && v && vd) {
             if (*vd > *v)
                 // A soil shrinks as it dries: a dry pat larger than the wet one is a slip in the mercury it displaced.
-                messages << QStringLiteral("%1 of %2, from %3, is above the wet soil's %4 cm^3: a soil cannot swell "
-                                           "as it dries; the shrinkage limit stays blank and out of the average.")
+                messages << QStringLiteral("%1 of %2, from %3, is above the wet soil's %4 cm^3, from %5: a soil "
+                                           "cannot swell as it dries; the shrinkage limit stays blank and out of the "
+                                           "average.")
                                 .arg(named(kDryVolumeRow), t.cell(kDryVolumeRow, j),
-                                     value.inputs({kMercuryTrayRow, kTrayRow}), t.cell(kMercuryVolumeRow, j));
+                                     value.inputs({kMercuryTrayRow, kTrayRow}), t.cell(kMercuryVolumeRow, j),
+                                     value.inputs({kMercuryDishRow, kDishRow}));
             else if (*wd == 0)
                 messages << QStringLiteral("%1: the weight of dry soil is 0, so its shrinkage limit stays blank.")
                                 .arg(where);
             else
                 limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, named(kShrinkageLimitRow),
-                               shrinkageWeights(),
-                               Quantity::Limit);
+                               shrinkageWeights(), Quantity::Limit);
         }
         t.setCell(kShrinkageLimitRow, j, limit);
-        if (const auto l = strictNumber(limit)) {
-            sum += *l;
-            ++count;
-        }
+        limits[j - 1] = strictNumber(limit);
         if (!value.noteOutOfOrder(QStringLiteral("its shrinkage limit stays blank")) && !value.complete)
             messages << QStringLiteral("%1: its shrinkage limit stays blank.").arg(where);
     }
     clearRows(t, kWetSoilRow, kShrinkageLimitRow, end);
-    const QString average = count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit"),
-                                               QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption),
-                                               Quantity::Limit)
-                                      : QString();
+    // The pats of one soil agree before they are averaged: one far from the others is named with its weighings and
+    // left out; pats that disagree with no majority are named and give no average.
+    const ReplicateJudgement judged = judgeReplicates(limits, kPlasticTrialsAgree);
+    for (int i : judged.far) {
+        QStringList typed;
+        for (int row = kWetSoilDishRow; row <= kTrayRow; ++row)
+            typed << QString(kShrinkageInputs[row - 1]).remove(QStringLiteral(", g")) + u' ' +
+                         readableText(t.cell(row, i + 1).trimmed());
+        messages << QStringLiteral("%1: the shrinkage limit %2 lies more than %3 % of water from the other trials': "
+                                   "check its %4; it is left out of the average.")
+                        .arg(trialName(kShrinkageCaption, i + 1), t.cell(kShrinkageLimitRow, i + 1),
+                             readableNumber(kPlasticTrialsRange), listed(typed));
+        limits[i].reset();
+    }
+    if (judged.undecided) {
+        QList<int> trials;
+        for (int i = 0; i < limits.size(); ++i)
+            if (limits[i])
+                trials << i + 1;
+        messages << QStringLiteral("\"%1\", %2: the shrinkage limits differ by more than %3 % of water and none can "
+                                   "be told the slipped one: check their %4; the average stays blank.")
+                        .arg(kShrinkageCaption, namedRuns(trials, QStringLiteral("trial"), QStringLiteral("trials")),
+                             readableNumber(kPlasticTrialsRange), shrinkageWeights());
+    } else
+        for (const std::optional<double> &l : std::as_const(limits))
+            if (l) {
+                sum += *l;
+                ++count;
+            }
+    const QString average =
+        count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit"),
+                           QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption), Quantity::Limit)
+                  : QString();
     for (int j = 1; j <= kTrials; ++j)
         t.setCell(kShrinkageAverageRow, j, average);
 }
@@ -501,6 +566,62 @@ double FlowCurve::waterContent(double blows) const
     return slope * std::log(blows) / std::log(10.0) + intercept;
 }
 
+namespace {
+
+// The blows a trial of the cup can take: a soil that needs fewer than 5 flows as the groove is cut, and a groove
+// standing past 150 blows belongs to a soil far drier than its liquid limit (the classic flow line is drawn through
+// trials from 10 to 100 blows).
+constexpr double kFewestBlows = 5, kMostBlows = 150;
+
+// A wetter soil closes the groove in fewer blows: of two trials, the one with more blows holds less water, and two
+// trials of one count agree within 1 % of water. While trials stand out of that order, the one out of order with the
+// most others (of equals, the later) is named with its blows and weighings and left out of the flow curve.
+QStringList pointsAgainstTheFlow(const TextTable &liquid, QList<QPointF> &points, QList<int> &trials)
+{
+    const auto against = [&](qsizetype a, qsizetype b) {
+        const QPointF &p = points[a], &q = points[b];
+        if (p.x() == q.x())
+            return std::abs(p.y() - q.y()) > 1.0;
+        return (p.x() < q.x()) != (p.y() > q.y());
+    };
+    QStringList said;
+    for (;;) {
+        qsizetype worst = -1, most = 0, other = -1;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            qsizetype count = 0, first = -1;
+            for (qsizetype j = 0; j < points.size(); ++j)
+                if (j != i && against(i, j)) {
+                    ++count;
+                    if (first < 0)
+                        first = j;
+                }
+            if (count > 0 && count >= most) {
+                worst = i;
+                most = count;
+                other = first;
+            }
+        }
+        if (worst < 0 || points.size() < 3)
+            break;
+        const int t = trials[worst];
+        QStringList typed;
+        for (int row : {kLiquidBlowsRow, kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow})
+            typed << kLiquidInputs[row - 1] + u' ' + readableText(liquid.cell(row, t).trimmed());
+        said << QStringLiteral("%1: its water content %2 % at %3 blows is out of order with trial %4 (%5 % at %6 "
+                               "blows): a wetter soil closes the groove in fewer blows; check its %7; it is left out "
+                               "of the flow curve.")
+                    .arg(trialName(kLiquidCaption, t), readableNumber(points[worst].y()),
+                         readableNumber(points[worst].x()))
+                    .arg(trials[other])
+                    .arg(readableNumber(points[other].y()), readableNumber(points[other].x()), listed(typed));
+        points.removeAt(worst);
+        trials.removeAt(worst);
+    }
+    return said;
+}
+
+} // namespace
+
 FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const QString &naturalWater)
 {
     FlowPlot plot;
@@ -515,6 +636,7 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     // The trials of the grid, up to one of 0 blows (absent); one without a number of blows or a water content is left
     // out, and a count below 0 has no place on the blow axis.
     LineSums<float, double> sums;
+    QList<int> pointTrials; // the trial of each point
     int refused = 0;
     const int end = endOfLiquidTrials(liquid);
     messages << trialsAfterNoBlows(liquid);
@@ -540,13 +662,26 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
             if (said.isEmpty())
                 messages << QStringLiteral("%1 has no water content: it is left out of the flow curve.").arg(where);
             else
-                messages << said + (said.contains(kOutOfFlowCurve) ? QString()
-                                                                   : QStringLiteral(" It is left out of the flow curve."));
+                messages << said + (said.contains(kOutOfFlowCurve)
+                                        ? QString()
+                                        : QStringLiteral(" It is left out of the flow curve."));
+            continue;
+        }
+        // The cup's trials close the groove in whole blows, within the blows a trial can take.
+        if (*blows != std::floor(*blows) || *blows < kFewestBlows || *blows > kMostBlows) {
+            messages << QStringLiteral("%1: %2 %3 is no count of the test (%4 to %5 whole blows); it is left out of "
+                                       "the flow curve.")
+                            .arg(where, kLiquidInputs[kLiquidBlowsRow - 1],
+                                 readableText(liquid.cell(kLiquidBlowsRow, t).trimmed()), readableNumber(kFewestBlows),
+                                 readableNumber(kMostBlows));
             continue;
         }
         c.points << QPointF(*blows, *w);
-        sums.add(log10Of(*blows), *w);
+        pointTrials << t;
     }
+    messages << pointsAgainstTheFlow(liquid, c.points, pointTrials);
+    for (const QPointF &p : std::as_const(c.points))
+        sums.add(log10Of(p.x()), p.y());
     const LineFit<float, double> fit = fitLine(sums);
     if (!refused && fit.ok()) {
         c.fitted = true;
@@ -567,13 +702,12 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
                                    "content.");
     }
     if (c.fitted) {
-        const QString trials =
-            flowInputs();
+        const QString trials = flowInputs();
         r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials, Quantity::Limit,
                       QStringLiteral("the indices"));
-        r.fi = result((c.waterContent(20) - c.waterContent(40)) / log10Of(40.0 / 20.0), messages,
-                      QStringLiteral("The flow index"), trials, kVarnetteFlowIndex,
-                      QStringLiteral("the toughness index"));
+        r.fi =
+            result((c.waterContent(20) - c.waterContent(40)) / log10Of(40.0 / 20.0), messages,
+                   QStringLiteral("The flow index"), trials, kVarnetteFlowIndex, QStringLiteral("the toughness index"));
     } else {
         messages << QStringLiteral("The liquid limit and the flow index stay blank.");
     }

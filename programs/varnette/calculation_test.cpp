@@ -1,5 +1,7 @@
 #include "programs/varnette/calculation.h"
 
+#include "platform/textnum.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -125,6 +127,81 @@ TEST(ConsistencyCalculation, FlowCurveHandWorkedExampleInEitherOrder)
     }
 }
 
+// A plastic limit can typed 1.00 for 10.00: its thread gives 1.90 / 19.00 = 10.00 % beside 19.88 and 20.00 (1.70 /
+// 8.55 and 2.00 / 10.00); once averaged to 16.63, it is named with its weighings and the average is (19.88 + 20.00) /
+// 2 = 19.94.
+TEST(ConsistencyCalculation, APlasticLimitFarFromTheOthersIsNamedAndLeftOut)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    plasticTrial(pl, 1, "20.50", "18.80", "10.25");
+    plasticTrial(pl, 2, "21.90", "20.00", "1.00");
+    plasticTrial(pl, 3, "22.00", "20.00", "10.00");
+    const QStringList messages = CalculateLimits(ll, pl, sl);
+    EXPECT_TRUE(messages.contains(QStringLiteral(
+        "\"Platic Limit Determination\", trial 2: the plastic limit 10.00 lies more than 2.6 % of water from the other "
+        "trials': check its Wt. of can + wet soil (g) 21.90, Wt. of can + dry soil (g) 20.00 and Wt. of can (g) 1.00; "
+        "it is left out of the average.")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "10.00", "20.00", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.94", "19.94", "19.94", "", ""}));
+}
+
+// A shrinkage pat's dish typed 2.00 for 20.00 on five pats of the small fixture: its wet soil 43.20 g, dry soil 36.00
+// g and wet volume (290.60 - 2) / 13.53 = 21.33 cm3 give (43.20 - 36.00 - 21.33 + 15.92) / 36.00 x 100 = 5.00 beside
+// the others' 18.06 to 20.17 (dry volume (216.48 - j) / 13.53): named with its weighings and left out of the average,
+// (18.06 + 18.78 + 19.44 + 20.17) / 4 = 19.11.
+TEST(ConsistencyCalculation, AShrinkageLimitFarFromTheOthersIsNamedAndLeftOut)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    for (int j = 1; j <= 5; ++j) {
+        const QByteArray wet = Format(45 + 0.2 * j, u"#0.00").toLatin1(),
+                         tray = Format(326.48 - j, u"#0.00").toLatin1();
+        shrinkageTrial(sl, j, wet.constData(), j == 1 ? "2.00" : "20.00", "38.00", "290.60", tray.constData(),
+                       "110.00");
+    }
+    const QStringList messages = CalculateLimits(ll, pl, sl);
+    EXPECT_TRUE(messages.contains(QStringLiteral(
+        "\"Shrinkage Limit Determination\", trial 1: the shrinkage limit 5.00 lies more than 2.6 % of water from the "
+        "other trials': check its Wt. of wet soil + dish 45.20, Wt. of dish 2.00, Wt. of dry soil + dish 38.00, Wt. "
+        "of mercury + dish 290.60, Wt. of mercury + tray 325.48 and Wt. of tray 110.00; it is left out of the "
+        "average.")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(sl.cell(kShrinkageAverageRow, 1), "19.11");
+}
+
+// Slips of a liquid limit trial's blows on four trials of w 55, 52, 48 and 44 % at 15, 22, 30 and 38 blows (cans of
+// 10.00 g with 20.00 g of dry soil): 15 typed 51 puts the wettest trial at the most blows, out of order with the three
+// others; 22 typed 2.2 is no count of the cup. Each trial is named and left out of the flow curve, which the other
+// three give.
+TEST(ConsistencyCalculation, ATrialsSlippedBlowsAreNamedAndLeftOutOfTheFlowCurve)
+{
+    const struct {
+        int trial;
+        const char *blows, *said;
+    } cases[] = {
+        {1, "51",
+         "\"Liquid Limit Determination\", trial 1: its water content 55 % at 51 blows is out of order with trial 2 (52 "
+         "% at 22 blows): a wetter soil closes the groove in fewer blows; check its Number of Blows 51, Wt. of can + "
+         "wet soil (g) 41.00, Wt. of can + dry soil (g) 30.00 and Wt. of can (g) 10.00; it is left out of the flow "
+         "curve."},
+        {2, "2.2",
+         "\"Liquid Limit Determination\", trial 2: Number of Blows 2.2 is no count of the test (5 to 150 whole blows); "
+         "it is left out of the flow curve."},
+    };
+    for (const auto &c : cases) {
+        TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+        const char *const blows[4] = {"15", "22", "30", "38"}, *const wet[4] = {"41.00", "40.40", "39.60", "38.80"};
+        for (int t = 1; t <= 4; ++t)
+            liquidTrial(ll, t, t == c.trial ? c.blows : blows[t - 1], wet[t - 1], "30.00", "10.00");
+        plasticTrial(pl, 1, "22.00", "20.00", "10.00");
+        CalculateLimits(ll, pl, sl);
+        const FlowPlot plot = PlotFlowCurve(ll, pl, QStringLiteral("30"));
+        EXPECT_TRUE(plot.messages.contains(QString::fromLatin1(c.said))) << plot.messages.join(u'\n').toStdString();
+        EXPECT_EQ(plot.curve.points.size(), 3) << c.blows;
+        EXPECT_TRUE(plot.curve.fitted) << c.blows;
+    }
+}
+
 TEST(ConsistencyCalculation, AxisTopFromTheLargestWaterContent)
 {
     const struct {
@@ -148,16 +225,16 @@ TEST(ConsistencyCalculation, ZeroDrySoilLeavesOnlyThatTrialBlank)
     liquidTrial(ll, 3, "40", "35.20", "30.10", "15.05");
     plasticTrial(pl, 1, "20.50", "18.80", "10.25");
     plasticTrial(pl, 2, "20.50", "10.25", "10.25");
-    plasticTrial(pl, 3, "22.50", "20.00", "10.00");
+    plasticTrial(pl, 3, "22.00", "20.00", "10.00");
     shrinkageTrial(sl, 1, "45.00", "20.00", "38.00", "290.60", "326.48", "110.00");
     shrinkageTrial(sl, 2, "45.00", "20.00", "20.00", "290.60", "326.48", "110.00");
     const QStringList messages = CalculateLimits(ll, pl, sl);
 
     EXPECT_EQ(row(ll, kLiquidDrySoilRow), QStringList({"15.05", "0.00", "15.05", "", ""}));
     EXPECT_EQ(row(ll, kLiquidWaterContentRow), QStringList({"33.89", "", "33.89", "", ""}));
-    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "", "25.00", "", ""}));
-    // (19.88 + 25.00) / 2, not divided by three.
-    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"22.44", "22.44", "22.44", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "", "20.00", "", ""}));
+    // (19.88 + 20.00) / 2, not divided by three.
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.94", "19.94", "19.94", "", ""}));
     EXPECT_EQ(row(sl, kShrinkageLimitRow), QStringList({"16.67", "", "", "", ""}));
     EXPECT_EQ(row(sl, kShrinkageAverageRow), QStringList(5, QStringLiteral("16.67")));
     const QString all = messages.join(u'\n');
@@ -199,9 +276,10 @@ TEST(ConsistencyCalculation, ValuesTooWideForTheirColumnStayBlank)
     EXPECT_EQ(ll.cell(kLiquidDrySoilRow, 1), "15.05");
     EXPECT_EQ(ll.cell(kLiquidWaterContentRow, 1), "");
     // Named with the weights it was worked from.
-    EXPECT_EQ(messages.join(u'\n').toStdString(),
-              "\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 123456759.4, from Wt. of can + wet soil (g) "
-              "and Wt. of can + dry soil (g), is wider than its 10 characters; it stays blank.");
+    EXPECT_EQ(
+        messages.join(u'\n').toStdString(),
+        "\"Liquid Limit Determination\", trial 1: Wt. of water (g) of 123456759.4, from Wt. of can + wet soil (g) "
+        "and Wt. of can + dry soil (g), is wider than its 10 characters; it stays blank.");
 }
 
 // Trials the flow line cannot use: too few, equal blow counts, a count below 0, a blank water content; a count of 0 is
@@ -305,7 +383,7 @@ TEST(ConsistencyCalculation, MissingMassesLeaveOnlyTheirTrialBlankAndAreNamed)
     put(ll, 2, {{kLiquidWaterRow, "5.10"}, {kLiquidDrySoilRow, "15.05"}, {kLiquidWaterContentRow, "33.89"}});
     plasticTrial(pl, 1, "20.50", "18.80", "10.25");
     plasticTrial(pl, 2, "21.00", "19.00", "");
-    plasticTrial(pl, 3, "22.50", "20.00", "10.00");
+    plasticTrial(pl, 3, "22.00", "20.00", "10.00");
     put(pl, 2, {{kPlasticLimitRow, "50.00"}});
     shrinkageTrial(sl, 1, "45.00", "20.00", "38.00", "290.60", "326.48", "1E309");
     shrinkageTrial(sl, 2, "45.00", "20.00", "38.00", "290.60", "326.48", "110.00");
@@ -314,10 +392,10 @@ TEST(ConsistencyCalculation, MissingMassesLeaveOnlyTheirTrialBlankAndAreNamed)
     EXPECT_EQ(row(ll, kLiquidWaterRow), QStringList({"5.10", "", "5.10", "", ""}));
     EXPECT_EQ(row(ll, kLiquidDrySoilRow), QStringList({"15.05", "", "15.05", "", ""}));
     EXPECT_EQ(row(ll, kLiquidWaterContentRow), QStringList({"33.89", "", "33.89", "", ""}));
-    // Trial 2's water is 21.00 - 19.00; without the can neither its dry soil nor its limit. (19.88 + 25.00) / 2.
-    EXPECT_EQ(row(pl, kPlasticWaterRow), QStringList({"1.70", "2.00", "2.50", "", ""}));
-    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "", "25.00", "", ""}));
-    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"22.44", "22.44", "22.44", "", ""}));
+    // Trial 2's water is 21.00 - 19.00; without the can neither its dry soil nor its limit. (19.88 + 20.00) / 2.
+    EXPECT_EQ(row(pl, kPlasticWaterRow), QStringList({"1.70", "2.00", "2.00", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "", "20.00", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.94", "19.94", "19.94", "", ""}));
     // Trial 1 keeps what the tray does not enter: Ww 25.00, Wd 18.00, V 20.00.
     EXPECT_EQ(row(sl, kWetSoilRow), QStringList({"25.00", "25.00", "", "", ""}));
     EXPECT_EQ(row(sl, kMercuryVolumeRow), QStringList({"20.00", "20.00", "", "", ""}));
@@ -381,8 +459,9 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
          Plastic,
          {"20.50", "18.80", "19.00"},
          {{kPlasticWaterRow, "1.70"}, {kPlasticDrySoilRow, ""}, {kPlasticLimitRow, ""}, {kPlasticAverageRow, "19.88"}},
-         {pl2 + "Wt. of can (g) (19.00) is above Wt. of can + dry soil (g) (18.80); its water content and plastic limit "
-                "stay blank."}},
+         {pl2 +
+          "Wt. of can (g) (19.00) is above Wt. of can + dry soil (g) (18.80); its water content and plastic limit "
+          "stay blank."}},
         {"plastic: wet weight of 0",
          Plastic,
          {"0", "18.80", "10.25"},
@@ -397,7 +476,8 @@ TEST(ConsistencyCalculation, ImpossibleMassesAreNamedAndLeaveWhatNeedsThemBlank)
           {kDryVolumeRow, ""},
           {kShrinkageLimitRow, ""},
           {kShrinkageAverageRow, "16.67"}},
-         {sl2 + "Wt. of tray, g (110.00) is above Wt. of mercury + tray, g (100.00); its shrinkage limit stays blank."}},
+         {sl2 +
+          "Wt. of tray, g (110.00) is above Wt. of mercury + tray, g (100.00); its shrinkage limit stays blank."}},
         // A dish heavier than all three weights with it: one line names it once and the three together.
         {"shrinkage: dish above every weight with it",
          Shrinkage,

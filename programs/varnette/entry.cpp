@@ -61,7 +61,26 @@ ProgramEntry varnetteProgramEntry()
          QStringLiteral("a liquid limit is at least the plastic limit")},
         {At::box("txtPI"), Compare::EqualLess, At::box("txtLL"),
          QStringLiteral("a plasticity index is the liquid limit less the plastic limit"), At::box("txtPL")},
+        {At::grid("MSHPL", kPlasticAverageRow, 1), Compare::Within, At::grid("MSHPL", kPlasticLimitRow),
+         QStringLiteral("the average plastic limit lies among the threads'")},
+        {At::grid("MSHShrinkage", kShrinkageAverageRow, 1), Compare::Within,
+         At::grid("MSHShrinkage", kShrinkageLimitRow),
+         QStringLiteral("the average shrinkage limit lies among the pats'")},
     };
+    e.checks.replicates = QList<ReplicateSet>{
+        {{At::grid("MSHPL", kPlasticLimitRow, 1), At::grid("MSHPL", kPlasticLimitRow, 2),
+          At::grid("MSHPL", kPlasticLimitRow, 3), At::grid("MSHPL", kPlasticLimitRow, 4),
+          At::grid("MSHPL", kPlasticLimitRow, 5)},
+         At::grid("MSHPL", kPlasticAverageRow, 1),
+         QStringLiteral("the plastic limits of one soil's threads")},
+        {{At::grid("MSHShrinkage", kShrinkageLimitRow, 1), At::grid("MSHShrinkage", kShrinkageLimitRow, 2),
+          At::grid("MSHShrinkage", kShrinkageLimitRow, 3), At::grid("MSHShrinkage", kShrinkageLimitRow, 4),
+          At::grid("MSHShrinkage", kShrinkageLimitRow, 5)},
+         At::grid("MSHShrinkage", kShrinkageAverageRow, 1),
+         QStringLiteral("the shrinkage limits of one soil's pats")},
+    };
+    // The liquid limit's trials are typed in any order of blows, judged by the order blows and water give together.
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

@@ -751,8 +751,8 @@ TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAv
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
               "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 232.43, from Wt. of mercury + "
-              "tray, g and Wt. of tray, g, is above the wet soil's 20.00 cm^3: a soil cannot swell as it dries; the "
-              "shrinkage limit stays blank and out of the average.");
+              "tray, g and Wt. of tray, g, is above the wet soil's 20.00 cm^3, from Wt. of mercury + dish, g and Wt. "
+              "of dish, g: a soil cannot swell as it dries; the shrinkage limit stays blank and out of the average.");
     ReadingsGrid *sl = grid("MSHShrinkage");
     EXPECT_EQ(sl->textMatrix(kShrinkageLimitRow, 1), "");
     // Trial j: wet soil 25 + 0.2 j, dry soil 18, wet volume 20.00, dry volume (216.48 - j) / 13.53 (15.85, 15.78,

@@ -68,7 +68,7 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
 {
     BearingResults r;
     MissingInputs missing;
-    QStringList blankLayers, tooLarge, beyondPlaces, beyondCounts, overPlaces, overCounts;
+    QStringList blankLayers, tooLarge, beyondPlaces, beyondCounts, overPlaces, overCounts, partPlaces, partCounts;
     bool worked[kProbingLayers] = {};
     // A count beyond the log's scale gives results no probing gives: shown, but left out of the averages.
     bool beyond[kProbingLayers] = {};
@@ -85,6 +85,12 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
                 tooLarge << QStringLiteral("Blows per 20 cm, layer %1 is %2: it is too large to work.")
                                 .arg(layer, readableText(counts[i]));
             blankLayers << layer;
+            continue;
+        }
+        // Blows are counted whole: a part of a blow is a count slipped (1.2 for 12), named and its layer left blank.
+        if (*n != std::floor(*n)) {
+            partPlaces << layer;
+            partCounts << readableText(counts[i].trimmed());
             continue;
         }
         // A count past any a crew keeps driving to is a count mistyped: named, and the layer left blank.
@@ -123,6 +129,12 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
                                    "leave both boxes empty to average every counted layer.");
     } else if (*fromDepth < 0) {
         r.refusal = QStringLiteral("The depth \"From\" cannot lie above the ground (below 0 m).");
+    } else if (const double bottom = r.layers * kProbingLayerDepth; *fromDepth<bottom && * toDepth> bottom + 0.005) {
+        // An average says what the soil gives down to To: below the last count nothing was probed. (A From below it
+        // too holds no counted layer, said as such.)
+        r.refusal = QStringLiteral("\"To\" %1 m lies below the probing, counted down to %2 m: the averages are left "
+                                   "blank; type a To within the counted layers.")
+                        .arg(readableText(to.trimmed()), Format(bottom, u"#0.00"));
     } else {
         // A From past the last layer starts below every layer (and never overflows the rounding).
         const long long s = roundHalfEven(std::min(*fromDepth / kProbingLayerDepth, double(kProbingLayers)));
@@ -157,6 +169,15 @@ BearingResults CalculateBearingCapacity(const QStringList &counts, const QString
                           .arg(many ? QStringLiteral("s") : QString(), overPlaces.join(QStringLiteral(", ")),
                                many ? QStringLiteral("are") : QStringLiteral("is"),
                                overCounts.join(QStringLiteral(", ")), kProbingCountBounds.what,
+                               many ? QStringLiteral("their") : QStringLiteral("its"));
+    }
+    if (!partPlaces.isEmpty()) {
+        const bool many = partPlaces.size() > 1;
+        r.messages << QStringLiteral("Blows per 20 cm, layer%1 %2 %3 %4: blows are counted whole; %5 results are left "
+                                     "blank.")
+                          .arg(many ? QStringLiteral("s") : QString(), partPlaces.join(QStringLiteral(", ")),
+                               many ? QStringLiteral("are") : QStringLiteral("is"),
+                               partCounts.join(QStringLiteral(", ")),
                                many ? QStringLiteral("their") : QStringLiteral("its"));
     }
     if (!blankLayers.isEmpty())

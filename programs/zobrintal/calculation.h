@@ -49,7 +49,8 @@ struct BearingResults {
 // The probing ends at the last count typed. A count above it that is blank, no number or below 0 leaves its layer's
 // results blank and is named in `messages`, as is a From or To that is no number (which refuses the averages). No range
 // (both boxes empty or 0) averages the layers with results from the top; otherwise the layers from round(From / 0.2)
-// (halves to even) whose bottom lies at most To deep, each layer with results counting once (a sand "-" as 0).
+// (halves to even) whose bottom lies at most To deep, each layer with results counting once (a sand "-" as 0). A To
+// below the last counted layer is refused: nothing was probed there.
 // A layer below the last count whose soil is described in `soils` has its count named as blank. The counts beyond the
 // log's scale (above kProbingScaleTop) are named once, in one message, as drawn at the scale's edge; their results are
 // shown but left out of the averages, the message saying so.

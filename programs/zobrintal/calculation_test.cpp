@@ -158,6 +158,19 @@ TEST(ProbingCalculation, ACountPastAnyProbingsIsNamedAndItsLayerLeftBlank)
 // A probing record worked by hand: counts 4 6 8 12 16 22 25 30 14 9 down to 2.00 m. Layers 5 to 9 (bottoms 1.20 to
 // 2.00) have N' 18 20 22 14 9, clay 36.39 40.23 44.07 28.71 19.11 (sum 168.51) and sand 23.09 26.29 29.49 16.69
 // 8.69 (sum 104.25): averages 168.51 / 5 / 2.5 = 13.48 and 104.25 / 12.5 = 8.34.
+// A count typed a tenth of itself, 1.2 for 12, is no count of blows: named with its layer, whose results stay blank
+// and out of the averages (those of 4 and 8 alone: clay (9.51 + 17.19) / 2 / 2.5 = 5.34).
+TEST(ProbingCalculation, APartOfABlowIsNamedAndItsLayerLeftBlank)
+{
+    const BearingResults r = CalculateBearingCapacity(counts({"4", "1.2", "8"}), {}, {});
+    EXPECT_TRUE(r.messages.contains(QStringLiteral("Blows per 20 cm, layer 0.20 - 0.40 m is 1.2: blows are counted "
+                                                   "whole; its results are left blank.")))
+        << r.messages.join(u'\n').toStdString();
+    for (int c = 1; c < kResultCols; ++c)
+        EXPECT_EQ(r.rows.cell(1, c), "") << c;
+    EXPECT_EQ(r.clay, "5.34");
+}
+
 TEST(ProbingCalculation, RangesOfAProbingRecord)
 {
     const QStringList record = counts({"4", "6", "8", "12", "16", "22", "25", "30", "14", "9"});
@@ -165,7 +178,6 @@ TEST(ProbingCalculation, RangesOfAProbingRecord)
         const char *from, *to, *clay, *sand;
     } cases[] = {
         {"1.0", "2.0", "13.48", "8.34"},
-        {"1", "8", "13.48", "8.34"},     // To below the data: the layers without counts do not dilute it
         {"1.0", "1.3", "14.56", "9.24"}, // off the 0.2 m step: layer 5 alone, 36.39 / 2.5 and 23.09 / 2.5
     };
     for (const auto &c : cases) {
@@ -202,9 +214,11 @@ TEST(ProbingCalculation, RefusedRangesLeaveBothAveragesBlank)
         {full, "", "1.0", "From is blank."}, // blank before a To
         {full, "0", "", "To is blank."},     // once read as both 0: no range
         {full, "1,5", "2.0", "From \"1,5\" is not a number."},
-        {full, "5.9", "6.0", nullptr},     // From of 5.9 m or deeper
-        {full, "1E300", "1E301", nullptr}, // far below every layer
-        {full, "-0.2", "1.0", nullptr},    // From above the ground
+        {full, "5.9", "6.0", nullptr},                        // From of 5.9 m or deeper
+        {full, "1E300", "1E301", nullptr},                    // far below every layer
+        {full, "-0.2", "1.0", nullptr},                       // From above the ground
+        {full, "1", "800", nullptr},                          // To below the 6 m the probing counted
+        {counts({"4", "6", "8", "12"}), "0.2", "1", nullptr}, // To below the 0.8 m counted
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.from) + "/" + c.to);
@@ -217,6 +231,9 @@ TEST(ProbingCalculation, RefusedRangesLeaveBothAveragesBlank)
         else
             EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'\n').toStdString();
     }
+    EXPECT_EQ(CalculateBearingCapacity(full, QStringLiteral("1"), QStringLiteral("800")).refusal,
+              "\"To\" 800 m lies below the probing, counted down to 6.00 m: the averages are left blank; type a To "
+              "within the counted layers.");
     // The last layer alone is a valid range.
     EXPECT_EQ(CalculateBearingCapacity(full, QStringLiteral("5.8"), QStringLiteral("6")).clay, "8.41");
 }

@@ -76,22 +76,28 @@ GridInputBlock dataBlock()
 
 } // namespace
 
+// What this probing gives: 30 layers of 0.2 m down to 6 m; at most 300 blows a layer, N' = 157, an ultimate capacity
+// of at most (157 + 0.954) x 1.92 = 303 t/m2 and an allowable one of that over 2.5.
+const QuantityBounds kProfileDepthBounds{0, 6, QStringLiteral("a depth of the probing's 0 to 6 m")};
+const QuantityBounds kUltimateBounds{0, 310, QStringLiteral("an ultimate capacity of 0 to 310 t/m2")};
+const QuantityBounds kAllowableBounds{0, 125, QStringLiteral("an allowable capacity of 0 to 125 t/m2")};
+
 ResultPlaces zobrintalResultPlaces()
 {
     const QString result = QStringLiteral("MSHResult");
     const QString heading = QStringLiteral("a heading grid's row under its captions, never a result");
     return {
-        {QStringLiteral("MSHDataZobrintal"), -1, 0, Quantity::Positive, {}, kProbingDepthBounds}, // depth from
-        {QStringLiteral("MSHDataZobrintal"), -1, 1, Quantity::Positive, {}, kProbingDepthBounds}, // depth to
+        {QStringLiteral("MSHDataZobrintal"), -1, 0, Quantity::Positive, {}, kProfileDepthBounds}, // depth from
+        {QStringLiteral("MSHDataZobrintal"), -1, 1, Quantity::Positive, {}, kProfileDepthBounds}, // depth to
         {QStringLiteral("MSHHead1"), -1, -1, Quantity::Unbounded, heading},
         {QStringLiteral("MSHHead"), -1, -1, Quantity::Unbounded, heading},
-        {result, -1, 0, Quantity::Positive, {}, kProbingDepthBounds}, // bottom depth
+        {result, -1, 0, Quantity::Positive, {}, kProfileDepthBounds}, // bottom depth
         {result, -1, 1, Quantity::Positive, {}, kProbingCountBounds}, // N
         {result, -1, 2, Quantity::Positive, {}, kProbingCountBounds}, // N'
-        {result, -1, 3, Quantity::SoilStressTm2, {}},
-        {result, -1, 4, Quantity::SoilStressTm2, {}},
-        {QStringLiteral("txtSand"), -1, -1, Quantity::SoilStressTm2, {}},
-        {QStringLiteral("txtClay"), -1, -1, Quantity::SoilStressTm2, {}},
+        {result, -1, 3, Quantity::SoilStressTm2, {}, kUltimateBounds},
+        {result, -1, 4, Quantity::SoilStressTm2, {}, kUltimateBounds},
+        {QStringLiteral("txtSand"), -1, -1, Quantity::SoilStressTm2, {}, kAllowableBounds},
+        {QStringLiteral("txtClay"), -1, -1, Quantity::SoilStressTm2, {}, kAllowableBounds},
     };
 }
 
@@ -377,8 +383,11 @@ ProbingReportData ZobrintalForm::reportData() const
     d.frame = probingPageFrame(m_status->databaseText(), soilGeneralData(m_general->generalData()));
     d.results = tableFromGrid(*m_result);
     d.dataRows = m_data->rows();
-    d.from = m_start->text();
-    d.to = m_end->text();
+    // A range the averages refused is not printed as if they stood for it.
+    if (!m_clay->text().trimmed().isEmpty()) {
+        d.from = m_start->text();
+        d.to = m_end->text();
+    }
     d.clay = m_clay->text();
     d.sand = m_sand->text();
     d.log = m_log;

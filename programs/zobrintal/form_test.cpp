@@ -364,6 +364,28 @@ TEST_F(ZobrintalFormTest, ACountBeyondTheLogsScaleIsLeftOutOfTheAverages)
         EXPECT_EQ(form.resultGrid()->textMatrix(6, c), "") << c;
 }
 
+// "To" typed 800 for 8.00 on a probing counted to 6 m once averaged every layer and printed "To Depth 800 m": now
+// "Calculate" names the To, leaves both averages blank, and the results page prints no range.
+TEST_F(ZobrintalFormTest, AToBelowTheProbingIsNamedAndNotPrinted)
+{
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("ZOBRINTAL_"), QStringLiteral("Deep"));
+    ASSERT_TRUE(makeZobrintalFixture(ProgramFolder(), path));
+    open(path);
+    typeIntoBox("txtStart", QStringLiteral("1"));
+    typeIntoBox("txtEnd", QStringLiteral("800"));
+    boxes.clear();
+    handClickShown(find<QPushButton>("cmdCal1"));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text.toStdString(), "\"To\" 800 m lies below the probing, counted down to 6.00 m: the "
+                                               "averages are left blank; type a To within the counted layers.");
+    EXPECT_EQ(box("txtClay")->text(), "");
+    EXPECT_EQ(box("txtSand")->text(), "");
+    RecordingSurface page;
+    DrawProbingResultsPage(page, form.reportData(), true);
+    for (const RecordedItem &t : page.items(RecordedItem::Kind::Text))
+        EXPECT_FALSE(t.text.contains(QStringLiteral("800"))) << t.text.toStdString();
+}
+
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
 // Layer 0.00 - 0.20 m: 10 blows, N' = 10, clay (10 + 0.954) x 1.92 = 21.03, sand (10 - 3.57) x 1.6 = 10.29; layer
 // 0.20 - 0.40 m: 20 blows, N' = 15 + (20 - 15) / 2 = 17 in whole blows, clay 34.47, sand 21.49; layer 0.40 - 0.60 m:
