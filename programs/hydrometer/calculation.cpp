@@ -1,5 +1,6 @@
 #include "programs/hydrometer/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 #include "tools/linefit.h"
@@ -651,6 +652,16 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     QList<Fault> faults;
     QList<QStringList> rowReasons(grid.rows());
     const int readingCol = is151 ? int(SizeR151Reading) : int(SizeR152);
+    // The readings are taken as the clock runs: an elapsed time that breaks the rising order of the column (a digit
+    // or a point slipped) gives no D, as a size worked from it would put the curve out of order.
+    Readings elapsedTimes;
+    for (int r = 2; r < grid.rows(); ++r) {
+        const std::optional<double> t = strictNumber(grid.cell(r, SizeElapsed));
+        elapsedTimes << (t && *t > 0 ? t : std::nullopt);
+    }
+    QList<int> outOfOrder;
+    for (int i : outOfRisingOrder(elapsedTimes, false))
+        outOfOrder << i + 2;
 
     for (int r = 2; r < grid.rows(); ++r) {
         QStringList &reasons = rowReasons[r];
@@ -746,7 +757,11 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
 
         const auto elapsed = typedCell(SizeElapsed, Allowed::AboveZero);
         std::optional<double> d;
-        if (k && h && elapsed)
+        if (elapsed && outOfOrder.contains(r))
+            reasons << QStringLiteral("the %1 %2 breaks the rising order of the elapsed times: no D")
+                           .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
+                                readableText(grid.cell(r, SizeElapsed).trimmed()));
+        else if (k && h && elapsed)
             d = *k * std::sqrt(*h / *elapsed);
         // A size no reading gives: finer than clay, or coarser than Stokes's law gives at the first reading.
         if (d && !(std::round(*d * 1e6) / 1e6 >= kLeastDiameter && std::round(*d * 1e6) / 1e6 <= kMostDiameter)) {

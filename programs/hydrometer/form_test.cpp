@@ -945,8 +945,8 @@ TEST_F(HydrometerFormTest, TheJarBoxesFollowTheirInputsLeftWithTab)
     EXPECT_EQ(cal->textMatrix(1, 5), "12.60");
 }
 
-// A reading's elapsed time corrected to 12345 minutes while the preview is open: the preview's "Print" prints the D
-// the form then holds and the save stores, worked out once.
+// A reading's elapsed time corrected to 7.25 minutes (between 2 and 8) while the preview is open: the preview's "Print"
+// prints the D the form then holds and the save stores, worked out once.
 TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormAndTheFileHold)
 {
     const QString path = openFixture();
@@ -955,25 +955,25 @@ TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormA
     ASSERT_TRUE(preview);
     showWindow(&form);
     showPageOf(find<QWidget>("MSHSize"));
-    typeInto("cmdInput1", "txtData1", 5, 2, QStringLiteral("12345"));
+    typeInto("cmdInput1", "txtData1", 5, 2, QStringLiteral("7.25"));
     handPress("cmdStop1");
     ReadingsGrid *g = grid("MSHSize");
-    ASSERT_EQ(g->textMatrix(6, SizeElapsed), "12345");
+    ASSERT_EQ(g->textMatrix(6, SizeElapsed), "7.25");
 
     // Curve B: 17.48 - 1.06 = 16.42 - 0.163 R, so H = 16.42 - 0.163 x 32 = 11.204 and
-    // D = 0.01301 x sqrt(11.204 / 12345) = 0.000392.
+    // D = 0.01301 x sqrt(11.204 / 7.25) = 0.016173.
     if (!hasDefaultPrinter()) {
         handClickShown(preview->findChild<QToolButton *>(QStringLiteral("mn3")));
         const QString pdf = reportPdfFile(path, QStringLiteral("Hydrometer"));
         const QString page = reporttest::pdfPageText(pdf, 2).simplified();
-        EXPECT_TRUE(page.contains(QStringLiteral("12345"))) << page.toStdString();
-        EXPECT_TRUE(page.contains(QStringLiteral("0.000392"))) << page.toStdString();
-        EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.000392");
+        EXPECT_TRUE(page.contains(QStringLiteral("7.25"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("0.016173"))) << page.toStdString();
+        EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.016173");
     }
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.000392");
+    EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.016173");
     EXPECT_EQ(reading6(path, "hydro_h"), "11.204");
-    EXPECT_EQ(reading6(path, "hydro_d"), "0.000392");
+    EXPECT_EQ(reading6(path, "hydro_d"), "0.016173");
 }
 
 // V2 changed from 567 to 676.79 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
@@ -1492,6 +1492,43 @@ TEST_F(HydrometerFormTest, AnotherTypeChosenLeavesNoResultOfTheTypeBefore)
     EXPECT_EQ(box("txta0")->text(), "17.480");
     EXPECT_EQ(g->textMatrix(6, SizeRc), "32.00");
     EXPECT_EQ(g->textMatrix(6, SizeDepth), "11.204");
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// The fixture's reading at 08:15 was taken 15 minutes after the start; typed 1.5 (the point slipped) it falls
+// between the readings at 8 and 30 minutes. "Calculate" names it with its row and gives it no D, so the curve never
+// turns back on itself; 15 again gives D = 0.012935 x sqrt(12.182 / 15) = 0.011657 mm.
+TEST_F(HydrometerFormTest, AnElapsedTimeOutOfTheClocksOrderIsNamedAndGivesNoSize)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    ASSERT_EQ(g->textMatrix(8, SizeTime), "08:15");
+    const struct {
+        const char *typed, *diameter;
+        bool named;
+    } cases[] = {{"1.5", "", true}, {"15", "0.011657", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        showPageOf(g);
+        typeInto("cmdInput1", "txtData1", 7, 2, QString::fromLatin1(c.typed));
+        handPress("cmdStop1");
+        ASSERT_EQ(g->textMatrix(8, SizeElapsed), QString::fromLatin1(c.typed));
+        boxes.clear();
+        handPress("cmdCal");
+        QStringList said;
+        for (const Messages::Box &b : boxes.boxes())
+            said << b.text;
+        EXPECT_EQ(said.join(u'\n').contains(QStringLiteral(
+                      "row 8: the Elapsed Time,min 1.5 breaks the rising order of the elapsed times: no D.")),
+                  c.named)
+            << said.join(u'\n').toStdString();
+        EXPECT_EQ(g->textMatrix(8, SizeDiameter), QString::fromLatin1(c.diameter));
+    }
 }
 
 } // namespace
