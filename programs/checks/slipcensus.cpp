@@ -35,7 +35,18 @@ QList<SlipThatMayPass> compactionSlips()
 
 QList<SlipThatMayPass> permeabilitySlips()
 {
-    return {};
+    return {
+        mayPass(R"x(MSH[CF]head .*"(Temp\. \(celsius\)|Head (ho |h1 )?\(cm\)|Discharged \(cc\)|Time \(sec\))")x",
+                "neighbour",
+                "a run steps through its heads, volumes, times and temperatures: the next reading's value is one of "
+                "this specimen's, moving its coefficient within the run's own scatter"),
+        mayPass(R"x(txtDiaBurette)x", "digit-dropped",
+                "a standpipe of 15 mm instead of 12.5 mm is a standpipe of the falling-head apparatus too"),
+        mayPass(R"x(txtWcontent)x", "x10 /10 /100 digit-dropped",
+                "a permeameter takes a dry sand of 0.25 to 2.5 % as well as an organic clay of 250 %; the water "
+                "content feeds only the dry density and void ratio, which stay those of a soil"),
+        mayPass(R"x(txtGs)x", "digit-dropped", "solids of 2.2 are those of an organic soil"),
+    };
 }
 
 QList<SlipThatMayPass> varnetteSlips()
@@ -90,7 +101,11 @@ QList<SlipThatMayPass> investigationSlips()
 
 QList<SlipThatMayPass> sieveSlips()
 {
-    return {};
+    return {
+        mayPass(R"x(MSHSieve .*"Weight Seive \(g\)")x", "neighbour",
+                "the sieves of one nest weigh within a few percent of each other: a neighbour's tare keeps the total "
+                "retained within the 0.5 % the report allows"),
+    };
 }
 
 QList<SlipThatMayPass> zobrintalSlips()

@@ -597,17 +597,34 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             boxes << problem + QStringLiteral(": ") + QString::fromLatin1(leaves);
         return value;
     };
+    // A box outside what the test takes (a weight or correction slipped by a unit or a digit) is named with its value
+    // and the range, and gives nothing.
+    auto within = [&](std::optional<double> value, int field, const QuantityBounds &bounds, const char *leaves) {
+        if (value && !withinBounds(bounds, *value)) {
+            boxes << QStringLiteral("%1 is %2, beyond %3: %4")
+                         .arg(setupCaption(field, in.type), readableNumber(*value), bounds.what,
+                              QString::fromLatin1(leaves));
+            return std::optional<double>();
+        }
+        return value;
+    };
     const std::optional<double> gs = box(in.gs, SetupGs, "no percent finer, no K and no D", Allowed::AboveZero);
-    const std::optional<double> ws = box(in.ws, SetupWs, "no percent finer", Allowed::AboveZero);
+    const std::optional<double> ws = within(box(in.ws, SetupWs, "no percent finer", Allowed::AboveZero), SetupWs,
+                                            kSampleWeightBounds, "no percent finer");
     // The 152H hides the temperature correction: it is no input of that type.
-    const std::optional<double> ct =
-        is151 ? box(in.ct, SetupCt, "no Rc and nothing worked from it") : std::optional<double>(0.0);
-    const std::optional<double> cm = box(in.cm, SetupCm, "no Rc and nothing worked from it");
-    const std::optional<double> cd = box(in.cd, SetupCd, "no Rc and nothing worked from it");
+    const std::optional<double> ct = is151 ? within(box(in.ct, SetupCt, "no Rc and nothing worked from it"), SetupCt,
+                                                    kTemperatureCorrectionBounds, "no Rc and nothing worked from it")
+                                           : std::optional<double>(0.0);
+    const std::optional<double> cm = within(box(in.cm, SetupCm, "no Rc and nothing worked from it"), SetupCm,
+                                            kMeniscusBounds, "no Rc and nothing worked from it");
+    const std::optional<double> cd = within(box(in.cd, SetupCd, "no Rc and nothing worked from it"), SetupCd,
+                                            kZeroCorrectionBounds, "no Rc and nothing worked from it");
     // The fraction finer than No.200 is a percent of the sample: beyond 0 to 100 it would carry every adjusted
     // percent finer beyond them.
     const std::optional<double> f200 = [&]() -> std::optional<double> {
         const std::optional<double> typed = box(in.f200, SetupF200, "no adjusted percent finer");
+        if (typed && percentInRange(*typed) && *typed < kLeastFines)
+            return within(typed, SetupF200, kFinesBounds, "no adjusted percent finer");
         if (typed && !percentInRange(*typed)) {
             boxes << QStringLiteral("%1 is %2 and must lie within 0 to 100 %: no adjusted percent finer")
                          .arg(setupCaption(SetupF200, in.type), readableNumber(*typed));

@@ -1194,9 +1194,8 @@ TEST_F(HydrometerFormTest, ARowsTemperatureIsNamedAgainOnlyAfterItsRowChanges)
         << (boxes.count() ? boxes.last().text.toStdString() : "none");
 }
 
-// Dry Weight of Sample typed 1E-300: every reading's percent finer is far beyond 100 (row 2: Rc 41.00, so
-// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight with the boxes the percent finer is worked with, not
-// one line per reading, and the box keeps to 5 rows.
+// Dry Weight of Sample typed 1E-300, no sample a hydrometer test takes (50 to 100 g): one line names the dry weight,
+// not one line per reading, and the box keeps to 5 rows; the sizes, which need no weight, stand.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
 {
     openFixture();
@@ -1205,10 +1204,8 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Grain Size Data\", all readings: %Finer, worked with the Meniscus "
-              "Correction, Zero Correction, Specific Gravity of Soil and Dry Weight of Sample, lies outside 0 to 100 % "
-              "(4.1E+303 in row 2): no %Finer and no %F'.");
+    EXPECT_EQ(boxes.last().text.toStdString(), "\"Grain Size Data\", all readings: Dry Weight of Sample, grams is "
+                                               "1E-300, beyond a dry sample of 20 to 200 g: no percent finer.");
     EXPECT_LE(shownRows(boxes.last()), 5);
     ReadingsGrid *g = grid("MSHSize");
     for (int r = 2; r < g->rows(); ++r) {
@@ -1218,9 +1215,8 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     }
 }
 
-// The same slip on a 151H test (its calibration read r 1.000 to 1.060, r 1.0123 in every reading), whose percent
-// finer is worked with its Temperature Correction too: 1.0123 read as Rc = 1000 (r - 1) + corrections, over 1E-300 g,
-// is some 1E+303 %, named in three digits, and the box keeps to 5 rows, naming the dry weight once.
+// The same slip on a 151H test (its calibration read r 1.000 to 1.060, r 1.0123 in every reading): the box keeps to
+// 5 rows, naming the dry weight once.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingOnA151HKeepsItsBoxToFiveRows)
 {
     openFixture();
@@ -1243,12 +1239,10 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingOnA151HKeepsItsBoxToFiveRows
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("\"Grain Size Data\", all readings: %Finer, worked with the Temperature "
-                                               "Correction, ")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"Grain Size Data\", all readings: Dry Weight of Sample, grams is "
+                                               "1E-300, beyond a dry sample of 20 to 200 g")))
         << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Dry Weight of Sample")), 1) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(\(\d\.\d\dE\+303 in row 2\))"))))
-        << text.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << text.toStdString();
 }
 

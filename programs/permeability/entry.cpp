@@ -73,8 +73,6 @@ ProgramEntry permeabilityProgramEntry()
         {QStringLiteral(R"x("Specific Gravity, Gs")x"), QStringLiteral("3.05")},
         {QStringLiteral(R"x(MSHChead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},
         {QStringLiteral(R"x(MSHFhead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},
-        // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
-        {QStringLiteral(R"x(MSHFhead .*"Time \(sec\)")x"), QStringLiteral("5.2e9")},
     };
     e.checks.previewWarningBox = QString();
     // Soil with water weighs more than the same soil dry.
