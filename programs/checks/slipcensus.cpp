@@ -115,7 +115,14 @@ QList<SlipThatMayPass> zobrintalSlips()
 
 QList<SlipThatMayPass> hydrometerSlips()
 {
-    return {};
+    return {
+        mayPass(R"x(txtCm)x", "digit-dropped", "a meniscus of 1 division is a 152H's usual one"),
+        mayPass(R"x(txtCd)x", "digit-dropped",
+                "a zero correction of 5 divisions is that of the usual dispersing agent"),
+        mayPass(R"x(txtCt)x", "/10 /100 digit-dropped",
+                "a 151H's temperature correction crosses 0 near 20 degrees: 0.05 or 0 is that of a suspension there"),
+        mayPass(R"x(txtDia)x", "digit-dropped", "a jar of 8.5 cm is a 1000 ml sedimentation cylinder as well"),
+    };
 }
 
 QList<SlipThatMayPass> strevannaSlips()

@@ -362,6 +362,14 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
                 grid.cell(i, c),
                 QStringLiteral("Calibration row %1: \"%2\"").arg(i).arg(QString::fromLatin1(kCalibrationCaptions[c])),
                 kCalibrationAllowed[c]);
+        // A bulb no hydrometer has (the 151H's and 152H's are about 14 cm long) is named and gives no depth.
+        if (typedCell[CalBulb] && !withinBounds(kBulbBounds, *typedCell[CalBulb])) {
+            rowFaults << QStringLiteral("Calibration row %1: \"%2\" %3 is beyond %4.")
+                             .arg(i)
+                             .arg(QString::fromLatin1(kCalibrationCaptions[CalBulb]),
+                                  readableText(grid.cell(i, CalBulb).trimmed()), kBulbBounds.what);
+            typedCell[CalBulb].reset();
+        }
         const std::optional<double> reading = typedCell[CalReading];
         bool r = false, a = false, b = false;
         if (reading) {
@@ -774,7 +782,12 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
 
         const auto elapsed = typedCell(SizeElapsed, Allowed::AboveZero);
         std::optional<double> d;
-        if (elapsed && outOfOrder.contains(r))
+        if (elapsed && *elapsed < kFirstReading)
+            reasons << QStringLiteral("the %1 %2 is before the first reading a hydrometer gives (%3 min, 15 s after "
+                                      "the start): no D")
+                           .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
+                                readableText(grid.cell(r, SizeElapsed).trimmed()), readableNumber(kFirstReading));
+        else if (elapsed && outOfOrder.contains(r))
             reasons << QStringLiteral("the %1 %2 breaks the rising order of the elapsed times: no D")
                            .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
                                 readableText(grid.cell(r, SizeElapsed).trimmed()));

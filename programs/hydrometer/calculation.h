@@ -88,6 +88,9 @@ inline const QuantityBounds kDiameterBounds{kLeastDiameter, kMostDiameter,
 // divisions; a zero correction of the dispersing agent of 1 to 30 divisions; a 151H's temperature correction of
 // about -1 at 15 degrees to +3 at 30.
 inline const QuantityBounds kSampleWeightBounds{20, 200, QStringLiteral("a dry sample of 20 to 200 g")};
+inline const QuantityBounds kBulbBounds{10, 20, QStringLiteral("a hydrometer bulb of 10 to 20 cm")};
+// The hydrometer is read 15 s after the start at the soonest: it has to be put in and come to rest.
+inline constexpr double kFirstReading = 0.25; // min
 inline constexpr double kLeastFines = 10;
 inline const QuantityBounds kFinesBounds{kLeastFines, 100,
                                          QStringLiteral("a percent finer than No.200 of 10 to 100 %")};

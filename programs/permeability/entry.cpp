@@ -76,6 +76,12 @@ ProgramEntry permeabilityProgramEntry()
     };
     e.checks.previewWarningBox = QString();
     // Soil with water weighs more than the same soil dry.
+    // The readings of each test are of one specimen: their coefficients agree before they are averaged.
+    e.checks.replicates = QList<ReplicateSet>{
+        {{At::grid("MSHChead", kAny, 8)}, At::box("lblK20"), QStringLiteral("constant-head readings of one specimen")},
+        {{At::grid("MSHFhead", kAny, 8)}, At::box("lblFk20"), QStringLiteral("falling-head readings of one specimen")},
+    };
+    e.checks.curves = QList<CurveReadings>{};
     e.checks.relations = QList<Relation>{
         {At::box("txtDUW"), Compare::AtMost, At::box("txtWU"), QStringLiteral("a dry density is at most the wet one")},
     };
