@@ -331,7 +331,7 @@ QList<PhysicalPlace> permeability()
         "a consolidation ring of 30 mm holds 7 cm2 and a 300 mm gravel permeameter 700; wider than tenfold as both "
         "are tested");
     const PhysicalRange volume =
-        range(1, 30000, "cm3", "a 7 cm2 ring 1 cm high to a 300 mm gravel permeameter about 40 cm long");
+        range(0, 30000, "cm3", "a 7 cm2 ring 1 cm high to a 300 mm gravel permeameter about 40 cm long");
     const PhysicalRange wet =
         range(0.9, 2.6, "g/cm3", "a saturated peat weighs about 1.0 g/cm3 and a dense wet gravel about 2.4");
     const PhysicalRange dry = range(0.1, 2.4, "g/cm3",
