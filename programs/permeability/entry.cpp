@@ -31,9 +31,13 @@ ProgramEntry permeabilityProgramEntry()
     e.checks.savedRows = QList<EndTable>{};
     e.checks.printedPlaces = QList<PrintedPlace>{
         // The averages of the readings' coefficients, at the test's temperature and at 20 degC.
+        {QStringLiteral("Average Coefficient of Permeability for a Test Temperature of Water at 20 Degree Celcius, "
+                        "K20 is"),
+         Quantity::Permeability},
         {QStringLiteral("Average Coefficient of Permeability for a Test Temperature of Water at T Degree Celcius, "
                         "Kt is"),
          Quantity::Permeability},
+        {QStringLiteral("Kt | (cm/sec)"), Quantity::Permeability},
     };
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};

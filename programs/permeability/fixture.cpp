@@ -64,16 +64,16 @@ bool makePermeabilityLargeFixture(const QString &programFolder, const QString &p
     for (int box : {kHeight, kFWSP, kWcontent, kGs})
         SampleEnterStep(s, box);
     // One specimen gives one coefficient: the volumes and times are those of a K20 of about 1.1E-3 cm/s (constant head)
-    // and 2.1E-5 cm/s (falling head) as the water warms through the run, each reading within a few percent of it.
-    const char *const discharged[kConstantReadings] = {"315.3",  "545.2",  "763.6",  "1020.0", "1418.0",
-                                                       "1825.0", "2135.0", "2611.4", "3326.0", "3874.3"};
+    // and 2.1E-5 cm/s (falling head) as the water warms through the run, each reading within some ten percent of it.
+    const char *const discharged[kConstantReadings] = {"324.8",  "487.8",  "833.2",  "1016.8", "1460.0",
+                                                       "1609.3", "2394.1", "2597.1", "3344.0", "3585.0"};
     for (int i = 0; i < kConstantReadings; ++i) {
         const QStringList row{QStringLiteral("17.78"), Format(18.5 + 1.5 * i, u"0.0"), Format(95 + 6.5 * i, u"0.0"),
                               QString::fromLatin1(discharged[i]), QString::number(300 + 150 * i)};
         for (int c = 0; c < 5; ++c)
             data.constant.setCell(1 + i, 1 + c, row[c]);
     }
-    const int seconds[kFallingReadings] = {2407, 2688, 3048, 3283, 3388, 3602, 4059, 4611};
+    const int seconds[kFallingReadings] = {2504, 2953, 2751, 3355, 3256, 4024, 3766, 4621};
     for (int i = 0; i < kFallingReadings; ++i) {
         const QStringList row{QStringLiteral("17.78"), Format(19.5 + 1.5 * i, u"0.0"), Format(185 - 3.5 * i, u"0.0"),
                               Format(120 - 8.5 * i, u"0.0"), QString::number(seconds[i])};
