@@ -363,14 +363,30 @@ QList<PhysicalPlace> compaction()
 
 QList<PhysicalPlace> permeability()
 {
+    // A specimen in a permeameter: a ring or a mould 30 to 300 mm across, 1 to 60 cm high, of soil from a peat to a
+    // dense gravel.
+    const PhysicalRange area = range(
+        1, 1000, "cm2",
+        "a consolidation ring of 30 mm holds 7 cm2 and a 300 mm gravel permeameter 700; wider than tenfold as both "
+        "are tested");
+    const PhysicalRange volume =
+        range(0, 30000, "cm3", "a 7 cm2 ring 1 cm high to a 300 mm gravel permeameter about 40 cm long");
+    const PhysicalRange wet =
+        range(0.9, 2.6, "g/cm3", "a saturated peat weighs about 1.0 g/cm3 and a dense wet gravel about 2.4");
+    const PhysicalRange dry = range(0.1, 2.4, "g/cm3",
+                                    "a dry peat about 0.1 g/cm3 and a dense gravel 2.3; over tenfold as both are "
+                                    "tested for permeability");
+    const PhysicalRange voids = range(0.1, 15, "",
+                                      "a dense gravel about 0.2, a peat up to about 12; over tenfold as both are "
+                                      "tested");
     QList<PhysicalPlace> t;
     for (const char *g : {"MSHChead", "MSHFhead"})
         t << cells(QString::fromLatin1(g), kAny, 6, kPermeability)
           << cells(QString::fromLatin1(g), kAny, 7, kViscosityRatio)
           << cells(QString::fromLatin1(g), kAny, 8, kPermeability);
     t << cells(QStringLiteral("MSHFhead1"), kAny, kAny, kText) << box("txtBurette", kBuretteAreaCm2)
-      << box("txtArea", kSpecimenAreaCm2) << box("txtVolume", kVolumeCm3) << box("txtWSC", kLabMassG)
-      << box("txtWU", kWetDensity) << box("txtDUW", kDryDensity) << box("txte", kVoidRatio)
+      << box("txtArea", area) << box("txtVolume", volume) << box("txtWSC", kLabMassG) << box("txtWU", wet)
+      << box("txtDUW", dry) << box("txte", voids)
       << printed("Average Coefficient of Permeability for a Test Temperature of Water at 20 Degree Celcius, K20 is",
                  kPermeability)
       << printed("Average Coefficient of Permeability for a Test Temperature of Water at T Degree Celcius, Kt is",

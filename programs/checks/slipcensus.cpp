@@ -107,7 +107,18 @@ QList<SlipThatMayPass> compactionSlips()
 
 QList<SlipThatMayPass> permeabilitySlips()
 {
-    return {};
+    return {
+        mayPass(R"x(MSH[CF]head .*"(Temp\. \(celsius\)|Head (ho |h1 )?\(cm\)|Discharged \(cc\)|Time \(sec\))")x",
+                "neighbour",
+                "a run steps through its heads, volumes, times and temperatures: the next reading's value is one of "
+                "this specimen's, moving its coefficient within the run's own scatter"),
+        mayPass(R"x(txtDiaBurette)x", "digit-dropped",
+                "a standpipe of 15 mm instead of 12.5 mm is a standpipe of the falling-head apparatus too"),
+        mayPass(R"x(txtWcontent)x", "x10 /10 /100 digit-dropped",
+                "a permeameter takes a dry sand of 0.25 to 2.5 % as well as an organic clay of 250 %; the water "
+                "content feeds only the dry density and void ratio, which stay those of a soil"),
+        mayPass(R"x(txtGs)x", "digit-dropped", "solids of 2.2 are those of an organic soil"),
+    };
 }
 
 QList<SlipThatMayPass> varnetteSlips()
@@ -321,7 +332,11 @@ QList<SlipThatMayPass> investigationSlips()
 
 QList<SlipThatMayPass> sieveSlips()
 {
-    return {};
+    return {
+        mayPass(R"x(MSHSieve .*"Weight Seive \(g\)")x", "neighbour",
+                "the sieves of one nest weigh within a few percent of each other: a neighbour's tare keeps the total "
+                "retained within the 0.5 % the report allows"),
+    };
 }
 
 QList<SlipThatMayPass> zobrintalSlips()
@@ -336,7 +351,14 @@ QList<SlipThatMayPass> zobrintalSlips()
 
 QList<SlipThatMayPass> hydrometerSlips()
 {
-    return {};
+    return {
+        mayPass(R"x(txtCm)x", "digit-dropped", "a meniscus of 1 division is a 152H's usual one"),
+        mayPass(R"x(txtCd)x", "digit-dropped",
+                "a zero correction of 5 divisions is that of the usual dispersing agent"),
+        mayPass(R"x(txtCt)x", "/10 /100 digit-dropped",
+                "a 151H's temperature correction crosses 0 near 20 degrees: 0.05 or 0 is that of a suspension there"),
+        mayPass(R"x(txtDia)x", "digit-dropped", "a jar of 8.5 cm is a 1000 ml sedimentation cylinder as well"),
+    };
 }
 
 QList<SlipThatMayPass> strevannaSlips()

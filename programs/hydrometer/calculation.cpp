@@ -1,5 +1,6 @@
 #include "programs/hydrometer/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "platform/textnum.h"
 #include "tools/axisstep.h"
 #include "tools/linefit.h"
@@ -361,6 +362,14 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
                 grid.cell(i, c),
                 QStringLiteral("Calibration row %1: \"%2\"").arg(i).arg(QString::fromLatin1(kCalibrationCaptions[c])),
                 kCalibrationAllowed[c]);
+        // A bulb no hydrometer has (the 151H's and 152H's are about 14 cm long) is named and gives no depth.
+        if (typedCell[CalBulb] && !withinBounds(kBulbBounds, *typedCell[CalBulb])) {
+            rowFaults << QStringLiteral("Calibration row %1: \"%2\" %3 is beyond %4.")
+                             .arg(i)
+                             .arg(QString::fromLatin1(kCalibrationCaptions[CalBulb]),
+                                  readableText(grid.cell(i, CalBulb).trimmed()), kBulbBounds.what);
+            typedCell[CalBulb].reset();
+        }
         const std::optional<double> reading = typedCell[CalReading];
         bool r = false, a = false, b = false;
         if (reading) {
@@ -596,17 +605,34 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             boxes << problem + QStringLiteral(": ") + QString::fromLatin1(leaves);
         return value;
     };
+    // A box outside what the test takes (a weight or correction slipped by a unit or a digit) is named with its value
+    // and the range, and gives nothing.
+    auto within = [&](std::optional<double> value, int field, const QuantityBounds &bounds, const char *leaves) {
+        if (value && !withinBounds(bounds, *value)) {
+            boxes << QStringLiteral("%1 is %2, beyond %3: %4")
+                         .arg(setupCaption(field, in.type), readableNumber(*value), bounds.what,
+                              QString::fromLatin1(leaves));
+            return std::optional<double>();
+        }
+        return value;
+    };
     const std::optional<double> gs = box(in.gs, SetupGs, "no percent finer, no K and no D", Allowed::AboveZero);
-    const std::optional<double> ws = box(in.ws, SetupWs, "no percent finer", Allowed::AboveZero);
+    const std::optional<double> ws = within(box(in.ws, SetupWs, "no percent finer", Allowed::AboveZero), SetupWs,
+                                            kSampleWeightBounds, "no percent finer");
     // The 152H hides the temperature correction: it is no input of that type.
-    const std::optional<double> ct =
-        is151 ? box(in.ct, SetupCt, "no Rc and nothing worked from it") : std::optional<double>(0.0);
-    const std::optional<double> cm = box(in.cm, SetupCm, "no Rc and nothing worked from it");
-    const std::optional<double> cd = box(in.cd, SetupCd, "no Rc and nothing worked from it");
+    const std::optional<double> ct = is151 ? within(box(in.ct, SetupCt, "no Rc and nothing worked from it"), SetupCt,
+                                                    kTemperatureCorrectionBounds, "no Rc and nothing worked from it")
+                                           : std::optional<double>(0.0);
+    const std::optional<double> cm = within(box(in.cm, SetupCm, "no Rc and nothing worked from it"), SetupCm,
+                                            kMeniscusBounds, "no Rc and nothing worked from it");
+    const std::optional<double> cd = within(box(in.cd, SetupCd, "no Rc and nothing worked from it"), SetupCd,
+                                            kZeroCorrectionBounds, "no Rc and nothing worked from it");
     // The fraction finer than No.200 is a percent of the sample: beyond 0 to 100 it would carry every adjusted
     // percent finer beyond them.
     const std::optional<double> f200 = [&]() -> std::optional<double> {
         const std::optional<double> typed = box(in.f200, SetupF200, "no adjusted percent finer");
+        if (typed && percentInRange(*typed) && *typed < kLeastFines)
+            return within(typed, SetupF200, kFinesBounds, "no adjusted percent finer");
         if (typed && !percentInRange(*typed)) {
             boxes << QStringLiteral("%1 is %2 and must lie within 0 to 100 %: no adjusted percent finer")
                          .arg(setupCaption(SetupF200, in.type), readableNumber(*typed));
@@ -651,6 +677,16 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
     QList<Fault> faults;
     QList<QStringList> rowReasons(grid.rows());
     const int readingCol = is151 ? int(SizeR151Reading) : int(SizeR152);
+    // The readings are taken as the clock runs: an elapsed time that breaks the rising order of the column (a digit
+    // or a point slipped) gives no D, as a size worked from it would put the curve out of order.
+    Readings elapsedTimes;
+    for (int r = 2; r < grid.rows(); ++r) {
+        const std::optional<double> t = strictNumber(grid.cell(r, SizeElapsed));
+        elapsedTimes << (t && *t > 0 ? t : std::nullopt);
+    }
+    QList<int> outOfOrder;
+    for (int i : outOfRisingOrder(elapsedTimes, false))
+        outOfOrder << i + 2;
 
     for (int r = 2; r < grid.rows(); ++r) {
         QStringList &reasons = rowReasons[r];
@@ -746,7 +782,16 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
 
         const auto elapsed = typedCell(SizeElapsed, Allowed::AboveZero);
         std::optional<double> d;
-        if (k && h && elapsed)
+        if (elapsed && *elapsed < kFirstReading)
+            reasons << QStringLiteral("the %1 %2 is before the first reading a hydrometer gives (%3 min, 15 s after "
+                                      "the start): no D")
+                           .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
+                                readableText(grid.cell(r, SizeElapsed).trimmed()), readableNumber(kFirstReading));
+        else if (elapsed && outOfOrder.contains(r))
+            reasons << QStringLiteral("the %1 %2 breaks the rising order of the elapsed times: no D")
+                           .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
+                                readableText(grid.cell(r, SizeElapsed).trimmed()));
+        else if (k && h && elapsed)
             d = *k * std::sqrt(*h / *elapsed);
         // A size no reading gives: finer than clay, or coarser than Stokes's law gives at the first reading.
         if (d && !(std::round(*d * 1e6) / 1e6 >= kLeastDiameter && std::round(*d * 1e6) / 1e6 <= kMostDiameter)) {

@@ -83,6 +83,21 @@ inline constexpr double kLeastDiameter = 0.0001, kMostDiameter = 0.25; // mm
 inline const QuantityBounds kDiameterBounds{kLeastDiameter, kMostDiameter,
                                             QStringLiteral("a grain size D of 0.0001 to 0.25 mm")};
 
+// What the boxes of a hydrometer test take: a dry sample of 50 g of a clay to 100 g of a sandy soil; a soil worth a
+// hydrometer has at least 10 % finer than No.200 (less is graded by sieving alone); a meniscus of 0.5 to 3
+// divisions; a zero correction of the dispersing agent of 1 to 30 divisions; a 151H's temperature correction of
+// about -1 at 15 degrees to +3 at 30.
+inline const QuantityBounds kSampleWeightBounds{20, 200, QStringLiteral("a dry sample of 20 to 200 g")};
+inline const QuantityBounds kBulbBounds{10, 20, QStringLiteral("a hydrometer bulb of 10 to 20 cm")};
+// The hydrometer is read 15 s after the start at the soonest: it has to be put in and come to rest.
+inline constexpr double kFirstReading = 0.25; // min
+inline constexpr double kLeastFines = 10;
+inline const QuantityBounds kFinesBounds{kLeastFines, 100,
+                                         QStringLiteral("a percent finer than No.200 of 10 to 100 %")};
+inline const QuantityBounds kMeniscusBounds{0.5, 3, QStringLiteral("a meniscus correction of 0.5 to 3")};
+inline const QuantityBounds kZeroCorrectionBounds{1, 30, QStringLiteral("a zero correction of 1 to 30")};
+inline const QuantityBounds kTemperatureCorrectionBounds{-3, 4, QStringLiteral("a temperature correction of -3 to 4")};
+
 // The caption a soil constant's box has on the form for the type (the correction boxes change with it).
 QString setupCaption(int field, HydrometerType type);
 
@@ -138,8 +153,7 @@ struct CalibrationResult {
     bool fitted() const { return plot.curveA && plot.curveB; }
 };
 // The line a calibration says when Curve A is fitted and Curve B is not (V/(2A) or a Curve B depth missing).
-inline const QString kOnlyCurveA =
-    QStringLiteral("Only Curve A was fitted; the readings after 2 min need Curve B.");
+inline const QString kOnlyCurveA = QStringLiteral("Only Curve A was fitted; the readings after 2 min need Curve B.");
 // A depth of Curve A or B below 0 or too wide for its column, or an R too large to be fitted, is left blank and named
 // with the inputs it comes of (`volumeFrom` says what V/(2A) is worked from, see volumeTermInputs): no line is
 // fitted without it.

@@ -634,47 +634,47 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
           "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'.",
           "Row 5: For 152H R 1.49 gives %Finer -0.0200, worked with the Meniscus Correction, Zero Correction, "
           "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'."}},
-        // 5 g: Rc 50.00 gives 1000 % and Rc 10.00 200 %: the dry weight they share is named once.
+        // 5 g, no sample a hydrometer test takes (50 to 100 g): the dry weight the readings share is named once, by
+        // itself, and no percent finer is worked from it.
         {"every reading beyond",
          {{"", "2", "", "51.5", "20"}, {"", "2", "", "11.5", "20"}},
          &gv::GrainSizeInputs::ws,
          "5",
          {"", ""},
-         {"All readings: %Finer, worked with the Meniscus Correction, Zero Correction, Specific Gravity of Soil and "
-          "Dry Weight of Sample, lies outside 0 to 100 % (1000.0000 in row 2): no %Finer and no %F'."}},
-        // A meniscus correction of 100: Rc = R + 98 gives 108 and 118, past any hydrometer's scale (-10 to 70): the
-        // corrections every reading shares are named once, and nothing is worked from Rc.
+         {"All readings: Dry Weight of Sample, grams is 5, beyond a dry sample of 20 to 200 g: no percent finer."}},
+        // A meniscus correction of 100, none a hydrometer has: the box every reading shares is named once, and nothing
+        // is worked from Rc.
         {"a corrected reading beyond the scale in every reading",
          {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}},
          &gv::GrainSizeInputs::cm,
          "100",
          {"", ""},
-         {"All readings: Rc, worked with the Meniscus Correction and Zero Correction, lies outside -10 to 70 (108.00 "
-          "in row 2): no Rc, %Finer, %F', H or D."}},
-        // A meniscus correction of 15 (for 1.5): Rc = R + 13 gives 23, 33 and 71: the one reading past the scale is
-        // named with the corrections it is worked with, which may have put it there.
+         {"All readings: Meniscus Correction is 100, beyond a meniscus correction of 0.5 to 3: no Rc and nothing "
+          "worked from it."}},
+        // A meniscus correction of 3: Rc = R + 1 gives 11, 21 and 71: the one reading past the scale is named with
+        // the corrections it is worked with, which may have put it there.
         {"one reading beyond the scale by a correction",
-         {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}, {"", "2", "", "58", "20"}},
+         {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}, {"", "2", "", "70", "20"}},
          &gv::GrainSizeInputs::cm,
-         "15",
-         {"46.0000", "66.0000", ""},
-         {"Row 4: For 152H R 58 gives Rc = 71.00, worked with the Meniscus Correction and Zero Correction, outside "
+         "3",
+         {"22.0000", "42.0000", ""},
+         {"Row 4: For 152H R 70 gives Rc = 71.00, worked with the Meniscus Correction and Zero Correction, outside "
           "-10 to 70: no Rc, %Finer, %F', H or D."}},
-        // A meniscus correction of 62: Rc = R + 60 gives 70, 80, 100, 105, 110 and 115: rows 3-7 lie past the scale
-        // and are named by the corrections they share; row 2's Rc of 70 gives %Finer 2 x 70 = 140 %, named alone.
+        // Rc = R - 1.5 gives 70, 80, 100, 105, 110 and 115: rows 3-7 lie past the scale and are named by the
+        // corrections they share; row 2's Rc of 70 gives %Finer 2 x 70 = 140 %, named alone.
         {"two columns beyond in overlapping readings",
-         {{"", "2", "", "10", "20"},
-          {"", "2", "", "20", "20"},
-          {"", "2", "", "40", "20"},
-          {"", "2", "", "45", "20"},
-          {"", "2", "", "50", "20"},
-          {"", "2", "", "55", "20"}},
+         {{"", "2", "", "71.5", "20"},
+          {"", "2", "", "81.5", "20"},
+          {"", "2", "", "101.5", "20"},
+          {"", "2", "", "106.5", "20"},
+          {"", "2", "", "111.5", "20"},
+          {"", "2", "", "116.5", "20"}},
          &gv::GrainSizeInputs::cm,
-         "62",
+         "0.5",
          {"", "", "", "", "", ""},
          {"Rows 3-7: Rc, worked with the Meniscus Correction and Zero Correction, lies outside -10 to 70 (80.00 in row "
           "3): no Rc, %Finer, %F', H or D.",
-          "Row 2: For 152H R 10 gives %Finer 140.0000, worked with the Meniscus Correction, Zero Correction, "
+          "Row 2: For 152H R 71.5 gives %Finer 140.0000, worked with the Meniscus Correction, Zero Correction, "
           "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'."}},
         // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
         {"a depth below 0",

@@ -112,6 +112,14 @@ ProgramEntry hydrometerProgramEntry()
     };
     e.checks.previewWarningBox = QString();
     // Each reading's %Finer follows its own hydrometer reading: no result bounds another.
+    e.checks.replicates = QList<ReplicateSet>{};
+    // The elapsed times rise with the clock; each reading's size is worked from its own.
+    e.checks.curves = QList<CurveReadings>{
+        {At::grid("MSHSize", kAny, SizeElapsed),
+         {At::grid("MSHSize", kAny, SizeDiameter)},
+         true,
+         QStringLiteral("readings taken as the clock runs")},
+    };
     e.checks.relations = QList<Relation>{};
     return e;
 }

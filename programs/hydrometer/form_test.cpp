@@ -945,8 +945,8 @@ TEST_F(HydrometerFormTest, TheJarBoxesFollowTheirInputsLeftWithTab)
     EXPECT_EQ(cal->textMatrix(1, 5), "12.60");
 }
 
-// A reading's elapsed time corrected to 12345 minutes while the preview is open: the preview's "Print" prints the D
-// the form then holds and the save stores, worked out once.
+// A reading's elapsed time corrected to 7.25 minutes (between 2 and 8) while the preview is open: the preview's "Print"
+// prints the D the form then holds and the save stores, worked out once.
 TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormAndTheFileHold)
 {
     const QString path = openFixture();
@@ -955,25 +955,25 @@ TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormA
     ASSERT_TRUE(preview);
     showWindow(&form);
     showPageOf(find<QWidget>("MSHSize"));
-    typeInto("cmdInput1", "txtData1", 5, 2, QStringLiteral("12345"));
+    typeInto("cmdInput1", "txtData1", 5, 2, QStringLiteral("7.25"));
     handPress("cmdStop1");
     ReadingsGrid *g = grid("MSHSize");
-    ASSERT_EQ(g->textMatrix(6, SizeElapsed), "12345");
+    ASSERT_EQ(g->textMatrix(6, SizeElapsed), "7.25");
 
     // Curve B: 17.48 - 1.06 = 16.42 - 0.163 R, so H = 16.42 - 0.163 x 32 = 11.204 and
-    // D = 0.01301 x sqrt(11.204 / 12345) = 0.000392.
+    // D = 0.01301 x sqrt(11.204 / 7.25) = 0.016173.
     if (!hasDefaultPrinter()) {
         handClickShown(preview->findChild<QToolButton *>(QStringLiteral("mn3")));
         const QString pdf = reportPdfFile(path, QStringLiteral("Hydrometer"));
         const QString page = reporttest::pdfPageText(pdf, 2).simplified();
-        EXPECT_TRUE(page.contains(QStringLiteral("12345"))) << page.toStdString();
-        EXPECT_TRUE(page.contains(QStringLiteral("0.000392"))) << page.toStdString();
-        EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.000392");
+        EXPECT_TRUE(page.contains(QStringLiteral("7.25"))) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("0.016173"))) << page.toStdString();
+        EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.016173");
     }
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.000392");
+    EXPECT_EQ(g->textMatrix(6, SizeDiameter), "0.016173");
     EXPECT_EQ(reading6(path, "hydro_h"), "11.204");
-    EXPECT_EQ(reading6(path, "hydro_d"), "0.000392");
+    EXPECT_EQ(reading6(path, "hydro_d"), "0.016173");
 }
 
 // V2 changed from 567 to 676.79 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
@@ -1194,9 +1194,8 @@ TEST_F(HydrometerFormTest, ARowsTemperatureIsNamedAgainOnlyAfterItsRowChanges)
         << (boxes.count() ? boxes.last().text.toStdString() : "none");
 }
 
-// Dry Weight of Sample typed 1E-300: every reading's percent finer is far beyond 100 (row 2: Rc 41.00, so
-// 41 / 1E-300 x 100 = 4.1E+303). One line names the dry weight with the boxes the percent finer is worked with, not
-// one line per reading, and the box keeps to 5 rows.
+// Dry Weight of Sample typed 1E-300, no sample a hydrometer test takes (50 to 100 g): one line names the dry weight,
+// not one line per reading, and the box keeps to 5 rows; the sizes, which need no weight, stand.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
 {
     openFixture();
@@ -1205,10 +1204,8 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Grain Size Data\", all readings: %Finer, worked with the Meniscus "
-              "Correction, Zero Correction, Specific Gravity of Soil and Dry Weight of Sample, lies outside 0 to 100 % "
-              "(4.1E+303 in row 2): no %Finer and no %F'.");
+    EXPECT_EQ(boxes.last().text.toStdString(), "\"Grain Size Data\", all readings: Dry Weight of Sample, grams is "
+                                               "1E-300, beyond a dry sample of 20 to 200 g: no percent finer.");
     EXPECT_LE(shownRows(boxes.last()), 5);
     ReadingsGrid *g = grid("MSHSize");
     for (int r = 2; r < g->rows(); ++r) {
@@ -1218,9 +1215,8 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingIsNamedOnce)
     }
 }
 
-// The same slip on a 151H test (its calibration read r 1.000 to 1.060, r 1.0123 in every reading), whose percent
-// finer is worked with its Temperature Correction too: 1.0123 read as Rc = 1000 (r - 1) + corrections, over 1E-300 g,
-// is some 1E+303 %, named in three digits, and the box keeps to 5 rows, naming the dry weight once.
+// The same slip on a 151H test (its calibration read r 1.000 to 1.060, r 1.0123 in every reading): the box keeps to
+// 5 rows, naming the dry weight once.
 TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingOnA151HKeepsItsBoxToFiveRows)
 {
     openFixture();
@@ -1243,12 +1239,10 @@ TEST_F(HydrometerFormTest, ADryWeightOfNearlyNothingOnA151HKeepsItsBoxToFiveRows
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("\"Grain Size Data\", all readings: %Finer, worked with the Temperature "
-                                               "Correction, ")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\"Grain Size Data\", all readings: Dry Weight of Sample, grams is "
+                                               "1E-300, beyond a dry sample of 20 to 200 g")))
         << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Dry Weight of Sample")), 1) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral(R"(\(\d\.\d\dE\+303 in row 2\))"))))
-        << text.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << text.toStdString();
 }
 
@@ -1492,6 +1486,43 @@ TEST_F(HydrometerFormTest, AnotherTypeChosenLeavesNoResultOfTheTypeBefore)
     EXPECT_EQ(box("txta0")->text(), "17.480");
     EXPECT_EQ(g->textMatrix(6, SizeRc), "32.00");
     EXPECT_EQ(g->textMatrix(6, SizeDepth), "11.204");
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// The fixture's reading at 08:15 was taken 15 minutes after the start; typed 1.5 (the point slipped) it falls
+// between the readings at 8 and 30 minutes. "Calculate" names it with its row and gives it no D, so the curve never
+// turns back on itself; 15 again gives D = 0.012935 x sqrt(12.182 / 15) = 0.011657 mm.
+TEST_F(HydrometerFormTest, AnElapsedTimeOutOfTheClocksOrderIsNamedAndGivesNoSize)
+{
+    openFixture();
+    ReadingsGrid *g = grid("MSHSize");
+    ASSERT_EQ(g->textMatrix(8, SizeTime), "08:15");
+    const struct {
+        const char *typed, *diameter;
+        bool named;
+    } cases[] = {{"1.5", "", true}, {"15", "0.011657", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        showPageOf(g);
+        typeInto("cmdInput1", "txtData1", 7, 2, QString::fromLatin1(c.typed));
+        handPress("cmdStop1");
+        ASSERT_EQ(g->textMatrix(8, SizeElapsed), QString::fromLatin1(c.typed));
+        boxes.clear();
+        handPress("cmdCal");
+        QStringList said;
+        for (const Messages::Box &b : boxes.boxes())
+            said << b.text;
+        EXPECT_EQ(said.join(u'\n').contains(QStringLiteral(
+                      "row 8: the Elapsed Time,min 1.5 breaks the rising order of the elapsed times: no D.")),
+                  c.named)
+            << said.join(u'\n').toStdString();
+        EXPECT_EQ(g->textMatrix(8, SizeDiameter), QString::fromLatin1(c.diameter));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "programs/permeability/calculation.h"
 
+#include "frame/form/readingjudge.h"
 #include "frame/form/resultplaces.h"
 #include "frame/project/columnfit.h"
 #include "platform/textnum.h"
@@ -103,12 +104,13 @@ Value density(double value, int box, bool withWater, QStringList &messages)
     for (int b : typed)
         named << sampleBoxCaption(b);
     const QString check = listed(named);
+    const QuantityBounds &bounds = box == kWU ? kSpecimenWetDensityBounds : kSpecimenDryDensityBounds;
     if (shown > kMostDensity)
         messages << QStringLiteral("\"%1\" %2 g/cm^3 is above %3: it and what follows are left empty. Check %4.")
                         .arg(sampleBoxCaption(box), readableNumber(shown), Format(kMostDensity, u"0.0"), check);
-    else if (!withinBounds(Quantity::Density, shown))
+    else if (!withinBounds(bounds, shown))
         messages << QStringLiteral("\"%1\" %2 g/cm^3 is beyond %3: it and what follows are left empty. Check %4.")
-                        .arg(sampleBoxCaption(box), readableNumber(shown), boundsOf(Quantity::Density).what, check);
+                        .arg(sampleBoxCaption(box), readableNumber(shown), bounds.what, check);
     else
         return value;
     return std::nullopt;
@@ -186,11 +188,10 @@ Value voidRatio(const ChainValues &v, QStringList &messages)
     // it comes from and left empty.
     const double e = *v[kGs] / *v[kDUW] - 1;
     const double shown = std::round(e * 1000) / 1000;
-    if (withinBounds(Quantity::VoidRatio, shown))
+    if (withinBounds(kSpecimenVoidBounds, shown))
         return e;
     messages << QStringLiteral("\"Void Ratio, e\" would be %1, beyond %2: check %3. It is left empty.")
-                    .arg(readableNumber(shown), boundsOf(Quantity::VoidRatio).what,
-                         namedBoxes(v, {kGs, kDUW, kWcontent}));
+                    .arg(readableNumber(shown), kSpecimenVoidBounds.what, namedBoxes(v, {kGs, kDUW, kWcontent}));
     return std::nullopt;
 }
 
@@ -211,12 +212,41 @@ Allowed typedBoxAllowed(int box)
     return box == kWcontent ? Allowed::AnyValue : box == kFWSP ? Allowed::ZeroOrMore : Allowed::AboveZero;
 }
 
+// What a specimen in a permeameter has, for the typed boxes a slip of the hand moves out of it; none for the others.
+std::optional<QuantityBounds> specimenBounds(int box)
+{
+    switch (box) {
+    case kHeight:
+        return kSpecimenHeightBounds;
+    case kWcontent:
+        return kSpecimenWaterBounds;
+    case kGs:
+        return kSpecimenGravityBounds;
+    default:
+        return std::nullopt;
+    }
+}
+
 // A typed box as the chain reads it: none when blank, no number or outside its range, with `why` and `refused` set.
 Value readTypedBox(const QString &text, int box, NoNumber &why, bool &refused)
 {
     const Value v = strictNumber(text, why);
-    refused = v && !allows(typedBoxAllowed(box), *v);
+    const std::optional<QuantityBounds> bounds = specimenBounds(box);
+    refused = v && (!allows(typedBoxAllowed(box), *v) || (bounds && !withinBounds(*bounds, *v)));
     return refused ? std::nullopt : v;
+}
+
+// Names a typed box read as refused: outside what the box allows, or beyond what a specimen has.
+void noteRefused(MissingInputs &missing, int box, const QString &text)
+{
+    const double value = *strictNumber(text);
+    if (!allows(typedBoxAllowed(box), value)) {
+        missing.noteOutOfRange(sampleBoxCaption(box), value, typedBoxAllowed(box));
+        return;
+    }
+    missing.noteLine(sampleBoxCaption(box),
+                     QStringLiteral("\"%1\" %2 is beyond %3: it and what is worked from it are left empty.")
+                         .arg(sampleBoxCaption(box), readableText(text.trimmed()), specimenBounds(box)->what));
 }
 
 // The values each reading column can take: sizes, heads and time above 0, the water temperature within 0 to
@@ -287,6 +317,7 @@ struct HeadPass {
     bool falling;
     CalcNotes &notes;
     QList<std::pair<double, double>> counted = {}; // unrounded Kt and K20 of the readings the averages take
+    QList<int> countedRows = {};                   // the grid rows of `counted`
 
     int reading(int row) const { return row - first + 1; }
 
@@ -308,8 +339,7 @@ struct HeadPass {
     std::optional<QString> ratioText(int row) const
     {
         const Value T = strictNumber(grid.cell(row, kColTemp));
-        const Value ratio =
-            T && allows(headColumnAllowed(falling, kColTemp), *T) ? viscosityRatio(*T) : std::nullopt;
+        const Value ratio = T && allows(headColumnAllowed(falling, kColTemp), *T) ? viscosityRatio(*T) : std::nullopt;
         const QString text = ratio ? Format(*ratio, u"#0.0000") : QString();
         return ratio && fitsColumn(text, kPermeabilityWidth) && ratioWithinBounds(Val(text)) ? std::optional(text)
                                                                                              : std::nullopt;
@@ -382,9 +412,8 @@ struct HeadPass {
         const QString bounds = boundsOf(Quantity::Permeability).what;
         if (beyond.size() == 1) {
             const Beyond &b = beyond.first();
-            notes.messages << QStringLiteral(
-                                  "%1, reading %2: Kt and K20 are left empty because %3 works out as "
-                                  "%4 cm/s, beyond %5: check %6 and %7.")
+            notes.messages << QStringLiteral("%1, reading %2: Kt and K20 are left empty because %3 works out as "
+                                             "%4 cm/s, beyond %5: check %6 and %7.")
                                   .arg(QString::fromLatin1(test))
                                   .arg(b.reading)
                                   .arg(b.name, b.value, bounds, b.inputs, sharedInputs);
@@ -525,7 +554,73 @@ struct HeadPass {
             return true;
         }
         counted << std::pair{kt, k20};
+        countedRows << row;
         return true;
+    }
+
+    // The readings of one specimen give one coefficient: a K20 far from the others' (a unit or a digit of one reading
+    // slipped) is named with its reading and its inputs and left out of the averages; with no majority to tell the
+    // slipped one, the readings are named and no average is given.
+    void judgeReadings(QStringView pattern)
+    {
+        Readings logs;
+        for (const auto &[kt, k20] : std::as_const(counted))
+            logs << (k20 > 0 ? std::optional<double>(std::log10(k20)) : std::nullopt);
+        const ReplicateJudgement j = judgeReplicates(logs, ReplicateTolerance{kReadingsAgreeLog10, 0});
+        if (j.agree())
+            return;
+        const QList<int> cols{kColLength, kColTemp, kColHead, kColDischarge, kColTime};
+        QStringList captions;
+        for (int c : cols)
+            captions << headColumnCaption(falling, c);
+        if (j.undecided) {
+            QList<int> readings;
+            for (int row : std::as_const(countedRows))
+                readings << reading(row);
+            notes.messages << QStringLiteral("%1 %2: the K20 of the readings lie over %3 times apart with no majority "
+                                             "agreeing: check each reading's %4. The averages are left empty.")
+                                  .arg(QString::fromLatin1(test),
+                                       namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")))
+                                  .arg(kReadingsAgreeFactor)
+                                  .arg(listed(captions));
+            counted.clear();
+            countedRows.clear();
+            return;
+        }
+        QList<double> kept;
+        for (int i = 0; i < counted.size(); ++i)
+            if (!j.far.contains(i))
+                kept << counted[i].second;
+        std::sort(kept.begin(), kept.end());
+        const double middle =
+            kept.size() % 2 ? kept[kept.size() / 2] : (kept[kept.size() / 2 - 1] + kept[kept.size() / 2]) / 2;
+        const QString others = readableText(coefficientText(middle, pattern));
+        if (j.far.size() == 1) {
+            const int i = j.far.first();
+            notes.messages << QStringLiteral("%1, reading %2: K20 %3 cm/s lies over %4 times off the other readings' "
+                                             "%5: check %6. It is left out of the averages.")
+                                  .arg(QString::fromLatin1(test))
+                                  .arg(reading(countedRows[i]))
+                                  .arg(readableText(coefficientText(counted[i].second, pattern)))
+                                  .arg(kReadingsAgreeFactor)
+                                  .arg(others, namedInputs(countedRows[i], cols));
+        } else {
+            // Many readings off the others come of one cause: one line names them and the columns to check.
+            QList<int> readings;
+            for (int i : j.far)
+                readings << reading(countedRows[i]);
+            notes.messages << QStringLiteral(
+                                  "%1 %2: K20 lies over %3 times off the other readings' %4: check their %5. "
+                                  "They are left out of the averages.")
+                                  .arg(QString::fromLatin1(test),
+                                       namedRuns(readings, QStringLiteral("reading"), QStringLiteral("readings")))
+                                  .arg(kReadingsAgreeFactor)
+                                  .arg(others, listed(captions));
+        }
+        for (qsizetype i = j.far.size() - 1; i >= 0; --i) {
+            counted.removeAt(j.far[i]);
+            countedRows.removeAt(j.far[i]);
+        }
     }
 
     // The averages of the unrounded Kt and K20 of the readings counted by write(); empty with none.
@@ -686,7 +781,7 @@ QStringList SampleEnterStep(SampleTexts &boxes, int typedBox)
         // The stored box is named when it holds no number or a value outside its range; a blank one is left to be
         // filled later.
         if (box == typedBox && refused)
-            missing.noteOutOfRange(sampleBoxCaption(box), *strictNumber(boxes[box]), typedBoxAllowed(box));
+            noteRefused(missing, box, boxes[box]);
         else if (box == typedBox && !v[box] && why == NoNumber::Unreadable)
             missing.note(sampleBoxCaption(box), why, boxes[box]);
     }
@@ -721,7 +816,7 @@ QStringList WorkOutSampleBoxes(SampleTexts &boxes)
         bool refused = false;
         v[box] = readTypedBox(boxes[box], box, why[box], refused);
         if (refused)
-            missing.noteOutOfRange(sampleBoxCaption(box), *strictNumber(boxes[box]), typedBoxAllowed(box));
+            noteRefused(missing, box, boxes[box]);
         else if (!v[box] && why[box] == NoNumber::Unreadable)
             missing.note(sampleBoxCaption(box), why[box], boxes[box]);
     }
@@ -819,6 +914,7 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
 
     HeadPass c{constant, 1, kConstantReadings, "Constant Head", false, notes};
     constantHead(c, area, boxes[kDia]);
+    c.judgeReadings(u"#0.00000");
     c.averages(boxes, kKt, kK20, u"#0.00000");
 
     HeadPass f{falling, 0, kFallingReadings - 1, "Falling Head", true, notes};
@@ -882,6 +978,7 @@ PermeabilityCalcStatus CalculatePermeability(TextTable &constant, TextTable &fal
             return;
         }
         fallingHead(f, area, boxes[kDia], *burette, d.text);
+        f.judgeReadings(u"#0.000000");
         f.averages(boxes, kFkt, kFk20, u"#0.000000");
     };
     fallingPass();

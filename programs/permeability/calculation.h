@@ -67,6 +67,23 @@ inline const QuantityBounds kSpecimenAreaBounds{1, 1000, QStringLiteral("an area
 inline const QuantityBounds kSpecimenVolumeBounds{0, 30000, QStringLiteral("a volume of a specimen of 0 to 30000 cm3")};
 inline const QuantityBounds kSoilMassBounds{0, 50000, QStringLiteral("a mass of soil of 0 to 50000 g")};
 inline const QuantityBounds kBuretteAreaBounds{0.01, 20, QStringLiteral("a burette area of 0.01 to 20 cm2")};
+// What a soil specimen in a permeameter has: a height from a 2 cm ring to a 60 cm column; a water content up to a
+// peat's 500 %; solids from a peat's 1.2 to an iron-rich soil's 4.0; a void ratio from a dense gravel's 0.1 to a peat's
+// 15; a wet density from a saturated peat's 0.9 to a dense gravel's 2.6 g/cm^3; a dry density from a dry peat's 0.1 to
+// a dense gravel's 2.4 (a range over tenfold, as peat and gravel are both tested).
+inline const QuantityBounds kSpecimenHeightBounds{1, 60, QStringLiteral("a specimen's height of 1 to 60 cm")};
+inline const QuantityBounds kSpecimenWaterBounds{0, 500, QStringLiteral("a specimen's water content of 0 to 500 %")};
+inline const QuantityBounds kSpecimenWetDensityBounds{0.9, 2.6,
+                                                      QStringLiteral("a specimen's wet density of 0.9 to 2.6 g/cm3")};
+inline const QuantityBounds kSpecimenDryDensityBounds{0.1, 2.4,
+                                                      QStringLiteral("a specimen's dry density of 0.1 to 2.4 g/cm3")};
+inline const QuantityBounds kSpecimenVoidBounds{0.1, 15, QStringLiteral("a specimen's void ratio of 0.1 to 15")};
+inline const QuantityBounds kSpecimenGravityBounds{1.2, 4.0,
+                                                   QStringLiteral("a specific gravity of soil solids of 1.2 to 4.0")};
+// The readings of one specimen give one coefficient: a K20 more than half a log cycle (over 3 times) off the
+// median of the others is a slipped reading, a unit or a digit slipped moving it a whole cycle.
+inline constexpr double kReadingsAgreeLog10 = 0.5;
+inline constexpr int kReadingsAgreeFactor = 3;
 // Water's viscosity at 0 to 50 degrees C over that at 20: 1.79 to 0.55. The ratio's formula passes 1.8 below about
 // 3 degrees and falls under 0.5 above about 53.
 inline const QuantityBounds kViscosityRatioBounds{0.5, 1.8, QStringLiteral("a viscosity ratio of 0.5 to 1.8")};

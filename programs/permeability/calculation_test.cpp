@@ -37,16 +37,16 @@ TEST(PermeabilitySampleChain, EnterStepsComputeTheirBoxes)
          kHeight,
          {{kDia, "6.35"}, {kHeight, "12.7"}},
          {{kArea, "31.653"}, {kVolume, "401.993"}}},
-        // 850.5 - 600.3 = 250.2; 250.2 / 785 = 0.31873.
+        // 1850.5 - 600.3 = 1250.2; 1250.2 / 785 = 1.59261.
         {"soil mass with decimals",
          kFWSP,
-         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850.5"}, {kFWSP, "600.3"}},
-         {{kWSC, "250.2"}, {kWU, "0.319"}}},
-        // 250 / 785 = 0.31847.
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1850.5"}, {kFWSP, "600.3"}},
+         {{kWSC, "1250.2"}, {kWU, "1.593"}}},
+        // 1250 / 785 = 1.59236.
         {"soil mass without decimals",
          kFWSP,
-         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "850"}, {kFWSP, "600"}},
-         {{kWSC, "250"}, {kWU, "0.318"}}},
+         {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1850"}, {kFWSP, "600"}},
+         {{kWSC, "1250"}, {kWU, "1.592"}}},
         // 1570 / 785 = 2.0; 2.0 / (1 + 0.25) = 1.6; 2.65 / 1.6 - 1 = 0.65625.
         {"dry density and void ratio",
          kGs,
@@ -172,8 +172,8 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
           {kWcontent, "25"},
           {kGs, "2.65"},
           {kE, "9.999"}},
-         "\"Wet Density\" 0 g/cm^3 is beyond a density of soil of 0.05 to 3.0 g/cm3: it and what follows are left "
-         "empty. Check Diameter, Height, Initial Mass of Soil + Pan and Final Mass of Soil + Pan."},
+         "\"Wet Density\" 0 g/cm^3 is beyond a specimen's wet density of 0.9 to 2.6 g/cm3: it and what follows are "
+         "left empty. Check Diameter, Height, Initial Mass of Soil + Pan and Final Mass of Soil + Pan."},
         {"too heavy",
          kFWSP,
          kWSC,
@@ -186,14 +186,13 @@ TEST(PermeabilitySampleChain, ZeroDivisorsAndTooWideValuesLeaveTheBoxEmptyWithAM
          kArea,
          {{kDia, "1e300"}},
          "\"Area\" is too large to show and is left empty: check Diameter 1e300."},
-        // 1570 g in 785 cm^3 is 2.000 g/cm^3 wet; a water content of -40 % gives 2 / 0.6 = 3.333 g/cm^3 dry, more than
-        // a soil can have: named with the boxes it comes from, and the void ratio is not worked from it.
-        {"dry density no soil has",
+        // 1570 g in 785 cm^3 is 2.000 g/cm^3 wet; a water content of -40 % is none a specimen holds: named as typed,
+        // and neither the dry density nor the void ratio is worked from it.
+        {"water content no specimen holds",
          kWcontent,
          kDUW,
          {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, "-40"}, {kGs, "2.65"}},
-         "\"Dry Density\" 3.333 g/cm^3 is above 3.0: it and what follows are left empty. Check Diameter, Height, "
-         "Initial Mass of Soil + Pan, Final Mass of Soil + Pan and Water Content."},
+         "\"Water Content\" -40 is beyond a specimen's water content of 0 to 500 %"},
         // The zero volume is not the specific gravity's doing: Enter there leaves it unsaid, the box still empty.
         {"zero volume unsaid elsewhere",
          kGs,
@@ -516,7 +515,14 @@ TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsA
     for (const auto &f : fallingRows)
         g.fallingRow(row++, {"10", "25", "100", "50", f.time});
     const auto status = g.run();
-    EXPECT_EQ(lines(status.messages), "");
+    // Readings of one specimen six decades apart agree on no coefficient: each row shows its own, and no average is
+    // taken of them.
+    EXPECT_EQ(lines(status.messages),
+              "Constant Head readings 1-7: the K20 of the readings lie over 3 times apart with no majority agreeing: "
+              "check each reading's Sample Length (cm), Temp. (celsius), Head (cm), Discharged (cc) and Time (sec). "
+              "The averages are left empty.\nFalling Head readings 1-4: the K20 of the readings lie over 3 times apart "
+              "with no majority agreeing: check each reading's Sample Length (cm), Temp. (celsius), Head ho (cm), Head "
+              "h1 (cm) and Time (sec). The averages are left empty.");
     row = 1;
     for (const auto &c : constantRows) {
         EXPECT_EQ(g.results(g.constant, row), QStringList({c.kt, "0.8893", c.k20})) << c.discharge;
@@ -527,12 +533,8 @@ TEST(PermeabilityCalculation, CoefficientsFrom1E3To1E9KeepThreeFiguresInTheRowsA
         EXPECT_EQ(g.results(g.falling, row), QStringList({f.kt, "0.8893", f.k20})) << f.time;
         ++row;
     }
-    // Means of the unrounded values: Kt 1.892809E-3 / 7 = 2.70401E-4 ("0.00027"); K20 0.8893 x that = 2.40468E-4.
-    EXPECT_EQ(g.boxes[kKt], "2.70E-04");
-    EXPECT_EQ(g.boxes[kK20], "2.40E-04");
-    // Kt (1.08824E-3 + 9.0687E-5 + 9.0687E-7 + 9.0687E-9) / 4 = 2.94961E-4; K20 0.8893 x that = 2.62309E-4.
-    EXPECT_EQ(g.boxes[kFkt], "0.000295");
-    EXPECT_EQ(g.boxes[kFk20], "0.000262");
+    for (int box : {kKt, kK20, kFkt, kFk20})
+        EXPECT_EQ(g.boxes[box], "") << box;
 }
 
 TEST(PermeabilityCalculation, AReadingWhoseKtIsZeroIsNamedAndLeftOutOfTheAverages)

@@ -73,11 +73,15 @@ ProgramEntry permeabilityProgramEntry()
         {QStringLiteral(R"x("Specific Gravity, Gs")x"), QStringLiteral("3.05")},
         {QStringLiteral(R"x(MSHChead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},
         {QStringLiteral(R"x(MSHFhead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},
-        // A falling-head time that gives the first reading a permeability of about 1e-11 cm/s.
-        {QStringLiteral(R"x(MSHFhead .*"Time \(sec\)")x"), QStringLiteral("5.2e9")},
     };
     e.checks.previewWarningBox = QString();
     // Soil with water weighs more than the same soil dry.
+    // The readings of each test are of one specimen: their coefficients agree before they are averaged.
+    e.checks.replicates = QList<ReplicateSet>{
+        {{At::grid("MSHChead", kAny, 8)}, At::box("lblK20"), QStringLiteral("constant-head readings of one specimen")},
+        {{At::grid("MSHFhead", kAny, 8)}, At::box("lblFk20"), QStringLiteral("falling-head readings of one specimen")},
+    };
+    e.checks.curves = QList<CurveReadings>{};
     e.checks.relations = QList<Relation>{
         {At::box("txtDUW"), Compare::AtMost, At::box("txtWU"), QStringLiteral("a dry density is at most the wet one")},
     };

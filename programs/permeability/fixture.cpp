@@ -1,5 +1,6 @@
 // The permeability fixture projects: the sample data, ten constant-head and eight falling-head readings, results
-// included. The large one tests a 6-inch sample of dense gravelly sand with the heads, volumes and times of a long run.
+// included. The large one tests a 6-inch sample of dense gravelly sand with the heads, volumes and times of a long run
+// whose readings agree.
 #include "programs/fixture.h"
 #include "platform/textnum.h"
 #include "programs/permeability/tables.h"
@@ -62,15 +63,20 @@ bool makePermeabilityLargeFixture(const QString &programFolder, const QString &p
     s[kDiaBurette] = QStringLiteral("1.25");
     for (int box : {kHeight, kFWSP, kWcontent, kGs})
         SampleEnterStep(s, box);
+    // One specimen gives one coefficient: the volumes and times are those of a K20 of about 1.1E-3 cm/s (constant head)
+    // and 2.1E-5 cm/s (falling head) as the water warms through the run, each reading within some ten percent of it.
+    const char *const discharged[kConstantReadings] = {"324.8",  "487.8",  "833.2",  "1016.8", "1460.0",
+                                                       "1609.3", "2394.1", "2597.1", "3344.0", "3585.0"};
     for (int i = 0; i < kConstantReadings; ++i) {
         const QStringList row{QStringLiteral("17.78"), Format(18.5 + 1.5 * i, u"0.0"), Format(95 + 6.5 * i, u"0.0"),
-                              Format(850 + 185.5 * i, u"0.0"), QString::number(300 + 150 * i)};
+                              QString::fromLatin1(discharged[i]), QString::number(300 + 150 * i)};
         for (int c = 0; c < 5; ++c)
             data.constant.setCell(1 + i, 1 + c, row[c]);
     }
+    const int seconds[kFallingReadings] = {2504, 2953, 2751, 3355, 3256, 4024, 3766, 4621};
     for (int i = 0; i < kFallingReadings; ++i) {
         const QStringList row{QStringLiteral("17.78"), Format(19.5 + 1.5 * i, u"0.0"), Format(185 - 3.5 * i, u"0.0"),
-                              Format(120 - 8.5 * i, u"0.0"), QString::number(1200 + 850 * i)};
+                              Format(120 - 8.5 * i, u"0.0"), QString::number(seconds[i])};
         for (int c = 0; c < 5; ++c)
             data.falling.setCell(i, 1 + c, row[c]);
     }

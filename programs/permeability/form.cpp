@@ -463,9 +463,9 @@ ResultPlaces permeabilityResultPlaces()
            << ResultPlace{QStringLiteral("txtArea"), -1, -1, Quantity::Positive, {}, kSpecimenAreaBounds}
            << ResultPlace{QStringLiteral("txtVolume"), -1, -1, Quantity::Positive, {}, kSpecimenVolumeBounds}
            << ResultPlace{QStringLiteral("txtWSC"), -1, -1, Quantity::Positive, {}, kSoilMassBounds}
-           << ResultPlace{QStringLiteral("txtWU"), -1, -1, Quantity::Density}
-           << ResultPlace{QStringLiteral("txtDUW"), -1, -1, Quantity::Density}
-           << ResultPlace{QStringLiteral("txte"), -1, -1, Quantity::VoidRatio};
+           << ResultPlace{QStringLiteral("txtWU"), -1, -1, Quantity::Density, {}, kSpecimenWetDensityBounds}
+           << ResultPlace{QStringLiteral("txtDUW"), -1, -1, Quantity::Density, {}, kSpecimenDryDensityBounds}
+           << ResultPlace{QStringLiteral("txte"), -1, -1, Quantity::VoidRatio, {}, kSpecimenVoidBounds};
     return places;
 }
 

@@ -198,17 +198,17 @@ TEST_F(PermeabilityFormTest, EnterWalksTheSixTypedBoxesAndComputesTheDerivedOnes
     EXPECT_EQ(QApplication::focusWidget(), box("txtIWSP"));
 }
 
-// The pan tared on the balance and all the soil put into the cell: an initial mass of 2500 and a final mass of 0,
-// typed with Enter, give what the pan weighed in with gives (2812.6 and 312.6), and "Calculate" names neither mass.
-// By hand: mass of soil 2500; volume 78.5 x 11.7 = 918.45; wet density 2500 / 918.45 = 2.7220; dry density
-// 2.722 / 1.184 = 2.2990; void ratio 2.67 / 2.299 - 1 = 0.1614.
+// The pan tared on the balance and all the soil put into the cell: an initial mass of 1800 and a final mass of 0,
+// typed with Enter, give what the pan weighed in with gives (2112.6 and 312.6), and "Calculate" names neither mass.
+// By hand: mass of soil 1800; volume 78.5 x 11.7 = 918.45; wet density 1800 / 918.45 = 1.9598; dry density
+// 1.960 / 1.184 = 1.6554; void ratio 2.67 / 1.655 - 1 = 0.6133.
 TEST_F(PermeabilityFormTest, AFinalMassOfZeroOnATaredPanGivesTheResultsOfTheUntaredPan)
 {
     open(makeProject(QStringLiteral("T1"), QStringLiteral("Tared")));
     box("txtDia")->setFocus();
     for (const auto &[name, value] : {std::pair{"txtDia", "10"},
                                       {"txtHeight", "11.7"},
-                                      {"txtIWSP", "2500"},
+                                      {"txtIWSP", "1800"},
                                       {"txtFWSP", "0"},
                                       {"txtWcontent", "18.4"},
                                       {"txtGs", "2.67"}})
@@ -217,17 +217,17 @@ TEST_F(PermeabilityFormTest, AFinalMassOfZeroOnATaredPanGivesTheResultsOfTheUnta
     for (const bool tared : {true, false}) {
         SCOPED_TRACE(tared ? "tared" : "untared");
         if (!tared) {
-            typeIntoBox("txtIWSP", QStringLiteral("2812.6"));
+            typeIntoBox("txtIWSP", QStringLiteral("2112.6"));
             typeIntoBox("txtFWSP", QStringLiteral("312.6"));
         }
-        EXPECT_EQ(box("txtWSC")->text(), "2500");
-        EXPECT_EQ(box("txtWU")->text(), "2.722");
-        EXPECT_EQ(box("txtDUW")->text(), "2.299");
-        EXPECT_EQ(box("txte")->text(), "0.161");
+        EXPECT_EQ(box("txtWSC")->text(), "1800");
+        EXPECT_EQ(box("txtWU")->text(), "1.960");
+        EXPECT_EQ(box("txtDUW")->text(), "1.655");
+        EXPECT_EQ(box("txte")->text(), "0.613");
         handPress("cmdCal");
         for (const Messages::Box &b : boxes.boxes())
             EXPECT_FALSE(b.text.contains(QStringLiteral("Mass"))) << b.text.toStdString();
-        EXPECT_EQ(box("txtWSC")->text(), "2500");
+        EXPECT_EQ(box("txtWSC")->text(), "1800");
     }
 }
 
@@ -440,10 +440,11 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     box("txtHeight")->setText(QStringLiteral("10"));
     box("txtDiaBurette")->setText(QStringLiteral("0.4"));
     // Constant head, L 10, T 25 (ratio 0.8893), h 100, t 1000 over A 100: Kt = Q x 1E-6, K20 = 0.8893 x Kt.
-    reading(c, 1, {"10", "25", "100", "1234", "1000"});  // 1.234E-3; K20 1.0974E-3
-    reading(c, 2, {"10", "25", "100", "567", "1000"});   // 5.67E-4 ("0.00057"); K20 5.0423E-4
-    reading(c, 3, {"10", "25", "100", "0.872", "1000"}); // 8.72E-7 ("0.00000"); K20 7.7547E-7
-    reading(c, 4, {"10", "25", "100", "0", "1000"});     // Kt 0: named, not averaged
+    reading(c, 1, {"10", "25", "100", "1234", "1000"}); // 1.234E-3; K20 1.0974E-3
+    reading(c, 2, {"10", "25", "100", "567", "1000"});  // 5.67E-4 ("0.00057"); K20 5.0423E-4
+    // 8.72E-7 ("0.00000"); K20 7.7547E-7, three decades under the others': named and not averaged.
+    reading(c, 3, {"10", "25", "100", "0.872", "1000"});
+    reading(c, 4, {"10", "25", "100", "0", "1000"}); // Kt 0: named, not averaged
     // Falling head, a = 0.16 pi / 4 = 0.1256637 (shown and worked as 0.126), L 10, T 20, t 100, A 100, h0 100,
     // h1 50: Kt = 0.126 x 10 / (100 x 100) x ln 2 = 8.7337E-5; K20 = 1.0002 x Kt = 8.7354E-5.
     reading(f, 0, {"10", "20", "100", "50", "100"});
@@ -453,11 +454,14 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     EXPECT_EQ(
         boxes.last().text.toStdString(),
         "Constant Head, reading 4: Kt is 0 because its Discharged (cc) is 0; the reading is left out of the averages.\n"
+        "Constant Head, reading 3: K20 7.75E-07 cm/s lies over 3 times off the other readings' 8.01E-04: check Sample "
+        "Length (cm) 10, Temp. (celsius) 25, Head (cm) 100, Discharged (cc) 0.872 and Time (sec) 1000. It is left out "
+        "of the averages.\n"
         "Falling Head reading 2, Head h1 (cm) (80) must be below Falling Head reading 2, Head ho (cm) (80).\n"
         "Falling Head, reading 2: Kt and K20 are left empty because the head h1 is not below ho.");
 
-    // The texts, each with its hand value: (1.234E-3 + 5.67E-4 + 8.72E-7) / 3 = 6.00624E-4, K20 0.8893 x that
-    // = 5.34135E-4; the falling-head averages are its one counted reading.
+    // The texts, each with its hand value: (1.234E-3 + 5.67E-4) / 2 = 9.005E-4, K20 0.8893 x that = 8.00815E-4;
+    // the falling-head averages are its one counted reading.
     const struct {
         ReadingsGrid *grid;
         int row, col;
@@ -472,8 +476,8 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     };
     const struct {
         const char *label, *text, *column;
-    } averages[] = {{"lblKt", "6.01E-04", "sdata_ktc"},
-                    {"lblK20", "5.34E-04", "sdata_k20c"},
+    } averages[] = {{"lblKt", "9.01E-04", "sdata_ktc"},
+                    {"lblK20", "8.01E-04", "sdata_k20c"},
                     {"lblFkt", "8.73E-05", "sdata_ktf"},
                     {"lblFk20", "8.74E-05", "sdata_k20f"}};
     const auto checkShown = [&](const char *when) {
@@ -514,7 +518,7 @@ TEST_F(PermeabilityFormTest, SmallCoefficientsKeepThreeFiguresOnTheFormInTheTabl
     page.setFontName(QStringLiteral("DilleniaUPC"));
     DrawPermeabilityReportBody(page, form.reportData(), false);
     for (const char *text :
-         {"0.00123", "0.00110", "5.67E-04", "5.04E-04", "8.72E-07", "7.75E-07", "6.01E-04", "5.34E-04", "0.126"})
+         {"0.00123", "0.00110", "5.67E-04", "5.04E-04", "8.72E-07", "7.75E-07", "9.01E-04", "8.01E-04", "0.126"})
         EXPECT_EQ(reporttest::countText(page, QString::fromLatin1(text), 0), 1) << text;
     EXPECT_EQ(reporttest::countText(page, QStringLiteral("8.73E-05"), 0), 2) << "falling Kt and its average";
     EXPECT_EQ(reporttest::countText(page, QStringLiteral("8.74E-05"), 0), 2) << "falling K20 and its average";
@@ -771,9 +775,11 @@ TEST_F(PermeabilityFormTest, ASpecificGravityThatGivesNoVoidRatioOfSoilIsNamedAn
     typeIntoBox("txtGs", QStringLiteral("0.0267"));
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
+    // A specific gravity of 0.0267 is none a soil's solids have (peat's about 1.4, iron-rich soils' up to 3.5): the
+    // box itself is named as typed.
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Void Ratio, e\" would be -0.983, beyond a void ratio of 0 to 15: check Specific Gravity, Gs 0.0267, "
-              "Dry Density 1.566 and Water Content 18.4. It is left empty.");
+              "\"Specific Gravity, Gs\" 0.0267 is beyond a specific gravity of soil solids of 1.2 to 4.0: it and what "
+              "is worked from it are left empty.");
     EXPECT_EQ(box("txte")->text(), "");
     EXPECT_EQ(box("txtDUW")->text(), "1.566");
 }
@@ -1023,6 +1029,63 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtGs", QStringLiteral("2.68"));
     expectLeavingAsksAndCancelStays(path);
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// The slips a laboratory makes on the fixture's readings and sample, typed as the user types them: each is named at
+// "Calculate" by the input that slipped, and nothing it gives is kept without a word. By hand (area 10.15^2 x 3.14
+// / 4 = 80.873 cm2, burette 0.85^2 x pi / 4 shown as 0.567 cm2):
+// - constant head, reading 2, Head 65 typed 0.65: Kt = 11.65 x 131 / (70 x 0.65 x 80.873) = 0.41475 beside the
+//   others' 0.0033 to 0.0050 (K20 0.8893 x that = 0.36883 at 25 degrees; the others' median K20 0.00368); left out,
+//   the average of the other nine is 0.0041339 ("0.00413"), not 0.04520;
+// - falling head, reading 5, Time 420 typed 42: Kt = 0.567 x 11.65 / (42 x 80.873) x ln(87 / 48) = 0.0011565 beside
+//   the others' 0.000115 to 0.000125; the average of the other seven is 0.00011853 ("0.000119");
+// - Water Content 18.4 typed 1840: no specimen holds it; the dry density 1.807 / 19.4 = 0.093 is not shown;
+// - Height 11.65 typed 116.5: no permeameter holds it; the wet density 1702.8 / (116.5 x 80.873) = 0.181 is not shown.
+TEST_F(PermeabilityFormTest, ASlippedReadingOrSampleValueIsNamedByItsInput)
+{
+    const struct {
+        const char *name;
+        const char *into; // a box, or an editor of a grid
+        int downs, rights;
+        const char *typed;
+        const char *said;
+        const char *place, *shown; // a label or box and what it shows after "Calculate"
+    } cases[] = {
+        {"constant head", "txtData", 1, 2, "0.65",
+         "Constant Head, reading 2: K20 0.36883 cm/s lies over 3 times off the other readings' 0.00368: check Sample "
+         "Length (cm) 11.65, Temp. (celsius) 25, Head (cm) 0.65",
+         "lblKt", "0.00413"},
+        {"falling head", "txtData1", 4, 4, "42", "Falling Head, reading 5: K20", "lblFkt", "0.000119"},
+        {"water content", "txtWcontent", 0, 0, "1840", "\"Water Content\" 1840 is beyond a specimen's water content",
+         "txtDUW", ""},
+        {"height", "txtHeight", 0, 0, "116.5", "\"Height\" 116.5 is beyond a specimen's height", "txtWU", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            projectDatabasePath(dataDir.path(), QStringLiteral("PERMEA_"), QString::fromLatin1(c.name));
+        QFile::remove(path);
+        ASSERT_TRUE(makePermeabilityFixture(ProgramFolder(), path));
+        open(path);
+        const QString into = QString::fromLatin1(c.into);
+        if (into.startsWith(QLatin1String("txtData")))
+            showTab(into == QLatin1String("txtData") ? 1 : 2);
+        typeChange(SpecimenChange{c.name, c.into, c.downs, c.rights, c.typed, {}});
+        handPress("cmdCal");
+        QStringList said;
+        for (const Messages::Box &b : boxes.boxes())
+            said << b.text;
+        boxes.clear();
+        EXPECT_TRUE(said.join(u'\n').contains(QString::fromLatin1(c.said))) << said.join(u'\n').toStdString();
+        const QString shown = find<QLabel>(c.place) ? label(c.place) : box(c.place)->text();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+    }
 }
 
 } // namespace

@@ -475,6 +475,7 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
         result.messages << QStringLiteral("Results left blank in %1.")
                                .arg(namedRuns(blankRows, QStringLiteral("row"), QStringLiteral("rows")));
     // A percent passing the test cannot give is named once with the weight that gave it, and left blank.
+    bool passingBeyond = false;
     if (base != 0) {
         const SievePassingBeyond beyond =
             sievePassingBeyond(grid, sample.original, sample.prewashed ? sample.washed : QString());
@@ -482,6 +483,21 @@ SieveCalcResult CalculateSieve(TextTable &grid, const SieveSample &sample)
             grid.setCell(r, SievePassing, QString());
         if (!beyond.line.isEmpty())
             result.messages << beyond.line;
+        passingBeyond = !beyond.line.isEmpty();
+    }
+    // The weights retained must account for the sample weighed to within the page's 0.5 %: beyond it a weight was
+    // misread or soil was lost, and the percent passing taken of that sample is said to be doubtful (a row passing
+    // over 100 % has named its own weights already).
+    if (!passingBeyond && !result.error.isEmpty() && std::abs(Val(result.error.chopped(1))) > kSieveMostError + 1e-9) {
+        result.messages << QStringLiteral("% Error %1 % is beyond the %2 % a sieve analysis allows: the sieves "
+                                          "retain %3 g in all against %4. Check it and the \"%5\" and \"%6\" of "
+                                          "%7: the percent passing, D60, Cu and Cc are doubtful until they agree.")
+                               .arg(readableText(result.error.chopped(1)), Format(kSieveMostError, u"0.0"),
+                                    readableNumber(double(wt), u"#0.00"),
+                                    boxText(sample.prewashed ? kWashedLabel : kOriginalLabel,
+                                            sample.prewashed ? sample.washed : sample.original),
+                                    weightCaption(SieveWeight), weightCaption(SieveWithSoil),
+                                    sieveRows.isEmpty() ? QStringLiteral("every row") : allRows);
     }
     // What the table's text(10) columns cannot hold is left blank, so the save never fails on a computed value; each
     // column is named once, with its rows and its widest value.

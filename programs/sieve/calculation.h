@@ -57,6 +57,9 @@ struct SieveSample {
 inline constexpr double kSieveMostWeight = 50000;
 inline constexpr char kSieveWeightBounds[] = "a weight of 0 to 50000 g";
 
+// The most the weights retained may differ from the sample weighed, % of it, as the report page states.
+inline constexpr double kSieveMostError = 0.5;
+
 // Characters the project file keeps of the washing loss.
 constexpr int kWashingLossWidth = 10;
 

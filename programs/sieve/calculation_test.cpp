@@ -128,9 +128,12 @@ TEST(SieveCalculation, BlankRowsAndZeroWeights)
     TextTable noWt = sieveGrid({{4, "400", "400"}});
     const gv::SieveCalcResult r2 = gv::CalculateSieve(noWt, {false, "500", "", ""});
     EXPECT_EQ(noWt.cell(1, 6), "");
+    // Nothing retained of 500 g: the error (0 - 500) / 500 = -100 % is far beyond the 0.5 % the test allows, and is
+    // named.
     EXPECT_EQ(noWt.cell(1, 7), "0.00");
     EXPECT_EQ(r2.error, "-100.00%");
-    EXPECT_FALSE(r2.messages.isEmpty());
+    EXPECT_TRUE(r2.messages.join(u'\n').contains(QStringLiteral("% Error -100.00 % is beyond the 0.5 %")))
+        << r2.messages.join(u'\n').toStdString();
 
     // A weight typed a thousand times too large is heavier than any balance of the test weighs: it is named, and its
     // row's retained weight, the cumulative and the percentages stay blank.

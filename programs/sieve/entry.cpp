@@ -66,6 +66,9 @@ ProgramEntry sieveProgramEntry()
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
     // A finer sieve lets through no more than the coarser one above it; D60, D30 and D10 fall in that order.
+    // One weighing a sieve: no replicates and no curve read in order.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     e.checks.relations = QList<Relation>{
         {At::grid("MSHSieve", kAny, 7), Compare::AtMost, At::grid("MSHSieve", kBefore, 7),
          QStringLiteral("a percent passing is at most that of the coarser sieve")},

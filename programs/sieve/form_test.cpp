@@ -589,7 +589,10 @@ TEST_F(SieveFormTest, PrintPreviewAfterAChangeShowsWhatTheNewWeightGives)
     ASSERT_EQ(g->textMatrix(4, SieveWithSoil), "450.0");
     QPushButton *view = find<QPushButton>("cmdView");
     handClickShown(view);
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // 478 g retained of 500: (478 - 500) / 500 = -4.40 %, beyond the page's 0.5 %, is said with the preview.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("% Error -4.40 % is beyond the 0.5 %")))
+        << boxes.last().text.toStdString();
     EXPECT_TRUE(view->isEnabled());
     ASSERT_TRUE(form.previewWindow());
     EXPECT_TRUE(form.previewWindow()->isVisible());
@@ -682,7 +685,10 @@ TEST_F(SieveFormTest, SievesWeighedOnATaredBalanceAreWorkedFromWeightsOf0)
     typeTaredSieves();
     typeIntoBox("txtGsoil", QStringLiteral("500"));
     handClickShown(find<QPushButton>("cmdCal"));
-    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    // 488 g retained of 500: (488 - 500) / 500 = -2.40 %, beyond the 0.5 % the page allows, is named.
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("% Error -2.40 % is beyond the 0.5 %")))
+        << boxes.last().text.toStdString();
     EXPECT_EQ(box("txtErr")->text(), "-2.40%");
     const char *expected[6][4] = {{"0.00", "0.00", "0.00", "97.60"},      {"40.00", "40.00", "8.20", "89.60"},
                                   {"100.00", "140.00", "28.69", "69.60"}, {"130.00", "270.00", "55.33", "43.60"},
@@ -1102,8 +1108,9 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     expectBoxEndKeeps("txtGsoil", ".000000000", "500.000000", "Dry Wt. of Original Sample, (g): at most 10 characters");
     typeIntoBox("txtGsoil", QStringLiteral("500"));
 
-    // 8: Calculate works every row out; the percents passing against the 500 g.
-    expectCalculateSays(nullptr);
+    // 8: Calculate works every row out; the percents passing against the 500 g. The 490 g retained miss the 500 g
+    // by (490 - 500) / 500 = -2.00 %, beyond the 0.5 % the page allows: that is named.
+    expectCalculateSays("% Error -2.00 % is beyond the 0.5 %");
     const char *const worked[5][4] = {{"50.00", "50.00", "10.20", "88.00"},
                                       {"100.00", "150.00", "30.61", "68.00"},
                                       {"150.00", "300.00", "61.22", "38.00"},
@@ -1163,7 +1170,7 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(box("txtDwp"), Qt::Key_Return);
     settle();
     EXPECT_EQ(box("txtWl")->text(), "20");
-    expectCalculateSays(nullptr);
+    expectCalculateSays("% Error -2.00 % is beyond the 0.5 %");
     const char *const washed[5][3] = {{"50.00", "9.80", "88.46"},
                                       {"150.00", "29.41", "69.23"},
                                       {"300.00", "58.82", "40.38"},
@@ -1196,6 +1203,44 @@ TEST_F(SieveFormTest, TheHelpPageFollowedAsWritten)
     // Leaving with a change asks, naming the project file; Cancel stays.
     typeIntoBox("txtGsoil", QStringLiteral("521"));
     expectLeavingAsksAndCancelStays(path);
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// The report's own line says "% Error should less than 0.5%": the fixture's sieves retain 20 + 80 + 150 + 170 + 140
+// + 120 + 90 + 120 + 86 = 976 g. Its dry weight of 1000 typed 1100: (976 - 1100) / 1100 = -11.27 %, named at
+// "Calculate" with the dry weight typed; 980: (976 - 980) / 980 = -0.41 %, within it, says nothing of the error.
+TEST_F(SieveFormTest, AnErrorBeyondWhatTheReportAllowsIsNamedWithTheDryWeight)
+{
+    const struct {
+        const char *typed, *error;
+        bool named;
+    } cases[] = {{"1100", "-11.27%", true}, {"980", "-0.41%", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString path =
+            projectDatabasePath(dataDir.path(), QStringLiteral("SIEVE_"), QStringLiteral("Err") + c.typed);
+        ASSERT_TRUE(makeSieveFixture(ProgramFolder(), path));
+        open(path);
+        typeIntoBox("txtGsoil", QString::fromLatin1(c.typed));
+        boxes.clear();
+        handPress("cmdCal");
+        EXPECT_EQ(box("txtErr")->text(), QString::fromLatin1(c.error));
+        QStringList said;
+        for (const Messages::Box &b : boxes.boxes())
+            said << b.text;
+        const QString expected =
+            QStringLiteral("% Error %1 % is beyond the 0.5 % a sieve analysis allows: the sieves "
+                           "retain 976.00 g in all against \"Dry Wt. of Original Sample, (g)\" %2.")
+                .arg(QString::fromLatin1(c.error).chopped(1), QString::fromLatin1(c.typed));
+        EXPECT_EQ(said.join(u'\n').contains(expected), c.named) << said.join(u'\n').toStdString();
+        if (!c.named)
+            EXPECT_FALSE(said.join(u'\n').contains(QStringLiteral("% Error"))) << said.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

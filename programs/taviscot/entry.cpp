@@ -50,7 +50,8 @@ ProgramEntry taviscotProgramEntry()
     };
     e.checks.extremes = QList<Extreme>{};
     e.checks.previewWarningBox = QString();
-    // Each specimen's shrinkages and moisture content are worked from its own sizes and masses: no result bounds another.
+    // Each specimen's shrinkages and moisture content are worked from its own sizes and masses: no result bounds
+    // another.
     e.checks.relations = QList<Relation>{};
     return e;
 }
