@@ -106,4 +106,34 @@ QList<int> outOfRisingOrder(const Readings &values, bool strictly)
     return broken;
 }
 
+QList<std::pair<int, int>> outOfPairOrder(int count, const std::function<bool(int, int)> &against)
+{
+    QList<bool> kept(count, true);
+    QList<std::pair<int, int>> taken;
+    for (int left = count; left >= 3; --left) {
+        int worst = -1, most = 0, other = -1;
+        for (int i = 0; i < count; ++i) {
+            if (!kept[i])
+                continue;
+            int against_ = 0, first = -1;
+            for (int j = 0; j < count; ++j)
+                if (j != i && kept[j] && against(i, j)) {
+                    ++against_;
+                    if (first < 0)
+                        first = j;
+                }
+            if (against_ > 0 && against_ >= most) {
+                worst = i;
+                most = against_;
+                other = first;
+            }
+        }
+        if (worst < 0)
+            break;
+        kept[worst] = false;
+        taken << std::pair{worst, other};
+    }
+    return taken;
+}
+
 } // namespace gv

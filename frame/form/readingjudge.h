@@ -3,7 +3,9 @@
 // agree before they are averaged, and readings of a curve against their neighbours in their column. Widget-free, so
 // every program judges its readings the same way and says so in its own words.
 #include <QList>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace gv {
 
@@ -37,5 +39,10 @@ QList<int> jumpsAgainstNeighbours(const Readings &values, double factor = 10, do
 // two readings out of order, the one whose removal puts the column back in order, the later where either would.
 // `strictly`: equal readings break the order too.
 QList<int> outOfRisingOrder(const Readings &values, bool strictly = true);
+
+// Points that must keep an order two at a time (a wetter soil takes fewer blows; water weighs less warmer): while two
+// of them stand against each other (`against(a, b)`) and three or more are left, the one against the most others (of
+// equals, the later) is taken out. Each taken out, in turn, with the first point it stood against.
+QList<std::pair<int, int>> outOfPairOrder(int count, const std::function<bool(int, int)> &against);
 
 } // namespace gv

@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "programs/checks/handtesting.h"
 #include "programs/checks/programfoldertesting.h"
+#include "programs/checks/resultboundstesting.h"
 #include "programs/registry.h"
 #include "programs/checks/typingtesting.h"
 
@@ -34,6 +35,15 @@
 
 namespace gv {
 namespace {
+
+// The test as opened worked out by its own buttons, what they said set aside: a fixture's own notes on its results
+// (Sieve's textbook sample sieves 976 g of 1000) are no file's message, and a save then has nothing of them to say.
+void workedOut(TestForm &form, MessageCapture &boxes)
+{
+    pressTheChain(form);
+    closeOtherWindows(&form);
+    boxes.clear();
+}
 
 class FileMessages : public ProgramFolderTest {};
 
@@ -257,6 +267,7 @@ TEST_P(FileMessages, AProjectOverwrittenInPlaceBySameTestsProjectIsWrittenOnlyOn
         MessageCapture boxes;
         std::unique_ptr<TestForm> form;
         ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
+        workedOut(*form, boxes);
         auto *name = form->findChild<QLineEdit *>(QStringLiteral("txtProject"));
         ASSERT_TRUE(name);
         const QString formsName = name->text();
@@ -461,6 +472,7 @@ TEST_P(FileMessages, EveryWritingRouteLeavesAChangedFileAsItWasUnlessTheUserSays
             MessageCapture boxes;
             std::unique_ptr<TestForm> form;
             ASSERT_NO_FATAL_FAILURE(openShown(p, path, form));
+            workedOut(*form, boxes);
             PreviewWindow *preview = nullptr;
             if (route == Route::Brand) {
                 preview = openPreview(*form);
@@ -853,6 +865,7 @@ TEST_P(FileMessages, AProjectNameTooLongForItsJournalIsRefusedWhereItIsGiven)
             EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
             ASSERT_EQ(form->projectPath(), path);
             showWindow(form.get());
+            workedOut(*form, boxes);
             clickToolbarKey(form.get(), QStringLiteral("tblMenuButton2"));
             QCoreApplication::processEvents();
             EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();

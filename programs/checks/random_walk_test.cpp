@@ -134,11 +134,8 @@ struct KnownFailure {
 };
 const QList<KnownFailure> &knownFailures()
 {
-    // These programs still show some computed cells worked from readings changed since, until the next Calculate or
-    // save works them out again.
-    static const QList<KnownFailure> list{
-        {"Vornash", kScreenBeforeSave, "a sample cell changed by some routes leaves its worked cells as they were"},
-    };
+    // A fault found later is listed here until it is mended.
+    static const QList<KnownFailure> list{};
     return list;
 }
 

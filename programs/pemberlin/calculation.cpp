@@ -163,29 +163,8 @@ QStringList pointsAgainstWater(const CalibrationFit &fit, const QList<int> &rows
         };
         return heavierWarm(p, q) || heavierWarm(q, p);
     };
-    QList<bool> kept(n, true);
     QStringList said;
-    for (;;) {
-        qsizetype worst = -1, most = 0, other = -1;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (!kept[i])
-                continue;
-            qsizetype count = 0, first = -1;
-            for (qsizetype j = 0; j < n; ++j)
-                if (j != i && kept[j] && against(i, j)) {
-                    ++count;
-                    if (first < 0)
-                        first = j;
-                }
-            if (count > 0 && count >= most) {
-                worst = i;
-                most = count;
-                other = first;
-            }
-        }
-        if (worst < 0)
-            break;
-        kept[worst] = false;
+    for (const auto &[worst, other] : outOfPairOrder(int(n), against)) {
         far << worst;
         const auto typed = [&](qsizetype i, int col) { return readableText(calibration.cell(rows[i], col).trimmed()); };
         said << QStringLiteral("Point %1 (%2 %3, %4 %5) is out of order with point %6 (%7 degrees, %8 g): water "

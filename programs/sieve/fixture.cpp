@@ -1,6 +1,6 @@
-// The sieve analysis fixture projects: an unwashed sample of 1000 g over eight sieves and the pan, calculated, 8.6 %
-// passing the finest sieve so the curve reaches D10; and a laboratory's largest realistic sieving, a prewashed
-// 12.5 kg gravelly sand over nine sieves from 1 in and the pan, every row filled.
+// The sieve analysis fixture projects: an unwashed sample of 1000 g over eight sieves and the pan, calculated, all of
+// it retained (an error of 0 %) and 8.6 % passing the finest sieve so the curve reaches D10; and a laboratory's largest
+// realistic sieving, a prewashed 12.5 kg gravelly sand over nine sieves from 1 in and the pan, every row filled.
 #include "programs/fixture.h"
 #include "programs/sieve/tables.h"
 
@@ -50,7 +50,7 @@ bool makeSieveFixture(const QString &programFolder, const QString &path)
                               {6, "455.5", "595.5"},
                               {7, "440.0", "560.0"},
                               {9, "430.0", "520.0"},
-                              {11, "420.0", "540.0"},
+                              {11, "420.0", "564.0"},
                               {12, "400.0", "486.0"}},
                              head, fixtureGeneralData());
 }

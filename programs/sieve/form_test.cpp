@@ -902,7 +902,7 @@ TEST_F(SieveFormTest, OpeningsFarTooLargeArePlottedAtOnce)
     }
 }
 
-// Slips typed into the fixture (976 g retained of 1000 g; see PercentPassingAboveAHundredIsNamedWithItsCause for
+// Slips typed into the fixture (1000 g retained of 1000 g; see PercentPassingAboveAHundredIsNamedWithItsCause for
 // the hand values): "Calculate" names a percent passing above 100 % once with the weight that gave it and leaves it
 // blank on the form and the printed sheet; "Plot Graph" then says what is wrong, never to press "Calculate" with
 // every weight typed, and works no curve, D-value or coefficient out.
@@ -921,14 +921,14 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
              handPress("cmdStop");
          },
          {"Row 3 (#4) retains 5821.8 g (\"Weight Seive + Soil (g)\" 6302 less \"Weight Seive (g)\" 480.2), more "
-          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 662.78 % and 654.78 %, "
+          "than \"Dry Wt. of Original Sample, (g)\" 1000: the percent passing of rows 1-2, 665.18 % and 657.18 %, "
           "is left blank."},
-         "662.78"},
+         "665.18"},
         {"a sample of 1E-300 g",
          [this] { typeIntoBox("txtGsoil", QStringLiteral("1E-300")); },
-         {"The sieves retain 976 g in all, more than \"Dry Wt. of Original Sample, (g)\" 1E-300: the percent passing "
-          "of rows 1-8, up to 9.56E+304 %, is left blank.",
-          "Too wide to be saved and left blank: % Error (9.76E+304 %)."},
+         {"The sieves retain 1000 g in all, more than \"Dry Wt. of Original Sample, (g)\" 1E-300: the percent passing "
+          "of rows 1-8, up to 9.8E+304 %, is left blank.",
+          "Too wide to be saved and left blank: % Error (1E+305 %)."},
          "E+304"},
     };
     for (const auto &c : cases) {
@@ -939,7 +939,7 @@ TEST_F(SieveFormTest, APercentPassingAboveAHundredIsNamedWithTheWeightThatGaveIt
         boxes.clear();
         handPress("cmdCal");
         ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, c.said.join(u'\n'));
+        EXPECT_EQ(boxes.last().text, c.said.join(u'\n')) << boxes.last().text.toStdString();
         ReadingsGrid *g = grid("MSHSieve");
         EXPECT_EQ(g->textMatrix(1, SievePassing), "");
         EXPECT_EQ(g->textMatrix(2, SievePassing), "");
@@ -1212,14 +1212,14 @@ namespace gv {
 namespace {
 
 // The report's own line says "% Error should less than 0.5%": the fixture's sieves retain 20 + 80 + 150 + 170 + 140
-// + 120 + 90 + 120 + 86 = 976 g. Its dry weight of 1000 typed 1100: (976 - 1100) / 1100 = -11.27 %, named at
-// "Calculate" with the dry weight typed; 980: (976 - 980) / 980 = -0.41 %, within it, says nothing of the error.
+// + 120 + 90 + 144 + 86 = 1000 g. Its dry weight of 1000 typed 1100: (1000 - 1100) / 1100 = -9.09 %, named at
+// "Calculate" with the dry weight typed; 1003: (1000 - 1003) / 1003 = -0.30 %, within it, says nothing of the error.
 TEST_F(SieveFormTest, AnErrorBeyondWhatTheReportAllowsIsNamedWithTheDryWeight)
 {
     const struct {
         const char *typed, *error;
         bool named;
-    } cases[] = {{"1100", "-11.27%", true}, {"980", "-0.41%", false}};
+    } cases[] = {{"1100", "-9.09%", true}, {"1003", "-0.30%", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         const QString path =
@@ -1235,7 +1235,7 @@ TEST_F(SieveFormTest, AnErrorBeyondWhatTheReportAllowsIsNamedWithTheDryWeight)
             said << b.text;
         const QString expected =
             QStringLiteral("% Error %1 % is beyond the 0.5 % a sieve analysis allows: the sieves "
-                           "retain 976.00 g in all against \"Dry Wt. of Original Sample, (g)\" %2.")
+                           "retain 1000.00 g in all against \"Dry Wt. of Original Sample, (g)\" %2.")
                 .arg(QString::fromLatin1(c.error).chopped(1), QString::fromLatin1(c.typed));
         EXPECT_EQ(said.join(u'\n').contains(expected), c.named) << said.join(u'\n').toStdString();
         if (!c.named)

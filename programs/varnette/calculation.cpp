@@ -585,24 +585,8 @@ QStringList pointsAgainstTheFlow(const TextTable &liquid, QList<QPointF> &points
         return (p.x() < q.x()) != (p.y() > q.y());
     };
     QStringList said;
-    for (;;) {
-        qsizetype worst = -1, most = 0, other = -1;
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            qsizetype count = 0, first = -1;
-            for (qsizetype j = 0; j < points.size(); ++j)
-                if (j != i && against(i, j)) {
-                    ++count;
-                    if (first < 0)
-                        first = j;
-                }
-            if (count > 0 && count >= most) {
-                worst = i;
-                most = count;
-                other = first;
-            }
-        }
-        if (worst < 0 || points.size() < 3)
-            break;
+    QList<int> taken;
+    for (const auto &[worst, other] : outOfPairOrder(int(points.size()), against)) {
         const int t = trials[worst];
         QStringList typed;
         for (int row : {kLiquidBlowsRow, kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow})
@@ -614,8 +598,13 @@ QStringList pointsAgainstTheFlow(const TextTable &liquid, QList<QPointF> &points
                          readableNumber(points[worst].x()))
                     .arg(trials[other])
                     .arg(readableNumber(points[other].y()), readableNumber(points[other].x()), listed(typed));
-        points.removeAt(worst);
-        trials.removeAt(worst);
+        taken << worst;
+    }
+    // Taken out after every one is named, so each names the trial it stood against by its own number.
+    std::sort(taken.begin(), taken.end(), std::greater<>());
+    for (int i : std::as_const(taken)) {
+        points.removeAt(i);
+        trials.removeAt(i);
     }
     return said;
 }
