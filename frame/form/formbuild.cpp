@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <typeinfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -29,6 +28,7 @@
 
 #include <climits>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 namespace gv {
