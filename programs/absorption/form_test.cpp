@@ -40,20 +40,6 @@ protected:
             for (int c = 0; c < kAbsorptionCols; ++c)
                 g->setTextMatrix(r + 1, c, rows[r].value(c));
     }
-    // Types the rows through the editor from row 1, column 0, each value stored with Enter and Right, then "Stop".
-    void typeRows(const QList<QStringList> &typed)
-    {
-        handPress("cmdInput");
-        QLineEdit *e = box("txtData");
-        for (int r = 0; r < typed.size(); ++r)
-            for (int c = 0; c < typed[r].size(); ++c) {
-                enter(e, typed[r][c]);
-                settle();
-                if (r + 1 < typed.size() || c + 1 < typed[r].size())
-                    key(e, Qt::Key_Right);
-            }
-        handPress("cmdStop");
-    }
 };
 
 // Weights slipped in three rows at once, typed by hand: W1 1800 -> 18.00 gives (2000 - 18) / 2000 = 99.10 %, W2 2000
@@ -144,7 +130,7 @@ TEST_F(AbsorptionFormTest, AnAbsorptionFarFromItsTypesOthersIsNamedAndLeftOut)
         SCOPED_TRACE(c.what);
         open(makeProject(QStringLiteral("F%1").arg(++project), QStringLiteral("Slip")));
         boxes.clear();
-        typeRows(c.typed);
+        typeRowsByHand(c.typed);
         handPress("cmdCal");
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;

@@ -408,6 +408,22 @@ protected:
             editor->insert(value);
         QTest::keyClick(editor, Qt::Key_Return);
     }
+    // Types the rows through the editor `editor` from where "Input Data" (`input`) puts it: each value stored with
+    // Enter, Right to the next input cell, then "Stop" (`stop`) pressed by hand.
+    void typeRowsByHand(const QList<QStringList> &rows, const char *input = "cmdInput", const char *editor = "txtData",
+                        const char *stop = "cmdStop")
+    {
+        handPress(input);
+        QLineEdit *e = find<QLineEdit>(editor);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c) {
+                enter(e, rows[r][c]);
+                settle();
+                if (r + 1 < rows.size() || c + 1 < rows[r].size())
+                    key(e, Qt::Key_Right);
+            }
+        handPress(stop);
+    }
 
     QTemporaryDir programDir, dataDir;
     MessageCapture boxes;

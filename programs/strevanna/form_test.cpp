@@ -44,21 +44,6 @@ protected:
             for (int c = 0; c < kCompressionCols; ++c)
                 g->setTextMatrix(r + 1, c, rows[r].value(c));
     }
-    // Types the rows through the editor from row 1, column 0: each value stored with Enter, Right to the next
-    // input cell (past a row's load onto a new row), then "Stop".
-    void typeRows(const QList<QStringList> &rows)
-    {
-        press("cmdInput");
-        QLineEdit *e = box("txtData");
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c) {
-                enter(e, rows[r][c]);
-                settle();
-                if (r + 1 < rows.size() || c + 1 < rows[r].size())
-                    key(e, Qt::Key_Right);
-            }
-        press("cmdStop");
-    }
     QString stored(const QString &path, const char *column, int row)
     {
         return firstValue(path,
@@ -72,7 +57,7 @@ protected:
 TEST_F(StrevannaFormTest, AnAreaNoBrickHasIsNamedAndItsCompressionLeftBlank)
 {
     open(makeProject(QStringLiteral("B1"), QStringLiteral("Slip")));
-    typeRows({{"1", "200x100x60", "0.05", "0.0005"}, {"1", "200x100x60", "0.4", "0.02"}});
+    typeRowsByHand({{"1", "200x100x60", "0.05", "0.0005"}, {"1", "200x100x60", "0.4", "0.02"}});
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
@@ -91,7 +76,7 @@ TEST_F(StrevannaFormTest, ALoadOfNextToNothingIsNamedAndLeftOutOfTheAverage)
 {
     const QString path = makeProject(QStringLiteral("Z1"), QStringLiteral("Slip"));
     open(path);
-    typeRows({{"2", "190x90x65", "0.5"}, {"2", "190x90x90", "1e-300"}, {"1", "140x65x40", "0.2"}});
+    typeRowsByHand({{"2", "190x90x65", "0.5"}, {"2", "190x90x90", "1e-300"}, {"1", "140x65x40", "0.2"}});
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
@@ -366,7 +351,7 @@ TEST_F(StrevannaFormTest, MissingLoadsLeaveBlanksAndTheAveragesCountTheRest)
 TEST_F(StrevannaFormTest, ACompressionNoBrickReachesIsNamedAndLeftOutOfTheAverage)
 {
     open(makeProject(QStringLiteral("S1"), QStringLiteral("Slip")));
-    typeRows({{"1", "140x65x40", "0.546"}, {"1", "140x65x40", "95"}});
+    typeRowsByHand({{"1", "140x65x40", "0.546"}, {"1", "140x65x40", "95"}});
     press("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
@@ -428,7 +413,7 @@ TEST_F(StrevannaFormTest, SlippedBricksAreNamedAndLeftOutOfTheirTypesAverage)
         SCOPED_TRACE(c.what);
         open(makeProject(QStringLiteral("R%1").arg(++project), QStringLiteral("Slip")));
         boxes.clear();
-        typeRows(c.typed);
+        typeRowsByHand(c.typed);
         handPress("cmdCal");
         ASSERT_EQ(boxes.count(), 1);
         const QString said = boxes.last().text;
@@ -494,7 +479,7 @@ TEST_F(StrevannaFormTest, AClearedRowIsSavedBlankAndDoesNotComeBack)
         SCOPED_TRACE(route.name);
         const QString path = makeProject(QStringLiteral("C%1").arg(++n), QStringLiteral("Wall"));
         open(path);
-        typeRows({{"1", "140x65x40", "0.2"}, {"2", "190x90x65", "0.5"}});
+        typeRowsByHand({{"1", "140x65x40", "0.2"}, {"2", "190x90x65", "0.5"}});
         ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
         ASSERT_EQ(stored(path, "result_area", 2), "0.0171");
         ASSERT_EQ(stored(path, "result_compression", 2), "29.24"); // 0.5 / 0.0171 = 29.239
@@ -530,7 +515,7 @@ TEST_F(StrevannaFormTest, AClearedRowBeforeFilledOnesIsRefused)
 {
     const QString path = makeProject(QStringLiteral("B1"), QStringLiteral("Wall"));
     open(path);
-    typeRows({{"1", "140x65x40", "0.2"}, {"2", "190x90x65", "0.5"}});
+    typeRowsByHand({{"1", "140x65x40", "0.2"}, {"2", "190x90x65", "0.5"}});
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     const TestForm::EntryButtons *b = entryOfGrid(form, QStringLiteral("MSHCompress"));
     ASSERT_TRUE(b);
