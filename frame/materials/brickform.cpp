@@ -71,12 +71,14 @@ BrickSpecimenForm::BrickSpecimenForm(BrickFormPlan plan, QWidget *parent)
     block.startRow = block.parkRow = 1;
     block.startCol = block.parkCol = m_brick.inputColumns.value(0);
     m_editor = std::make_unique<GridCellEditor>(m_grid, m_flags, block, QStringLiteral("txtData"));
-    // A stored cell may change what its row's other cells are: the program keeps them in step, and the computed
-    // cells that take typing as the row now stands show it.
+    // A stored cell may change what its row's other cells are: the program keeps them in step, the computed cells
+    // that take typing as the row now stands show it, and every result follows at once (the notes wait for
+    // "Calculate").
     connect(m_editor.get(), &GridCellEditor::entered, this, [this](int row, int col) {
         if (m_brick.cellStored)
             m_brick.cellStored(*m_grid, row, col);
         markRow(row);
+        workOutSpecimens();
     });
     connect(m_editor.get(), &GridCellEditor::rowAppended, this, [this](int row) { markRow(row); });
     if (m_brick.cellHandlers)
@@ -207,6 +209,11 @@ TextTable BrickSpecimenForm::specimenRows() const
 
 void BrickSpecimenForm::CalculateSpecimens()
 {
+    Messages::warn(this, workOutSpecimens());
+}
+
+QStringList BrickSpecimenForm::workOutSpecimens()
+{
     TextTable rows = specimenRows();
     QStringList messages = m_brick.calculate ? m_brick.calculate(rows) : QStringList();
     if (m_brick.typeJudging)
@@ -217,7 +224,7 @@ void BrickSpecimenForm::CalculateSpecimens()
                 m_grid->setTextMatrix(r + 1, c, rows.cell(r, c));
     for (int r = 1; r < m_grid->rows(); ++r)
         markRow(r);
-    Messages::warn(this, messages);
+    return messages;
 }
 
 bool BrickSpecimenForm::SaveTestData()

@@ -73,6 +73,8 @@ public:
     void Form_Load() override;
     // "Calculate": the program's calculation over every data row; one message names what is left blank.
     void CalculateSpecimens();
+    // Works every row's results out as "Calculate" does and shows them; its notes, unsaid.
+    QStringList workOutSpecimens();
     // The one step of the test: "Calculate".
     void computeResults() override { CalculateSpecimens(); }
     // Toolbar save: the general data and the table as one transaction; refused whole, saying why.

@@ -192,8 +192,9 @@ protected:
         QTest::keyClicks(b, value);
         QTest::keyClick(b, leave);
         settle();
-        if (leave == Qt::Key_Tab)
+        if (leave == Qt::Key_Tab) {
             ASSERT_FALSE(b->hasFocus());
+        }
     }
     // A hand's press on cell (row, col) of a grid, near its top edge.
     static void handPressCell(ReadingsGrid *g, int row, int col)

@@ -1,11 +1,13 @@
 // A seeded random walk of a user's keys and presses on every program's form, each step checked against the walk's own
-// account of what it typed (one step in ten typed at 60 ms a key, the rest as fast as events are handled): every typed
-// value, as it was confirmed or cancelled, stays in the cell or box it was typed into and is in the file after every
-// save, nothing typed shows in a place the program computes, no box comes twice for one press nor a warning again on
-// tabs, "Calculate", graphs and previews while no input changed, no press takes over five times the processor time of
-// opening the form on its project (the slowest of three openings), and a save gives the results a fresh form worked
-// out by hand saves. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a failing walk names both, to be
-// run again as it was, and GV_WALK_TRACE prints each step with the open editors, for following it.
+// account of what it typed (one step in twenty typed at 60 ms a key and one at 100 ms, the rest as fast as events are
+// handled): every typed value, as it was confirmed or cancelled, stays in the cell or box it was typed into and is in
+// the file after every save, nothing typed shows in a place the program computes, no box comes twice for one press nor
+// a warning again on tabs, "Calculate", graphs and previews while no input changed, no press takes over five times the
+// processor time of opening the form on its project (the slowest of three openings), and a save gives the results a
+// fresh form worked out by hand saves. What the screen shows is judged against a fresh form at every save and after
+// one step in three that changed a typed place. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a
+// failing walk names both, to be run again as it was, and GV_WALK_TRACE prints each step with the open editors, for
+// following it.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -488,10 +490,10 @@ protected:
             act();
             settleTyping();
         });
-        // A step at a technician's typing pace leaves 60 ms after each key, as a hand does: what a timer does
+        // A step at a technician's typing pace leaves 60 or 100 ms after each key, as a hand does: what a timer does
         // meanwhile happens between the keys.
-        if (m_atTypingPace)
-            QTest::qWait(60);
+        if (m_keyGapMs > 0)
+            QTest::qWait(m_keyGapMs);
         if (const ::testing::AssertionResult paced =
                 takesAtMostTimes("the press", ms, kPressPace, "opening the form on its project", m_openMs);
             !paced)
@@ -1301,17 +1303,22 @@ protected:
 
     // The toolbar's save: it stores every editor's typing and the file holds every text of the walk's account. Then a
     // fresh form opened on a copy of the saved file, worked out by hand and saved, saves the same file, text for text.
-    void saveAndCompare()
+    // True while typing waits to be stored: an editor's or the focused box's.
+    bool typingWaits() const
     {
-        m_walked << QStringLiteral("the toolbar's save");
+        for (const TestForm::EntryButtons &b : m_form->entryButtons())
+            if (b.editor->hasPendingText())
+                return true;
+        const auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return box && box->isModified();
+    }
+
+    void saveAndCompare(const QString &what = QStringLiteral("the toolbar's save"))
+    {
+        m_walked << what;
         // What the screen shows before the save works anything out, when nothing typed waits to be stored: results of
         // the inputs shown, each compared below with what a fresh form works out from them.
-        bool typingWaits = false;
-        for (const TestForm::EntryButtons &b : m_form->entryButtons())
-            typingWaits = typingWaits || b.editor->hasPendingText();
-        if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()); box && box->isModified())
-            typingWaits = true;
-        const QMap<QString, QString> screen = typingWaits ? QMap<QString, QString>() : formResults(*m_form, false);
+        const QMap<QString, QString> screen = typingWaits() ? QMap<QString, QString>() : formResults(*m_form, false);
         const QLineEdit *specimen = m_form->findChild<QLineEdit *>(QStringLiteral("txtNo"));
         const QString specimenShown = specimen ? specimen->text() : QString();
         for (const TestForm::EntryButtons &b : m_form->entryButtons())
@@ -1538,7 +1545,9 @@ protected:
     bool m_otherAnswers = false;             // the step answers its boxes otherwise than by their default
     std::mt19937 m_datePick{7};              // the date steps' own draws, so that the walk's other steps draw as before
     std::mt19937 m_pacePick{11};             // the draws of the steps walked at typing pace, apart for the same reason
-    bool m_atTypingPace = false;             // the step's keys and presses come 60 ms apart
+    int m_keyGapMs = 0;                      // the step's keys and presses come this far apart; 0: at once
+    std::mt19937 m_probePick{13};            // the steps after which the screen is judged by a save, apart too
+    bool m_changedSinceJudged = false;       // a typed place changed since the screen was last judged
     QHash<const QDateEdit *, QDate> m_dates; // the date each date box was left at by the walk's date steps
     QHash<const QDateEdit *, QDate> m_savedDates; // the same as the last save that held the account whole
 };
@@ -1567,8 +1576,10 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         const QList<GridCellEditor *> openBefore = openEditors();
         m_stopPressed = false;
         m_rowsMoved.clear();
-        // One step in ten at a technician's pace, 60 ms a key; the others as fast as events are handled.
-        m_atTypingPace = m_pacePick() % 10 == 0;
+        // One step in twenty at a technician's pace of 60 ms a key, one in twenty at 100 ms; the others as fast as
+        // events are handled.
+        const unsigned pace = m_pacePick() % 20;
+        m_keyGapMs = pace == 0 ? 60 : pace == 1 ? 100 : 0;
         const unsigned draw = pick() % 100;
         if (draw < 30) {
             const QString token = uniqueToken(tokens()[int(pick() % unsigned(tokens().size()))], ++m_typings);
@@ -1594,6 +1605,16 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         settleLines();
         check(before, specimenBefore);
         checkAccount();
+        // The screen is judged between saves too: once a typed place has changed and nothing typed waits, one step in
+        // three is followed by a save that compares what the screen shows with what a fresh form works out from the
+        // same inputs.
+        m_changedSinceJudged = m_changedSinceJudged || held() != before;
+        if (m_faults.isEmpty() && m_changedSinceJudged && !typingWaits() && m_probePick() % 3 == 0) {
+            m_changedSinceJudged = false;
+            saveAndCompare(QStringLiteral("the toolbar's save, judging the screen"));
+            if (trace)
+                qInfo().noquote() << step << m_walked.last();
+        }
         if (!m_faults.isEmpty()) {
             ADD_FAILURE() << p.name.toStdString() << ", seed " << seed << ", step " << step << " ("
                           << m_walked.value(m_walked.size() - 1).toStdString() << "):\n  "

@@ -272,6 +272,8 @@ void MarrowickForm::buildGrid(FieldGrid which)
         placeColouredButton(p, g.inputName, QStringLiteral("Input Data"), 8400, g.inputY, 1215, kInputButton);
     QPushButton *stop = placeColouredButton(p, g.stopName, QStringLiteral("Stop"), 8400, g.stopY, 1215, kInputButton);
     bindEntryButtons(input, stop, editor.get());
+    // A stored cell shows its consequences at once in every grid; the notes wait for Calculate.
+    connect(editor.get(), &GridCellEditor::entered, this, [this] { workOutCells(); });
     m_editors[int(which)] = std::move(editor);
 }
 

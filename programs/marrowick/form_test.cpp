@@ -379,6 +379,22 @@ TEST_F(MarrowickFormTest, TheVolumeOfMoldFollowsANewSizeHoweverTheBoxIsLeft)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 }
 
+// A value stored through the editor shows its consequences at once, with no press of "Calculate" and no box.
+TEST_F(MarrowickFormTest, AStoredCellShowsWhatItGivesAtOnce)
+{
+    open(makeProject(QStringLiteral("V2"), QStringLiteral("Dam")));
+    typeIntoBox("txtDiameter", QStringLiteral("10.16"));
+    typeIntoBox("txtHeight", QStringLiteral("11.64"));
+    typeCell("MSHDsand", 1, 2, "4100");
+    typeCell("MSHDsand", 2, 2, "5510");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(3, 2), "1410");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "1.49"); // 1410 / 943.69
+    typeCell("MSHDsand", 2, 2, "5610");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(3, 2), "1510");
+    EXPECT_EQ(grid("MSHDsand")->textMatrix(5, 1), "1.60"); // 1510 / 943.69
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+}
+
 TEST_F(MarrowickFormTest, OpeningAnotherProjectLeavesNothingOfTheLast)
 {
     const QString first = makeProject(QStringLiteral("A1"), QStringLiteral("First"));

@@ -131,10 +131,10 @@ void PermeabilityForm::buildSamplePage(QWidget *page)
                       kCaptionBlue);
         m_boxes[p.box] = box;
     }
-    // The derived boxes follow the typed ones however they are left.
+    // The derived boxes, and the K cells worked from them, follow the typed ones however they are left.
     QLineEdit *const typed[] = {m_boxes[kDia],  m_boxes[kHeight],   m_boxes[kIWSP],
                                 m_boxes[kFWSP], m_boxes[kWcontent], m_boxes[kGs]};
-    computeWhenLeft(typed, [this] { workOutSampleBoxes(); });
+    computeWhenLeft(typed, [this] { showWorkedCells(); });
 }
 
 ReadingsGrid *PermeabilityForm::makeGrid(QWidget *frame, const QString &name, int rows, int fixedRows, int y,
@@ -237,7 +237,10 @@ void PermeabilityForm::buildFallingPage(QWidget *page)
     m_boxes[kDiaBurette] = dia;
     m_boxes[kBurette] = area;
     QLineEdit *const diameter[] = {dia};
-    computeWhenLeft(diameter, [this] { m_boxes[kBurette]->setText(buretteAreaText(m_boxes[kDiaBurette]->text())); });
+    computeWhenLeft(diameter, [this] {
+        m_boxes[kBurette]->setText(buretteAreaText(m_boxes[kDiaBurette]->text()));
+        showWorkedCells();
+    });
 
     averagesPanel(page, "Label33", "Label32", kFkt, kFk20);
     QPushButton *input =
@@ -363,6 +366,7 @@ void PermeabilityForm::SampleEnter(int box)
     SampleTexts texts = sampleTexts();
     const QStringList messages = SampleEnterStep(texts, box);
     showSampleTexts(texts);
+    showWorkedCells();
     // The focus moves on before the message, so it stands in the next box once the message is answered.
     m_boxes[nextSampleBox(box)]->setFocus();
     Messages::warn(this, messages);

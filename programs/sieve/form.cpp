@@ -217,15 +217,15 @@ void SieveForm::buildDataPage(QWidget *page)
     m_loss = placeBox(weights, QStringLiteral("txtWl"), 5880, 600, 855, 315);
     for (QLineEdit *box : {m_original, m_washed, m_error, m_loss})
         fitBoxToColumn(box, kSieveHeadWidth);
-    // The error is worked out by "Calculate", the washing loss from the two weights however either is left.
+    // The washing loss, the error and the percents follow the two weights however either is left, and the choice
+    // of prewashing; the notes wait for "Calculate".
     makeComputedBox(m_error);
     makeComputedBox(m_loss);
     connect(m_washed, &QLineEdit::returnPressed, this, &SieveForm::ComputeWashingLoss);
     QLineEdit *const weighed[] = {m_original, m_washed};
-    computeWhenLeft(weighed, [this] {
-        if (m_yes->isChecked())
-            ComputeWashingLoss();
-    });
+    computeWhenLeft(weighed, [this] { showWorkedCells(); });
+    for (QRadioButton *o : {m_yes, m_no})
+        connect(o, &QRadioButton::clicked, this, [this] { showWorkedCells(); });
     setPrewashed(false);
 
     QGroupBox *frame = placeFrame(page, QStringLiteral("Percent Passing Determination"), 120, 1550, 9495, 3765);

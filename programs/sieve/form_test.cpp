@@ -1227,6 +1227,8 @@ TEST_F(SieveFormTest, AnErrorBeyondWhatTheReportAllowsIsNamedWithTheDryWeight)
         ASSERT_TRUE(makeSieveFixture(ProgramFolder(), path));
         open(path);
         typeIntoBox("txtGsoil", QString::fromLatin1(c.typed));
+        // The error follows the weight as soon as its box is left, before "Calculate" says anything of it.
+        EXPECT_EQ(box("txtErr")->text(), QString::fromLatin1(c.error));
         boxes.clear();
         handPress("cmdCal");
         EXPECT_EQ(box("txtErr")->text(), QString::fromLatin1(c.error));

@@ -227,6 +227,9 @@ void VarnetteForm::buildGraphPage(QWidget *page)
     m_wn = placeBox(natural, QStringLiteral("txtWn"), 240, 300, 1635, 315);
     m_wn->setAlignment(Qt::AlignCenter);
     fitBoxToColumn(m_wn, kResultWidth);
+    // The liquidity index follows a new water content however the box is left; the notes wait for Calculate.
+    QLineEdit *const water[] = {m_wn};
+    computeWhenLeft(water, [this] { showWorkedCells(); });
 
     QGroupBox *results = placeFrame(page, QString(), 7380, 1200, 2115, 2820);
     results->setObjectName(QStringLiteral("fraResult"));

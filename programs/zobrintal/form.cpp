@@ -134,6 +134,22 @@ void ZobrintalForm::buildDataPage()
         placeColouredButton(p, "cmdInput", QStringLiteral("Input Data"), 8400, 4440, 1215, kInputButton);
     QPushButton *stop = placeColouredButton(p, "cmdStop", QStringLiteral("Stop"), 8400, 4920, 1215, kInputButton);
     bindEntryButtons(input, stop, m_editor.get());
+    connect(m_editor.get(), &GridCellEditor::entered, this, [this] { followInputs(); });
+}
+
+void ZobrintalForm::followInputs()
+{
+    // A drawn log and shown results follow a stored value at once; the notes wait for "Calculate".
+    if (m_log) {
+        m_log = testData();
+        showLog();
+    }
+    bool shown = !m_clay->text().trimmed().isEmpty() || !m_sand->text().trimmed().isEmpty();
+    for (int r = 0; r < m_result->rows() && !shown; ++r)
+        for (int c = 1; c < kResultCols && !shown; ++c)
+            shown = !m_result->textMatrix(r, c).trimmed().isEmpty();
+    if (shown)
+        calculate();
 }
 
 void ZobrintalForm::buildLogPage()
@@ -184,6 +200,8 @@ void ZobrintalForm::buildSideFrames()
         placeLabel(average, QString::fromLatin1(boxes[i].unit), 1395, y + 45);
         *boxes[i].box = box;
     }
+    QLineEdit *const range[] = {m_start, m_end};
+    computeWhenLeft(range, [this] { followInputs(); });
 
     QGroupBox *commands = placeFrame(m_central, QString(), 9960, 5355, 1935, 2460);
     m_graphic = placeColouredButton(commands, "cmdCal", QStringLiteral("Graphic"), 240, 300, 1455, kCommandButton);

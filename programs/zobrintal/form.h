@@ -69,6 +69,8 @@ private:
     void showLog();
     // The results grid and the averages from the counts, descriptions and depths shown; the messages of "Calculate".
     QStringList calculate();
+    // Shown results and a drawn log follow the inputs as they stand, quietly.
+    void followInputs();
 
     GridEntryFlags m_flags;
     ReadingsGrid *m_head1 = nullptr, *m_data = nullptr, *m_head = nullptr, *m_result = nullptr;
