@@ -331,8 +331,9 @@ TEST_F(AbsorptionFormTest, TheHelpPageFollowedAsWritten)
         QTest::keyClicks(e, QString::fromLatin1(v));
         key(e, Qt::Key_Tab);
     }
-    EXPECT_EQ(rowText(g, 2, kAbsorptionCols), "2|190x90x65|1800|2000|");
-    EXPECT_EQ(rowText(g, 3, kAbsorptionCols), "1|Kiln B|1000|1200|");
+    // Each row shows its absorption as soon as its weights are stored: 200 / 2000 and 200 / 1200 x 100.
+    EXPECT_EQ(rowText(g, 2, kAbsorptionCols), "2|190x90x65|1800|2000|10.00");
+    EXPECT_EQ(rowText(g, 3, kAbsorptionCols), "1|Kiln B|1000|1200|16.67");
     EXPECT_EQ(cellOf(g), QPoint(4, kAbsorbTypeCol));
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
     // cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".

@@ -1321,8 +1321,9 @@ protected:
         const QMap<QString, QString> screen = typingWaits() ? QMap<QString, QString>() : formResults(*m_form, false);
         const QLineEdit *specimen = m_form->findChild<QLineEdit *>(QStringLiteral("txtNo"));
         const QString specimenShown = specimen ? specimen->text() : QString();
+        // The save stores what an editor holds typed; an editor with nothing typed keeps its cursor and selection.
         for (const TestForm::EntryButtons &b : m_form->entryButtons())
-            if (!b.editor->editor()->isHidden()) {
+            if (!b.editor->editor()->isHidden() && m_lines.value(b.editor->editor()).typed) {
                 commitLine(b.editor->editor());
                 m_uncertain.remove(b.editor->editor());
             }

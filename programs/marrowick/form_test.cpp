@@ -427,13 +427,13 @@ TEST_F(MarrowickFormTest, APressOnAComputedRowLeavesTheEditorsCellCurrent)
     handPress("cmdInput");
     const QPoint start = cellOf(wsand);
     const int computedRow = wsand->rows() - 1;
-    const QString computed = wsand->textMatrix(computedRow, start.y());
     handPressCell(wsand, computedRow, start.y());
     EXPECT_EQ(cellOf(wsand), start);
     QTest::keyClicks(editor, QStringLiteral("6123.4"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(wsand->textMatrix(start.x(), start.y()), QStringLiteral("6123.4"));
-    EXPECT_EQ(wsand->textMatrix(computedRow, start.y()), computed);
+    // The computed row takes no typing: it shows what its column gives, blank with the other mass not yet typed.
+    EXPECT_EQ(wsand->textMatrix(computedRow, start.y()).trimmed(), "");
 }
 
 // The fixture's calibration by hand: cone 1650, 1640, 1650 g (1646.67); mold 943.69 cm^3 with 1410, 1405, 1415 g of

@@ -268,7 +268,7 @@ TEST_F(StrevannaFormTest, TheAreaOfASizeNotInTheListIsTyped)
     settle();
     enter(e, QStringLiteral("0.0200"));
     settle();
-    EXPECT_EQ(g->textMatrix(1, kAreaCol), "");
+    EXPECT_EQ(g->textMatrix(1, kAreaCol), "0.0091"); // the list's 140 x 65 mm, worked out as row 1 was stored
     EXPECT_EQ(g->textMatrix(2, kAreaCol), "0.0200");
     // Right past the area of the last row, its size not in the list, adds a row.
     handPressCell(g, 3, kAreaCol);
@@ -663,7 +663,7 @@ TEST_F(StrevannaFormTest, TheHelpPageFollowedAsWritten)
         settle();
         key(e, Qt::Key_Right);
     }
-    EXPECT_EQ(rowText(g, 3, kCompressionCols), "1|200x100x60|0.3|0.02|");
+    EXPECT_EQ(rowText(g, 3, kCompressionCols), "1|200x100x60|0.3|0.02|15.00");
     EXPECT_EQ(cellOf(g), QPoint(4, kTypeCol));
     EXPECT_EQ(g->rows(), 5);
     // 3 and 2: Shift+Tab moves back, the whole text selected; End puts the cursor at its end to edit it; Esc gives the
