@@ -132,9 +132,14 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &r
     QList<QStringList> lost;
     QList<QStringList> of;
     QList<int> cleared;
+    // The places that went (none named: the whole row), so what to do again follows only from them.
+    Places went;
     for (int n : specimens) {
         if (!m_rules.held(n, results))
             continue;
+        for (int place : results)
+            if (!went.contains(place) && m_rules.held(n, {place}))
+                went << place;
         const QStringList names = m_rules.clear(n, results);
         if (names.isEmpty())
             continue;
@@ -162,7 +167,7 @@ QList<int> StaleResultsWatch::clear(const QList<int> &specimens, const Places &r
                                           lost.size() == 1 && lost[0].size() == 1 && !lost[0][0].endsWith(u's')
                                               ? QStringLiteral("was")
                                               : QStringLiteral("were"),
-                                          m_rules.again ? m_rules.again(results) : QString())
+                                          m_rules.again ? m_rules.again(went) : QString())
                                      .trimmed(),
                                  Messages::Icon::Exclamation, Messages::Buttons::Ok, nullptr, Messages::kWarningRows,
                                  /*note=*/true});
