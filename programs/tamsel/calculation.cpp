@@ -458,6 +458,8 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
         QStringList beyondPlaces;
         QList<double> beyondValues;
         QString beyondFrom; // the dial readings of a single swell beyond its bounds
+        Readings lastSwells{std::nullopt, std::nullopt, std::nullopt}; // each mold's swell at its last reading shown
+        int lastSwellRows[3] = {first, first, first};
         for (int m = 0; m < 3; ++m) {
             const int j = 3 + 2 * m;
             bool none = false;
@@ -492,6 +494,10 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                 }
                 const QString text = written(value, u"#0.000");
                 sw.setCell(rows[i], j + 1, text);
+                if (!text.isEmpty()) {
+                    lastSwells[m] = value;
+                    lastSwellRows[m] = rows[i];
+                }
                 if (text.isEmpty()) {
                     wide.add(m, rows[i] - first + 1, value);
                     singleFrom =
@@ -500,6 +506,25 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                  reading(first), readableText(h0Text.trimmed()));
                 }
             }
+        }
+        // The molds soak side by side, of one soil at one water content under like surcharges, and differ only in
+        // their densities, which moves a swell a few times at most: a mold swelling ten times or more as much as each
+        // other one, and by over 1 % of its height (below that a few hundredths of a mm on the dial move the ratio
+        // tenfold), holds a slipped dial reading, most often its first one, from which all its swells count.
+        for (int m : jumpsAgainstNeighbours(lastSwells, 10)) {
+            if (!(*lastSwells[m] > kTamselSwellsCompared))
+                continue;
+            QStringList others;
+            for (int o = 0; o < 3; ++o)
+                if (o != m && lastSwells[o])
+                    others << readableNumber(*lastSwells[o], u"#0.000");
+            const int j = 3 + 2 * m;
+            problems << QStringLiteral("Swell (%) of %1, %2 % at %3, is ten times or more that of the other molds "
+                                       "soaked with it (%4 %): check its Swell (mm), %5 at %6 and %7 at %3.")
+                            .arg(moldName(compaction, m), readableNumber(*lastSwells[m], u"#0.000"),
+                                 reading(lastSwellRows[m]), others.join(QStringLiteral(" and ")),
+                                 readableText(sw.cell(first, j).trimmed()), reading(first),
+                                 readableText(sw.cell(lastSwellRows[m], j).trimmed()));
         }
         if (beyondValues.size() == 1)
             problems << QStringLiteral(

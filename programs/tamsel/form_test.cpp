@@ -1378,6 +1378,68 @@ TEST_F(TamselFormTest, AHeightOrRingConstantSlippedIsNamedAndItsResultsLeftBlank
     }
 }
 
+// A first swell reading with a digit dropped, seen on the large fixture (its molds M11, M12 and M13 read 12.50 at the
+// start and rise 0.60, 0.80 and 1.00 mm over four days; Height of Sample 11.64 cm): typed 1.50, the mold's last swell
+// is (13.10 - 1.50) / 11.64 x 10 = 9.966 % for M11, (13.30 - 1.50) / 11.64 x 10 = 10.137 % for M12 and
+// (13.50 - 1.50) / 11.64 x 10 = 10.309 % for M13, against the others' 0.60, 0.80 and 1.00 mm / 11.64 x 10 = 0.515,
+// 0.687 and 0.859 %: over ten times each, named at "Calculate" with the mold's first and last dial readings. A first
+// reading of 10.50 (M11's swell 2.60 / 11.64 x 10 = 2.234 %, three times the others') is a denser mold's and taken
+// without a word, as the fixture is.
+TEST_F(TamselFormTest, AMoldSwellingTenfoldTheOthersNamesItsDialReadings)
+{
+    const int last = kTamselFirstSwellRow + 4;
+    const struct {
+        const char *name;
+        int mold; // 0-2: its dial reading's column is 3 + 2 x mold
+        const char *typed;
+        const char *said;  // null: no line of the molds' swells
+        const char *swell; // the mold's swell at the last reading, as shown
+    } cases[] = {
+        {"as opened", 0, nullptr, nullptr, "0.515"},
+        {"M11 1.50", 0, "1.50",
+         "Swell (%) of mold M11, 9.966 % at reading 5, is ten times or more that of the other molds soaked with it "
+         "(0.687 and 0.859 %): check its Swell (mm), 1.50 at reading 1 and 13.10 at reading 5.",
+         "9.966"},
+        {"M12 1.50", 1, "1.50",
+         "Swell (%) of mold M12, 10.137 % at reading 5, is ten times or more that of the other molds soaked with it "
+         "(0.515 and 0.859 %): check its Swell (mm), 1.50 at reading 1 and 13.30 at reading 5.",
+         "10.137"},
+        {"M13 1.50", 2, "1.50",
+         "Swell (%) of mold M13, 10.309 % at reading 5, is ten times or more that of the other molds soaked with it "
+         "(0.515 and 0.687 %): check its Swell (mm), 1.50 at reading 1 and 13.50 at reading 5.",
+         "10.309"},
+        {"M11 10.50", 0, "10.50", nullptr, "2.234"},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            projectDatabasePath(dataDir.path(), QStringLiteral("TAMSEL_"), QStringLiteral("Molds%1").arg(++made));
+        ASSERT_TRUE(makeTamselLargeFixture(ProgramFolder(), path));
+        open(path);
+        find<QTabWidget>("SSTData")->setCurrentIndex(1);
+        settle();
+        if (c.typed) {
+            // The swell editor starts at the first reading's date; Right passes the time to mold M11's dial.
+            typeInto("cmdInput2", "txtData2", 0, 2 + c.mold, QString::fromLatin1(c.typed));
+            handPress("cmdStop2");
+        }
+        boxes.clear();
+        handPress("cmdcalculate");
+        QString said;
+        for (const Messages::Box &b : boxes.boxes())
+            said += b.text + u'\n';
+        if (c.said)
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.said))) << said.toStdString();
+        else
+            EXPECT_FALSE(said.contains(QStringLiteral("ten times or more that of the other molds")))
+                << said.toStdString();
+        for (const Messages::Box &b : boxes.boxes())
+            EXPECT_LE(shownRows(b), 5);
+        EXPECT_EQ(grid("MSHSwell")->textMatrix(last, 4 + 2 * c.mold), QString::fromLatin1(c.swell));
+    }
+}
+
 // Blows of mold A1 that tell no method ("56 4") and no Max. Density: "Plot Graph" names both; bringing the Graph and
 // Summary pages forward again and again on the same inputs says neither again.
 TEST_F(TamselFormTest, VisitsOfTheGraphAndSummaryPagesRepeatNoWarning)
