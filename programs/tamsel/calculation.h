@@ -48,7 +48,8 @@ inline const QuantityBounds kTamselDryDensityBounds{
 // The sample's height in the mold: the standard molds hold 11.64 cm (4.584 in) or 12.7 cm (5 in) of soil above the
 // spacer disc; a trimmed or settled sample stays within 10 to 15 cm.
 inline const QuantityBounds kTamselHeightBounds{10, 15, QStringLiteral("10 to 15 cm")};
-// The molds' swells are judged against each other only where one passes 1 % of the sample height.
+// A part of the sample height, in %, below which the molds' swells are not judged against each other and a dial
+// reading turning back is not named: a few hundredths of a mm on the dial.
 inline constexpr double kTamselSwellsCompared = 1;
 
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
