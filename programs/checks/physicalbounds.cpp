@@ -379,14 +379,18 @@ QList<PhysicalPlace> permeability()
     const PhysicalRange voids = range(0.1, 15, "",
                                       "a dense gravel about 0.2, a peat up to about 12; over tenfold as both are "
                                       "tested");
+    const PhysicalRange burette =
+        range(0.03, 20, "cm2",
+              "a standpipe of 2 to 50 mm bore: the stands carry tubes of about 3 to 25 mm, and below 2 mm water climbs "
+              "over 15 mm up the bore; wider than tenfold as a clay takes the finest tube and a silt the widest");
     QList<PhysicalPlace> t;
     for (const char *g : {"MSHChead", "MSHFhead"})
         t << cells(QString::fromLatin1(g), kAny, 6, kPermeability)
           << cells(QString::fromLatin1(g), kAny, 7, kViscosityRatio)
           << cells(QString::fromLatin1(g), kAny, 8, kPermeability);
-    t << cells(QStringLiteral("MSHFhead1"), kAny, kAny, kText) << box("txtBurette", kBuretteAreaCm2)
-      << box("txtArea", area) << box("txtVolume", volume) << box("txtWSC", kLabMassG) << box("txtWU", wet)
-      << box("txtDUW", dry) << box("txte", voids)
+    t << cells(QStringLiteral("MSHFhead1"), kAny, kAny, kText) << box("txtBurette", burette) << box("txtArea", area)
+      << box("txtVolume", volume) << box("txtWSC", kLabMassG) << box("txtWU", wet) << box("txtDUW", dry)
+      << box("txte", voids)
       << printed("Average Coefficient of Permeability for a Test Temperature of Water at 20 Degree Celcius, K20 is",
                  kPermeability)
       << printed("Average Coefficient of Permeability for a Test Temperature of Water at T Degree Celcius, Kt is",

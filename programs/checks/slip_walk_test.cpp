@@ -93,12 +93,6 @@ struct KnownFailure {
 };
 // A fault found later is listed here until it is mended.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // A burette of 1.25 mm for 12.5 lies within what a standpipe can be; the burettes the tests use run 1.2 to 50 mm.
-    {"Permeability", "Inside diameter of the burette", "slip of the hand taken without a word"},
-    // A first swell reading with a digit dropped (12.50 as 1.50) gives a swell an expansive clay can show.
-    {"Tamsel", "M11 Swell mm", "slip of the hand taken without a word"},
-    {"Tamsel", "M12 Swell mm", "slip of the hand taken without a word"},
-    {"Tamsel", "M13 Swell mm", "slip of the hand taken without a word"},
     // A calibration point is not yet judged against the line through the others, nor the first reading of a column
     // against its falling order, nor the first elapsed time strictly against the next.
     {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "slip of the hand taken without a word"},

@@ -62,11 +62,13 @@ enum SampleBox {
 QString sampleBoxCaption(int box);
 
 // What the apparatus can hold, as a message names it: a mold or cell 30 to 300 mm across, the largest of them holding
-// about 15 000 cm^3 and weighing with its soil about 15 kg; a burette or standpipe 2 to 25 mm across.
+// about 15 000 cm^3 and weighing with its soil about 15 kg; a burette or standpipe 2 to 50 mm across (the stands carry
+// tubes of about 3 to 25 mm; below 2 mm water climbs over 15 mm up the bore and spoils every head read).
 inline const QuantityBounds kSpecimenAreaBounds{1, 1000, QStringLiteral("an area of a specimen of 1 to 1000 cm2")};
 inline const QuantityBounds kSpecimenVolumeBounds{0, 30000, QStringLiteral("a volume of a specimen of 0 to 30000 cm3")};
 inline const QuantityBounds kSoilMassBounds{0, 50000, QStringLiteral("a mass of soil of 0 to 50000 g")};
-inline const QuantityBounds kBuretteAreaBounds{0.01, 20, QStringLiteral("a burette area of 0.01 to 20 cm2")};
+inline const QuantityBounds kBuretteAreaBounds{
+    0.03, 20, QStringLiteral("a burette area of 0.03 to 20 cm2 (a bore of 2 to 50 mm)")};
 // What a soil specimen in a permeameter has: a height from a 2 cm ring to a 60 cm column; a water content up to a
 // peat's 500 %; solids from a peat's 1.2 to an iron-rich soil's 4.0; a void ratio from a dense gravel's 0.1 to a peat's
 // 15; a wet density from a saturated peat's 0.9 to a dense gravel's 2.6 g/cm^3; a dry density from a dry peat's 0.1 to

@@ -296,12 +296,13 @@ TEST(PermeabilitySampleChain, CalculateWorksOutEveryDerivedBoxFromTheTypedOnes)
     EXPECT_EQ(noMasses[kWSC], "");
 
     // The burette's area to three figures: 0.5^2 x pi / 4 = 0.19635; 2^2 x pi / 4 = 3.14159; 5 cm: 19.6350,
-    // 0.12 cm: 0.0113097. No burette holds 20 cm (314.159 cm^2) or 0.01 cm (7.854E-5 cm^2).
+    // 0.2 cm, the finest bore: 0.0314159. No burette holds 20 cm (314.159 cm^2), a bore of 1.25 mm (0.0123 cm^2,
+    // 12.5 mm typed a tenth) or 0.01 cm (7.854E-5 cm^2).
     EXPECT_EQ(buretteAreaText(QStringLiteral("0.5")), "0.196");
     EXPECT_EQ(buretteAreaText(QStringLiteral("2")), "3.14");
     EXPECT_EQ(buretteAreaText(QStringLiteral("5")), "19.6");
-    EXPECT_EQ(buretteAreaText(QStringLiteral("0.12")), "0.0113");
-    for (const char *none : {"", "0", "-0.5", "0,5", "20", "50", "0.01"})
+    EXPECT_EQ(buretteAreaText(QStringLiteral("0.2")), "0.0314");
+    for (const char *none : {"", "0", "-0.5", "0,5", "20", "50", "0.125", "0.01"})
         EXPECT_EQ(buretteAreaText(QString::fromLatin1(none)), "") << none;
 }
 
@@ -452,16 +453,16 @@ TEST(PermeabilityCalculation, FallingHeadReadingsWorkedByHand)
          {{"4.43E-07", "1.0002", "4.43E-07"}, {"4.43E-07", "1.0002", "4.43E-07"}},
          "4.43E-07",
          "4.43E-07"},
-        // A burette of 0.12 cm: a = 0.0113097, shown 0.0113 (0.01 to two decimals): worked as shown.
-        // Kt = 0.0113 x 10 / (600 x 78.5) x ln 2 = 1.66296E-6; K20 = 1.0002 x Kt = 1.66329E-6.
+        // The finest bore a stand carries, 0.2 cm: a = 0.0314159, shown 0.0314 (0.03 to two decimals): worked as
+        // shown. Kt = 0.0314 x 10 / (600 x 78.5) x ln 2 = 4.62098E-6; K20 = 1.0002 x Kt = 4.62190E-6.
         {"thin burette",
          "78.500",
-         "0.12",
+         "0.2",
          {{"10", "20", "100", "50", "600"}},
-         "0.0113",
-         {{"1.66E-06"}},
-         "1.66E-06",
-         "1.66E-06"},
+         "0.0314",
+         {{"4.62E-06"}},
+         "4.62E-06",
+         "4.62E-06"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

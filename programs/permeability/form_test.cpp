@@ -100,7 +100,8 @@ TEST_F(PermeabilityFormTest, AViscosityRatioOrBuretteNoTestHasIsNamedWithItsInpu
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().text.contains(
         "\"Inside diameter of the burette\" 6 gives an \"Inside cross section area of the burette\" of 28.3 cm^2, "
-        "beyond a burette area of 0.01 to 20 cm2: it and Kt and K20 of every falling-head reading are left empty."))
+        "beyond a burette area of 0.03 to 20 cm2 (a bore of 2 to 50 mm): it and Kt and K20 of every falling-head "
+        "reading are left empty."))
         << boxes.last().text.toStdString();
     EXPECT_EQ(box("txtBurette")->text(), "");
     EXPECT_EQ(f->textMatrix(1, kColK20), "");
@@ -1046,7 +1047,9 @@ namespace {
 // - falling head, reading 5, Time 420 typed 42: Kt = 0.567 x 11.65 / (42 x 80.873) x ln(87 / 48) = 0.0011565 beside
 //   the others' 0.000115 to 0.000125; the average of the other seven is 0.00011853 ("0.000119");
 // - Water Content 18.4 typed 1840: no specimen holds it; the dry density 1.807 / 19.4 = 0.093 is not shown;
-// - Height 11.65 typed 116.5: no permeameter holds it; the wet density 1702.8 / (116.5 x 80.873) = 0.181 is not shown.
+// - Height 11.65 typed 116.5: no permeameter holds it; the wet density 1702.8 / (116.5 x 80.873) = 0.181 is not shown;
+// - Inside diameter of the burette of a 12.5 mm tube typed 0.125 cm: 0.125^2 x pi / 4 = 0.0123 cm2, a bore of 1.25 mm
+//   no stand carries, which would give every falling-head Kt a hundredth of its own; no falling-head average is shown.
 TEST_F(PermeabilityFormTest, ASlippedReadingOrSampleValueIsNamedByItsInput)
 {
     const struct {
@@ -1065,6 +1068,11 @@ TEST_F(PermeabilityFormTest, ASlippedReadingOrSampleValueIsNamedByItsInput)
         {"water content", "txtWcontent", 0, 0, "1840", "\"Water Content\" 1840 is beyond a specimen's water content",
          "txtDUW", ""},
         {"height", "txtHeight", 0, 0, "116.5", "\"Height\" 116.5 is beyond a specimen's height", "txtWU", ""},
+        {"burette", "txtDiaBurette", 0, 0, "0.125",
+         "\"Inside diameter of the burette\" 0.125 gives an \"Inside cross section area of the burette\" of 0.0123 "
+         "cm^2, beyond a burette area of 0.03 to 20 cm2 (a bore of 2 to 50 mm): it and Kt and K20 of every "
+         "falling-head reading are left empty.",
+         "lblFkt", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1074,7 +1082,7 @@ TEST_F(PermeabilityFormTest, ASlippedReadingOrSampleValueIsNamedByItsInput)
         ASSERT_TRUE(makePermeabilityFixture(ProgramFolder(), path));
         open(path);
         const QString into = QString::fromLatin1(c.into);
-        if (into.startsWith(QLatin1String("txtData")))
+        if (into.startsWith(QLatin1String("txtData")) || into == QLatin1String("txtDiaBurette"))
             showTab(into == QLatin1String("txtData") ? 1 : 2);
         typeChange(SpecimenChange{c.name, c.into, c.downs, c.rights, c.typed, {}});
         handPress("cmdCal");

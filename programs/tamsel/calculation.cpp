@@ -61,6 +61,29 @@ QString inputName(const char *caption, const QString &place)
     return QStringLiteral("%1, %2").arg(QString::fromLatin1(caption), place);
 }
 
+// The dial readings of a soaked mold that turn its height back: a specimen takes water in and swells, or settles, one
+// way, so a reading above or below both readings either side by over `limit` mm, or a last one moving back by over
+// `limit` against the way the mold went from its first reading, is a reading slipped. Indices into `dials`.
+QList<int> swellTurnsBack(const Readings &dials, double limit)
+{
+    QList<int> at;
+    for (int i = 0; i < dials.size(); ++i)
+        if (dials[i] && std::isfinite(*dials[i]))
+            at << i;
+    const auto d = [&](qsizetype k) { return *dials[at[k]]; };
+    QList<int> turns;
+    for (qsizetype k = 1; k < at.size(); ++k) {
+        const double before = d(k) - d(k - 1);
+        const bool last = k + 1 == at.size();
+        if (last && k < 2)
+            break;
+        const double after = last ? d(k - 1) - d(0) : d(k + 1) - d(k);
+        if (before * after < 0 && std::abs(before) > limit && (last || std::abs(after) > limit))
+            turns << at[k];
+    }
+    return turns;
+}
+
 // Mold m (0-2) of the swell and penetration grids as their headings show it: its mold number, else its place.
 QString moldName(const TextTable &compaction, int m)
 {
@@ -458,6 +481,8 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
         QStringList beyondPlaces;
         QList<double> beyondValues;
         QString beyondFrom; // the dial readings of a single swell beyond its bounds
+        Readings lastSwells{std::nullopt, std::nullopt, std::nullopt}; // each mold's swell at its last reading shown
+        int lastSwellRows[3] = {first, first, first};
         for (int m = 0; m < 3; ++m) {
             const int j = 3 + 2 * m;
             bool none = false;
@@ -477,6 +502,26 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                      namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
                                      readableText(sw.cell(rows[jumps.first()], j).trimmed()));
             }
+            // A reading turning the mold's height back by over 1 % of the sample height (a digit dropped: 12.65 read
+            // 1.65 between 12.50 and 12.80), not named above already.
+            if (h0 > 0) {
+                const QList<int> jumps = jumpsAgainstNeighbours(dials, 10);
+                QList<int> numbers;
+                for (int i : swellTurnsBack(dials, h0 * 10 * kTamselSwellsCompared / 100))
+                    if (!jumps.contains(i))
+                        numbers << i;
+                if (!numbers.isEmpty()) {
+                    const QString value = readableText(sw.cell(rows[numbers.first()], j).trimmed());
+                    for (int &i : numbers)
+                        i = rows[i] - first + 1;
+                    problems << QStringLiteral("Swell (mm) of %1 at %2 (%3) turns the specimen's height back by over "
+                                               "%4 % of \"Height of Sample\" %5 cm: a soaked specimen swells or "
+                                               "settles one way; check it.")
+                                    .arg(moldName(compaction, m),
+                                         namedRuns(numbers, QStringLiteral("reading"), QStringLiteral("readings")),
+                                         value, plainText(kTamselSwellsCompared), readableText(h0Text.trimmed()));
+                }
+            }
             for (int i = 1; i < rows.size(); ++i) {
                 if (h0 == 0 || !dials[0] || !dials[i])
                     continue;
@@ -492,6 +537,10 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                 }
                 const QString text = written(value, u"#0.000");
                 sw.setCell(rows[i], j + 1, text);
+                if (!text.isEmpty()) {
+                    lastSwells[m] = value;
+                    lastSwellRows[m] = rows[i];
+                }
                 if (text.isEmpty()) {
                     wide.add(m, rows[i] - first + 1, value);
                     singleFrom =
@@ -500,6 +549,25 @@ void swell(TextTable &sw, const TextTable &compaction, const QString &h0Text, Mi
                                  reading(first), readableText(h0Text.trimmed()));
                 }
             }
+        }
+        // The molds soak side by side, of one soil at one water content under like surcharges, and differ only in
+        // their densities, which moves a swell a few times at most: a mold swelling ten times or more as much as each
+        // other one, and by over 1 % of its height (below that a few hundredths of a mm on the dial move the ratio
+        // tenfold), holds a slipped dial reading, most often its first one, from which all its swells count.
+        for (int m : jumpsAgainstNeighbours(lastSwells, 10)) {
+            if (!(*lastSwells[m] > kTamselSwellsCompared))
+                continue;
+            QStringList others;
+            for (int o = 0; o < 3; ++o)
+                if (o != m && lastSwells[o])
+                    others << readableNumber(*lastSwells[o], u"#0.000");
+            const int j = 3 + 2 * m;
+            problems << QStringLiteral("Swell (%) of %1, %2 % at %3, is ten times or more that of the other molds "
+                                       "soaked with it (%4 %): check its Swell (mm), %5 at %6 and %7 at %3.")
+                            .arg(moldName(compaction, m), readableNumber(*lastSwells[m], u"#0.000"),
+                                 reading(lastSwellRows[m]), others.join(QStringLiteral(" and ")),
+                                 readableText(sw.cell(first, j).trimmed()), reading(first),
+                                 readableText(sw.cell(lastSwellRows[m], j).trimmed()));
         }
         if (beyondValues.size() == 1)
             problems << QStringLiteral(

@@ -48,6 +48,10 @@ inline const QuantityBounds kTamselDryDensityBounds{
 // The sample's height in the mold: the standard molds hold 11.64 cm (4.584 in) or 12.7 cm (5 in) of soil above the
 // spacer disc; a trimmed or settled sample stays within 10 to 15 cm.
 inline const QuantityBounds kTamselHeightBounds{10, 15, QStringLiteral("10 to 15 cm")};
+// A part of the sample height, in %, below which the molds' swells are not judged against each other and a dial
+// reading turning back is not named: below about a mm a small swell's ratio moves tenfold with a few hundredths read
+// off the dial, and a dial may jitter back and forth.
+inline constexpr double kTamselSwellsCompared = 1;
 
 // Runs the five passes (water contents, group averages, densities, swell, penetration) on the grids with the
 // proving ring constant K (lb/div) and the sample height H0 (cm) as typed. A result that needs a blank or

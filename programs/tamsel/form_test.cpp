@@ -1378,6 +1378,83 @@ TEST_F(TamselFormTest, AHeightOrRingConstantSlippedIsNamedAndItsResultsLeftBlank
     }
 }
 
+// Swell dial readings slipped on the large fixture (its molds M11, M12 and M13 read 12.50 at the start and rise 0.15,
+// 0.20 and 0.25 mm a day to 13.10, 13.30 and 13.50; Height of Sample 11.64 cm), each named at "Calculate":
+// - the first reading with a digit dropped, 1.50: the mold's last swell is (13.10 - 1.50) / 11.64 x 10 = 9.966 % for
+//   M11, (13.30 - 1.50) / 11.64 x 10 = 10.137 % for M12 and (13.50 - 1.50) / 11.64 x 10 = 10.309 % for M13, against
+//   the others' 0.60, 0.80 and 1.00 mm / 11.64 x 10 = 0.515, 0.687 and 0.859 %: over ten times each;
+// - M11's second reading 12.65 with a digit dropped, 1.65: the dial falls 10.85 mm and rises 11.15, each over 1 % of
+//   the height (1.164 mm), and that reading's swell is (1.65 - 12.50) / 11.64 x 10 = -9.321 %;
+// - M11's last reading 13.10 typed a tenth, 1.31: it falls 11.64 mm after the mold rose 0.45, a swell of
+//   (1.31 - 12.50) / 11.64 x 10 = -9.613 %.
+// A first reading of 10.50 (M11's swell 2.60 / 11.64 x 10 = 2.234 %, three times the others') is a denser mold's and
+// taken without a word, as the fixture is.
+TEST_F(TamselFormTest, ASlippedSwellDialReadingIsNamedWithItsMoldAndReading)
+{
+    const struct {
+        const char *name;
+        int mold;    // 0-2: its dial reading's column is 3 + 2 x mold
+        int reading; // 0-4
+        const char *typed;
+        const char *said;  // null: no line of the molds' swells
+        int shownAt;       // the reading whose swell is checked
+        const char *swell; // the mold's swell there, as shown
+    } cases[] = {
+        {"as opened", 0, 0, nullptr, nullptr, 4, "0.515"},
+        {"M11 first 1.50", 0, 0, "1.50",
+         "Swell (%) of mold M11, 9.966 % at reading 5, is ten times or more that of the other molds soaked with it "
+         "(0.687 and 0.859 %): check its Swell (mm), 1.50 at reading 1 and 13.10 at reading 5.",
+         4, "9.966"},
+        {"M12 first 1.50", 1, 0, "1.50",
+         "Swell (%) of mold M12, 10.137 % at reading 5, is ten times or more that of the other molds soaked with it "
+         "(0.515 and 0.859 %): check its Swell (mm), 1.50 at reading 1 and 13.30 at reading 5.",
+         4, "10.137"},
+        {"M13 first 1.50", 2, 0, "1.50",
+         "Swell (%) of mold M13, 10.309 % at reading 5, is ten times or more that of the other molds soaked with it "
+         "(0.515 and 0.687 %): check its Swell (mm), 1.50 at reading 1 and 13.50 at reading 5.",
+         4, "10.309"},
+        {"M11 second 1.65", 0, 1, "1.65",
+         "Swell (mm) of mold M11 at reading 2 (1.65) turns the specimen's height back by over 1 % of \"Height of "
+         "Sample\" 11.64 cm: a soaked specimen swells or settles one way; check it.",
+         1, "-9.321"},
+        {"M11 last 1.31", 0, 4, "1.31",
+         "Swell (mm) of mold M11 at reading 5 (1.31) turns the specimen's height back by over 1 % of \"Height of "
+         "Sample\" 11.64 cm: a soaked specimen swells or settles one way; check it.",
+         4, "-9.613"},
+        {"M11 first 10.50", 0, 0, "10.50", nullptr, 4, "2.234"},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path =
+            projectDatabasePath(dataDir.path(), QStringLiteral("TAMSEL_"), QStringLiteral("Molds%1").arg(++made));
+        ASSERT_TRUE(makeTamselLargeFixture(ProgramFolder(), path));
+        open(path);
+        find<QTabWidget>("SSTData")->setCurrentIndex(1);
+        settle();
+        if (c.typed) {
+            // The swell editor starts at the first reading's date; Right passes the time to mold M11's dial.
+            typeInto("cmdInput2", "txtData2", c.reading, 2 + c.mold, QString::fromLatin1(c.typed));
+            handPress("cmdStop2");
+        }
+        boxes.clear();
+        handPress("cmdcalculate");
+        QString said;
+        for (const Messages::Box &b : boxes.boxes())
+            said += b.text + u'\n';
+        if (c.said) {
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.said))) << said.toStdString();
+        } else {
+            EXPECT_FALSE(said.contains(QStringLiteral("other molds soaked with it"))) << said.toStdString();
+            EXPECT_FALSE(said.contains(QStringLiteral("turns the specimen's height back"))) << said.toStdString();
+        }
+        for (const Messages::Box &b : boxes.boxes())
+            EXPECT_LE(shownRows(b), 5);
+        EXPECT_EQ(grid("MSHSwell")->textMatrix(kTamselFirstSwellRow + c.shownAt, 4 + 2 * c.mold),
+                  QString::fromLatin1(c.swell));
+    }
+}
+
 // Blows of mold A1 that tell no method ("56 4") and no Max. Density: "Plot Graph" names both; bringing the Graph and
 // Summary pages forward again and again on the same inputs says neither again.
 TEST_F(TamselFormTest, VisitsOfTheGraphAndSummaryPagesRepeatNoWarning)
