@@ -5,7 +5,7 @@
 // a warning again on tabs, "Calculate", graphs and previews while no input changed, no press takes over five times the
 // processor time of opening the form on its project (the slowest of three openings), and a save gives the results a
 // fresh form worked out by hand saves. What the screen shows is judged against a fresh form at every save and after
-// one step in three that changed a typed place. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a
+// every step that changed a typed place or chose an option. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a
 // failing walk names both, to be run again as it was, and GV_WALK_TRACE prints each step with the open editors, for
 // following it.
 #include "frame/entry/celleditor.h"
@@ -781,6 +781,7 @@ protected:
     // A check box or radio button pressed, or a combo box's list opened and the next entry taken with the keys.
     void chooseOption(std::mt19937 &pick)
     {
+        m_changedSinceJudged = true; // an option may change what the results are worked from
         if (pick() % 2 && !m_checks.isEmpty()) {
             QAbstractButton *b = m_checks[int(pick() % unsigned(m_checks.size()))];
             m_walked << QStringLiteral("a press on %1 \"%2\"").arg(b->objectName(), b->text().remove(u'&'));
@@ -1547,7 +1548,6 @@ protected:
     std::mt19937 m_datePick{7};              // the date steps' own draws, so that the walk's other steps draw as before
     std::mt19937 m_pacePick{11};             // the draws of the steps walked at typing pace, apart for the same reason
     int m_keyGapMs = 0;                      // the step's keys and presses come this far apart; 0: at once
-    std::mt19937 m_probePick{13};            // the steps after which the screen is judged by a save, apart too
     bool m_changedSinceJudged = false;       // a typed place changed since the screen was last judged
     QHash<const QDateEdit *, QDate> m_dates; // the date each date box was left at by the walk's date steps
     QHash<const QDateEdit *, QDate> m_savedDates; // the same as the last save that held the account whole
@@ -1606,11 +1606,11 @@ TEST_P(RandomWalk, TypedValuesStayWhereTheyWereTypedAndSaveAsAFreshFormSaves)
         settleLines();
         check(before, specimenBefore);
         checkAccount();
-        // The screen is judged between saves too: once a typed place has changed and nothing typed waits, one step in
-        // three is followed by a save that compares what the screen shows with what a fresh form works out from the
+        // The screen is judged between saves too: after every step that changed a typed place or chose an option,
+        // once nothing typed waits, a save compares what the screen shows with what a fresh form works out from the
         // same inputs.
         m_changedSinceJudged = m_changedSinceJudged || held() != before;
-        if (m_faults.isEmpty() && m_changedSinceJudged && !typingWaits() && m_probePick() % 3 == 0) {
+        if (m_faults.isEmpty() && m_changedSinceJudged && !typingWaits()) {
             m_changedSinceJudged = false;
             saveAndCompare(QStringLiteral("the toolbar's save, judging the screen"));
             if (trace)
