@@ -99,12 +99,6 @@ const std::vector<KnownFailure> kKnownSlipFailures = {
     {"Tamsel", "M11 Swell mm", "slip of the hand taken without a word"},
     {"Tamsel", "M12 Swell mm", "slip of the hand taken without a word"},
     {"Tamsel", "M13 Swell mm", "slip of the hand taken without a word"},
-    // A calibration point is not yet judged against the line through the others, nor the first reading of a column
-    // against its falling order, nor the first elapsed time strictly against the next.
-    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "slip of the hand taken without a word"},
-    {"Hydrometer", "Length from Tip to Hydrometer Reading (L+h) ,cm", "slip of the hand taken without a word"},
-    {"Hydrometer", "Elapsed Time,min", "slip of the hand taken without a word"},
-    {"Hydrometer", "For 152H R", "slip of the hand taken without a word"},
 };
 
 // `input`: the slipped input's caption, or those of several slipped at once joined by " + ".
