@@ -1527,3 +1527,132 @@ TEST_F(HydrometerFormTest, AnElapsedTimeOutOfTheClocksOrderIsNamedAndGivesNoSize
 
 } // namespace
 } // namespace gv
+
+namespace gv {
+namespace {
+
+// The laboratory's large test (100 g of clay read 79 times; calibration R 0, 20, 40 and 60 at L+h 24.5, 21.2, 17.9
+// and 14.7, h 14, so Curve A depths 17.5, 14.2, 10.9 and 7.7) with one slip of the hand typed through the grids, then
+// "Calculate/Plot" and "Calculate". A calibration point off the straight line through the other three is named with
+// its row and left out of both lines: R 20 typed 2 or 0 leaves R 0, 40 and 60, whose line is H = 17.486 - 0.164 R
+// (slope -305.33 / 1866.67 = -0.16357, intercept 12.033 + 0.16357 x 33.33 = 17.486), 2.96 cm above 14.2 at R 2 and
+// 3.29 at R 0; row 2 (0.25 min, no time, Curve A) has Rc = 1.5 + 58 - 5.5 = 54 and H = 17.486 - 0.164 x 54 = 8.630.
+// L+h 24.5 typed 21.2 (the neighbour's) leaves R 20, 40 and 60: H = 17.433 - 0.1625 R, 3.23 cm above 14.2 at R 0.
+// The first reading R 58 typed 5.8 or 5 stands far below the 55.5 read after it: readings fall as the grains settle,
+// so it is named and gives no Rc, H or D. The first elapsed time 0.25 typed 0.5 is that of row 3 as well: both are
+// named and give no D.
+TEST_F(HydrometerFormTest, ASlipInTheCalibrationOrTheFirstReadingsIsNamedWithItsRow)
+{
+    const struct {
+        const char *what;
+        const char *input; // the grid's entry button and editor
+        int downs, rights; // the keys that take the editor from its first cell to the slipped one
+        const char *typed, *button, *said;
+        const char *a0;    // Curve A's intercept after "Calculate/Plot"
+        const char *h2;    // H of reading row 2 after "Calculate"
+        QList<int> noSize; // reading rows given no D
+    } cases[] = {
+        {"calibration R 20 typed 2",
+         "cmdInput",
+         1,
+         0,
+         "2",
+         "cmdcal1",
+         "Calibration row 2: \"Hydrometer Reading\" 2 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 2.96 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.486",
+         "8.630",
+         {}},
+        {"calibration R 20 typed 0",
+         "cmdInput",
+         1,
+         0,
+         "0",
+         "cmdcal1",
+         "Calibration row 2: \"Hydrometer Reading\" 0 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 3.29 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.486",
+         "8.630",
+         {}},
+        {"calibration L+h 24.5 typed 21.2",
+         "cmdInput",
+         0,
+         1,
+         "21.2",
+         "cmdcal1",
+         "Calibration row 1: \"Hydrometer Reading\" 0 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 3.23 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.433",
+         nullptr,
+         {}},
+        {"first reading 58 typed 5.8",
+         "cmdInput1",
+         1,
+         3,
+         "5.8",
+         "cmdCal",
+         "row 2: the For 152H R 5.8 breaks the falling order of the readings (they fall as the grains settle): no Rc, "
+         "%Finer, %F', H or D.",
+         "17.480",
+         "",
+         {2}},
+        {"first reading 58 typed 5",
+         "cmdInput1",
+         1,
+         3,
+         "5",
+         "cmdCal",
+         "row 2: the For 152H R 5 breaks the falling order of the readings (they fall as the grains settle): no Rc, "
+         "%Finer, %F', H or D.",
+         "17.480",
+         "",
+         {2}},
+        {"first elapsed time 0.25 typed 0.5",
+         "cmdInput1",
+         1,
+         2,
+         "0.5",
+         "cmdCal",
+         "row 2: the Elapsed Time,min 0.5 is that of row 3 as well, and a reading is taken once at each time: no D.",
+         "17.480",
+         "8.678",
+         {2, 3}},
+    };
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("L1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(makeHydrometerLargeFixture(programDir.path(), path));
+        open(path);
+        ReadingsGrid *g = grid("MSHSize");
+        ASSERT_EQ(g->textMatrix(2, SizeR152), "58");
+        ASSERT_FALSE(g->textMatrix(3, SizeDiameter).isEmpty());
+        const bool calibration = QLatin1String(c.input) == QLatin1String("cmdInput");
+        typeInto(c.input, calibration ? "txtData" : "txtData1", c.downs, c.rights, QString::fromLatin1(c.typed));
+        handPress(calibration ? "cmdStop" : "cmdStop1");
+        boxes.clear();
+        handClickShown(find<QPushButton>(c.button));
+        closeOtherWindows(&form);
+        EXPECT_EQ(boxes.count(), 1);
+        if (boxes.count() == 0)
+            continue;
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.said), Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5) << text.toStdString();
+        EXPECT_EQ(box("txta0")->text(), QString::fromLatin1(c.a0));
+        if (calibration) {
+            EXPECT_EQ(box("txtb0")->text().isEmpty(), false);
+            boxes.clear();
+            handClickShown(find<QPushButton>("cmdCal"));
+            closeOtherWindows(&form);
+        }
+        if (c.h2)
+            EXPECT_EQ(g->textMatrix(2, SizeDepth), QString::fromLatin1(c.h2));
+        for (int row : c.noSize)
+            EXPECT_EQ(g->textMatrix(row, SizeDiameter), "") << row;
+        EXPECT_FALSE(g->textMatrix(4, SizeDiameter).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace gv
