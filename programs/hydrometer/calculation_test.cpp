@@ -773,3 +773,96 @@ TEST(HydrometerSizeEditor, KeysByType)
 }
 
 } // namespace
+
+namespace {
+
+// The calibration points of a 152H, depths 16.5 - 0.2 R at R 0, 10, 20 and 30 (L+h 23.5 to 17.5, h 14): two of them
+// slipped (L+h 25.5 for 21.5, R 3 for 30) lie off any line through the others, so no one can be told and no line is
+// fitted; one slipped by less than half a centimetre (L+h 21.8 for 21.5, 0.3 cm off) is a point the stem can give,
+// fitted without a word.
+TEST(HydrometerCalibration, PointsOffOneLineWithNoneToTellFitNoLine)
+{
+    TextTable two = calibration({{"0", "23.5", "14"}, {"10", "25.5", "14"}, {"20", "19.5", "14"}, {"3", "17.5", "14"}});
+    const auto r = gv::CalculateCalibration(two, HydrometerType::H152, QStringLiteral("0.81"));
+    const QString said = r.messages.join(u'\n');
+    EXPECT_TRUE(said.contains("Calibration rows 1-4: the points of each \"Hydrometer Reading\" with its \"Length from "
+                              "Tip to Hydrometer Reading\" lie off one straight line by more than 0.5 cm"))
+        << said.toStdString();
+    EXPECT_FALSE(r.plot.curveA.has_value()) << said.toStdString();
+    EXPECT_EQ(r.a0, "");
+    TextTable off = calibration({{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"3", "17.5", "14"}});
+    TextTable near =
+        calibration({{"0", "23.5", "14"}, {"10", "21.8", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}});
+    // R 30 typed 3: its depth 17.5 - 7 = 10.5 lies 5.4 cm below the line 16.5 - 0.2 R through the other three, 15.9
+    // at R 3.
+    const auto one = gv::CalculateCalibration(off, HydrometerType::H152, QStringLiteral("0.81"));
+    EXPECT_EQ(one.messages.value(0),
+              "Calibration row 4: \"Hydrometer Reading\" 3 with \"Length from Tip to Hydrometer Reading\" 17.5 lies "
+              "5.40 cm off the straight line through the other points: left out of both lines.");
+    EXPECT_EQ(one.a0, "16.500");
+    EXPECT_EQ(one.b0, "(-0.200)");
+    const auto kept = gv::CalculateCalibration(near, HydrometerType::H152, QStringLiteral("0.81"));
+    EXPECT_TRUE(kept.messages.isEmpty()) << kept.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(kept.fitted());
+}
+
+// Readings fall as the grains settle (Cm 0.5, Cd 2.0: Rc = R - 1.5): one slipped below those after it, or below the
+// one before by far, is named with its row and gives no Rc, %Finer, H or D; a plateau and a rise of two divisions (the
+// room cooling) are readings of the test, worked without a word. The 151H reads R = 1000 (r - 1).
+TEST(HydrometerGrainSize, AReadingThatBreaksTheFallingOrderIsNamedAndGivesNothing)
+{
+    const struct {
+        const char *name;
+        HydrometerType type;
+        std::vector<Reading> rows;
+        int named; // the row named; 0: none
+        const char *said;
+    } cases[] = {
+        {"the first reading a tenth",
+         HydrometerType::H152,
+         {{"", "0.5", "", "4.5", "20"}, {"", "1", "", "43", "20"}, {"", "2", "", "41", "20"}},
+         2,
+         "row 2: the For 152H R 4.5 breaks the falling order of the readings"},
+        {"a middle reading a tenth",
+         HydrometerType::H152,
+         {{"", "0.5", "", "45", "20"},
+          {"", "1", "", "4.3", "20"},
+          {"", "2", "", "41", "20"},
+          {"", "4", "", "39", "20"}},
+         3,
+         "row 3: the For 152H R 4.3 breaks the falling order of the readings"},
+        {"a 151H's first reading with a digit slipped",
+         HydrometerType::H151,
+         {{"", "0.5", "1.005", "", "20"}, {"", "1", "1.023", "", "20"}, {"", "2", "1.021", "", "20"}},
+         2,
+         "row 2: the For 151H r 1.005 breaks the falling order of the readings"},
+        {"a plateau and a rise of two divisions",
+         HydrometerType::H152,
+         {{"", "0.5", "", "45", "20"},
+          {"", "1", "", "43", "20"},
+          {"", "2", "", "43", "20"},
+          {"", "4", "", "45", "20"},
+          {"", "8", "", "40", "20"}},
+         0,
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable g = readings(c.rows);
+        const auto result = gv::CalculateGrainSize(g, inputs(c.type));
+        const QString said = result.messages.join(u'\n');
+        if (c.said)
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.said), Qt::CaseInsensitive)) << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        for (int r = 2; r < int(c.rows.size()) + 2; ++r)
+            for (int col : {int(gv::SizeRc), int(gv::SizePercent), int(gv::SizeDepth), int(gv::SizeDiameter)})
+                EXPECT_EQ(g.cell(r, col).isEmpty(), r == c.named) << r << ", " << col;
+    }
+    // Rc of the plateau's rise, 45 - 1.5 = 43.50, as worked.
+    TextTable g = readings(cases[3].rows);
+    gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
+    EXPECT_EQ(g.cell(5, gv::SizeRc), "43.50");
+}
+
+} // namespace
