@@ -508,12 +508,13 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     };
     if (onLine.undecided) {
         result.messages.removeAll(kOnlyCurveA);
-        result.messages << QStringLiteral("Calibration rows 1-4: the points of each \"%1\" with its \"%2\" lie off "
-                                          "one straight line by more than %3 cm, and no one of them can be told the "
-                                          "slipped one.")
-                               .arg(QString::fromLatin1(kCalibrationCaptions[CalReading]),
-                                    QString::fromLatin1(kCalibrationCaptions[CalLength]),
-                                    readableNumber(kCalibrationLineTolerance))
+        result.offLine =
+            QStringLiteral("Calibration rows 1-4: the points of each \"%1\" with its \"%2\" lie off one "
+                           "straight line by more than %3 cm, and no one of them can be told the slipped "
+                           "one.")
+                .arg(QString::fromLatin1(kCalibrationCaptions[CalReading]),
+                     QString::fromLatin1(kCalibrationCaptions[CalLength]), readableNumber(kCalibrationLineTolerance));
+        result.messages << result.offLine
                         << QStringLiteral("No calibration line was fitted; \"Calculate\" needs both lines.");
         return result;
     }
@@ -539,10 +540,11 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
     }
     if (leftOut >= 0) {
         const double off = std::abs(plot.ha[leftOut] - (plot.curveA->intercept + plot.curveA->slope * plot.r[leftOut]));
-        result.messages.prepend(QStringLiteral("Calibration row %1: %2 lies %3 cm off the straight line through the "
-                                               "other points: left out of both lines.")
-                                    .arg(leftOut + 1)
-                                    .arg(pointOf(leftOut), Format(off, u"0.00")));
+        result.offLine = QStringLiteral("Calibration row %1: %2 lies %3 cm off the straight line through the other "
+                                        "points: left out of both lines.")
+                             .arg(leftOut + 1)
+                             .arg(pointOf(leftOut), Format(off, u"0.00"));
+        result.messages.prepend(result.offLine);
     }
     result.a0 = Format(plot.curveA->intercept, u"0.000");
     result.b0 = u'(' + Format(plot.curveA->slope, u"0.000") + u')';
@@ -1092,7 +1094,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                 result.ownCellRows << r;
         }
     // A message of at most five lines: the rows beyond the room left are named together.
-    const int room = startTyped.isEmpty() ? 4 : 3;
+    const int room = std::max(1, int((startTyped.isEmpty() ? 4 : 3) - in.calibrationLines.size()));
     if (lines.size() > room) {
         const qsizetype kept = room - 1;
         QList<int> more;
@@ -1109,7 +1111,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                        .arg(namedRuns(more, QStringLiteral("row"), QStringLiteral("rows"))));
     }
     result.messages = lines;
-    if (lines.size() == 1 && startTyped.isEmpty()) {
+    if (lines.size() == 1 && startTyped.isEmpty() && in.calibrationLines.isEmpty()) {
         // A single line needs no heading: it names the table in front ("Grain Size Data", all readings: ...).
         QString line = lines.constFirst();
         line[0] = line[0].toLower();
@@ -1122,6 +1124,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             QStringLiteral("Row 1 is the start of the test: %1 typed there %2 kept but not used; "
                            "type the first reading in row 2.")
                 .arg(listed(startTyped), startTyped.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+    result.messages = in.calibrationLines + result.messages;
     return result;
 }
 

@@ -150,6 +150,9 @@ struct CalibrationResult {
     // The equation boxes: intercept "0.000" and "(" slope ")" of each curve; blank without a fit.
     QString a0, b0, a1, b1;
     QStringList messages;
+    // The line of `messages` naming a point off the straight line through the others, or points off one line with
+    // none to tell; empty when the points lie on their line.
+    QString offLine;
     bool fitted() const { return plot.curveA && plot.curveB; }
 };
 // The line a calibration says when Curve A is fitted and Curve B is not (V/(2A) or a Curve B depth missing).
@@ -178,6 +181,8 @@ struct GrainSizeInputs {
     HydrometerType type = HydrometerType::None;
     QString gs, f200, ws, ct, cm, cd;
     QString a0, b0, a1, b1; // the equation boxes of both curves
+    // Lines of the calibration said ahead of the readings' (a point left out of the lines), within the five lines.
+    QStringList calibrationLines;
 };
 
 struct GrainSizeResult {

@@ -1537,6 +1537,7 @@ namespace {
 // its row and left out of both lines: R 20 typed 2 or 0 leaves R 0, 40 and 60, whose line is H = 17.486 - 0.164 R
 // (slope -305.33 / 1866.67 = -0.16357, intercept 12.033 + 0.16357 x 33.33 = 17.486), 2.96 cm above 14.2 at R 2 and
 // 3.29 at R 0; row 2 (0.25 min, no time, Curve A) has Rc = 1.5 + 58 - 5.5 = 54 and H = 17.486 - 0.164 x 54 = 8.630.
+// "Calculate" pressed alone says the point left out as well.
 // L+h 24.5 typed 21.2 (the neighbour's) leaves R 20, 40 and 60: H = 17.433 - 0.1625 R, 3.23 cm above 14.2 at R 0.
 // The first reading R 58 typed 5.8 or 5 stands far below the 55.5 read after it: readings fall as the grains settle,
 // so it is named and gives no Rc, H or D. The first elapsed time 0.25 typed 0.5 is that of row 3 as well: both are
@@ -1558,6 +1559,17 @@ TEST_F(HydrometerFormTest, ASlipInTheCalibrationOrTheFirstReadingsIsNamedWithIts
          0,
          "2",
          "cmdcal1",
+         "Calibration row 2: \"Hydrometer Reading\" 2 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 2.96 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.486",
+         "8.630",
+         {}},
+        {"calibration R 20 typed 2, then Calculate alone",
+         "cmdInput",
+         1,
+         0,
+         "2",
+         "cmdCal",
          "Calibration row 2: \"Hydrometer Reading\" 2 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 2.96 cm "
          "off the straight line through the other points: left out of both lines.",
          "17.486",
