@@ -111,8 +111,8 @@ std::optional<double> slopeText(const QString &text)
 
 const char *const kCalibrationCaptions[kCalibrationGridCols] = {
     "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R", "Curve A", "Curve B"};
-// How far a calibration point may lie from the line through the others: three times the millimetre each length is
-// measured to, with the reading's half division; a slip of a reading or a length moves a point by centimetres.
+// How far a calibration point may lie from the line through the others: five times the millimetre each length is
+// measured to; a slip of a reading or a length moves a point by centimetres.
 constexpr double kCalibrationLineTolerance = 0.5; // cm
 // How far a reading may stand above the one before it: a room cooling some degrees between two readings raises a
 // reading by up to about two divisions (the water's density, as the temperature corrections of both types show).
