@@ -43,7 +43,7 @@ TEST(HydrometerSetup, JarAndVolume)
         EXPECT_EQ(gv::jarCrossSection(QString::fromLatin1(typed), slip), QString()) << typed;
         EXPECT_EQ(slip.lines(), QStringList{QStringLiteral("Sedimentation Jar Diameter ,cm %1 gives a cross section of "
                                                            "%2 sq.cm, which no jar has (a cross section of a jar "
-                                                           "of 5 to 200 sq.cm): the cross section is left blank.")
+                                                           "of 20 to 80 sq.cm): the cross section is left blank.")
                                                 .arg(QString::fromLatin1(typed), QString::fromLatin1(section))});
     }
     struct Case {

@@ -65,7 +65,7 @@ protected:
 };
 
 // The fixture's jar diameter 6.35 typed 82.5 (the point slipped, and the wrong unit besides): 82.5^2 x 22/7 / 4 =
-// 5347.77 sq.cm, no jar's (5 to 200). Enter names it with the diameter and leaves the cross section and V/(2A)
+// 5347.77 sq.cm, no jar's (20 to 80). Enter names it with the diameter and leaves the cross section and V/(2A)
 // blank; "Calculate/Plot" then fits Curve A alone.
 TEST_F(HydrometerFormTest, AJarCrossSectionNoJarHasIsNamedWithItsDiameterAndLeftBlank)
 {
@@ -82,7 +82,7 @@ TEST_F(HydrometerFormTest, AJarCrossSectionNoJarHasIsNamedWithItsDiameterAndLeft
     for (const auto &b : boxes.boxes())
         said << b.text;
     EXPECT_EQ(said.join(u'\n').count(QStringLiteral("gives a cross section of 5347.77 sq.cm, which no jar has (a "
-                                                    "cross section of a jar of 5 to 200 sq.cm)")),
+                                                    "cross section of a jar of 20 to 80 sq.cm)")),
               1)
         << said.join(u'\n').toStdString();
     EXPECT_EQ(box("txtsec")->text(), "");
@@ -976,27 +976,28 @@ TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormA
     EXPECT_EQ(reading6(path, "hydro_d"), "0.016173");
 }
 
-// V2 changed from 567 to 676.79 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
+// V2 changed from 567 to 600 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
 // V/(2A), and the save stores the depths and diameters it gives beside the new V and V/(2A).
 TEST_F(HydrometerFormTest, AChangedV2MovesCurveBOnItsPageAndInTheSavedReadings)
 {
     const QString path = openFixture();
     showPageOf(box("txtV2"));
-    typeIntoBox("txtV2", QStringLiteral("676.79"));
-    // V = 676.79 - 500 = 176.79; V/(2A) = 176.79 / (2 x 31.68) = 2.790.
-    ASSERT_EQ(box("txtV")->text(), "176.79");
-    ASSERT_EQ(box("txtV2A")->text(), "2.79");
+    typeIntoBox("txtV2", QStringLiteral("600"));
+    // V = 600 - 500 = 100; V/(2A) = 100 / (2 x 31.68) = 1.578.
+    ASSERT_EQ(box("txtV")->text(), "100");
+    ASSERT_EQ(box("txtV2A")->text(), "1.58");
     showPageOf(box("txta1"));
-    // Curve B's intercept: Curve A's 17.48 less 2.79.
-    EXPECT_EQ(box("txta1")->text(), "14.690");
-    EXPECT_EQ(box("txtb1")->text(), "(-0.163)");
+    // Curve B's intercept: Curve A's 17.48 less 1.58; its slope -1308 / 8000 = -0.1635 lies at the half, and the
+    // single-precision sums of these depths hold it as (-0.164).
+    EXPECT_EQ(box("txta1")->text(), "15.900");
+    EXPECT_EQ(box("txtb1")->text(), "(-0.164)");
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT hydro_v2a FROM HYDRO")), "2.79");
-    // H = 14.69 - 0.163 x 32 = 9.474; D = 0.01301 x sqrt(9.474 / 4) = 0.020022.
-    EXPECT_EQ(reading6(path, "hydro_h"), "9.474");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT hydro_v2a FROM HYDRO")), "1.58");
+    // H = 15.90 - 0.164 x 32 = 10.652; D = 0.01301 x sqrt(10.652 / 4) = 0.021231.
+    EXPECT_EQ(reading6(path, "hydro_h"), "10.652");
     EXPECT_EQ(reading6(path, "hydro_k"), "0.013010");
-    EXPECT_EQ(reading6(path, "hydro_d"), "0.020022");
+    EXPECT_EQ(reading6(path, "hydro_d"), "0.021231");
 }
 
 // The jar's diameter, V1 or V2 mistyped leaves V/(2A) and Curve B without a value, and only them: Curve A comes of
@@ -1269,7 +1270,7 @@ TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsA
 
 // A calibration value no hydrometer gives, typed into the fixture: the depth or R it gives is left blank on the form
 // and named with the inputs it comes of, and no line is fitted to it. L+h of row 1 typed 0.245: Curve A =
-// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V = 567 - 5 = 562 cm3, more than any hydrometer displaces (10 to 200),
+// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V = 567 - 5 = 562 cm3, more than any hydrometer displaces (40 to 120),
 // so V/(2A) and Curve B are not worked out. The reading of row 2 typed 1e300: its R lies beyond the single precision
 // the lines are fitted in. V2 typed 1e300: V likewise. A fault of Curve B alone keeps Curve A fitted
 // (17.480 - 0.163 R).
@@ -1294,7 +1295,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              typeIntoBox("txtV1", QStringLiteral("5"));
          },
          "V, the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1), is 562 cm3, "
-         "beyond a hydrometer's volume of 10 to 200 cm3: V and V/(2A) are left blank.",
+         "beyond a hydrometer's volume of 40 to 120 cm3: V and V/(2A) are left blank.",
          "4,5", true},
         {"the reading of row 2 typed 1e300",
          [this] {
@@ -1308,7 +1309,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              typeIntoBox("txtV2", QStringLiteral("1e300"));
          },
          "V, the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1), is 1E+300 cm3, "
-         "beyond a hydrometer's volume of 10 to 200 cm3: V and V/(2A) are left blank.",
+         "beyond a hydrometer's volume of 40 to 120 cm3: V and V/(2A) are left blank.",
          "txtV2A", true},
     };
     for (const auto &c : cases) {
