@@ -740,11 +740,14 @@ QList<PhysicalPlace> hydrometer()
               "across keeps any such jar");
     const PhysicalRange volume =
         range(40, 120, "cm3", "the bulb and stem of a 151H or 152H displace about 60 to 70 cm3, of the like 40 to 120");
+    const PhysicalRange fall = range(0.25, 3, "cm",
+                                     "V/(2A), the fall of the water as the bulb goes in, of those volumes over twice "
+                                     "those cross sections: about 0.6 cm for a usual jar");
     QList<PhysicalPlace> t{cells(s, 1, 10, start),
                            cells(s, 1, 11, start),
                            box("txtsec", jar),
                            box("txtV", volume),
-                           box("txtV2A", kHalfVolumeOverAreaCm),
+                           box("txtV2A", fall),
                            cells(c, kAny, 3, kHydrometerReading),
                            cells(c, kAny, 4, kHydrometerDepthCm),
                            cells(c, kAny, 5, kHydrometerDepthCm),

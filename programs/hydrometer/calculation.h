@@ -72,7 +72,8 @@ inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc,       SizePercent
 // g/l and a 151H 0.995 to 1.038, with room for the corrections; a grain it weighs passed the No. 200 sieve.
 inline const QuantityBounds kJarSectionBounds{20, 80, QStringLiteral("a cross section of a jar of 20 to 80")};
 inline const QuantityBounds kVolumeBounds{40, 120, QStringLiteral("a hydrometer's volume of 40 to 120 cm3")};
-inline const QuantityBounds kVolumeTermBounds{0, 10, QStringLiteral("a fall of the water V/(2A) of 0 to 10 cm")};
+// V/(2A) of those volumes over twice those cross sections: 40 / 160 to 120 / 40 cm.
+inline const QuantityBounds kVolumeTermBounds{0.25, 3, QStringLiteral("a fall of the water V/(2A) of 0.25 to 3 cm")};
 inline constexpr double kMostDepth = 45; // cm
 inline const QuantityBounds kDepthBounds{0, kMostDepth, QStringLiteral("a depth of 0 to 45 cm")};
 inline constexpr double kLeastReading = -10, kMostReading = 70;
