@@ -90,7 +90,10 @@ QList<int> jumpsAgainstNeighbours(const Readings &values, double factor, double 
 namespace {
 
 // The readings that break the order `before` keeps between each reading and the next.
-QList<int> outOfOrder(const Readings &values, const std::function<bool(double, double)> &before)
+// `furtherOfTwo`: where either of two would do, the one standing further from the reading on its other side (none
+// there: 0) is named, else the later.
+QList<int> outOfOrder(const Readings &values, const std::function<bool(double, double)> &before,
+                      bool furtherOfTwo = false)
 {
     const Present p = present(values);
     const qsizetype n = p.value.size();
@@ -101,7 +104,13 @@ QList<int> outOfOrder(const Readings &values, const std::function<bool(double, d
         // Of the two, name the one whose removal puts the column back in order, the later where either would.
         const bool withoutThis = i + 1 >= n || before(p.value[i - 1], p.value[i + 1]);
         const bool withoutEarlier = i < 2 || before(p.value[i - 2], p.value[i]);
-        const int named = !withoutThis && withoutEarlier ? p.index[i - 1] : p.index[i];
+        bool earlier = !withoutThis && withoutEarlier;
+        if (furtherOfTwo && withoutThis && withoutEarlier) {
+            const double earlierOff = i >= 2 ? std::abs(p.value[i - 1] - p.value[i - 2]) : 0;
+            const double laterOff = i + 1 < n ? std::abs(p.value[i + 1] - p.value[i]) : 0;
+            earlier = earlierOff > laterOff;
+        }
+        const int named = earlier ? p.index[i - 1] : p.index[i];
         if (!broken.contains(named))
             broken << named;
     }
@@ -117,7 +126,8 @@ QList<int> outOfRisingOrder(const Readings &values, bool strictly)
 
 QList<int> outOfFallingOrder(const Readings &values, double tolerance)
 {
-    return outOfOrder(values, [tolerance](double a, double b) { return b <= a + tolerance; });
+    return outOfOrder(
+        values, [tolerance](double a, double b) { return b <= a + tolerance; }, true);
 }
 
 QList<std::pair<int, int>> outOfPairOrder(int count, const std::function<bool(int, int)> &against)

@@ -42,7 +42,8 @@ QList<int> outOfRisingOrder(const Readings &values, bool strictly = true);
 
 // The readings that break a column that must fall (a hydrometer read as the grains settle), a reading standing more
 // than `tolerance` above the one before it (what the room's warming and cooling moves a reading by), named as
-// outOfRisingOrder names them.
+// outOfRisingOrder names them, save that where either of two would do, the one standing further from the reading on
+// its other side is named (a reading a tenth of the rest just before the last one, not the last).
 QList<int> outOfFallingOrder(const Readings &values, double tolerance = 0);
 
 // Points that must keep an order two at a time (a wetter soil takes fewer blows; water weighs less warmer): while two

@@ -73,6 +73,9 @@ TEST(ReadingJudge, TheReadingThatBreaksAFallingColumnIsNamedPastItsTolerance)
     // as is 53 typed 5.3 in the middle; the first reading itself is judged.
     EXPECT_EQ(outOfFallingOrder(readings({5.8, 55.5, 53, 51}), 3), QList<int>{0});
     EXPECT_EQ(outOfFallingOrder(readings({58, 55.5, 5.3, 51, 49}), 3), QList<int>{2});
+    // Before the last reading (43, 4.1, 41): either would put the column in order; the 4.1, 38.9 below the 43
+    // before it, is named, not the last reading.
+    EXPECT_EQ(outOfFallingOrder(readings({45, 43, 4.1, 41}), 3), QList<int>{2});
     // A plateau (equal readings) and a rise within the tolerance (the room cooling) keep the order; blanks pass.
     EXPECT_TRUE(outOfFallingOrder(readings({58, 55.5, 55.5, 53}), 3).isEmpty());
     EXPECT_TRUE(outOfFallingOrder(readings({20, 19, 21, NAN, 18}), 3).isEmpty());

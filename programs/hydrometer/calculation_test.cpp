@@ -831,6 +831,14 @@ TEST(HydrometerGrainSize, AReadingThatBreaksTheFallingOrderIsNamedAndGivesNothin
           {"", "4", "", "39", "20"}},
          3,
          "row 3: the For 152H R 4.3 breaks the falling order of the readings"},
+        {"the reading before the last a tenth",
+         HydrometerType::H152,
+         {{"", "0.5", "", "45", "20"},
+          {"", "1", "", "43", "20"},
+          {"", "2", "", "4.1", "20"},
+          {"", "4", "", "41", "20"}},
+         4,
+         "row 4: the For 152H R 4.1 breaks the falling order of the readings"},
         {"a 151H's first reading with a digit slipped",
          HydrometerType::H151,
          {{"", "0.5", "1.005", "", "20"}, {"", "1", "1.023", "", "20"}, {"", "2", "1.021", "", "20"}},
@@ -860,7 +868,7 @@ TEST(HydrometerGrainSize, AReadingThatBreaksTheFallingOrderIsNamedAndGivesNothin
                 EXPECT_EQ(g.cell(r, col).isEmpty(), r == c.named) << r << ", " << col;
     }
     // Rc of the plateau's rise, 45 - 1.5 = 43.50, as worked.
-    TextTable g = readings(cases[3].rows);
+    TextTable g = readings(cases[4].rows);
     gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
     EXPECT_EQ(g.cell(5, gv::SizeRc), "43.50");
 }
