@@ -87,11 +87,16 @@ QList<int> jumpsAgainstNeighbours(const Readings &values, double factor, double 
     return jumps;
 }
 
-QList<int> outOfRisingOrder(const Readings &values, bool strictly)
+namespace {
+
+// The readings that break the order `before` keeps between each reading and the next.
+// `furtherOfTwo`: where either of two would do, the one standing further from the reading on its other side (none
+// there: 0) is named, else the later.
+QList<int> outOfOrder(const Readings &values, const std::function<bool(double, double)> &before,
+                      bool furtherOfTwo = false)
 {
     const Present p = present(values);
     const qsizetype n = p.value.size();
-    const auto before = [&](double a, double b) { return strictly ? a < b : a <= b; };
     QList<int> broken;
     for (qsizetype i = 1; i < n; ++i) {
         if (before(p.value[i - 1], p.value[i]))
@@ -99,11 +104,30 @@ QList<int> outOfRisingOrder(const Readings &values, bool strictly)
         // Of the two, name the one whose removal puts the column back in order, the later where either would.
         const bool withoutThis = i + 1 >= n || before(p.value[i - 1], p.value[i + 1]);
         const bool withoutEarlier = i < 2 || before(p.value[i - 2], p.value[i]);
-        const int named = !withoutThis && withoutEarlier ? p.index[i - 1] : p.index[i];
+        bool earlier = !withoutThis && withoutEarlier;
+        if (furtherOfTwo && withoutThis && withoutEarlier) {
+            const double earlierOff = i >= 2 ? std::abs(p.value[i - 1] - p.value[i - 2]) : 0;
+            const double laterOff = i + 1 < n ? std::abs(p.value[i + 1] - p.value[i]) : 0;
+            earlier = earlierOff > laterOff;
+        }
+        const int named = earlier ? p.index[i - 1] : p.index[i];
         if (!broken.contains(named))
             broken << named;
     }
     return broken;
+}
+
+} // namespace
+
+QList<int> outOfRisingOrder(const Readings &values, bool strictly)
+{
+    return outOfOrder(values, [strictly](double a, double b) { return strictly ? a < b : a <= b; });
+}
+
+QList<int> outOfFallingOrder(const Readings &values, double tolerance)
+{
+    return outOfOrder(
+        values, [tolerance](double a, double b) { return b <= a + tolerance; }, true);
 }
 
 QList<std::pair<int, int>> outOfPairOrder(int count, const std::function<bool(int, int)> &against)
@@ -134,6 +158,70 @@ QList<std::pair<int, int>> outOfPairOrder(int count, const std::function<bool(in
         taken << std::pair{worst, other};
     }
     return taken;
+}
+
+ReplicateJudgement offTheLine(const Readings &x, const Readings &y, double tolerance)
+{
+    QList<int> index;
+    QList<double> xs, ys;
+    for (int i = 0; i < std::min(x.size(), y.size()); ++i)
+        if (x[i] && y[i] && std::isfinite(*x[i]) && std::isfinite(*y[i])) {
+            index << i;
+            xs << *x[i];
+            ys << *y[i];
+        }
+    const qsizetype n = xs.size();
+    ReplicateJudgement j;
+    if (n < 3)
+        return j;
+    // The least-squares line through the points but `left` (-1: all of them): none where their x are all one.
+    const auto lineWithout = [&](qsizetype left) -> std::optional<std::pair<double, double>> {
+        double sx = 0, sy = 0, m = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            if (i != left) {
+                sx += xs[i];
+                sy += ys[i];
+                ++m;
+            }
+        const double mx = sx / m, my = sy / m;
+        double sxx = 0, sxy = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            if (i != left) {
+                sxx += (xs[i] - mx) * (xs[i] - mx);
+                sxy += (xs[i] - mx) * (ys[i] - my);
+            }
+        if (!(sxx > 0) || !std::isfinite(sxy / sxx))
+            return std::nullopt;
+        const double slope = sxy / sxx;
+        return std::pair{my - slope * mx, slope};
+    };
+    const auto off = [&](const std::pair<double, double> &line, qsizetype i) {
+        return std::abs(ys[i] - (line.first + line.second * xs[i]));
+    };
+    // A point is off when it lies further than the tolerance from the line through the others, and they lie within
+    // it of that line: one slip among four or more points leaves the others on their line.
+    QList<int> far;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto line = lineWithout(i);
+        if (!line || off(*line, i) <= tolerance)
+            continue;
+        bool othersOnIt = true;
+        for (qsizetype k = 0; k < n && othersOnIt; ++k)
+            othersOnIt = k == i || off(*line, k) <= tolerance;
+        if (othersOnIt)
+            far << index[i];
+    }
+    if (far.size() == 1 && n >= 4) {
+        j.far = far;
+        return j;
+    }
+    // No one point can be told: said when the points do not all lie on one line.
+    const auto all = lineWithout(-1);
+    bool onIt = true;
+    for (qsizetype i = 0; i < n && onIt && all; ++i)
+        onIt = off(*all, i) <= tolerance;
+    j.undecided = !far.isEmpty() || !onIt;
+    return j;
 }
 
 } // namespace gv

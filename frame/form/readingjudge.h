@@ -40,9 +40,21 @@ QList<int> jumpsAgainstNeighbours(const Readings &values, double factor = 10, do
 // `strictly`: equal readings break the order too.
 QList<int> outOfRisingOrder(const Readings &values, bool strictly = true);
 
+// The readings that break a column that must fall (a hydrometer read as the grains settle), a reading standing more
+// than `tolerance` above the one before it (what the room's warming and cooling moves a reading by), named as
+// outOfRisingOrder names them, save that where either of two would do, the one standing further from the reading on
+// its other side is named (a reading a tenth of the rest just before the last one, not the last).
+QList<int> outOfFallingOrder(const Readings &values, double tolerance = 0);
+
 // Points that must keep an order two at a time (a wetter soil takes fewer blows; water weighs less warmer): while two
 // of them stand against each other (`against(a, b)`) and three or more are left, the one against the most others (of
 // equals, the later) is taken out. Each taken out, in turn, with the first point it stood against.
 QList<std::pair<int, int>> outOfPairOrder(int count, const std::function<bool(int, int)> &against);
+
+// The points (x[i], y[i]) of what must be a straight line (a calibration of a scale read along a straight stem): the
+// one lying further than `tolerance` (in y) from the least-squares line through all the others, while those lie within
+// it of their line, is far; where no one point can be told (three points, or two or more off) and the points do not
+// all lie within it of one line, undecided. Points without both values are none.
+ReplicateJudgement offTheLine(const Readings &x, const Readings &y, double tolerance);
 
 } // namespace gv

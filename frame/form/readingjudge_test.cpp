@@ -67,5 +67,41 @@ TEST(ReadingJudge, TheReadingThatBreaksARisingColumnIsNamed)
     EXPECT_TRUE(outOfRisingOrder(readings({1, NAN, 2, 3})).isEmpty());
 }
 
+TEST(ReadingJudge, TheReadingThatBreaksAFallingColumnIsNamedPastItsTolerance)
+{
+    // Hydrometer readings 58 falling to 51: the first typed 5.8 (a tenth) stands below all after it and is named,
+    // as is 53 typed 5.3 in the middle; the first reading itself is judged.
+    EXPECT_EQ(outOfFallingOrder(readings({5.8, 55.5, 53, 51}), 3), QList<int>{0});
+    EXPECT_EQ(outOfFallingOrder(readings({58, 55.5, 5.3, 51, 49}), 3), QList<int>{2});
+    // Before the last reading (43, 4.1, 41): either would put the column in order; the 4.1, 38.9 below the 43
+    // before it, is named, not the last reading.
+    EXPECT_EQ(outOfFallingOrder(readings({45, 43, 4.1, 41}), 3), QList<int>{2});
+    // A plateau (equal readings) and a rise within the tolerance (the room cooling) keep the order; blanks pass.
+    EXPECT_TRUE(outOfFallingOrder(readings({58, 55.5, 55.5, 53}), 3).isEmpty());
+    EXPECT_TRUE(outOfFallingOrder(readings({20, 19, 21, NAN, 18}), 3).isEmpty());
+    EXPECT_EQ(outOfFallingOrder(readings({20, 19, 21, 18})), QList<int>{2});
+}
+
+TEST(ReadingJudge, APointOffTheLineThroughTheOthersIsNamed)
+{
+    // Calibration depths 17.5, 14.2, 10.9 and 7.7 cm at R 0, 20, 40 and 60; R 20 typed 2: the line through the
+    // other three, H = 17.486 - 0.16357 R, gives 17.159 at R 2, 2.96 cm from 14.2, while they lie within 0.05 of it.
+    const Readings depths = readings({17.5, 14.2, 10.9, 7.7});
+    ReplicateJudgement j = offTheLine(readings({0, 2, 40, 60}), depths, 0.5);
+    EXPECT_EQ(j.far, QList<int>{1});
+    EXPECT_FALSE(j.undecided);
+    // L+h typed 21.2 for 24.5 at R 0 (depth 14.2, the neighbour's): 3.3 cm off the line through 20, 40 and 60.
+    EXPECT_EQ(offTheLine(readings({0, 20, 40, 60}), readings({14.2, 14.2, 10.9, 7.7}), 0.5).far, QList<int>{0});
+    // The fixture's points lie within 0.05 cm of their line, and 24.8 for 24.5 (0.37 cm off) within the tolerance.
+    EXPECT_TRUE(offTheLine(readings({0, 20, 40, 60}), depths, 0.5).agree());
+    EXPECT_TRUE(offTheLine(readings({0, 20, 40, 60}), readings({17.8, 14.2, 10.9, 7.7}), 0.5).agree());
+    // Two points off, or three points not on a line, leave none to be told; a blank point is none.
+    EXPECT_TRUE(offTheLine(readings({0, 20, 40, 60}), readings({17.5, 3, 10.9, 30}), 0.5).undecided);
+    j = offTheLine(readings({0, 2, 40}), readings({17.5, 14.2, 10.9}), 0.5);
+    EXPECT_TRUE(j.undecided);
+    EXPECT_TRUE(j.far.isEmpty());
+    EXPECT_TRUE(offTheLine(readings({0, 20, NAN, 60}), readings({17.5, 14.2, 3, 7.7}), 0.5).agree());
+}
+
 } // namespace
 } // namespace gv

@@ -738,11 +738,20 @@ QList<PhysicalPlace> hydrometer()
     // The start row (row 1) is the test's start, no reading: at 0 minutes no grain has settled and it holds 0.
     const PhysicalRange start =
         range(0, 0, "", "the start of the test at 0 minutes, before any grain settled: no K or size, 0");
+    const PhysicalRange jar =
+        range(20, 80, "cm2",
+              "a 1000 ml sedimentation cylinder 6 to 8.5 cm across holds 28 to 57 cm2: 5 to 10 cm "
+              "across keeps any such jar");
+    const PhysicalRange volume =
+        range(40, 120, "cm3", "the bulb and stem of a 151H or 152H displace about 60 to 70 cm3, of the like 40 to 120");
+    const PhysicalRange fall = range(0.25, 3, "cm",
+                                     "V/(2A), the fall of the water as the bulb goes in, of those volumes over twice "
+                                     "those cross sections: about 0.6 cm for a usual jar");
     QList<PhysicalPlace> t{cells(s, 1, 10, start),
                            cells(s, 1, 11, start),
-                           box("txtsec", kJarSectionCm2),
-                           box("txtV", kHydrometerVolumeCm3),
-                           box("txtV2A", kHalfVolumeOverAreaCm),
+                           box("txtsec", jar),
+                           box("txtV", volume),
+                           box("txtV2A", fall),
                            cells(c, kAny, 3, kHydrometerReading),
                            cells(c, kAny, 4, kHydrometerDepthCm),
                            cells(c, kAny, 5, kHydrometerDepthCm),

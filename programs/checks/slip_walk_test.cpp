@@ -93,12 +93,6 @@ struct KnownFailure {
 };
 // A fault found later is listed here until it is mended.
 const std::vector<KnownFailure> kKnownSlipFailures = {
-    // A calibration point is not yet judged against the line through the others, nor the first reading of a column
-    // against its falling order, nor the first elapsed time strictly against the next.
-    {"Hydrometer", "Hydrometer Reading r for 151H R for 152H", "slip of the hand taken without a word"},
-    {"Hydrometer", "Length from Tip to Hydrometer Reading (L+h) ,cm", "slip of the hand taken without a word"},
-    {"Hydrometer", "Elapsed Time,min", "slip of the hand taken without a word"},
-    {"Hydrometer", "For 152H R", "slip of the hand taken without a word"},
 };
 
 // `input`: the slipped input's caption, or those of several slipped at once joined by " + ".

@@ -5,6 +5,7 @@
 #include "tools/axisstep.h"
 #include "tools/linefit.h"
 
+#include <QHash>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,12 @@ std::optional<double> slopeText(const QString &text)
 
 const char *const kCalibrationCaptions[kCalibrationGridCols] = {
     "Hydrometer Reading", "Length from Tip to Hydrometer Reading", "Hydrometer Bulb Length", "R", "Curve A", "Curve B"};
+// How far a calibration point may lie from the line through the others: five times the millimetre each length is
+// measured to; a slip of a reading or a length moves a point by centimetres.
+constexpr double kCalibrationLineTolerance = 0.5; // cm
+// How far a reading may stand above the one before it: a room cooling some degrees between two readings raises a
+// reading by up to about two divisions (the water's density, as the temperature corrections of both types show).
+constexpr double kReadingRise = 3;
 // The typed calibration columns: the reading goes either way about the zero of its scale; both lengths are sizes.
 const Allowed kCalibrationAllowed[CalBulb + 1] = {Allowed::AnyValue, Allowed::AboveZero, Allowed::AboveZero};
 
@@ -482,11 +489,41 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         return result;
     }
     plot.drawn = true;
+    // The stem is a cylinder: its readings lie on a straight line of depth, each length measured to a millimetre. A
+    // point off the line through the others is a slip of its reading or its L+h: it is named with its row and both
+    // lines are fitted without it; points off a line with no one to tell fit none.
+    Readings rs, depths;
+    for (int i = 0; i < 4; ++i) {
+        rs << plot.r[i];
+        depths << plot.ha[i];
+    }
+    const ReplicateJudgement onLine = offTheLine(rs, depths, kCalibrationLineTolerance);
+    const int leftOut = onLine.far.isEmpty() ? -1 : onLine.far.constFirst();
+    const auto pointOf = [&](int i) {
+        return QStringLiteral("\"%1\" %2 with \"%3\" %4")
+            .arg(QString::fromLatin1(kCalibrationCaptions[CalReading]),
+                 readableText(grid.cell(i + 1, CalReading).trimmed()),
+                 QString::fromLatin1(kCalibrationCaptions[CalLength]),
+                 readableText(grid.cell(i + 1, CalLength).trimmed()));
+    };
+    if (onLine.undecided) {
+        result.messages.removeAll(kOnlyCurveA);
+        result.offLine =
+            QStringLiteral("Calibration rows 1-4: the points of each \"%1\" with its \"%2\" lie off one "
+                           "straight line by more than %3 cm, and no one of them can be told the slipped "
+                           "one.")
+                .arg(QString::fromLatin1(kCalibrationCaptions[CalReading]),
+                     QString::fromLatin1(kCalibrationCaptions[CalLength]), readableNumber(kCalibrationLineTolerance));
+        result.messages << result.offLine
+                        << QStringLiteral("No calibration line was fitted; \"Calculate\" needs both lines.");
+        return result;
+    }
     // The sums and both coefficients in single precision, as the calibration always worked them.
     auto fit = [&](const double *ys) -> std::optional<CalibrationLine> {
         LineSums<float, float> sums;
         for (int i = 0; i < 4; ++i)
-            sums.add(float(plot.r[i]), float(ys[i]));
+            if (i != leftOut)
+                sums.add(float(plot.r[i]), float(ys[i]));
         const auto line = fitLine(sums, InterceptForm::FromSums);
         if (!line.ok())
             return std::nullopt;
@@ -500,6 +537,14 @@ CalibrationResult CalculateCalibration(TextTable &grid, HydrometerType type, con
         result.messages.removeAll(kOnlyCurveA);
         result.messages << QStringLiteral("The four readings R are equal: no calibration line can be fitted.");
         return result;
+    }
+    if (leftOut >= 0) {
+        const double off = std::abs(plot.ha[leftOut] - (plot.curveA->intercept + plot.curveA->slope * plot.r[leftOut]));
+        result.offLine = QStringLiteral("Calibration row %1: %2 lies %3 cm off the straight line through the other "
+                                        "points: left out of both lines.")
+                             .arg(leftOut + 1)
+                             .arg(pointOf(leftOut), Format(off, u"0.00"));
+        result.messages.prepend(result.offLine);
     }
     result.a0 = Format(plot.curveA->intercept, u"0.000");
     result.b0 = u'(' + Format(plot.curveA->slope, u"0.000") + u')';
@@ -684,9 +729,32 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
         const std::optional<double> t = strictNumber(grid.cell(r, SizeElapsed));
         elapsedTimes << (t && *t > 0 ? t : std::nullopt);
     }
+    // Two readings are never taken at one time: of two equal elapsed times both are named, as either may have slipped.
     QList<int> outOfOrder;
-    for (int i : outOfRisingOrder(elapsedTimes, false))
-        outOfOrder << i + 2;
+    QHash<int, int> sameTime; // row -> the other row of its elapsed time
+    for (int i : outOfRisingOrder(elapsedTimes, true)) {
+        int before = i - 1;
+        while (before >= 0 && !elapsedTimes[before])
+            --before;
+        if (before >= 0 && *elapsedTimes[before] == *elapsedTimes[i]) {
+            sameTime.insert(i + 2, before + 2);
+            sameTime.insert(before + 2, i + 2);
+        } else {
+            outOfOrder << i + 2;
+        }
+    }
+    // The readings fall as the grains settle: one standing above the reading before it by more than the room's
+    // warming and cooling moves a reading (the first reading included) is a slip, named and given no result.
+    Readings readingsR;
+    for (int r = 2; r < grid.rows(); ++r) {
+        std::optional<double> R = strictNumber(grid.cell(r, readingCol));
+        if (R && is151)
+            R = (*R - 1) * 1000;
+        readingsR << (R && *R >= kLeastReading && *R <= kMostReading ? R : std::nullopt);
+    }
+    QList<int> risen;
+    for (int i : outOfFallingOrder(readingsR, kReadingRise))
+        risen << i + 2;
 
     for (int r = 2; r < grid.rows(); ++r) {
         QStringList &reasons = rowReasons[r];
@@ -726,7 +794,13 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             return value;
         };
         std::optional<double> R;
-        if (is151) {
+        if (risen.contains(r)) {
+            reasons << QStringLiteral("the %1 %2 breaks the falling order of the readings (they fall as the grains "
+                                      "settle): no Rc, %Finer, %F', H or D")
+                           .arg(QString::fromLatin1(kSizeCaptions[readingCol]),
+                                readableText(grid.cell(r, readingCol).trimmed()));
+            put(SizeR151, std::nullopt, u"");
+        } else if (is151) {
             const auto reading = typedCell(SizeR151Reading);
             R = put(SizeR151, onScale(SizeR151, reading ? std::optional<double>((*reading - 1) * 1000) : std::nullopt),
                     u"#0.00");
@@ -787,6 +861,12 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                       "the start): no D")
                            .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
                                 readableText(grid.cell(r, SizeElapsed).trimmed()), readableNumber(kFirstReading));
+        else if (elapsed && sameTime.contains(r))
+            reasons << QStringLiteral("the %1 %2 is that of row %3 as well, and a reading is taken once at each time: "
+                                      "no D")
+                           .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
+                                readableText(grid.cell(r, SizeElapsed).trimmed()))
+                           .arg(sameTime.value(r));
         else if (elapsed && outOfOrder.contains(r))
             reasons << QStringLiteral("the %1 %2 breaks the rising order of the elapsed times: no D")
                            .arg(QString::fromLatin1(kSizeCaptions[SizeElapsed]),
@@ -1014,7 +1094,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                 result.ownCellRows << r;
         }
     // A message of at most five lines: the rows beyond the room left are named together.
-    const int room = startTyped.isEmpty() ? 4 : 3;
+    const int room = std::max(1, int((startTyped.isEmpty() ? 4 : 3) - in.calibrationLines.size()));
     if (lines.size() > room) {
         const qsizetype kept = room - 1;
         QList<int> more;
@@ -1031,7 +1111,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
                                        .arg(namedRuns(more, QStringLiteral("row"), QStringLiteral("rows"))));
     }
     result.messages = lines;
-    if (lines.size() == 1 && startTyped.isEmpty()) {
+    if (lines.size() == 1 && startTyped.isEmpty() && in.calibrationLines.isEmpty()) {
         // A single line needs no heading: it names the table in front ("Grain Size Data", all readings: ...).
         QString line = lines.constFirst();
         line[0] = line[0].toLower();
@@ -1044,6 +1124,7 @@ GrainSizeResult CalculateGrainSize(TextTable &grid, const GrainSizeInputs &in)
             QStringLiteral("Row 1 is the start of the test: %1 typed there %2 kept but not used; "
                            "type the first reading in row 2.")
                 .arg(listed(startTyped), startTyped.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+    result.messages = in.calibrationLines + result.messages;
     return result;
 }
 

@@ -66,12 +66,14 @@ inline const QList<int> kSizeInputColumns{SizeDate, SizeTime, SizeElapsed, SizeR
 inline const QList<int> kSizeComputedColumns{SizeR151, SizeRc,       SizePercent, SizeDepth,
                                              SizeK,    SizeDiameter, SizeAdjusted};
 
-// What a hydrometer test can give, as the messages name it. A 1000 ml jar 6 to 8 cm across holds 28 to 50 cm2 and
-// stands about 45 cm high; a hydrometer's bulb and stem displace about 60 to 70 cm3; a 152H reads -5 to 60 g/l and a
-// 151H 0.995 to 1.038, with room for the corrections; a grain it weighs passed the No. 200 sieve.
-inline const QuantityBounds kJarSectionBounds{5, 200, QStringLiteral("a cross section of a jar of 5 to 200")};
-inline const QuantityBounds kVolumeBounds{10, 200, QStringLiteral("a hydrometer's volume of 10 to 200 cm3")};
-inline const QuantityBounds kVolumeTermBounds{0, 10, QStringLiteral("a fall of the water V/(2A) of 0 to 10 cm")};
+// What a hydrometer test can give, as the messages name it. A 1000 ml jar 6 to 8.5 cm across holds 28 to 57 cm2 and
+// stands about 45 cm high (5 to 10 cm across, 20 to 80 cm2, keeps any 1000 ml sedimentation cylinder); a hydrometer's
+// bulb and stem displace about 60 to 70 cm3 (40 to 120 keeps the 151H, the 152H and the like); a 152H reads -5 to 60
+// g/l and a 151H 0.995 to 1.038, with room for the corrections; a grain it weighs passed the No. 200 sieve.
+inline const QuantityBounds kJarSectionBounds{20, 80, QStringLiteral("a cross section of a jar of 20 to 80")};
+inline const QuantityBounds kVolumeBounds{40, 120, QStringLiteral("a hydrometer's volume of 40 to 120 cm3")};
+// V/(2A) of those volumes over twice those cross sections: 40 / 160 to 120 / 40 cm.
+inline const QuantityBounds kVolumeTermBounds{0.25, 3, QStringLiteral("a fall of the water V/(2A) of 0.25 to 3 cm")};
 inline constexpr double kMostDepth = 45; // cm
 inline const QuantityBounds kDepthBounds{0, kMostDepth, QStringLiteral("a depth of 0 to 45 cm")};
 inline constexpr double kLeastReading = -10, kMostReading = 70;
@@ -150,6 +152,9 @@ struct CalibrationResult {
     // The equation boxes: intercept "0.000" and "(" slope ")" of each curve; blank without a fit.
     QString a0, b0, a1, b1;
     QStringList messages;
+    // The line of `messages` naming a point off the straight line through the others, or points off one line with
+    // none to tell; empty when the points lie on their line.
+    QString offLine;
     bool fitted() const { return plot.curveA && plot.curveB; }
 };
 // The line a calibration says when Curve A is fitted and Curve B is not (V/(2A) or a Curve B depth missing).
@@ -178,6 +183,8 @@ struct GrainSizeInputs {
     HydrometerType type = HydrometerType::None;
     QString gs, f200, ws, ct, cm, cd;
     QString a0, b0, a1, b1; // the equation boxes of both curves
+    // Lines of the calibration said ahead of the readings' (a point left out of the lines), within the five lines.
+    QStringList calibrationLines;
 };
 
 struct GrainSizeResult {

@@ -43,7 +43,7 @@ TEST(HydrometerSetup, JarAndVolume)
         EXPECT_EQ(gv::jarCrossSection(QString::fromLatin1(typed), slip), QString()) << typed;
         EXPECT_EQ(slip.lines(), QStringList{QStringLiteral("Sedimentation Jar Diameter ,cm %1 gives a cross section of "
                                                            "%2 sq.cm, which no jar has (a cross section of a jar "
-                                                           "of 5 to 200 sq.cm): the cross section is left blank.")
+                                                           "of 20 to 80 sq.cm): the cross section is left blank.")
                                                 .arg(QString::fromLatin1(typed), QString::fromLatin1(section))});
     }
     struct Case {
@@ -89,7 +89,7 @@ TEST(HydrometerCalibration, ColumnsAndFit)
 {
     // 151H: 1.025 gives R 25.00; L+h 20.5 and h 14 give 13.50, less 0.81 is 12.69.
     TextTable g151 =
-        calibration({{"1.025", "20.5", "14"}, {"1.010", "22", "14"}, {"1.000", "23", "14"}, {"1.040", "18", "14"}});
+        calibration({{"1.025", "20.5", "14"}, {"1.010", "22", "14"}, {"1.000", "23", "14"}, {"1.040", "19", "14"}});
     auto r151 = gv::CalculateCalibration(g151, HydrometerType::H151, QStringLiteral("0.81"));
     EXPECT_EQ(g151.cell(1, gv::CalR), QStringLiteral("25.00"));
     EXPECT_EQ(g151.cell(1, gv::CalCurveA), QStringLiteral("13.50"));
@@ -484,16 +484,16 @@ TEST(HydrometerGrainSize, MissingValuesLeaveBlanks)
 
 // A reading blank, not a number or out of range (a water temperature within 0 to 100 degrees, an elapsed time above
 // 0): that reading's results that need it are blank and named in its row, the other readings are worked, and nothing
-// of an earlier Calculate stays. Sound rows as "WorkedRows": Rc 28.50, P 57.0000, H 11.616, K 0.013582, D 0.032732,
-// P' 45.60.
+// of an earlier Calculate stays. Sound rows as "WorkedRows": Rc 28.50, P 57.0000, H 11.616, K 0.013582, D 0.032732
+// at 2 min, P' 45.60; at 8 min D = 0.013582 x sqrt(11.616 / 8) = 0.016366.
 TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange)
 {
     TextTable g = readings({{"", "2", "", "30", "20.4"},    // row 2: sound
-                            {"", "2", "", "3O", "20.4"},    // row 3: R not a number: only K
-                            {"", "2", "", "30", "1E309"},   // row 4: temperature beyond range: no K, no D
+                            {"", "3", "", "3O", "20.4"},    // row 3: R not a number: only K
+                            {"", "4", "", "30", "1E309"},   // row 4: temperature beyond range: no K, no D
                             {"", "", "", "30", "20.4"},     // row 5: no elapsed time: no D
-                            {"", "2", "", "30", "20.4"},    // row 6: sound
-                            {"", "2", "", "30", "120"},     // row 7: boiling water: no K, no D
+                            {"", "8", "", "30", "20.4"},    // row 6: sound
+                            {"", "15", "", "30", "120"},    // row 7: boiling water: no K, no D
                             {"", "-2", "", "30", "20.4"}}); // row 8: elapsed time below 0: no D
     for (int r = 2; r <= 8; ++r)
         for (int c : gv::kSizeComputedColumns)
@@ -504,7 +504,8 @@ TEST(HydrometerGrainSize, AReadingThatIsNoNumberOrOutOfRange)
     EXPECT_EQ(computed(g, 3), (std::vector<QString>{"", "", "", "", "0.013582", "", ""}));
     EXPECT_EQ(computed(g, 4), (std::vector<QString>{"", "28.50", "57.0000", "11.616", "", "", "45.60"}));
     EXPECT_EQ(computed(g, 5), (std::vector<QString>{"", "28.50", "57.0000", "11.616", "0.013582", "", "45.60"}));
-    EXPECT_EQ(computed(g, 6), sound);
+    EXPECT_EQ(computed(g, 6),
+              (std::vector<QString>{"", "28.50", "57.0000", "11.616", "0.013582", "0.016366", "45.60"}));
     EXPECT_EQ(computed(g, 7), computed(g, 4));
     EXPECT_EQ(computed(g, 8), computed(g, 5));
     // A message holds at most five lines: the rows past the room left are named together.
@@ -623,21 +624,21 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
         QStringList lines;             // after the heading line
     } cases[] = {
         {"the edges kept, a step beyond named",
-         {{"", "2", "", "51.5", "20"},
-          {"", "2", "", "1.5", "20"},
-          {"", "2", "", "51.51", "20"},
-          {"", "2", "", "1.49", "20"}},
+         {{"", "2", "", "51.51", "20"},
+          {"", "4", "", "51.5", "20"},
+          {"", "8", "", "1.5", "20"},
+          {"", "15", "", "1.49", "20"}},
          nullptr,
          "",
-         {"100.0000", "0.0000", "", ""},
-         {"Row 4: For 152H R 51.51 gives %Finer 100.0200, worked with the Meniscus Correction, Zero Correction, "
+         {"", "100.0000", "0.0000", ""},
+         {"Row 2: For 152H R 51.51 gives %Finer 100.0200, worked with the Meniscus Correction, Zero Correction, "
           "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'.",
           "Row 5: For 152H R 1.49 gives %Finer -0.0200, worked with the Meniscus Correction, Zero Correction, "
           "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'."}},
         // 5 g, no sample a hydrometer test takes (50 to 100 g): the dry weight the readings share is named once, by
         // itself, and no percent finer is worked from it.
         {"every reading beyond",
-         {{"", "2", "", "51.5", "20"}, {"", "2", "", "11.5", "20"}},
+         {{"", "2", "", "51.5", "20"}, {"", "4", "", "11.5", "20"}},
          &gv::GrainSizeInputs::ws,
          "5",
          {"", ""},
@@ -645,30 +646,30 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
         // A meniscus correction of 100, none a hydrometer has: the box every reading shares is named once, and nothing
         // is worked from Rc.
         {"a corrected reading beyond the scale in every reading",
-         {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}},
+         {{"", "2", "", "20", "20"}, {"", "4", "", "10", "20"}},
          &gv::GrainSizeInputs::cm,
          "100",
          {"", ""},
          {"All readings: Meniscus Correction is 100, beyond a meniscus correction of 0.5 to 3: no Rc and nothing "
           "worked from it."}},
-        // A meniscus correction of 3: Rc = R + 1 gives 11, 21 and 71: the one reading past the scale is named with
+        // A meniscus correction of 3: Rc = R + 1 gives 71, 21 and 11: the one reading past the scale is named with
         // the corrections it is worked with, which may have put it there.
         {"one reading beyond the scale by a correction",
-         {{"", "2", "", "10", "20"}, {"", "2", "", "20", "20"}, {"", "2", "", "70", "20"}},
+         {{"", "2", "", "70", "20"}, {"", "4", "", "20", "20"}, {"", "8", "", "10", "20"}},
          &gv::GrainSizeInputs::cm,
          "3",
-         {"22.0000", "42.0000", ""},
-         {"Row 4: For 152H R 70 gives Rc = 71.00, worked with the Meniscus Correction and Zero Correction, outside "
+         {"", "42.0000", "22.0000"},
+         {"Row 2: For 152H R 70 gives Rc = 71.00, worked with the Meniscus Correction and Zero Correction, outside "
           "-10 to 70: no Rc, %Finer, %F', H or D."}},
         // Rc = R - 1.5 gives 70, 80, 100, 105, 110 and 115: rows 3-7 lie past the scale and are named by the
         // corrections they share; row 2's Rc of 70 gives %Finer 2 x 70 = 140 %, named alone.
         {"two columns beyond in overlapping readings",
          {{"", "2", "", "71.5", "20"},
-          {"", "2", "", "81.5", "20"},
-          {"", "2", "", "101.5", "20"},
-          {"", "2", "", "106.5", "20"},
-          {"", "2", "", "111.5", "20"},
-          {"", "2", "", "116.5", "20"}},
+          {"", "4", "", "81.5", "20"},
+          {"", "8", "", "101.5", "20"},
+          {"", "15", "", "106.5", "20"},
+          {"", "30", "", "111.5", "20"},
+          {"", "60", "", "116.5", "20"}},
          &gv::GrainSizeInputs::cm,
          "0.5",
          {"", "", "", "", "", ""},
@@ -678,7 +679,7 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
           "Specific Gravity of Soil and Dry Weight of Sample, outside 0 to 100 %: no %Finer and no %F'."}},
         // Curve A of 1.000 - 0.164 Rc: Rc 8.50 gives H = -0.394, Rc 1.50 gives 0.754.
         {"a depth below 0",
-         {{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}},
+         {{"", "2", "", "10", "20"}, {"", "4", "", "3", "20"}},
          &gv::GrainSizeInputs::a0,
          "1.000",
          {"17.0000", "3.0000"},
@@ -710,7 +711,7 @@ TEST(HydrometerGrainSize, PercentsAndDepthsNoTestCanGive)
             EXPECT_TRUE(p.p >= 0 && p.p <= 100) << p.p;
     }
     // The depth below 0 leaves D blank; the reading beside it is worked whole.
-    TextTable g = readings({{"", "2", "", "10", "20"}, {"", "2", "", "3", "20"}});
+    TextTable g = readings({{"", "2", "", "10", "20"}, {"", "4", "", "3", "20"}});
     gv::GrainSizeInputs in = inputs(HydrometerType::H152);
     in.a0 = QStringLiteral("1.000");
     gv::CalculateGrainSize(g, in);
@@ -769,6 +770,107 @@ TEST(HydrometerSizeEditor, KeysByType)
     }
     EXPECT_TRUE(gv::sizeEditorKey(Qt::Key_F1, 1, 0, 2, T::H151)->clear);
     EXPECT_FALSE(gv::sizeEditorKey(Qt::Key_A, 1, 0, 2, T::H151));
+}
+
+} // namespace
+
+namespace {
+
+// The calibration points of a 152H, depths 16.5 - 0.2 R at R 0, 10, 20 and 30 (L+h 23.5 to 17.5, h 14): two of them
+// slipped (L+h 25.5 for 21.5, R 3 for 30) lie off any line through the others, so no one can be told and no line is
+// fitted; one slipped by less than half a centimetre (L+h 21.8 for 21.5, 0.3 cm off) is a point the stem can give,
+// fitted without a word.
+TEST(HydrometerCalibration, PointsOffOneLineWithNoneToTellFitNoLine)
+{
+    TextTable two = calibration({{"0", "23.5", "14"}, {"10", "25.5", "14"}, {"20", "19.5", "14"}, {"3", "17.5", "14"}});
+    const auto r = gv::CalculateCalibration(two, HydrometerType::H152, QStringLiteral("0.81"));
+    const QString said = r.messages.join(u'\n');
+    EXPECT_TRUE(said.contains("Calibration rows 1-4: the points of each \"Hydrometer Reading\" with its \"Length from "
+                              "Tip to Hydrometer Reading\" lie off one straight line by more than 0.5 cm"))
+        << said.toStdString();
+    EXPECT_FALSE(r.plot.curveA.has_value()) << said.toStdString();
+    EXPECT_EQ(r.a0, "");
+    TextTable off = calibration({{"0", "23.5", "14"}, {"10", "21.5", "14"}, {"20", "19.5", "14"}, {"3", "17.5", "14"}});
+    TextTable near =
+        calibration({{"0", "23.5", "14"}, {"10", "21.8", "14"}, {"20", "19.5", "14"}, {"30", "17.5", "14"}});
+    // R 30 typed 3: its depth 17.5 - 7 = 10.5 lies 5.4 cm below the line 16.5 - 0.2 R through the other three, 15.9
+    // at R 3.
+    const auto one = gv::CalculateCalibration(off, HydrometerType::H152, QStringLiteral("0.81"));
+    EXPECT_EQ(one.messages.value(0),
+              "Calibration row 4: \"Hydrometer Reading\" 3 with \"Length from Tip to Hydrometer Reading\" 17.5 lies "
+              "5.40 cm off the straight line through the other points: left out of both lines.");
+    EXPECT_EQ(one.a0, "16.500");
+    EXPECT_EQ(one.b0, "(-0.200)");
+    const auto kept = gv::CalculateCalibration(near, HydrometerType::H152, QStringLiteral("0.81"));
+    EXPECT_TRUE(kept.messages.isEmpty()) << kept.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(kept.fitted());
+}
+
+// Readings fall as the grains settle (Cm 0.5, Cd 2.0: Rc = R - 1.5): one slipped below those after it, or below the
+// one before by far, is named with its row and gives no Rc, %Finer, H or D; a plateau and a rise of two divisions (the
+// room cooling) are readings of the test, worked without a word. The 151H reads R = 1000 (r - 1).
+TEST(HydrometerGrainSize, AReadingThatBreaksTheFallingOrderIsNamedAndGivesNothing)
+{
+    const struct {
+        const char *name;
+        HydrometerType type;
+        std::vector<Reading> rows;
+        int named; // the row named; 0: none
+        const char *said;
+    } cases[] = {
+        {"the first reading a tenth",
+         HydrometerType::H152,
+         {{"", "0.5", "", "4.5", "20"}, {"", "1", "", "43", "20"}, {"", "2", "", "41", "20"}},
+         2,
+         "row 2: the For 152H R 4.5 breaks the falling order of the readings"},
+        {"a middle reading a tenth",
+         HydrometerType::H152,
+         {{"", "0.5", "", "45", "20"},
+          {"", "1", "", "4.3", "20"},
+          {"", "2", "", "41", "20"},
+          {"", "4", "", "39", "20"}},
+         3,
+         "row 3: the For 152H R 4.3 breaks the falling order of the readings"},
+        {"the reading before the last a tenth",
+         HydrometerType::H152,
+         {{"", "0.5", "", "45", "20"},
+          {"", "1", "", "43", "20"},
+          {"", "2", "", "4.1", "20"},
+          {"", "4", "", "41", "20"}},
+         4,
+         "row 4: the For 152H R 4.1 breaks the falling order of the readings"},
+        {"a 151H's first reading with a digit slipped",
+         HydrometerType::H151,
+         {{"", "0.5", "1.005", "", "20"}, {"", "1", "1.023", "", "20"}, {"", "2", "1.021", "", "20"}},
+         2,
+         "row 2: the For 151H r 1.005 breaks the falling order of the readings"},
+        {"a plateau and a rise of two divisions",
+         HydrometerType::H152,
+         {{"", "0.5", "", "45", "20"},
+          {"", "1", "", "43", "20"},
+          {"", "2", "", "43", "20"},
+          {"", "4", "", "45", "20"},
+          {"", "8", "", "40", "20"}},
+         0,
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextTable g = readings(c.rows);
+        const auto result = gv::CalculateGrainSize(g, inputs(c.type));
+        const QString said = result.messages.join(u'\n');
+        if (c.said)
+            EXPECT_TRUE(said.contains(QString::fromLatin1(c.said), Qt::CaseInsensitive)) << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        for (int r = 2; r < int(c.rows.size()) + 2; ++r)
+            for (int col : {int(gv::SizeRc), int(gv::SizePercent), int(gv::SizeDepth), int(gv::SizeDiameter)})
+                EXPECT_EQ(g.cell(r, col).isEmpty(), r == c.named) << r << ", " << col;
+    }
+    // Rc of the plateau's rise, 45 - 1.5 = 43.50, as worked.
+    TextTable g = readings(cases[4].rows);
+    gv::CalculateGrainSize(g, inputs(HydrometerType::H152));
+    EXPECT_EQ(g.cell(5, gv::SizeRc), "43.50");
 }
 
 } // namespace

@@ -72,8 +72,12 @@ ProgramEntry hydrometerProgramEntry()
     e.checks.workedFrom = [] {
         const QList<At> jar{At::box("txtV1"), At::box("txtV2"), At::box("txtDia")};
         const QList<At> curves = QList<At>{At::grid("MSHCalibrate")} + jar;
-        // Rc = Cm + R + Ct - Cd; the depth H from Rc on the curve the row's time takes; D from H, K and the time.
-        const QList<At> reading{At::grid("MSHSize", kSame)};
+        // Rc = Cm + R + Ct - Cd; the depth H from Rc on the curve the row's time takes; D from H, K and the time. A
+        // reading is judged against the readings of its column (they fall as the grains settle) and its elapsed time
+        // against the times of its column (they rise with the clock): one out of order gives no result.
+        const QList<At> readings{At::grid("MSHSize", kAny, SizeR151Reading), At::grid("MSHSize", kAny, SizeR152)};
+        const QList<At> reading = QList<At>{At::grid("MSHSize", kSame)} + readings;
+        const QList<At> times{At::grid("MSHSize", kAny, SizeElapsed)};
         const QList<At> corrected = reading + QList<At>{At::box("txtCm"), At::box("txtCt"), At::box("txtCd")};
         const QList<At> depth = corrected + curves;
         const QList<At> finer = corrected + QList<At>{At::box("txtGs"), At::box("txtWsoil")};
@@ -102,7 +106,7 @@ ProgramEntry hydrometerProgramEntry()
             {At::grid("MSHSize", kAny, 8), finer},
             {At::grid("MSHSize", kAny, 9), depth},
             {At::grid("MSHSize", kAny, 10), reading + QList<At>{At::box("txtGs")}},
-            {At::grid("MSHSize", kAny, 11), depth + QList<At>{At::box("txtGs")}},
+            {At::grid("MSHSize", kAny, 11), depth + times + QList<At>{At::box("txtGs")}},
             {At::grid("MSHSize", kAny, 12), finer + QList<At>{At::box("txtF200")}},
         };
     }();
@@ -113,12 +117,20 @@ ProgramEntry hydrometerProgramEntry()
     e.checks.previewWarningBox = QString();
     // Each reading's %Finer follows its own hydrometer reading: no result bounds another.
     e.checks.replicates = QList<ReplicateSet>{};
-    // The elapsed times rise with the clock; each reading's size is worked from its own.
+    // The elapsed times rise with the clock; each reading's size is worked from its own. The readings of either type
+    // fall as the grains settle, and each gives its Rc, percents finer, depth and size.
+    const QList<At> fromReading{At::grid("MSHSize", kAny, SizeRc), At::grid("MSHSize", kAny, SizePercent),
+                                At::grid("MSHSize", kAny, SizeDepth), At::grid("MSHSize", kAny, SizeDiameter),
+                                At::grid("MSHSize", kAny, SizeAdjusted)};
     e.checks.curves = QList<CurveReadings>{
         {At::grid("MSHSize", kAny, SizeElapsed),
          {At::grid("MSHSize", kAny, SizeDiameter)},
          true,
          QStringLiteral("readings taken as the clock runs")},
+        {At::grid("MSHSize", kAny, SizeR152), fromReading, false,
+         QStringLiteral("152H readings falling as the grains settle")},
+        {At::grid("MSHSize", kAny, SizeR151Reading), fromReading, false,
+         QStringLiteral("151H readings falling as the grains settle")},
     };
     e.checks.relations = QList<Relation>{};
     return e;

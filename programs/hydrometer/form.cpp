@@ -746,7 +746,15 @@ void HydrometerForm::CalculateGrainSize()
 {
     // The calibration's message names what Curve B waits for: the readings do not say it again.
     const bool curveB = !m_equations[6]->text().isEmpty();
-    workOutReadings(!curveB && calibrate());
+    if (!curveB) {
+        workOutReadings(calibrate());
+        return;
+    }
+    // The lines stand, fitted as the calibration was typed: a point they leave out is said with the readings.
+    TextTable calibration = tableFromGrid(*m_calGrid);
+    const CalibrationResult fit =
+        gv::CalculateCalibration(calibration, calculationType(), m_setup[SetupVolumeTerm]->text(), volumeTermInputs());
+    workOutReadings(false, fit.offLine.isEmpty() ? QStringList{} : QStringList{fit.offLine});
 }
 
 void HydrometerForm::refreshEditors()
@@ -782,12 +790,13 @@ void HydrometerForm::showCalibrationLines(const CalibrationResult &r)
     m_calculate->setEnabled(a);
 }
 
-void HydrometerForm::workOutReadings(bool linesSaid)
+void HydrometerForm::workOutReadings(bool linesSaid, const QStringList &calibrationLines)
 {
     TextTable grid = tableFromGrid(*m_sizeGrid);
-    const GrainSizeResult r =
-        gv::CalculateGrainSize(grid, grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(),
-                                                     m_equations[6]->text(), m_equations[8]->text()));
+    GrainSizeInputs in =
+        grainSizeInputs(m_equations[1]->text(), m_equations[3]->text(), m_equations[6]->text(), m_equations[8]->text());
+    in.calibrationLines = calibrationLines;
+    const GrainSizeResult r = gv::CalculateGrainSize(grid, in);
     // The row an open editor stands on stays, though nothing is typed in it yet: the user is about to type there. Its
     // computed cells are blank, as nothing gives them.
     int rows = grid.rows();

@@ -102,8 +102,8 @@ private:
     // "Calculate/Plot" with its message; true when it fitted no lines and said why.
     bool calibrate();
     // "Calculate" with its message; `linesSaid`: the calibration has just said why the lines are missing, and the
-    // readings do not say it again.
-    void workOutReadings(bool linesSaid);
+    // readings do not say it again; `calibrationLines`: what the calibration says of its points, said first.
+    void workOutReadings(bool linesSaid, const QStringList &calibrationLines = {});
 
     GridEntryFlags m_flags;
     QLineEdit *m_setup[kSetupFields] = {};

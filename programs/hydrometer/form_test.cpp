@@ -65,7 +65,7 @@ protected:
 };
 
 // The fixture's jar diameter 6.35 typed 82.5 (the point slipped, and the wrong unit besides): 82.5^2 x 22/7 / 4 =
-// 5347.77 sq.cm, no jar's (5 to 200). Enter names it with the diameter and leaves the cross section and V/(2A)
+// 5347.77 sq.cm, no jar's (20 to 80). Enter names it with the diameter and leaves the cross section and V/(2A)
 // blank; "Calculate/Plot" then fits Curve A alone.
 TEST_F(HydrometerFormTest, AJarCrossSectionNoJarHasIsNamedWithItsDiameterAndLeftBlank)
 {
@@ -82,7 +82,7 @@ TEST_F(HydrometerFormTest, AJarCrossSectionNoJarHasIsNamedWithItsDiameterAndLeft
     for (const auto &b : boxes.boxes())
         said << b.text;
     EXPECT_EQ(said.join(u'\n').count(QStringLiteral("gives a cross section of 5347.77 sq.cm, which no jar has (a "
-                                                    "cross section of a jar of 5 to 200 sq.cm)")),
+                                                    "cross section of a jar of 20 to 80 sq.cm)")),
               1)
         << said.join(u'\n').toStdString();
     EXPECT_EQ(box("txtsec")->text(), "");
@@ -976,27 +976,28 @@ TEST_F(HydrometerFormTest, AReadingCorrectedWithThePreviewOpenPrintsWhatTheFormA
     EXPECT_EQ(reading6(path, "hydro_d"), "0.016173");
 }
 
-// V2 changed from 567 to 676.79 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
+// V2 changed from 567 to 600 and left with Tab: "Calibration Curve" brought forward shows the Curve B of the new
 // V/(2A), and the save stores the depths and diameters it gives beside the new V and V/(2A).
 TEST_F(HydrometerFormTest, AChangedV2MovesCurveBOnItsPageAndInTheSavedReadings)
 {
     const QString path = openFixture();
     showPageOf(box("txtV2"));
-    typeIntoBox("txtV2", QStringLiteral("676.79"));
-    // V = 676.79 - 500 = 176.79; V/(2A) = 176.79 / (2 x 31.68) = 2.790.
-    ASSERT_EQ(box("txtV")->text(), "176.79");
-    ASSERT_EQ(box("txtV2A")->text(), "2.79");
+    typeIntoBox("txtV2", QStringLiteral("600"));
+    // V = 600 - 500 = 100; V/(2A) = 100 / (2 x 31.68) = 1.578.
+    ASSERT_EQ(box("txtV")->text(), "100");
+    ASSERT_EQ(box("txtV2A")->text(), "1.58");
     showPageOf(box("txta1"));
-    // Curve B's intercept: Curve A's 17.48 less 2.79.
-    EXPECT_EQ(box("txta1")->text(), "14.690");
-    EXPECT_EQ(box("txtb1")->text(), "(-0.163)");
+    // Curve B's intercept: Curve A's 17.48 less 1.58; its slope -1308 / 8000 = -0.1635 lies at the half, and the
+    // single-precision sums of these depths hold it as (-0.164).
+    EXPECT_EQ(box("txta1")->text(), "15.900");
+    EXPECT_EQ(box("txtb1")->text(), "(-0.164)");
 
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
-    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT hydro_v2a FROM HYDRO")), "2.79");
-    // H = 14.69 - 0.163 x 32 = 9.474; D = 0.01301 x sqrt(9.474 / 4) = 0.020022.
-    EXPECT_EQ(reading6(path, "hydro_h"), "9.474");
+    EXPECT_EQ(firstValue(path, QStringLiteral("SELECT hydro_v2a FROM HYDRO")), "1.58");
+    // H = 15.90 - 0.164 x 32 = 10.652; D = 0.01301 x sqrt(10.652 / 4) = 0.021231.
+    EXPECT_EQ(reading6(path, "hydro_h"), "10.652");
     EXPECT_EQ(reading6(path, "hydro_k"), "0.013010");
-    EXPECT_EQ(reading6(path, "hydro_d"), "0.020022");
+    EXPECT_EQ(reading6(path, "hydro_d"), "0.021231");
 }
 
 // The jar's diameter, V1 or V2 mistyped leaves V/(2A) and Curve B without a value, and only them: Curve A comes of
@@ -1269,7 +1270,7 @@ TEST_F(HydrometerFormTest, ABoxThatSpoilsManyReadingsIsNamedOnceWithTheReadingsA
 
 // A calibration value no hydrometer gives, typed into the fixture: the depth or R it gives is left blank on the form
 // and named with the inputs it comes of, and no line is fitted to it. L+h of row 1 typed 0.245: Curve A =
-// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V = 567 - 5 = 562 cm3, more than any hydrometer displaces (10 to 200),
+// 0.245 - 14.0 / 2 = -6.755 cm. V1 typed 5: V = 567 - 5 = 562 cm3, more than any hydrometer displaces (40 to 120),
 // so V/(2A) and Curve B are not worked out. The reading of row 2 typed 1e300: its R lies beyond the single precision
 // the lines are fitted in. V2 typed 1e300: V likewise. A fault of Curve B alone keeps Curve A fitted
 // (17.480 - 0.163 R).
@@ -1294,7 +1295,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              typeIntoBox("txtV1", QStringLiteral("5"));
          },
          "V, the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1), is 562 cm3, "
-         "beyond a hydrometer's volume of 10 to 200 cm3: V and V/(2A) are left blank.",
+         "beyond a hydrometer's volume of 40 to 120 cm3: V and V/(2A) are left blank.",
          "4,5", true},
         {"the reading of row 2 typed 1e300",
          [this] {
@@ -1308,7 +1309,7 @@ TEST_F(HydrometerFormTest, ACalibrationValueNoHydrometerGivesIsNamedWithItsInput
              typeIntoBox("txtV2", QStringLiteral("1e300"));
          },
          "V, the After Hydrometer Immersion Reading (V2) less the Initial Reading of Graduate (V1), is 1E+300 cm3, "
-         "beyond a hydrometer's volume of 10 to 200 cm3: V and V/(2A) are left blank.",
+         "beyond a hydrometer's volume of 40 to 120 cm3: V and V/(2A) are left blank.",
          "txtV2A", true},
     };
     for (const auto &c : cases) {
@@ -1522,6 +1523,147 @@ TEST_F(HydrometerFormTest, AnElapsedTimeOutOfTheClocksOrderIsNamedAndGivesNoSize
                   c.named)
             << said.join(u'\n').toStdString();
         EXPECT_EQ(g->textMatrix(8, SizeDiameter), QString::fromLatin1(c.diameter));
+    }
+}
+
+} // namespace
+} // namespace gv
+
+namespace gv {
+namespace {
+
+// The laboratory's large test (100 g of clay read 79 times; calibration R 0, 20, 40 and 60 at L+h 24.5, 21.2, 17.9
+// and 14.7, h 14, so Curve A depths 17.5, 14.2, 10.9 and 7.7) with one slip of the hand typed through the grids, then
+// "Calculate/Plot" and "Calculate". A calibration point off the straight line through the other three is named with
+// its row and left out of both lines: R 20 typed 2 or 0 leaves R 0, 40 and 60, whose line is H = 17.486 - 0.164 R
+// (slope -305.33 / 1866.67 = -0.16357, intercept 12.033 + 0.16357 x 33.33 = 17.486), 2.96 cm above 14.2 at R 2 and
+// 3.29 at R 0; row 2 (0.25 min, no time, Curve A) has Rc = 1.5 + 58 - 5.5 = 54 and H = 17.486 - 0.164 x 54 = 8.630.
+// "Calculate" pressed alone says the point left out as well.
+// L+h 24.5 typed 21.2 (the neighbour's) leaves R 20, 40 and 60: H = 17.433 - 0.1625 R, 3.23 cm above 14.2 at R 0.
+// The first reading R 58 typed 5.8 or 5 stands far below the 55.5 read after it: readings fall as the grains settle,
+// so it is named and gives no Rc, H or D. The first elapsed time 0.25 typed 0.5 is that of row 3 as well: both are
+// named and give no D.
+TEST_F(HydrometerFormTest, ASlipInTheCalibrationOrTheFirstReadingsIsNamedWithItsRow)
+{
+    const struct {
+        const char *what;
+        const char *input; // the grid's entry button and editor
+        int downs, rights; // the keys that take the editor from its first cell to the slipped one
+        const char *typed, *button, *said;
+        const char *a0;    // Curve A's intercept after "Calculate/Plot"
+        const char *h2;    // H of reading row 2 after "Calculate"
+        QList<int> noSize; // reading rows given no D
+    } cases[] = {
+        {"calibration R 20 typed 2",
+         "cmdInput",
+         1,
+         0,
+         "2",
+         "cmdcal1",
+         "Calibration row 2: \"Hydrometer Reading\" 2 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 2.96 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.486",
+         "8.630",
+         {}},
+        {"calibration R 20 typed 2, then Calculate alone",
+         "cmdInput",
+         1,
+         0,
+         "2",
+         "cmdCal",
+         "Calibration row 2: \"Hydrometer Reading\" 2 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 2.96 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.486",
+         "8.630",
+         {}},
+        {"calibration R 20 typed 0",
+         "cmdInput",
+         1,
+         0,
+         "0",
+         "cmdcal1",
+         "Calibration row 2: \"Hydrometer Reading\" 0 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 3.29 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.486",
+         "8.630",
+         {}},
+        {"calibration L+h 24.5 typed 21.2",
+         "cmdInput",
+         0,
+         1,
+         "21.2",
+         "cmdcal1",
+         "Calibration row 1: \"Hydrometer Reading\" 0 with \"Length from Tip to Hydrometer Reading\" 21.2 lies 3.23 cm "
+         "off the straight line through the other points: left out of both lines.",
+         "17.433",
+         nullptr,
+         {}},
+        {"first reading 58 typed 5.8",
+         "cmdInput1",
+         1,
+         3,
+         "5.8",
+         "cmdCal",
+         "row 2: the For 152H R 5.8 breaks the falling order of the readings (they fall as the grains settle): no Rc, "
+         "%Finer, %F', H or D.",
+         "17.480",
+         "",
+         {2}},
+        {"first reading 58 typed 5",
+         "cmdInput1",
+         1,
+         3,
+         "5",
+         "cmdCal",
+         "row 2: the For 152H R 5 breaks the falling order of the readings (they fall as the grains settle): no Rc, "
+         "%Finer, %F', H or D.",
+         "17.480",
+         "",
+         {2}},
+        {"first elapsed time 0.25 typed 0.5",
+         "cmdInput1",
+         1,
+         2,
+         "0.5",
+         "cmdCal",
+         "row 2: the Elapsed Time,min 0.5 is that of row 3 as well, and a reading is taken once at each time: no D.",
+         "17.480",
+         "8.678",
+         {2, 3}},
+    };
+    const QString path = projectDatabasePath(dataDir.path(), QStringLiteral("HYDRO_"), QStringLiteral("L1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ASSERT_TRUE(makeHydrometerLargeFixture(programDir.path(), path));
+        open(path);
+        ReadingsGrid *g = grid("MSHSize");
+        ASSERT_EQ(g->textMatrix(2, SizeR152), "58");
+        ASSERT_FALSE(g->textMatrix(3, SizeDiameter).isEmpty());
+        const bool calibration = QLatin1String(c.input) == QLatin1String("cmdInput");
+        typeInto(c.input, calibration ? "txtData" : "txtData1", c.downs, c.rights, QString::fromLatin1(c.typed));
+        handPress(calibration ? "cmdStop" : "cmdStop1");
+        boxes.clear();
+        handClickShown(find<QPushButton>(c.button));
+        closeOtherWindows(&form);
+        EXPECT_EQ(boxes.count(), 1);
+        if (boxes.count() == 0)
+            continue;
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.said), Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5) << text.toStdString();
+        EXPECT_EQ(box("txta0")->text(), QString::fromLatin1(c.a0));
+        if (calibration) {
+            EXPECT_EQ(box("txtb0")->text().isEmpty(), false);
+            boxes.clear();
+            handClickShown(find<QPushButton>("cmdCal"));
+            closeOtherWindows(&form);
+        }
+        if (c.h2)
+            EXPECT_EQ(g->textMatrix(2, SizeDepth), QString::fromLatin1(c.h2));
+        for (int row : c.noSize)
+            EXPECT_EQ(g->textMatrix(row, SizeDiameter), "") << row;
+        EXPECT_FALSE(g->textMatrix(4, SizeDiameter).isEmpty());
     }
 }
 
