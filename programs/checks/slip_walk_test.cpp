@@ -483,7 +483,8 @@ protected:
     }
     // Every input of the project walked slip by slip: the whole check of one large fixture.
     void walkEverySlip();
-    // Sets of two to four inputs slipped at once, drawn from a seeded generator.
+    // Sets of two to four inputs slipped at once, drawn from a seeded generator: a message names one of them, or
+    // each slip of the hand among them is one the census argues the test holds.
     void walkSeveralSlips();
     // The faults found, each check's failing the test unless known; `walked`: the captions of the inputs slipped.
     void reportFaults(int slips, const WalkShard &shard, const QSet<QString> &walked);
@@ -1262,7 +1263,7 @@ void SlipWalk::walkSeveralSlips()
         m_boxes.clear();
         m_seen.clear();
         QList<Target> slipped;
-        QStringList said, captions;
+        QStringList said, captions, kinds;
         for (const auto &[t, s] : std::as_const(drawn)) {
             clearInputNote();
             // A value refused at the width with its note is not typed, unless the cell kept its first characters
@@ -1274,6 +1275,7 @@ void SlipWalk::walkSeveralSlips()
                 typed = held(t).trimmed();
             }
             slipped << t;
+            kinds << s.kind;
             said << QStringLiteral("%1 %2 -> %3 (%4)").arg(t.describe(*m_form), t.held.trimmed(), typed, s.kind);
             captions << t.caption;
             walked << t.caption;
@@ -1285,6 +1287,14 @@ void SlipWalk::walkSeveralSlips()
         m_judgedFrom = m_boxes.boxes().size();
         walk(slip, Slip{{}, {}, false, false, false, false});
         judge(slipped, slip);
+        // With no message naming any of them, each slip of the hand in the set is one the test holds, or a fault.
+        const bool anyNamed = std::any_of(m_boxes.boxes().begin(), m_boxes.boxes().end(), [&](const Messages::Box &b) {
+            return std::any_of(slipped.begin(), slipped.end(),
+                               [&](const Target &t) { return names(b.text.trimmed(), t.caption, t.whole); });
+        });
+        if (!anyNamed)
+            for (qsizetype i = 0; i < slipped.size(); ++i)
+                judgeSlipOfTheHand(slipped[i], slip, kinds[i]);
         m_judgedFrom = 0;
     }
     reportFaults(sets, shard, walked);
