@@ -24,6 +24,14 @@ const QuantityBounds &brickAbsorptionBounds()
     return bounds;
 }
 
+const QuantityBounds &brickWeightBounds()
+{
+    // The bricks this test takes run from 140x65x40 mm (about 0.5 kg dry) to 190x90x90 mm blocks (about 3.5 kg); a
+    // weight beyond 0.3 to 6 kg is no clay brick's, whatever absorption it gives with the other.
+    static const QuantityBounds bounds{300, 6000, QStringLiteral("a brick's weight of 300 to 6000 g")};
+    return bounds;
+}
+
 QString absorptionBlankHeading()
 {
     return QStringLiteral("These absorptions could not be calculated and are left blank:");
@@ -54,7 +62,12 @@ QStringList CalculateBrickAbsorption(TextTable &rows)
                 row.read(rows, kAbsorbTypeCol);
             const std::optional<double> w1 = row.read(rows, kW1Col, Allowed::AboveZero);
             const std::optional<double> w2 = row.read(rows, kW2Col, Allowed::AboveZero);
-            // A brick soaked in water weighs no less than dry: W1 above W2 gives a negative absorption.
+            // Each weight is a brick's: two slipped alike (both a hundredth) would give a brick's absorption.
+            for (const auto &[w, col] : {std::pair{w1, int(kW1Col)}, std::pair{w2, int(kW2Col)}})
+                if (w && !withinBounds(brickWeightBounds(), *w))
+                    row.missing.noteLine(row.name(col), QStringLiteral("%1 is %2 g, beyond %3.")
+                                                            .arg(row.name(col), rows.cell(row.index, col).trimmed(),
+                                                                 brickWeightBounds().what));
             row.missing.ordered(w1, row.name(kW1Col), w2, captions[kW2Col]);
             if (!row.missing.isEmpty() || !w1 || !w2)
                 return std::nullopt;

@@ -20,6 +20,8 @@ const QStringList &absorptionColumnCaptions();
 const QuantityBounds &brickAbsorptionBounds();
 // The heading of the message's lines that leave an absorption blank.
 QString absorptionBlankHeading();
+// What a brick of this test weighs, dry or soaked (g).
+const QuantityBounds &brickWeightBounds();
 
 // "Calculate" over the data rows: column 4 becomes (W2 - W1) / W2 x 100 with "#0.00". A row whose W1 or W2 is
 // blank, not a number or not above 0, whose W1 is above its W2, whose brick type is typed but not a number, whose

@@ -61,8 +61,8 @@ TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
         const char *w1, *w2, *absorption, *says;
     };
     const Case cases[] = {
-        // Was (100 - 1811) / 100 x 100 = -1711.00 %.
-        {"1811", "100", "", "row 1: W1 (gm) (1811) must not be above W2 (gm) (100)."},
+        // Was (2000 - 2811) / 2000 x 100 = -40.55 %.
+        {"2811", "2000", "", "row 1: W1 (gm) (2811) must not be above W2 (gm) (2000)."},
         {"550", "500", "", "W1 (gm) (550) must not be above W2 (gm) (500)"}, // was -10.00
         {"-500", "550", "", "W1 (gm) is -500: it must be above 0."},         // was 190.91
         {"0", "550", "", "W1 (gm) is 0: it must be above 0."},               // was 100.00
@@ -88,10 +88,10 @@ TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
 }
 
-// An absorption no brick or block gives (above 35 % of its weight) comes of a slipped weight: the row keeps no
+// An absorption no brick or block gives (above 35 % of its weight), from weights each a brick's: the row keeps no
 // absorption, so the page neither lists nor averages it, and the message names it with its W1 and W2. A porous unit
-// is a reading. By hand: (2000 - 18) / 2000 x 100 = 99.10; (1e300 - 1800) / 1e300 and (2000 - 1e-300) / 2000 are
-// 100.00 to two places; (2000 - 1320) / 2000 = 34.00; (2000 - 1000) / 2000 = 50.00.
+// is a reading. By hand: (2000 - 1000) / 2000 x 100 = 50.00; (2000 - 1320) / 2000 = 34.00; (2000 - 1200) / 2000 and
+// (1500 - 900) / 1500 = 40.00.
 TEST(BrickAbsorption, AnAbsorptionNoUnitGivesIsNamedAndLeftBlank)
 {
     struct Case {
@@ -114,20 +114,51 @@ TEST(BrickAbsorption, AnAbsorptionNoUnitGivesIsNamedAndLeftBlank)
         shown = message;
     };
     QStringList message;
-    calculate({{"1800", "2000", "10.00"}, {"18.00", "2000", ""}, {"1320", "2000", "34.00"}}, message);
+    calculate({{"1800", "2000", "10.00"}, {"1000", "2000", ""}, {"1320", "2000", "34.00"}}, message);
     EXPECT_EQ(message.join(u'\n').toStdString(),
               "These absorptions could not be calculated and are left blank:\n"
-              "row 2: the absorption 99.10 % from W1 (gm) 18.00 and W2 (gm) 2000 is beyond a brick's or block's "
+              "row 2: the absorption 50.00 % from W1 (gm) 1000 and W2 (gm) 2000 is beyond a brick's or block's "
               "absorption of 0 to 35 %");
-    // Three rows slipped at once, beside one left blank for another cause: the three share one line.
-    calculate(
-        {{"18.00", "2000", ""}, {"1000", "2000", ""}, {"1800", "1e300", ""}, {"1e-300", "2000", ""}, {"", "2000", ""}},
-        message);
+    // Three rows beyond at once, beside one left blank for another cause: the three share one line.
+    calculate({{"1000", "2000", ""}, {"1200", "2000", ""}, {"900", "1500", ""}, {"", "2000", ""}}, message);
     EXPECT_EQ(message.join(u'\n').toStdString(),
               "These absorptions could not be calculated and are left blank:\n"
-              "row 5: W1 (gm) is blank.\n"
-              "rows 1-4: the absorptions 99.10, 50.00, 100.00 and 100.00 % from their W1 (gm) and W2 (gm) are "
+              "row 4: W1 (gm) is blank.\n"
+              "rows 1-3: the absorptions 50.00, 40.00 and 40.00 % from their W1 (gm) and W2 (gm) are "
               "beyond a brick's or block's absorption of 0 to 35 %");
+}
+
+// A weight no brick of the test has comes of a slip, even where the two slipped alike give a brick's absorption (both
+// a hundredth: (21.0752 - 18.9525) / 21.0752 x 100 = 10.07 %): each such weight is named and the row keeps none.
+TEST(BrickAbsorption, AWeightNoBrickHasIsNamedWhateverAbsorptionItGives)
+{
+    struct Case {
+        const char *w1, *w2, *absorption, *says;
+    };
+    const Case cases[] = {
+        {"1895.25", "2107.52", "10.07", nullptr}, // the fixture's brick: 212.27 / 2107.52 x 100 = 10.072
+        {"18.9525", "21.0752", "",
+         "W1 (gm) is 18.9525 g, beyond a brick's weight of 300 to 6000 g.|W2 (gm) is 21.0752 g, beyond"},
+        {"189.525", "207.52", "", "W1 (gm) is 189.525 g|W2 (gm) is 207.52 g"},
+        {"1895.25", "21075.2", "", "W2 (gm) is 21075.2 g, beyond a brick's weight of 300 to 6000 g."},
+        {"300", "330", "9.09", nullptr},   // the smallest brick's weight: 30 / 330 x 100
+        {"5500", "6000", "8.33", nullptr}, // a heavy block's: 500 / 6000 x 100
+    };
+    const int n = int(std::size(cases));
+    TextTable rows(n, kAbsorptionCols);
+    for (int r = 0; r < n; ++r) {
+        rows.setCell(r, kAbsorbTypeCol, QStringLiteral("1"));
+        rows.setCell(r, kW1Col, QString::fromLatin1(cases[r].w1));
+        rows.setCell(r, kW2Col, QString::fromLatin1(cases[r].w2));
+        rows.setCell(r, kAbsorptionCol, QStringLiteral("old"));
+    }
+    const QStringList message = CalculateBrickAbsorption(rows);
+    int lines = 0;
+    for (int r = 0; r < n; ++r) {
+        EXPECT_EQ(rows.cell(r, kAbsorptionCol).toStdString(), cases[r].absorption) << r + 1;
+        lines += expectRowLines(message, r + 1, cases[r].says);
+    }
+    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -42,9 +42,9 @@ protected:
     }
 };
 
-// Weights slipped in three rows at once, typed by hand: W1 1800 -> 18.00 gives (2000 - 18) / 2000 = 99.10 %, W2 2000
-// -> 1e300 and W1 1800 -> 1e-300 give 100.00 %, none of which a brick takes up. "Calculate" names the three in one
-// box of at most 5 rows with their weights, leaves them blank, and the page prints and averages only the sound rows:
+// Weights slipped in three rows at once, typed by hand: W1 1800 -> 18.00 would give (2000 - 18) / 2000 = 99.10 %, W2
+// 2000 -> 1e300 and W1 1800 -> 1e-300 100.00 %, and no brick weighs any of them. "Calculate" names the three weights
+// in one box of at most 5 rows, leaves the rows blank, and the page prints and averages only the sound rows:
 // type 1 holds 1800/2000 alone, 200 / 2000 = 10.00 %; type 2 holds 1000/1125, 125 / 1125 = 11.11 %.
 TEST_F(AbsorptionFormTest, SlippedWeightsAreNamedAndKeptOutOfThePageAndItsAverages)
 {
@@ -68,10 +68,10 @@ TEST_F(AbsorptionFormTest, SlippedWeightsAreNamedAndKeptOutOfThePageAndItsAverag
     handPress("cmdCal");
     ASSERT_EQ(boxes.count(), 1);
     const QString said = boxes.last().text;
-    EXPECT_TRUE(said.contains(QStringLiteral("rows 2, 4-5: the absorptions 99.10, 100.00 and 100.00 % from their W1 "
-                                             "(gm) and W2 (gm) are beyond a brick's or block's absorption of 0 to 35 "
-                                             "%")))
-        << said.toStdString();
+    for (const char *line : {"row 2: W1 (gm) is 18.00 g, beyond a brick's weight of 300 to 6000 g.",
+                             "row 4: W2 (gm) is 1e300 g, beyond a brick's weight of 300 to 6000 g.",
+                             "row 5: W1 (gm) is 1e-300 g, beyond a brick's weight of 300 to 6000 g."})
+        EXPECT_TRUE(said.contains(QString::fromLatin1(line))) << line << "\n" << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("row 1"))) << said.toStdString();
     EXPECT_LE(shownRows(boxes.last()), 5) << said.toStdString();
     ReadingsGrid *g = grid("MSHAbsorp");

@@ -256,6 +256,9 @@ QList<SlipThatMayPass> ospheldSlips()
         mayPass("\"Center Deformation \\(cm\\) No\\.\\d\"", "neighbour",
                 "beams of one board deflect alike under one load, and a beam seats on its supports under the first "
                 "load with no deflection read"),
+        mayPass(R"re(^txtNo "Specimen number"$)re", "*",
+                "the specimen number only picks which beam the graph and the line are drawn for: no size, load or "
+                "deflection of the test is read from it"),
     };
 }
 
@@ -374,7 +377,9 @@ QList<SlipThatMayPass> strevannaSlips()
 
 QList<SlipThatMayPass> absorptionSlips()
 {
-    return {};
+    return {mayPass(R"re(^MSHAbsorp .*"Brick Type"$)re", "neighbour",
+                    "the type is the laboratory's grade of the brick, read from no weight: a brick of a size typed "
+                    "outside the lists weighs and takes up water alike under either type")};
 }
 
 QList<SlipThatMayPass> splittingSlips()
