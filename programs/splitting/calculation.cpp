@@ -57,6 +57,45 @@ const QuantityBounds &concreteDensityBounds()
     return bounds;
 }
 
+namespace {
+
+// A cylinder's density in g/cm3 from its weight (kg), diameter and length (cm).
+double cylinderDensity(double w, double d, double l)
+{
+    return w * 1000 / (3.141592654 / 4 * d * d * l);
+}
+
+} // namespace
+
+QList<int> refusedSplittingInputs(const TextTable &rows, int r)
+{
+    QList<int> refused;
+    const std::optional<double> d = strictNumber(rows.cell(r, kDiaCol)), l = strictNumber(rows.cell(r, kLengthCol)),
+                                w = strictNumber(rows.cell(r, kWeightCol)), p = strictNumber(rows.cell(r, kPmaxCol));
+    for (const auto &[value, col, bounds] : {std::tuple{d, int(kDiaCol), &cylinderDiameterBounds()},
+                                             std::tuple{l, int(kLengthCol), &cylinderLengthBounds()}})
+        if (value && !withinBounds(*bounds, *value))
+            refused << col;
+    // The weight is judged against sizes that are a cylinder's: with a size refused, it is the size that slipped.
+    if (refused.isEmpty() && w && d && l) {
+        const double density = cylinderDensity(*w, *d, *l);
+        if (std::isfinite(density) && !withinBounds(concreteDensityBounds(), density))
+            refused << kWeightCol;
+    }
+    if (p && *p < 0)
+        refused << kPmaxCol;
+    return refused;
+}
+
+TextTable splittingPrintedRows(const TextTable &rows)
+{
+    TextTable printed = rows;
+    for (int r = 0; r < rows.rows(); ++r)
+        for (int c : refusedSplittingInputs(rows, r))
+            printed.setCell(r, c, QString());
+    return printed;
+}
+
 double SplittingStrength(double p, double d, double l)
 {
     return 2 * p / (d * 3.141592654 * l);
@@ -102,7 +141,7 @@ QStringList CalculateSplittingStrength(TextTable &rows)
             // The cylinder's own weight over its volume tells a slip in the weight or a size that the sizes alone
             // do not: a density no concrete has. A weight left blank or not a number is kept and printed only.
             if (const std::optional<double> w = strictNumber(rows.cell(row.index, kWeightCol))) {
-                const double density = *w * 1000 / (3.141592654 / 4 * *d * *d * *l);
+                const double density = cylinderDensity(*w, *d, *l);
                 if (std::isfinite(density) && !withinBounds(concreteDensityBounds(), density)) {
                     problems << row.label +
                                     QStringLiteral(": %1 %2 over the volume from %3 %4 and %5 %6 gives %7 g/cm3, "
