@@ -422,12 +422,26 @@ QList<PhysicalPlace> varnette()
             box("txtLI", kLiquidityIndex)};
 }
 
+// A soil's solids in a pycnometer or volumetric flask of 100 to 1000 ml, filled with water to its mark.
+const PhysicalRange kPemberlinFlaskWater =
+    range(100, 2000, "g",
+          "a 100 ml pycnometer filled to its mark weighs about 150 g, a 1000 ml flask about 1400 g; wider than tenfold "
+          "as both flasks are used");
+const PhysicalRange kPemberlinDrySoil =
+    range(10, 1000, "g",
+          "about 10 g of a fine soil in a 100 ml pycnometer up to about 500 g of a sand in a 1000 ml flask; the span "
+          "of the flasks themselves");
+const PhysicalRange kPemberlinSolids =
+    range(2.0, 3.2, "",
+          "organic silts and clays give about 2.0 to 2.5, quartz sands 2.65, clays 2.7 to 2.8, iron-rich laterites up "
+          "to about 3.2");
+
 QList<PhysicalPlace> pemberlin()
 {
     const QString g = QStringLiteral("MSHSpecific");
-    return {cells(g, 2, kAny, kFlaskWaterG),      cells(g, 7, kAny, kLabMassG),
-            cells(g, 8, kAny, kWaterCorrection),  cells(g, 9, kAny, kSpecificGravity),
-            cells(g, 10, kAny, kSpecificGravity), printed("Testing Data", kRowNumber)};
+    return {cells(g, 2, kAny, kPemberlinFlaskWater), cells(g, 7, kAny, kPemberlinDrySoil),
+            cells(g, 8, kAny, kWaterCorrection),     cells(g, 9, kAny, kPemberlinSolids),
+            cells(g, 10, kAny, kPemberlinSolids),    printed("Testing Data", kRowNumber)};
 }
 
 // What a steel plate or bar pulled to failure gives.
@@ -670,11 +684,26 @@ QList<PhysicalPlace> marrowick()
             cells(s, 4, kAny, kMarrowickRelativeCompaction)};
 }
 
+// A wood specimen measured and weighed before the oven and oven-dry. A size read larger after the oven is worked as the
+// test's own case of 10 mm before and 12.5 mm after (-20 %) is; below -25 % it is a reading ten times off.
+const PhysicalRange kTaviscotAcrossGrain =
+    range(-25, 20, "%",
+          "wood shrinks 2 to 8 % radially and 4 to 12 % tangentially from green to oven-dry, the most shrinking woods "
+          "about 15 %; down to -25 % a size read larger after the oven, as the test's own worked case of -20 %");
+const PhysicalRange kTaviscotAlongGrain =
+    range(-25, 3, "%",
+          "wood shrinks 0.1 to 0.3 % along the grain, juvenile or reaction wood up to about 2 %; down to -25 % a size "
+          "read larger after the oven, as across the grain");
+const PhysicalRange kTaviscotMoisture =
+    range(0, 300, "%",
+          "oven-dry wood holds none, air-dry wood about 12 %, green wood 30 to 200 % and the lightest green woods up "
+          "to about 300 %: from 0 as kiln-dried and green wood are both tested");
+
 QList<PhysicalPlace> taviscot()
 {
     const QString g = QStringLiteral("MSHCalculate");
-    return {cells(g, kAny, 0, kText), cells(g, kAny, 1, kWoodShrinkage), cells(g, kAny, 2, kWoodShrinkage),
-            cells(g, kAny, 3, kWoodShrinkage), cells(g, kAny, 4, kWoodMoisture)};
+    return {cells(g, kAny, 0, kText), cells(g, kAny, 1, kTaviscotAcrossGrain), cells(g, kAny, 2, kTaviscotAcrossGrain),
+            cells(g, kAny, 3, kTaviscotAlongGrain), cells(g, kAny, 4, kTaviscotMoisture)};
 }
 
 QList<PhysicalPlace> investigation()

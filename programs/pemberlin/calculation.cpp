@@ -477,7 +477,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                                               readableText(g.cell(kRowFwsoil, c)));
                 noDisplaced << c;
             } else if (const double value = *gt * *ws / denominator;
-                       std::isfinite(value) && !withinBounds(Quantity::SpecificGravity, value)) {
+                       std::isfinite(value) && !withinBounds(kSolidsBounds, value)) {
                 // A Gs no soil has (0.13 from a flask + water + soil typed a hundred times too small) is named with
                 // the weights it came from and kept out of the average.
                 messages << QStringLiteral("Trial %1: the specific gravity %2, worked from %3 %4, %5 %6 less %7 %8 "
@@ -491,7 +491,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                                      readableText(g.cell(kRowDscan, c)),
                                      specificInputName(kRowWcan, c).section(QStringLiteral(", "), 1),
                                      readableText(g.cell(kRowWcan, c)), g.cell(kRowFwater, c))
-                                .arg(boundsOf(Quantity::SpecificGravity).what);
+                                .arg(kSolidsBounds.what);
             } else {
                 gs = put(kRowGs, value, u"#.00",
                          QStringLiteral("the specific gravity has no value that fits its cell."));
