@@ -43,10 +43,13 @@ ProgramEntry investigationProgramEntry()
         {At::grid("MSHHead"), {}},
         {At::grid("MSHHead1"), {}},
     };
-    // Values at the legitimate extremes of the test, taken without a message.
+    // Values at the legitimate extremes of the test on the first sample (1.65 t/m3, plastic limit 19), taken without a
+    // message: a water content of 150 % puts 1.5 / 2.5 x 1.65 = 0.99 t of water in its cubic metre, under the 1 t a
+    // cubic metre of water weighs; a liquid limit of 110 % gives a plasticity index of 91, under the U-line's 0.9 x 102
+    // = 91.8.
     e.checks.extremes = QList<Extreme>{
-        {QStringLiteral(R"x("Water Content \(%\)")x"), QStringLiteral("450")},
-        {QStringLiteral(R"x("Varnette Limit\(%\) L\.L\.")x"), QStringLiteral("170")},
+        {QStringLiteral(R"x("Water Content \(%\)")x"), QStringLiteral("150")},
+        {QStringLiteral(R"x("Varnette Limit\(%\) L\.L\.")x"), QStringLiteral("110")},
     };
     e.checks.previewWarningBox = QString();
     // The log shows what each sample's own tests gave: no result bounds another.
