@@ -395,29 +395,55 @@ QList<PhysicalPlace> permeability()
     return t;
 }
 
+// The fine soil of a consistency test, in cans, dishes and threads of some tens of grams.
+const PhysicalRange kVarnetteMassG =
+    range(0, 500, "g", "a can, dish or thread holds some tens of grams of soil and water; 500 g is past any of them");
+const PhysicalRange kVarnetteMercuryG = range(
+    0, 1500, "g",
+    "a shrinkage dish holds 20 to 40 cm3 of mercury, 270 to 540 g at 13.53 g/cm3, a glass cup up to about 100 cm3");
+const PhysicalRange kVarnetteMercuryCm3 = range(0, 100, "cm3", "a shrinkage dish of 20 to 40 cm3, a cup up to 100");
+const PhysicalRange kVarnetteLiquidLimit = range(
+    10, 800, "%",
+    "a lean silt's liquid limit is about 15 %, a sodium bentonite's up to about 700 %; wider than tenfold as both "
+    "are tested in the cup");
+const PhysicalRange kVarnettePlasticLimit =
+    range(5, 300, "%",
+          "a silt rolls to threads at about 10 % of water, a bentonite or an organic clay at up to a few hundred; the "
+          "span of the soils that roll at all");
+const PhysicalRange kVarnetteShrinkageLimit = range(
+    0, 100, "%",
+    "under the plastic limit: clays shrink no more at 6 to 30 % of water, diatomaceous and organic soils at up to "
+    "about 100");
+const PhysicalRange kVarnettePlasticity =
+    range(0, 800, "%", "a liquid limit less a plastic limit: 0 for a silt to a bentonite's some 650");
+const PhysicalRange kVarnetteFlowIndex =
+    range(0, 300, "%",
+          "a flow curve falls 5 to 20 % of water a log cycle of blows for lean clays, up to some hundred for a "
+          "bentonite");
+
 QList<PhysicalPlace> varnette()
 {
     const QString ll = QStringLiteral("MSHLL"), pl = QStringLiteral("MSHPL"), sh = QStringLiteral("MSHShrinkage");
-    return {cells(ll, 5, kAny, kLabMassG),
-            cells(ll, 6, kAny, kLabMassG),
+    return {cells(ll, 5, kAny, kVarnetteMassG),
+            cells(ll, 6, kAny, kVarnetteMassG),
             cells(ll, 7, kAny, kWaterContent),
-            cells(pl, 4, kAny, kLabMassG),
-            cells(pl, 5, kAny, kLabMassG),
-            cells(pl, 6, kAny, kWaterContent),
-            cells(pl, 7, kAny, kLimit),
-            cells(pl, 8, kAny, kLimit),
-            cells(sh, 8, kAny, kLabMassG),
-            cells(sh, 9, kAny, kLabMassG),
-            cells(sh, 10, kAny, kMercuryMassG),
-            cells(sh, 11, kAny, kMercuryVolumeCm3),
-            cells(sh, 12, kAny, kMercuryMassG),
-            cells(sh, 13, kAny, kMercuryVolumeCm3),
-            cells(sh, 14, kAny, kShrinkageLimit),
-            cells(sh, 15, kAny, kShrinkageLimit),
-            box("txtLL", kLimit),
-            box("txtPL", kLimit),
-            box("txtPI", kPlasticityIndex),
-            box("txtFI", kFlowIndex),
+            cells(pl, 4, kAny, kVarnetteMassG),
+            cells(pl, 5, kAny, kVarnetteMassG),
+            cells(pl, 6, kAny, kVarnettePlasticLimit),
+            cells(pl, 7, kAny, kVarnettePlasticLimit),
+            cells(pl, 8, kAny, kVarnettePlasticLimit),
+            cells(sh, 8, kAny, kVarnetteMassG),
+            cells(sh, 9, kAny, kVarnetteMassG),
+            cells(sh, 10, kAny, kVarnetteMercuryG),
+            cells(sh, 11, kAny, kVarnetteMercuryCm3),
+            cells(sh, 12, kAny, kVarnetteMercuryG),
+            cells(sh, 13, kAny, kVarnetteMercuryCm3),
+            cells(sh, 14, kAny, kVarnetteShrinkageLimit),
+            cells(sh, 15, kAny, kVarnetteShrinkageLimit),
+            box("txtLL", kVarnetteLiquidLimit),
+            box("txtPL", kVarnettePlasticLimit),
+            box("txtPI", kVarnettePlasticity),
+            box("txtFI", kVarnetteFlowIndex),
             box("txtTI", kToughnessIndex),
             box("txtLI", kLiquidityIndex)};
 }
