@@ -54,6 +54,10 @@ ProgramEntry investigationProgramEntry()
     e.checks.previewWarningBox = QString();
     // The log shows what each sample's own tests gave: no result bounds another.
     e.checks.relations = QList<Relation>{};
+    // Each sample is the soil of its own depth and stratum, averaged nowhere; its values are not judged against the
+    // samples above and below, as a soft clay's N of 2 lies under a dense sand's 40 in any boring.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 
