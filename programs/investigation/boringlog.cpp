@@ -833,6 +833,12 @@ TextTable withoutRefusedValues(const TextTable &samples)
             if (v && !allows(sampleAllowed(c), *v))
                 kept.setCell(r, c, QString());
         }
+        // A value that is no number ("1,5", "12a"), but the "NP" of a non-plastic soil's limits.
+        for (int c : {3, 4, 5, 6, 9, 10, 11}) {
+            const QString text = samples.cell(r, c).trimmed();
+            if (!text.isEmpty() && !strictNumber(text) && !((c == 4 || c == 5) && isNonPlastic(text)))
+                kept.setCell(r, c, QString());
+        }
         for (const BrokenRule &rule : sampleRulesBroken(samples, r, QString(), {}))
             for (int c : rule.refused)
                 kept.setCell(r, c, QString());
@@ -866,8 +872,7 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
                 problems << QStringLiteral("%1: %2 is blank; %3").arg(who, captions.value(c), left);
             else if (!text.isEmpty() && !strictNumber(text))
                 problems << QStringLiteral("%1: %2 \"%3\" is not a number; %4")
-                                .arg(who, captions.value(c), text,
-                                     needed.contains(c) ? left : QStringLiteral("it is left off the log."));
+                                .arg(who, captions.value(c), text, needed.contains(c) ? left : leftOff({c}));
             else if (needed.contains(c) && !onLog(text))
                 problems << QStringLiteral("%1: %2 %3 lies outside the 0 to %4 m the log draws; %5")
                                 .arg(who, captions.value(c), text, plainText(kDeepestRounded), left);

@@ -186,8 +186,13 @@ TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed)
     EXPECT_EQ(
         boringLogProblems(log, sampleCaptions, {"Depth From", "Depth To"}),
         (QStringList{QStringLiteral("Sample ST-1: Depth To \"1,5\" is not a number; the sample is left off the log."),
-                     QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log."),
+                     QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log and "
+                                    "the report."),
                      QStringLiteral("Layer 1: Depth To \"2,5\" is not a number; the layer is left off the log.")}));
+    // The report prints the unreadable water content blank, and the sample's depths as typed.
+    const TextTable kept = withoutRefusedValues(log.samples);
+    EXPECT_EQ(kept.cell(1, 3), "");
+    EXPECT_EQ(kept.cell(0, 2), "1,5");
 }
 
 // A wet unit weight not above 0, a blow count or a recovered length below 0 is named and left off the log as a

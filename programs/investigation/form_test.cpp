@@ -752,7 +752,8 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
         int row, col;
         const char *wrong, *right, *named;
     } faults[] = {
-        {false, 1, 3, "1,5", "30", "Sample SS-2: Water Content (%) \"1,5\" is not a number; it is left off the log."},
+        {false, 1, 3, "1,5", "30",
+         "Sample SS-2: Water Content (%) \"1,5\" is not a number; it is left off the log and the report."},
         {false, 1, 2, "", "3.0", "Sample SS-2: Depth(m) To is blank; the sample is left off the log."},
         {false, 0, 4, "120", "40", "L.L."},
         {false, 0, 6, "0", "1.8", "Sample SS-1: Wet Unit Weight (t/m^3)"},
