@@ -72,12 +72,16 @@ QList<int> refusedSplittingInputs(const TextTable &rows, int r)
     QList<int> refused;
     const std::optional<double> d = strictNumber(rows.cell(r, kDiaCol)), l = strictNumber(rows.cell(r, kLengthCol)),
                                 w = strictNumber(rows.cell(r, kWeightCol)), p = strictNumber(rows.cell(r, kPmaxCol));
+    // A size or load typed so that it is no number ("1,5", "12a") is named as such and gives no fs.
+    for (int col : {int(kDiaCol), int(kLengthCol), int(kPmaxCol)})
+        if (!rows.cell(r, col).trimmed().isEmpty() && !strictNumber(rows.cell(r, col)))
+            refused << col;
     for (const auto &[value, col, bounds] : {std::tuple{d, int(kDiaCol), &cylinderDiameterBounds()},
                                              std::tuple{l, int(kLengthCol), &cylinderLengthBounds()}})
-        if (value && !withinBounds(*bounds, *value))
+        if (value && (!(*value > 0) || !withinBounds(*bounds, *value)))
             refused << col;
     // The weight is judged against sizes that are a cylinder's: with a size refused, it is the size that slipped.
-    if (refused.isEmpty() && w && d && l) {
+    if (!refused.contains(kDiaCol) && !refused.contains(kLengthCol) && w && d && l) {
         const double density = cylinderDensity(*w, *d, *l);
         if (std::isfinite(density) && !withinBounds(concreteDensityBounds(), density))
             refused << kWeightCol;
