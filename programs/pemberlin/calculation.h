@@ -53,6 +53,7 @@ struct CalibrationFit {
     double A = 0, B = 0;
     QString formula;      // "y = 652.13e^(-0.000143x)"
     QStringList messages; // points left out, or why there is no fit
+    QList<int> leftOut;   // the grid rows of the points named and left out of the fit
 };
 
 // The fit through the points of MSHCalibration's text, rows 1 to 7: a blank row is no point; a point with a value
@@ -95,5 +96,11 @@ inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณาก�
 // does not need it is still computed. A Gs beyond that of any soil's solids is named with the weights it was worked
 // from, left blank and out of the average.
 QStringList CalculateSpecificGravity(TextTable &specific, const QString &formula);
+
+// What the page prints of the points and the trials: a point named and left out of the fit blank, and each trial input
+// "Calculate" names as no number or outside its range (weights above 0, the container's 0 or more, the temperature
+// within 0 to 100 degrees Celsius) blank.
+TextTable printedCalibration(const TextTable &calibration, const CalibrationFit &fit);
+TextTable printedTrials(const TextTable &specific);
 
 } // namespace gv

@@ -250,6 +250,21 @@ TextTable trials(std::initializer_list<std::array<const char *, 4>> given)
     return g;
 }
 
+// The page prints each trial input "Calculate" names as no number or outside its range blank, and the rest as typed:
+// a temperature of 150 degrees, a flask + water + soil "714,62", a dry soil + container of 0 and a container of -48.12
+// (a container of 0, a balance tared with it, is a reading).
+TEST(PemberlinTrials, ARefusedTrialInputIsPrintedBlank)
+{
+    const TextTable g = trials({{"150", "714,62", "0", "-48.12"}, {"25", "714.62", "148.35", "0"}});
+    const TextTable printed = printedTrials(g);
+    for (int row : {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan})
+        EXPECT_EQ(printed.cell(row, 1), "") << row;
+    EXPECT_EQ(printed.cell(kRowTemp, 2), "25");
+    EXPECT_EQ(printed.cell(kRowFwsoil, 2), "714.62");
+    EXPECT_EQ(printed.cell(kRowDscan, 2), "148.35");
+    EXPECT_EQ(printed.cell(kRowWcan, 2), "0");
+}
+
 TEST(PemberlinTrials, TextbookTrialWorkedByHand)
 {
     // Wfw = 660 e^0 = 660.00; Ws = 150 - 50 = 100.00; GT(20) = 0.9982;

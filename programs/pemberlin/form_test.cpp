@@ -119,7 +119,7 @@ TEST_F(PemberlinFormTest, ATrialsWorkedWeightOrFactorBeyondItsBoundsIsNamedAndLe
 // point 6 and leaves it out, so the formula is the six good points' (by hand y = 653.83e^(-0.000098x)). "Calculate"
 // then gives trial 1 (25 degrees: flask + water 653.83 e^(-0.000098 x 25) = 652.23 g, 100.23 g of dry soil, 714.62 g
 // with soil, GT 0.9971) Gs = 0.9971 x 100.23 / 37.84 = 2.64 without a word, and the preview's page shows that flask +
-// water.
+// water and no point 6.
 TEST_F(PemberlinFormTest, ACalibrationPointNoFlaskGivesIsNamedAndLeftOutOfTheFit)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_noflask.mdb"));
@@ -149,6 +149,9 @@ TEST_F(PemberlinFormTest, ACalibrationPointNoFlaskGivesIsNamedAndLeftOutOfTheFit
     for (const RecordedItem &t : page.texts())
         texts << t.text.trimmed();
     EXPECT_TRUE(texts.contains(QStringLiteral("652.23"))) << texts.join(u'|').toStdString();
+    // The point left out of the fit is printed blank in the calibration table, the others as typed.
+    EXPECT_FALSE(texts.contains(QStringLiteral("6.5128"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("651.58"))) << texts.join(u'|').toStdString();
 }
 
 TEST_F(PemberlinFormTest, NewProjectSeedsBothGridsAndLeavesCalculateDisabled)
