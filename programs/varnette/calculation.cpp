@@ -541,6 +541,49 @@ double log10Of(double n)
 
 } // namespace
 
+namespace {
+
+// The grid with each of its typed rows' cells blank where it is no number or outside what its row allows.
+TextTable withoutRefused(const TextTable &t, std::initializer_list<std::pair<int, Allowed>> rows)
+{
+    TextTable printed = t;
+    for (int j = 1; j < t.cols(); ++j)
+        for (const auto &[row, allowed] : rows) {
+            const QString text = t.cell(row, j).trimmed();
+            const std::optional<double> v = strictNumber(text);
+            if (!text.isEmpty() && (!v || !allows(allowed, *v)))
+                printed.setCell(row, j, QString());
+        }
+    return printed;
+}
+
+} // namespace
+
+TextTable printedLiquidTrials(const TextTable &liquid)
+{
+    return withoutRefused(liquid, {{kLiquidBlowsRow, Allowed::ZeroOrMore},
+                                   {kLiquidCanWetRow, Allowed::AboveZero},
+                                   {kLiquidCanDryRow, Allowed::AboveZero},
+                                   {kLiquidCanRow, Allowed::ZeroOrMore}});
+}
+
+TextTable printedPlasticTrials(const TextTable &plastic)
+{
+    return withoutRefused(plastic, {{kPlasticCanWetRow, Allowed::AboveZero},
+                                    {kPlasticCanDryRow, Allowed::AboveZero},
+                                    {kPlasticCanRow, Allowed::ZeroOrMore}});
+}
+
+TextTable printedShrinkageTrials(const TextTable &shrinkage)
+{
+    return withoutRefused(shrinkage, {{kWetSoilDishRow, Allowed::AboveZero},
+                                      {kDishRow, Allowed::ZeroOrMore},
+                                      {kDrySoilDishRow, Allowed::AboveZero},
+                                      {kMercuryDishRow, Allowed::AboveZero},
+                                      {kMercuryTrayRow, Allowed::AboveZero},
+                                      {kTrayRow, Allowed::ZeroOrMore}});
+}
+
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage)
 {
     MissingInputs missing;

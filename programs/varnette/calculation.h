@@ -76,6 +76,12 @@ struct ConsistencyResults {
 // messages name each such input by its grid, trial and row caption, and each trial left blank.
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage);
 
+// What the pages print of each grid: every typed weight or blow count "Calculate" names as no number or outside its
+// range (a weight not above 0; a can, dish or tray below 0; a blow count below 0) blank, the rest as typed.
+TextTable printedLiquidTrials(const TextTable &liquid);
+TextTable printedPlasticTrials(const TextTable &plastic);
+TextTable printedShrinkageTrials(const TextTable &shrinkage);
+
 // The water-content axis of the flow curve runs from 0 to 10 * the result: the largest water content of the five
 // liquid limit columns, rounded half to even, integer-divided by 10, plus 1.
 int flowAxisSteps(const TextTable &liquid);

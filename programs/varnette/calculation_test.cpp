@@ -165,6 +165,29 @@ TEST(ConsistencyCalculation, AThreadsWaterContentNoPlasticLimitHasIsNamedAndLeft
     EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.75", "19.75", "19.75", "", ""}));
 }
 
+// The pages print a typed weight or blow count "Calculate" names as no number or outside its range blank, and the rest
+// as typed: a can + wet soil of -36.6, a can + dry soil "31,2", a blow count of -25; a can of 0 (a tared balance) and
+// a dish of 0 are readings.
+TEST(ConsistencyCalculation, ARefusedInputIsPrintedBlank)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "-25", "-36.6", "31,2", "0");
+    liquidTrial(ll, 2, "25", "36.6", "31.2", "15.00");
+    plasticTrial(pl, 1, "0", "18.80", "0");
+    shrinkageTrial(sl, 1, "45.20", "0", "38.00", "290.60", "-325.48", "110.00");
+    const TextTable l = printedLiquidTrials(ll), p = printedPlasticTrials(pl), s = printedShrinkageTrials(sl);
+    EXPECT_EQ(row(l, kLiquidBlowsRow), QStringList({"", "25", "", "", ""}));
+    EXPECT_EQ(row(l, kLiquidCanWetRow), QStringList({"", "36.6", "", "", ""}));
+    EXPECT_EQ(row(l, kLiquidCanDryRow), QStringList({"", "31.2", "", "", ""}));
+    EXPECT_EQ(row(l, kLiquidCanRow), QStringList({"0", "15.00", "", "", ""}));
+    EXPECT_EQ(p.cell(kPlasticCanWetRow, 1), "");
+    EXPECT_EQ(p.cell(kPlasticCanDryRow, 1), "18.80");
+    EXPECT_EQ(p.cell(kPlasticCanRow, 1), "0");
+    EXPECT_EQ(s.cell(kDishRow, 1), "0");
+    EXPECT_EQ(s.cell(kMercuryTrayRow, 1), "");
+    EXPECT_EQ(s.cell(kMercuryDishRow, 1), "290.60");
+}
+
 // A shrinkage pat's dish typed 2.00 for 20.00 on five pats of the small fixture: its wet soil 43.20 g, dry soil 36.00
 // g and wet volume (290.60 - 2) / 13.53 = 21.33 cm3 give (43.20 - 36.00 - 21.33 + 15.92) / 36.00 x 100 = 5.00 beside
 // the others' 18.06 to 20.17 (dry volume (216.48 - j) / 13.53): named with its weighings and left out of the average,
