@@ -112,6 +112,19 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
     return results;
 }
 
+TextTable printedMoistureReadings(const TextTable &readings)
+{
+    TextTable printed = readings;
+    for (int r = 0; r < readings.rows(); ++r)
+        for (int c = kBeforeCol; c < kMoistureCols; ++c) {
+            const QString text = readings.cell(r, c).trimmed();
+            const std::optional<double> v = strictNumber(text);
+            if (!text.isEmpty() && (!v || !allows(Allowed::AboveZero, *v)))
+                printed.setCell(r, c, QString());
+        }
+    return printed;
+}
+
 QString moistureAverage(const QStringList &cells)
 {
     double sum = 0;

@@ -35,6 +35,10 @@ inline constexpr int kMoistureValueWidth = 10;
 // message.
 TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &messages);
 
+// The readings as the page prints them: a size or weight that "Calculate" names as no number or not above 0 blank, the
+// rest as typed.
+TextTable printedMoistureReadings(const TextTable &readings);
+
 // The mean of the results present in `cells` (blanks and texts that are no number do not count), "#0.00"; empty
 // when none is present.
 QString moistureAverage(const QStringList &cells);

@@ -239,6 +239,17 @@ TEST(MoistureCalculation, AShrinkageNoWoodGivesAcrossOrAlongTheGrainIsNamed)
     }
 }
 
+// The page prints a reading "Calculate" refuses blank and the rest as typed: a width of -25.4, a length of 0 and a
+// weight "12O" (a letter O for the zero).
+TEST(MoistureCalculation, ARefusedReadingIsPrintedBlank)
+{
+    const TextTable printed =
+        printedMoistureReadings(oneRow({"S1", "-25.4", "30.2", "0", "12O", "24", "29.85", "99", "100"}));
+    const QStringList expected{"S1", "", "30.2", "", "", "24", "29.85", "99", "100"};
+    for (int c = 0; c < kMoistureCols; ++c)
+        EXPECT_EQ(printed.cell(0, c), expected[c]) << c;
+}
+
 // The averages count the results present: 2.00, blank and 4.00 give 3.00; a column with none shows nothing.
 TEST(MoistureCalculation, AveragesCountThePresentResults)
 {
