@@ -33,7 +33,16 @@ ProgramEntry investigationProgramEntry()
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtTest")}};
+    // A liquid limit below the plastic limit and an SPT past the 100 blows of refusal are named at "Graphic" and
+    // printed blank; valid limits and counts print as typed. The paper walk's distinct values of these columns are
+    // such values (a liquid limit of 65.4 under a plastic limit of 75.6, an SPT of 114), so it cannot find them.
     e.checks.paper = PaperLines{
+        .notOnPaper = {{QStringLiteral("DATA.data_ll"),
+                        QStringLiteral("a liquid limit below the sample's plastic limit is named and printed blank")},
+                       {QStringLiteral("DATA.data_pl"),
+                        QStringLiteral("a plastic limit above the sample's liquid limit is named and printed blank")},
+                       {QStringLiteral("DATA.data_spt"),
+                        QStringLiteral("an SPT past the 100 blows of refusal is named and printed blank")}},
         .picks = {{QStringLiteral("DATA.data_usc"), QStringLiteral("a soil group symbol")},
                   {QStringLiteral("DATA1.data_usc"), QStringLiteral("a soil group symbol, drawn with its pattern")},
                   {QStringLiteral("DATA.data_method"), QStringLiteral("a sampling method's code")}},
