@@ -399,39 +399,79 @@ QList<PhysicalPlace> permeability()
     return t;
 }
 
+// The fine soil of a consistency test, in cans, dishes and threads of some tens of grams.
+const PhysicalRange kVarnetteMassG =
+    range(0, 500, "g", "a can, dish or thread holds some tens of grams of soil and water; 500 g is past any of them");
+const PhysicalRange kVarnetteMercuryG = range(
+    0, 1500, "g",
+    "a shrinkage dish holds 20 to 40 cm3 of mercury, 270 to 540 g at 13.53 g/cm3, a glass cup up to about 100 cm3");
+const PhysicalRange kVarnetteMercuryCm3 = range(0, 100, "cm3", "a shrinkage dish of 20 to 40 cm3, a cup up to 100");
+const PhysicalRange kVarnetteLiquidLimit = range(
+    10, 800, "%",
+    "a lean silt's liquid limit is about 15 %, a sodium bentonite's up to about 700 %; wider than tenfold as both "
+    "are tested in the cup");
+const PhysicalRange kVarnettePlasticLimit =
+    range(5, 300, "%",
+          "a silt rolls to threads at about 10 % of water, a bentonite or an organic clay at up to a few hundred; the "
+          "span of the soils that roll at all");
+const PhysicalRange kVarnetteShrinkageLimit = range(
+    0, 100, "%",
+    "under the plastic limit: clays shrink no more at 6 to 30 % of water, diatomaceous and organic soils at up to "
+    "about 100");
+const PhysicalRange kVarnettePlasticity =
+    range(0, 800, "%", "a liquid limit less a plastic limit: 0 for a silt to a bentonite's some 650");
+const PhysicalRange kVarnetteFlowIndex =
+    range(0, 300, "%",
+          "a flow curve falls 5 to 20 % of water a log cycle of blows for lean clays, up to some hundred for a "
+          "bentonite");
+
 QList<PhysicalPlace> varnette()
 {
     const QString ll = QStringLiteral("MSHLL"), pl = QStringLiteral("MSHPL"), sh = QStringLiteral("MSHShrinkage");
-    return {cells(ll, 5, kAny, kLabMassG),
-            cells(ll, 6, kAny, kLabMassG),
+    return {cells(ll, 5, kAny, kVarnetteMassG),
+            cells(ll, 6, kAny, kVarnetteMassG),
             cells(ll, 7, kAny, kWaterContent),
-            cells(pl, 4, kAny, kLabMassG),
-            cells(pl, 5, kAny, kLabMassG),
-            cells(pl, 6, kAny, kWaterContent),
-            cells(pl, 7, kAny, kLimit),
-            cells(pl, 8, kAny, kLimit),
-            cells(sh, 8, kAny, kLabMassG),
-            cells(sh, 9, kAny, kLabMassG),
-            cells(sh, 10, kAny, kMercuryMassG),
-            cells(sh, 11, kAny, kMercuryVolumeCm3),
-            cells(sh, 12, kAny, kMercuryMassG),
-            cells(sh, 13, kAny, kMercuryVolumeCm3),
-            cells(sh, 14, kAny, kShrinkageLimit),
-            cells(sh, 15, kAny, kShrinkageLimit),
-            box("txtLL", kLimit),
-            box("txtPL", kLimit),
-            box("txtPI", kPlasticityIndex),
-            box("txtFI", kFlowIndex),
+            cells(pl, 4, kAny, kVarnetteMassG),
+            cells(pl, 5, kAny, kVarnetteMassG),
+            cells(pl, 6, kAny, kVarnettePlasticLimit),
+            cells(pl, 7, kAny, kVarnettePlasticLimit),
+            cells(pl, 8, kAny, kVarnettePlasticLimit),
+            cells(sh, 8, kAny, kVarnetteMassG),
+            cells(sh, 9, kAny, kVarnetteMassG),
+            cells(sh, 10, kAny, kVarnetteMercuryG),
+            cells(sh, 11, kAny, kVarnetteMercuryCm3),
+            cells(sh, 12, kAny, kVarnetteMercuryG),
+            cells(sh, 13, kAny, kVarnetteMercuryCm3),
+            cells(sh, 14, kAny, kVarnetteShrinkageLimit),
+            cells(sh, 15, kAny, kVarnetteShrinkageLimit),
+            box("txtLL", kVarnetteLiquidLimit),
+            box("txtPL", kVarnettePlasticLimit),
+            box("txtPI", kVarnettePlasticity),
+            box("txtFI", kVarnetteFlowIndex),
             box("txtTI", kToughnessIndex),
             box("txtLI", kLiquidityIndex)};
 }
 
+// A soil's solids in a pycnometer or volumetric flask of 100 to 1000 ml, filled with water to its mark.
+const PhysicalRange kPemberlinFlaskWater =
+    range(100, 2000, "g",
+          "a 100 ml pycnometer filled to its mark weighs about 150 g, a 1000 ml flask about 1400 g; wider than tenfold "
+          "as both flasks are used");
+const PhysicalRange kPemberlinDrySoil =
+    range(10, 1000, "g",
+          "about 10 g of a fine soil in a 100 ml pycnometer up to about 500 g of a sand in a 1000 ml flask; the span "
+          "of the flasks themselves");
+const PhysicalRange kPemberlinSolids =
+    range(2.0, 3.2, "",
+          "organic silts and clays give about 2.0 to 2.5, quartz sands 2.65, clays 2.7 to 2.8, iron-rich laterites up "
+          "to about 3.2");
+
 QList<PhysicalPlace> pemberlin()
 {
     const QString g = QStringLiteral("MSHSpecific");
-    return {cells(g, 2, kAny, kFlaskWaterG),      cells(g, 7, kAny, kLabMassG),
-            cells(g, 8, kAny, kWaterCorrection),  cells(g, 9, kAny, kSpecificGravity),
-            cells(g, 10, kAny, kSpecificGravity), printed("Testing Data", kRowNumber)};
+    return {cells(g, 2, kAny, kPemberlinFlaskWater), cells(g, 7, kAny, kPemberlinDrySoil),
+            cells(g, 8, kAny, kWaterCorrection),     cells(g, 9, kAny, kPemberlinSolids),
+            cells(g, 10, kAny, kPemberlinSolids),    printed("Testing Data", kRowNumber)};
 }
 
 // What a steel plate or bar pulled to failure gives.
@@ -674,11 +714,26 @@ QList<PhysicalPlace> marrowick()
             cells(s, 4, kAny, kMarrowickRelativeCompaction)};
 }
 
+// A wood specimen measured and weighed before the oven and oven-dry. A size read larger after the oven is worked as the
+// test's own case of 10 mm before and 12.5 mm after (-20 %) is; below -25 % it is a reading ten times off.
+const PhysicalRange kTaviscotAcrossGrain =
+    range(-25, 20, "%",
+          "wood shrinks 2 to 8 % radially and 4 to 12 % tangentially from green to oven-dry, the most shrinking woods "
+          "about 15 %; down to -25 % a size read larger after the oven, as the test's own worked case of -20 %");
+const PhysicalRange kTaviscotAlongGrain =
+    range(-25, 3, "%",
+          "wood shrinks 0.1 to 0.3 % along the grain, juvenile or reaction wood up to about 2 %; down to -25 % a size "
+          "read larger after the oven, as across the grain");
+const PhysicalRange kTaviscotMoisture =
+    range(0, 300, "%",
+          "oven-dry wood holds none, air-dry wood about 12 %, green wood 30 to 200 % and the lightest green woods up "
+          "to about 300 %: from 0 as kiln-dried and green wood are both tested");
+
 QList<PhysicalPlace> taviscot()
 {
     const QString g = QStringLiteral("MSHCalculate");
-    return {cells(g, kAny, 0, kText), cells(g, kAny, 1, kWoodShrinkage), cells(g, kAny, 2, kWoodShrinkage),
-            cells(g, kAny, 3, kWoodShrinkage), cells(g, kAny, 4, kWoodMoisture)};
+    return {cells(g, kAny, 0, kText), cells(g, kAny, 1, kTaviscotAcrossGrain), cells(g, kAny, 2, kTaviscotAcrossGrain),
+            cells(g, kAny, 3, kTaviscotAlongGrain), cells(g, kAny, 4, kTaviscotMoisture)};
 }
 
 QList<PhysicalPlace> investigation()

@@ -743,48 +743,107 @@ constexpr double kLeastWetUnitWeight = 0.9, kMostWetUnitWeight = 2.6;
 constexpr double kLeastSu = 0.1, kMostSu = 50;
 constexpr double kMostSpt = 100;
 
+namespace {
+
+// The log's columns a sample's value is drawn in: water content, limits, strength, SPT and recovery; the wet unit
+// weight is printed on the report only.
+bool drawnOnLog(int col)
+{
+    return col != 6;
+}
+
+// Where a refused value goes: off the log and the report, or off the report only.
+QString leftOff(const QList<int> &cols)
+{
+    const bool onLog = std::any_of(cols.begin(), cols.end(), drawnOnLog);
+    return QStringLiteral("%1 left off %2.")
+        .arg(cols.size() == 1 ? QStringLiteral("it is") : QStringLiteral("they are"),
+             onLog ? QStringLiteral("the log and the report") : QStringLiteral("the report"));
+}
+
+// A rule of the soil a sample row breaks: its line, and the typed values it refuses (none: the sample is only named).
+struct BrokenRule {
+    QString said;
+    QList<int> refused;
+};
+
 // The rules of the soil each sample row breaks, one line each, naming its typed values by their columns: a wet unit
 // weight or strength beyond what a sample can hold, an SPT count that is no count, a liquid limit below the plastic
 // limit or above the U-line (PI = 0.9 (LL - 8), above which no soil lies), more water than a cubic metre holds
 // (w / (1 + w) x the wet unit weight above 1 t/m3: a saturation above 100 % for any solids), a To not below the From,
-// and a recovery longer than the sample.
-QStringList sampleRulesBroken(const TextTable &g, int r, const QString &who, const QStringList &captions)
+// and a recovery longer than the sample. Each refused value is neither drawn nor printed.
+QList<BrokenRule> sampleRulesBroken(const TextTable &g, int r, const QString &who, const QStringList &captions)
 {
-    QStringList said;
+    QList<BrokenRule> said;
     const auto number = [&](int c) { return strictNumber(g.cell(r, c).trimmed()); };
     const auto typed = [&](int c) { return captions.value(c) + u' ' + readableText(g.cell(r, c).trimmed()); };
     const std::optional<double> from = number(1), to = number(2), w = number(3), ll = number(4), pl = number(5),
                                 gamma = number(6), su = number(9), spt = number(10), recovery = number(11);
     if (gamma && *gamma > 0 && (*gamma < kLeastWetUnitWeight || *gamma > kMostWetUnitWeight))
-        said << QStringLiteral("%1: %2 lies beyond a wet unit weight of soil of %3 to %4 t/m3; check it.")
-                    .arg(who, typed(6), readableNumber(kLeastWetUnitWeight), readableNumber(kMostWetUnitWeight));
+        said << BrokenRule{QStringLiteral("%1: %2 lies beyond a wet unit weight of soil of %3 to %4 t/m3; %5")
+                               .arg(who, typed(6), readableNumber(kLeastWetUnitWeight),
+                                    readableNumber(kMostWetUnitWeight), leftOff({6})),
+                           {6}};
     else if (gamma && w && *w > 0 && *w / 100 / (1 + *w / 100) * *gamma > 1.0005)
-        said << QStringLiteral("%1: %2 with %3 puts %4 t of water in a cubic metre, more than a cubic metre of water "
-                               "weighs (a saturation above 100 %); check them.")
-                    .arg(who, typed(3), typed(6), readableNumber(*w / 100 / (1 + *w / 100) * *gamma, u"0.00"));
+        said << BrokenRule{QStringLiteral("%1: %2 with %3 puts %4 t of water in a cubic metre, more than a cubic metre "
+                                          "of water weighs (a saturation above 100 %); %5")
+                               .arg(who, typed(3), typed(6),
+                                    readableNumber(*w / 100 / (1 + *w / 100) * *gamma, u"0.00"), leftOff({3, 6})),
+                           {3, 6}};
     if (ll && pl && *ll < *pl)
-        said << QStringLiteral("%1: %2 is below %3: a soil's liquid limit lies above its plastic limit; check them.")
-                    .arg(who, typed(4), typed(5));
+        said << BrokenRule{QStringLiteral("%1: %2 is below %3: a soil's liquid limit lies above its plastic limit; %4")
+                               .arg(who, typed(4), typed(5), leftOff({4, 5})),
+                           {4, 5}};
     else if (ll && pl && *ll >= 16 && *ll - *pl > 0.9 * (*ll - 8) + 0.05)
-        said << QStringLiteral("%1: %2 and %3 give a plasticity index of %4, above the U-line's %5 (0.9 (LL - 8)), "
-                               "above which no soil lies; check them.")
-                    .arg(who, typed(4), typed(5), readableNumber(*ll - *pl, u"0.0"),
-                         readableNumber(0.9 * (*ll - 8), u"0.0"));
+        said << BrokenRule{QStringLiteral("%1: %2 and %3 give a plasticity index of %4, above the U-line's %5 (0.9 (LL "
+                                          "- 8)), above which no soil lies; %6")
+                               .arg(who, typed(4), typed(5), readableNumber(*ll - *pl, u"0.0"),
+                                    readableNumber(0.9 * (*ll - 8), u"0.0"), leftOff({4, 5})),
+                           {4, 5}};
     if (su && *su > 0 && (*su < kLeastSu || *su > kMostSu))
-        said << QStringLiteral("%1: %2 lies beyond an undrained strength of soil of %3 to %4 t/m2; check it.")
-                    .arg(who, typed(9), readableNumber(kLeastSu), readableNumber(kMostSu));
+        said << BrokenRule{QStringLiteral("%1: %2 lies beyond an undrained strength of soil of %3 to %4 t/m2; %5")
+                               .arg(who, typed(9), readableNumber(kLeastSu), readableNumber(kMostSu), leftOff({9})),
+                           {9}};
     if (spt && *spt >= 0 && (*spt != std::floor(*spt) || *spt > kMostSpt))
-        said << QStringLiteral("%1: %2 is no count of the test (whole blows, the spoon stopped at refusal within %3); "
-                               "check it.")
-                    .arg(who, typed(10), readableNumber(kMostSpt));
+        said << BrokenRule{QStringLiteral("%1: %2 is no count of the test (whole blows, the spoon stopped at refusal "
+                                          "within %3); %4")
+                               .arg(who, typed(10), readableNumber(kMostSpt), leftOff({10})),
+                           {10}};
     if (from && to && onLog(g.cell(r, 1)) && onLog(g.cell(r, 2))) {
         if (*to <= *from)
-            said << QStringLiteral("%1: %2 is not deeper than %3; check them.").arg(who, typed(2), typed(1));
+            said << BrokenRule{QStringLiteral("%1: %2 is not deeper than %3; check them.").arg(who, typed(2), typed(1)),
+                               {}};
         else if (recovery && *recovery > *to - *from + 0.005)
-            said << QStringLiteral("%1: %2 is longer than the sample, %3 to %4 (%5 m); check it.")
-                        .arg(who, typed(11), typed(1), typed(2), readableNumber(*to - *from, u"0.00"));
+            said << BrokenRule{
+                QStringLiteral("%1: %2 is longer than the sample, %3 to %4 (%5 m); %6")
+                    .arg(who, typed(11), typed(1), typed(2), readableNumber(*to - *from, u"0.00"), leftOff({11})),
+                {11}};
     }
     return said;
+}
+
+} // namespace
+
+TextTable withoutRefusedValues(const TextTable &samples)
+{
+    TextTable kept = samples;
+    for (int r = 0; r < samples.rows(); ++r) {
+        for (int c = 0; c < samples.cols(); ++c) {
+            const std::optional<double> v = strictNumber(samples.cell(r, c));
+            if (v && !allows(sampleAllowed(c), *v))
+                kept.setCell(r, c, QString());
+        }
+        // A value that is no number ("1,5", "12a"), but the "NP" of a non-plastic soil's limits.
+        for (int c : {3, 4, 5, 6, 9, 10, 11}) {
+            const QString text = samples.cell(r, c).trimmed();
+            if (!text.isEmpty() && !strictNumber(text) && !((c == 4 || c == 5) && isNonPlastic(text)))
+                kept.setCell(r, c, QString());
+        }
+        for (const BrokenRule &rule : sampleRulesBroken(samples, r, QString(), {}))
+            for (int c : rule.refused)
+                kept.setCell(r, c, QString());
+    }
+    return kept;
 }
 
 QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions, const QStringList &layerCaptions)
@@ -808,14 +867,12 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
             if (number && !allows(allowed(c), *number)) {
                 MissingInputs range;
                 range.noteOutOfRange(captions.value(c), *number, allowed(c));
-                problems << QStringLiteral("%1: %2; it is left off the log.")
-                                .arg(who, range.lines().constFirst().chopped(1));
+                problems << QStringLiteral("%1: %2; %3").arg(who, range.lines().constFirst().chopped(1), leftOff({c}));
             } else if (text.isEmpty() && needed.contains(c))
                 problems << QStringLiteral("%1: %2 is blank; %3").arg(who, captions.value(c), left);
             else if (!text.isEmpty() && !strictNumber(text))
                 problems << QStringLiteral("%1: %2 \"%3\" is not a number; %4")
-                                .arg(who, captions.value(c), text,
-                                     needed.contains(c) ? left : QStringLiteral("it is left off the log."));
+                                .arg(who, captions.value(c), text, needed.contains(c) ? left : leftOff({c}));
             else if (needed.contains(c) && !onLog(text))
                 problems << QStringLiteral("%1: %2 %3 lies outside the 0 to %4 m the log draws; %5")
                                 .arg(who, captions.value(c), text, plainText(kDeepestRounded), left);
@@ -826,7 +883,8 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
             const QString who = QStringLiteral("Sample %1").arg(log.samples.cell(r, 0).trimmed());
             check(log.samples, r, who, {1, 2, 3, 4, 5, 6, 9, 10, 11}, sampleCaptions, {1, 2},
                   QStringLiteral("the sample is left off the log."), sampleAllowed, {4, 5});
-            problems << sampleRulesBroken(log.samples, r, who, sampleCaptions);
+            for (const BrokenRule &rule : sampleRulesBroken(log.samples, r, who, sampleCaptions))
+                problems << rule.said;
         }
     for (int r = 0; r < log.layers.rows(); ++r)
         if (typed(log.layers, r)) {
@@ -849,12 +907,13 @@ QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCap
         problems << QStringLiteral("Sample %1 (%2) overlaps sample %3 (%4); the sample is left off the log.")
                         .arg(log.samples.cell(r, 0).trimmed(), depthsOf(log.samples, r, sampleCaptions, 1),
                              log.samples.cell(other, 0).trimmed(), depthsOf(log.samples, other, sampleCaptions, 1));
-    // Water contents and limits beyond the column's scale, named once for all samples.
+    // Water contents and limits beyond the column's scale, named once for all samples; a refused one is not drawn.
+    const TextTable kept = withoutRefusedValues(log.samples);
     const QList<bool> drawn = drawnSamples(log.samples);
     for (const int c : {3, 4, 5}) {
         QStringList places, values;
         for (int r = 0; r < log.samples.rows(); ++r) {
-            const std::optional<double> v = strictNumber(log.samples.cell(r, c));
+            const std::optional<double> v = strictNumber(kept.cell(r, c));
             if (drawn[r] && v && *v > kWaterScaleEnd) {
                 places << log.samples.cell(r, 0).trimmed();
                 values << readableNumber(*v);

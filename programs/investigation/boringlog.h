@@ -33,6 +33,11 @@ double deepestDepth(const BoringLog &log);
 // before it (drawn at its own depths). Captions name the grids' columns.
 QStringList boringLogProblems(const BoringLog &log, const QStringList &sampleCaptions,
                               const QStringList &layerCaptions);
+// The samples as the log draws them and the report prints them: every value the checks of boringLogProblems refuse
+// (no number, a sign no such value has, a wet unit weight or strength beyond a soil's, an SPT that is no count, limits
+// that contradict each other, more water than a cubic metre holds, a recovery longer than the sample) blank. Depths
+// are kept as typed: a sample without depths on the log is left off it whole.
+TextTable withoutRefusedValues(const TextTable &samples);
 // The log picture's height: 400 R + 2400 twips, R the deepest "to" rounded to whole metres (halves to even).
 double boringLogHeight(const BoringLog &log);
 

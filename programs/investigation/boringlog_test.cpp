@@ -186,8 +186,13 @@ TEST(BoringLogSamples, UnreadableValuesAreLeftOffAndNamed)
     EXPECT_EQ(
         boringLogProblems(log, sampleCaptions, {"Depth From", "Depth To"}),
         (QStringList{QStringLiteral("Sample ST-1: Depth To \"1,5\" is not a number; the sample is left off the log."),
-                     QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log."),
+                     QStringLiteral("Sample ST-2: Water Content \"3O\" is not a number; it is left off the log and "
+                                    "the report."),
                      QStringLiteral("Layer 1: Depth To \"2,5\" is not a number; the layer is left off the log.")}));
+    // The report prints the unreadable water content blank, and the sample's depths as typed.
+    const TextTable kept = withoutRefusedValues(log.samples);
+    EXPECT_EQ(kept.cell(1, 3), "");
+    EXPECT_EQ(kept.cell(0, 2), "1,5");
 }
 
 // A wet unit weight not above 0, a blow count or a recovered length below 0 is named and left off the log as a
@@ -209,9 +214,17 @@ TEST(BoringLogSamples, ValuesThatCannotBeNegativeAreLeftOffAndNamed)
     const QStringList captions{"Sample",          "From", "To",     "Water Content", "L.L.", "P.L.",
                                "Wet Unit Weight", "USC",  "Method", "Su(t/m^2)",     "SPT",  "Recovery Length"};
     EXPECT_EQ(boringLogProblems(log, captions, {"From", "To"}),
-              (QStringList{"Sample SS-1: SPT is -6: it must be 0 or more; it is left off the log.",
-                           "Sample ST-2: Recovery Length is -0.5: it must be 0 or more; it is left off the log.",
-                           "Sample ST-3: Wet Unit Weight is -1.8: it must be above 0; it is left off the log."}));
+              (QStringList{"Sample SS-1: SPT is -6: it must be 0 or more; it is left off the log and the report.",
+                           "Sample ST-2: Recovery Length is -0.5: it must be 0 or more; it is left off the log and the "
+                           "report.",
+                           "Sample ST-3: Wet Unit Weight is -1.8: it must be above 0; it is left off the report."}));
+    // The report prints none of them: the samples as it prints them hold each blank, and the rest as typed.
+    const TextTable kept = withoutRefusedValues(log.samples);
+    EXPECT_EQ(kept.cell(0, 10), "");
+    EXPECT_EQ(kept.cell(1, 11), "");
+    EXPECT_EQ(kept.cell(2, 6), "");
+    EXPECT_EQ(kept.cell(0, 9), "2");
+    EXPECT_EQ(kept.cell(2, 3), "30");
 }
 
 // Layers whose depths do not increase or lie outside 0 to 1000 m are left off the log and named; the layers around
@@ -229,8 +242,8 @@ TEST(BoringLogLayers, DepthsTheLogCannotDrawAreLeftOffAndNamed)
     const BoringLog kept = logOf({sample("ST-1", "0", "1"), sample("ST-2", "1", "2", "30")},
                                  {{"0", "5", "CH", "Clayey sand, dense"}, {"5", "8", "SP", "Sand, loose"}});
     drawn(kept); // the faces and hatches loaded before timing
-    EXPECT_TRUE(takesAtMostTimes("the log", fastestProcessorMs(3, [&] { drawn(log); }), 10, "the log of the layers kept",
-                                 fastestProcessorMs(3, [&] { drawn(kept); })));
+    EXPECT_TRUE(takesAtMostTimes("the log", fastestProcessorMs(3, [&] { drawn(log); }), 10,
+                                 "the log of the layers kept", fastestProcessorMs(3, [&] { drawn(kept); })));
     const RecordingSurface s = drawn(log);
     // R = 8: (16 + 2 + 10) x 200.
     EXPECT_DOUBLE_EQ(boringLogHeight(log), 5600);

@@ -33,7 +33,16 @@ ProgramEntry investigationProgramEntry()
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtTest")}};
+    // A liquid limit below the plastic limit and an SPT past the 100 blows of refusal are named at "Graphic" and
+    // printed blank; valid limits and counts print as typed. The paper walk's distinct values of these columns are
+    // such values (a liquid limit of 65.4 under a plastic limit of 75.6, an SPT of 114), so it cannot find them.
     e.checks.paper = PaperLines{
+        .notOnPaper = {{QStringLiteral("DATA.data_ll"),
+                        QStringLiteral("a liquid limit below the sample's plastic limit is named and printed blank")},
+                       {QStringLiteral("DATA.data_pl"),
+                        QStringLiteral("a plastic limit above the sample's liquid limit is named and printed blank")},
+                       {QStringLiteral("DATA.data_spt"),
+                        QStringLiteral("an SPT past the 100 blows of refusal is named and printed blank")}},
         .picks = {{QStringLiteral("DATA.data_usc"), QStringLiteral("a soil group symbol")},
                   {QStringLiteral("DATA1.data_usc"), QStringLiteral("a soil group symbol, drawn with its pattern")},
                   {QStringLiteral("DATA.data_method"), QStringLiteral("a sampling method's code")}},
@@ -43,14 +52,21 @@ ProgramEntry investigationProgramEntry()
         {At::grid("MSHHead"), {}},
         {At::grid("MSHHead1"), {}},
     };
-    // Values at the legitimate extremes of the test, taken without a message.
+    // Values at the legitimate extremes of the test on the first sample (1.65 t/m3, plastic limit 19), taken without a
+    // message: a water content of 150 % puts 1.5 / 2.5 x 1.65 = 0.99 t of water in its cubic metre, under the 1 t a
+    // cubic metre of water weighs; a liquid limit of 110 % gives a plasticity index of 91, under the U-line's 0.9 x 102
+    // = 91.8.
     e.checks.extremes = QList<Extreme>{
-        {QStringLiteral(R"x("Water Content \(%\)")x"), QStringLiteral("450")},
-        {QStringLiteral(R"x("Varnette Limit\(%\) L\.L\.")x"), QStringLiteral("170")},
+        {QStringLiteral(R"x("Water Content \(%\)")x"), QStringLiteral("150")},
+        {QStringLiteral(R"x("Varnette Limit\(%\) L\.L\.")x"), QStringLiteral("110")},
     };
     e.checks.previewWarningBox = QString();
     // The log shows what each sample's own tests gave: no result bounds another.
     e.checks.relations = QList<Relation>{};
+    // Each sample is the soil of its own depth and stratum, averaged nowhere; its values are not judged against the
+    // samples above and below, as a soft clay's N of 2 lies under a dense sand's 40 in any boring.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

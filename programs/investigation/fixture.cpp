@@ -1,7 +1,8 @@
 // The soil investigation fixture projects. The usual one: one boring 67.5 m deep with 90 samples every 0.75 m and 90
 // layers of the same thickness, described by the soils the log draws; every fourth sample is a split spoon with its
-// blow count. The large one: a boring 90 m deep with 120 samples and 60 layers described in a logger's full words.
-// The long one: the most samples the grid stores, 999, and 660 layers down to 1000 m.
+// blow count. Limits are kept to a tenth and unit weights and recoveries to a thousandth, as a careful log keeps them.
+// The large one: a boring 90 m deep with 120 samples and 60 layers described in a logger's full words. The long one:
+// the most samples the grid stores, 999, and 660 layers down to 1000 m.
 #include "programs/investigation/fixture.h"
 
 #include "programs/fixture.h"
@@ -26,14 +27,14 @@ InvestigationGrids investigationFixtureData()
                                             Format(from + 0.1, u"0.00"),
                                             Format(to, u"0.00"),
                                             Format(20 + r % 7 * 4.5, u"0.0"),
-                                            Format(45 + r % 5 * 3, u"0"),
-                                            Format(20 + r % 5 * 2, u"0"),
-                                            Format(1.7 + r % 4 * 0.05, u"0.00"),
+                                            Format(45 + r % 5 * 3, u"0.0"),
+                                            Format(20 + r % 5 * 2, u"0.0"),
+                                            Format(1.7 + r % 4 * 0.05, u"0.000"),
                                             QString::fromLatin1(classes[r % 6]),
                                             spoon ? QStringLiteral("SS") : QString::fromLatin1(methods[r % 3]),
                                             spoon ? QStringLiteral("   ") : Format(1.5 + r % 6 * 0.75, u"0.00"),
                                             spoon ? QString::number(20 + r / 4 % 8) : QStringLiteral("   "),
-                                            Format(0.3 + r % 3 * 0.1, u"0.00")};
+                                            Format(0.3 + r % 3 * 0.1, u"0.000")};
         for (int c = 0; c < kSampleCols; ++c)
             g.samples.setCell(r, c, cells[c]);
         g.layers.setCell(r, 0, Format(from, u"0.00"));

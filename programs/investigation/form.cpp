@@ -349,7 +349,9 @@ void InvestigationForm::showLog()
 
 void InvestigationForm::DrawBoringLog()
 {
-    m_log = BoringLog{tableFromGrid(*m_samples), tableFromGrid(*m_layers)};
+    const BoringLog typed{tableFromGrid(*m_samples), tableFromGrid(*m_layers)};
+    // The log draws no value it names as refused.
+    m_log = BoringLog{withoutRefusedValues(typed.samples), typed.layers};
     showLog();
     const auto captions = [](const QList<QPair<QString, QString>> &heads) {
         QStringList names;
@@ -358,7 +360,7 @@ void InvestigationForm::DrawBoringLog()
                          .replace(kLineBreak, QStringLiteral(" "));
         return names;
     };
-    const QStringList problems = boringLogProblems(*m_log, captions(kSampleHeads), captions(kLayerHeads));
+    const QStringList problems = boringLogProblems(typed, captions(kSampleHeads), captions(kLayerHeads));
     if (!problems.isEmpty())
         Messages::warn(this, problems, QStringLiteral("Graphic"));
 }
@@ -396,10 +398,10 @@ InvestigationReportData InvestigationForm::reportData() const
     InvestigationReportData d;
     d.titles = PageTitles{kInvestigationThaiTitle, kInvestigationTitle, m_status->databaseText()};
     d.general = investigationPageData(m_general->generalData());
-    d.samples = tableFromGrid(*m_samples);
     // The pages print the log the grids give now, "Graphic" pressed or not, so a reopened or changed test never
-    // prints an old log or none.
-    const TextTable samples = tableFromGrid(*m_samples), layers = tableFromGrid(*m_layers);
+    // prints an old log or none; a value "Graphic" names as refused is printed blank and left off the log.
+    const TextTable samples = withoutRefusedValues(tableFromGrid(*m_samples)), layers = tableFromGrid(*m_layers);
+    d.samples = samples;
     bool typed = false;
     for (const TextTable *t : {&samples, &layers})
         for (int r = 0; r < t->rows() && !typed; ++r)

@@ -445,23 +445,25 @@ TEST_F(InvestigationFormTest, GraphicNamesASamplesSlippedValue)
         const char *typed, *said;
     } cases[] = {
         {6, "170",
-         "Sample SS-1: Wet Unit Weight (t/m^3) 170 lies beyond a wet unit weight of soil of 0.9 to 2.6 t/m3; check "
-         "it."},
+         "Sample SS-1: Wet Unit Weight (t/m^3) 170 lies beyond a wet unit weight of soil of 0.9 to 2.6 t/m3; it is "
+         "left off the report."},
         {4, "4.5",
          "Sample SS-1: Varnette Limit(%) L.L. 4.5 is below Varnette Limit(%) P.L. 20: a soil's liquid limit lies above "
-         "its plastic limit; check them."},
+         "its plastic limit; they are left off the log and the report."},
         {4, "450",
          "Sample SS-1: Varnette Limit(%) L.L. 450 and Varnette Limit(%) P.L. 20 give a plasticity index of 430.0, "
-         "above the U-line's 397.8 (0.9 (LL - 8)), above which no soil lies; check them."},
+         "above the U-line's 397.8 (0.9 (LL - 8)), above which no soil lies; they are left off the log and the "
+         "report."},
         {11, "30",
          "Sample SS-1: Recovery Length (m) 30 is longer than the sample, Depth(m) From 0.15 to Depth(m) To 0.80 (0.65 "
-         "m); check it."},
+         "m); it is left off the log and the report."},
         {3, "250",
          "Sample SS-1: Water Content (%) 250 with Wet Unit Weight (t/m^3) 1.70 puts 1.21 t of water in a cubic "
-         "metre, more than a cubic metre of water weighs (a saturation above 100 %); check them."},
+         "metre, more than a cubic metre of water weighs (a saturation above 100 %); they are left off the log and the "
+         "report."},
         {10, "1.2",
-         "Sample SS-1: SPT 1.2 is no count of the test (whole blows, the spoon stopped at refusal within 100); check "
-         "it."},
+         "Sample SS-1: SPT 1.2 is no count of the test (whole blows, the spoon stopped at refusal within 100); it is "
+         "left off the log and the report."},
     };
     int made = 0;
     for (const auto &c : cases) {
@@ -479,6 +481,72 @@ TEST_F(InvestigationFormTest, GraphicNamesASamplesSlippedValue)
         ASSERT_EQ(boxes.count(), 1);
         // A value past the log's 0 to 100 % scale is said to be drawn at its edge on a line of its own, after it.
         EXPECT_EQ(boxes.last().text.section(u'\n', 0, 0).toStdString(), c.said);
+    }
+}
+
+// The seen slips of sample SS-1 (0.15 to 0.80 m, LL 45, PL 20, 1.70 t/m3, recovery 0.45 m), once drawn on the log and
+// printed in the sample table: a wet unit weight 1.70 typed 170, a liquid limit 45 typed 4.5 below the plastic limit,
+// a recovery of 30 m on the 0.65 m sample. Each is named at "Graphic", then neither drawn on the log (no limits at
+// 4800 + 22 x 4.5 = 4899 and 4800 + 22 x 20 = 5240, no recovery bar rising 30 x 400 = 12000 twips from the foot at 320,
+// where 0.45 m rises 180)
+// nor printed on page 1 of the report from the preview's "Print"; SS-2 below keeps its own values.
+TEST_F(InvestigationFormTest, ARefusedSampleValueIsNeitherDrawnNorPrinted)
+{
+    const struct {
+        int col;
+        const char *typed, *said;
+        QStringList keptOnPage;
+    } cases[] = {
+        {6, "170", "Wet Unit Weight (t/m^3) 170 lies beyond", {"25", "45", "20", "0.45"}},
+        {4, "4.5", "Varnette Limit(%) L.L. 4.5 is below Varnette Limit(%) P.L. 20", {"25", "1.70", "0.45"}},
+        {11, "30", "Recovery Length (m) 30 is longer than the sample", {"25", "45", "20", "1.70"}},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString path = makeProject(QStringLiteral("Off%1").arg(++made), QStringLiteral("Pier"));
+        open(path);
+        typeRows("cmdInput", box("txtData"),
+                 {{"SS-1", "0.15", "0.80", "25", "45", "20", "1.70", "CL", "SS", "   ", "12", "0.45"},
+                  {"SS-2", "1.00", "1.60", "31", "52", "24", "1.82", "CH", "SS", "   ", "15", "0.55"}});
+        handPress("cmdStop");
+        ASSERT_EQ(
+            typeIntoCell(form, form.entryButtons().value(0), 0, c.col, QString::fromLatin1(c.typed)).toStdString(), "");
+        boxes.clear();
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QString::fromLatin1(c.said))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("left off"))) << boxes.last().text.toStdString();
+
+        ASSERT_TRUE(form.drawnLog().has_value());
+        RecordingSurface log = RecordingSurface::picture(kLogWidth, boringLogHeight(*form.drawnLog()));
+        DrawBoringLog(log, *form.drawnLog());
+        const auto boxAround = [&](double x, double y) {
+            for (const RecordedItem &i : log.items())
+                if (i.kind == RecordedItem::Kind::Rect && QRectF(i.p1, i.p2).normalized().contains(QPointF(x, y)))
+                    return true;
+            return false;
+        };
+        EXPECT_FALSE(boxAround(4899, 320));           // LL 4.5 where it would stand
+        EXPECT_EQ(boxAround(5790, 320), c.col != 4);  // LL 45 at 4800 + 22 x 45
+        EXPECT_EQ(boxAround(5240, 320), c.col != 4);  // PL 20
+        EXPECT_EQ(boxAround(1350, 200), c.col != 11); // the recovery bar of 0.45 m reaches 320 - 180 = 140
+        EXPECT_FALSE(boxAround(1350, -5000));         // no bar of 30 m
+
+        boxes.clear();
+        PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
+        ASSERT_TRUE(preview);
+        const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Investigation");
+        const QStringList words = pdfWords(pdf, 1);
+        const qsizetype first = words.indexOf(QStringLiteral("SS-1")), second = words.indexOf(QStringLiteral("SS-2"));
+        ASSERT_GE(first, 0);
+        ASSERT_GT(second, first);
+        const QStringList row = words.mid(first, second - first);
+        EXPECT_FALSE(row.contains(QString::fromLatin1(c.typed))) << row.join(u' ').toStdString();
+        for (const QString &kept : c.keptOnPage)
+            EXPECT_TRUE(row.contains(kept)) << kept.toStdString() << ": " << row.join(u' ').toStdString();
+        EXPECT_TRUE(words.mid(second).contains(QStringLiteral("1.82")));
+        closePreview(preview, &form);
     }
 }
 
@@ -684,7 +752,8 @@ TEST_F(InvestigationFormTest, TheHelpPageFollowedAsWritten)
         int row, col;
         const char *wrong, *right, *named;
     } faults[] = {
-        {false, 1, 3, "1,5", "30", "Sample SS-2: Water Content (%) \"1,5\" is not a number; it is left off the log."},
+        {false, 1, 3, "1,5", "30",
+         "Sample SS-2: Water Content (%) \"1,5\" is not a number; it is left off the log and the report."},
         {false, 1, 2, "", "3.0", "Sample SS-2: Depth(m) To is blank; the sample is left off the log."},
         {false, 0, 4, "120", "40", "L.L."},
         {false, 0, 6, "0", "1.8", "Sample SS-1: Wet Unit Weight (t/m^3)"},

@@ -645,12 +645,13 @@ TEST_F(InvestigationReportFormTest, ScrollingTheFormsLogMovesNothingOnThePages)
 }
 
 // One value of the large fixture's samples mistyped at a time, through the editor, then "Graphic" and "Print
-// Preview", each named. An SPT or a Su of 123456.789 (820 twips in the log's font, wider than a division's 403) is
-// printed across the strength column inside its rules (7000 to 8965), not past the page frame, with no division drawn
-// through it; an SPT of 12 on a sample ending at 0.0075 m stands in the log's second band (from 200), clear of the
-// title strip over the log's top; sample SS-1 ending at 75 m for 0.75 m runs over samples ST-2 to ST-100 and is
-// named and left off, so its number is not printed over that of ST-100 (74.40 to 75.00 m). The preview's log page,
-// the printed report and the form's log, each with no fault.
+// Preview", each named. An SPT of 123456.789, no count, is left off the log; a Su of 49.8765432 t/m2 (wider than a
+// division's 403 twips in the log's font, and past the column's 10 t/m2) is printed across the strength column inside
+// its rules (7000 to 8965), not past the page frame, with no division drawn through it; an SPT of 12 on a sample ending
+// at 0.0075 m stands in the log's second band (from 200), clear of the title strip over the log's top; sample SS-1
+// ending at 75 m for 0.75 m runs over samples ST-2 to ST-100 and is named and left off, so its number is not printed
+// over that of ST-100 (74.40 to 75.00 m). The preview's log page, the printed report and the form's log, each with no
+// fault.
 TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
 {
     const struct {
@@ -660,12 +661,10 @@ TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
         const char *shown;
         const char *message;
     } slips[] = {
-        {10, 0, "123456.789", "123456.789",
+        {10, 0, "123456.789", "",
          "Sample SS-1: SPT 123456.789 is no count of the test (whole blows, the spoon stopped at refusal within 100); "
-         "check it."},
-        {9, 1, "123456.789", "123456.789",
-         "Sample ST-2: Shear Strength Su(t/m^2) 123456.789 lies beyond an undrained strength of soil of 0.1 to 50 "
-         "t/m2; check it."},
+         "it is left off the log and the report."},
+        {9, 1, "49.8765432", "49.8765432", ""},
         {2, 0, "0.0075", "12", "Sample SS-1: Depth(m) To 0.0075 is not deeper than Depth(m) From 0.15; check them."},
         {2, 0, "75", "SS-1",
          "Sample SS-1 (Depth(m) From 0.15, Depth(m) To 75) overlaps sample ST-2 (Depth(m) From 0.90, Depth(m) To "
@@ -692,7 +691,10 @@ TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
         investigationPreviewPages([this] { return form.reportData(); }).value(1)(preview, PageBrand());
         EXPECT_EQ(pageFaults(preview).join(u'\n').toStdString(), "");
         const QString shown = QString::fromLatin1(slip.shown);
-        if (shown == QLatin1String("123456.789")) {
+        if (shown.isEmpty()) {
+            // A refused value is on neither the previewed log nor the sample table.
+            EXPECT_FALSE(findText(preview, QString::fromLatin1(slip.typed)).has_value());
+        } else if (shown == QLatin1String("49.8765432")) {
             const RecordedItem label = textItem(preview, shown);
             EXPECT_GE(label.box.left(), x0 + 7000);
             EXPECT_LE(label.box.right(), x0 + 8965);
@@ -712,7 +714,7 @@ TEST_F(InvestigationReportFormTest, OneMistypedSampleValueLeavesTheLogReadable)
         RecordingSurface printed;
         DrawInvestigationReport(printed, form.reportData(), PageBrand());
         for (const QString &f : pageFaults(printed))
-            EXPECT_FALSE(f.contains(shown)) << f.toStdString();
+            EXPECT_FALSE(f.contains(QString::fromLatin1(slip.typed))) << f.toStdString();
     }
 }
 

@@ -250,6 +250,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
             missing.read(tText, calibrationInputName(r, kColTemp), Allowed::WaterTemperature);
         if (!w || !t) {
             fit.messages << missing.lines().mid(before) << QStringLiteral("Point %1 is left out of the fit.").arg(r);
+            fit.leftOut << r;
             continue;
         }
         const float W = float(*w), T = float(*t);
@@ -260,6 +261,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
             fit.messages << QStringLiteral("%1 %2 lies outside the range the chart holds: the point is left out of "
                                            "the fit.")
                                 .arg(calibrationInputName(r, col), readableText(calibration.cell(r, col)));
+            fit.leftOut << r;
             continue;
         }
         fit.points << QPointF(T, W);
@@ -278,6 +280,7 @@ CalibrationFit FitCalibration(const TextTable &calibration)
             continue;
         for (qsizetype k = far.size() - 1; k >= 0; --k) {
             fit.points.removeAt(far[k]);
+            fit.leftOut << rows[far[k]];
             rows.removeAt(far[k]);
         }
         if (!fitThroughPoints(fit)) {
@@ -287,6 +290,15 @@ CalibrationFit FitCalibration(const TextTable &calibration)
     }
     fit.fitted = true;
     return fit;
+}
+
+TextTable printedCalibration(const TextTable &calibration, const CalibrationFit &fit)
+{
+    TextTable printed = calibration;
+    for (int r : fit.leftOut)
+        for (int col : {kColFlaskWater, kColTemp})
+            printed.setCell(r, col, QString());
+    return printed;
 }
 
 QString calibrationFormula(double A, double B)
@@ -319,6 +331,19 @@ std::optional<double> LookUpWaterDensity(double t)
         return std::nullopt;
     const int degrees = int(whole);
     return kWaterDensity[degrees / 10][degrees % 10];
+}
+
+TextTable printedTrials(const TextTable &specific)
+{
+    TextTable printed = specific;
+    for (int t = 1; t < specific.cols(); ++t)
+        for (int row : {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan}) {
+            const QString text = specific.cell(row, t).trimmed();
+            const std::optional<double> v = strictNumber(text);
+            if (!text.isEmpty() && (!v || !allows(trialInputAllowed(row), *v)))
+                printed.setCell(row, t, QString());
+        }
+    return printed;
 }
 
 namespace {
@@ -477,7 +502,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                                               readableText(g.cell(kRowFwsoil, c)));
                 noDisplaced << c;
             } else if (const double value = *gt * *ws / denominator;
-                       std::isfinite(value) && !withinBounds(Quantity::SpecificGravity, value)) {
+                       std::isfinite(value) && !withinBounds(kSolidsBounds, value)) {
                 // A Gs no soil has (0.13 from a flask + water + soil typed a hundred times too small) is named with
                 // the weights it came from and kept out of the average.
                 messages << QStringLiteral("Trial %1: the specific gravity %2, worked from %3 %4, %5 %6 less %7 %8 "
@@ -491,7 +516,7 @@ QStringList CalculateSpecificGravity(TextTable &g, const QString &formula)
                                      readableText(g.cell(kRowDscan, c)),
                                      specificInputName(kRowWcan, c).section(QStringLiteral(", "), 1),
                                      readableText(g.cell(kRowWcan, c)), g.cell(kRowFwater, c))
-                                .arg(boundsOf(Quantity::SpecificGravity).what);
+                                .arg(kSolidsBounds.what);
             } else {
                 gs = put(kRowGs, value, u"#.00",
                          QStringLiteral("the specific gravity has no value that fits its cell."));

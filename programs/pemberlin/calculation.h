@@ -29,12 +29,15 @@ enum SpecificRow {
     kRowGs = 9,     // specific gravity (computed)
     kRowGsAvg = 10, // average specific gravity (computed)
 };
-// What a trial's worked weights and correction factor can be: a 500 or 1000 ml flask filled with water weighs at most
-// about 1.5 kg; the heaviest weighing of the laboratory is about 15 kg; water's density at the 4 to 50 degrees C a
-// laboratory tests at (below 0.985 the water is hotter than about 56 degrees C).
-inline const QuantityBounds kFlaskWaterBounds{0, 3000, QStringLiteral("a flask + water weight of 0 to 3000 g")};
-inline const QuantityBounds kDrySoilBounds{0, 50000, QStringLiteral("a dry soil weight of 0 to 50000 g")};
+// What a trial's worked weights, correction factor and specific gravity can be in this test: a 100 ml pycnometer
+// filled to its mark weighs about 150 g with its water, a 1000 ml flask about 1400 g; such flasks take about 10 g of a
+// fine soil up to about 500 g of a sand; water's density at the 4 to 50 degrees C a laboratory tests at (below 0.985
+// the water is hotter than about 56 degrees C); the solids of organic silts and clays about 2.0 to 2.5, of quartz
+// sands 2.65, of clays 2.7 to 2.8 and of iron-rich laterites up to about 3.2.
+inline const QuantityBounds kFlaskWaterBounds{100, 2000, QStringLiteral("a flask + water weight of 100 to 2000 g")};
+inline const QuantityBounds kDrySoilBounds{10, 1000, QStringLiteral("a dry soil weight of 10 to 1000 g")};
 inline const QuantityBounds kCorrectionBounds{0.985, 1.002, QStringLiteral("a correction factor of 0.985 to 1.002")};
+inline const QuantityBounds kSolidsBounds{2.0, 3.2, QStringLiteral("a specific gravity of soil solids of 2.0 to 3.2")};
 
 // Characters every stored value takes (the text(10) columns).
 constexpr int kSpecificWidth = 10;
@@ -50,6 +53,7 @@ struct CalibrationFit {
     double A = 0, B = 0;
     QString formula;      // "y = 652.13e^(-0.000143x)"
     QStringList messages; // points left out, or why there is no fit
+    QList<int> leftOut;   // the grid rows of the points named and left out of the fit
 };
 
 // The fit through the points of MSHCalibration's text, rows 1 to 7: a blank row is no point; a point with a value
@@ -92,5 +96,11 @@ inline const QString kPlotFirstMessage = QString::fromUtf8("กรุณาก�
 // does not need it is still computed. A Gs beyond that of any soil's solids is named with the weights it was worked
 // from, left blank and out of the average.
 QStringList CalculateSpecificGravity(TextTable &specific, const QString &formula);
+
+// What the page prints of the points and the trials: a point named and left out of the fit blank, and each trial input
+// "Calculate" names as no number or outside its range (weights above 0, the container's 0 or more, the temperature
+// within 0 to 100 degrees Celsius) blank.
+TextTable printedCalibration(const TextTable &calibration, const CalibrationFit &fit);
+TextTable printedTrials(const TextTable &specific);
 
 } // namespace gv

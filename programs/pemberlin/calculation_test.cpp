@@ -250,6 +250,21 @@ TextTable trials(std::initializer_list<std::array<const char *, 4>> given)
     return g;
 }
 
+// The page prints each trial input "Calculate" names as no number or outside its range blank, and the rest as typed:
+// a temperature of 150 degrees, a flask + water + soil "714,62", a dry soil + container of 0 and a container of -48.12
+// (a container of 0, a balance tared with it, is a reading).
+TEST(PemberlinTrials, ARefusedTrialInputIsPrintedBlank)
+{
+    const TextTable g = trials({{"150", "714,62", "0", "-48.12"}, {"25", "714.62", "148.35", "0"}});
+    const TextTable printed = printedTrials(g);
+    for (int row : {kRowTemp, kRowFwsoil, kRowDscan, kRowWcan})
+        EXPECT_EQ(printed.cell(row, 1), "") << row;
+    EXPECT_EQ(printed.cell(kRowTemp, 2), "25");
+    EXPECT_EQ(printed.cell(kRowFwsoil, 2), "714.62");
+    EXPECT_EQ(printed.cell(kRowDscan, 2), "148.35");
+    EXPECT_EQ(printed.cell(kRowWcan, 2), "0");
+}
+
 TEST(PemberlinTrials, TextbookTrialWorkedByHand)
 {
     // Wfw = 660 e^0 = 660.00; Ws = 150 - 50 = 100.00; GT(20) = 0.9982;
@@ -302,15 +317,15 @@ TEST(PemberlinTrials, CasesOfTheCalculation)
            {"1.0000", "1.0000", "   "},
            {"2.65", "2.67", "   "},
            {"2.66", "2.66", "   "}}}},
-        // 0 degrees is a temperature (GT 0.9999): 0.9999 x 10 / (10 + 650 - 655) = 1.9998.
+        // 0 degrees is a temperature (GT 0.9999): 0.9999 x 10 / (10 + 650 - 656) = 2.4998.
         {"zero degrees",
          flat,
-         trials({{"0", "655", "30", "20"}}),
+         trials({{"0", "656", "30", "20"}}),
          {{{"650.00", "   ", "   "},
            {"10.00", "   ", "   "},
            {"0.9999", "   ", "   "},
-           {"2.00", "   ", "   "},
-           {"2.00", "   ", "   "}}}},
+           {"2.50", "   ", "   "},
+           {"2.50", "   ", "   "}}}},
     };
     for (const auto &c : cases) {
         TextTable g = c.grid;
@@ -331,7 +346,7 @@ TEST(PemberlinTrials, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage)
     EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 650e^(0x)")),
               QStringList{"Trial 1: the specific gravity 0.95, worked from Flask + Water + Soil (g) 645, Dry Soil + "
                           "Container (g) 115 less Weight of Container (g) 20 and flask + water 650.00 g, lies beyond a "
-                          "specific gravity of soil of 1.2 to 4.0: left blank and out of the average."});
+                          "specific gravity of soil solids of 2.0 to 3.2: left blank and out of the average."});
     EXPECT_EQ(g.cell(kRowGs, 1), "");
     EXPECT_EQ(g.cell(kRowGs, 2), "2.00");
     EXPECT_EQ(g.cell(kRowGsAvg, 1), "2.00");
@@ -433,18 +448,18 @@ TEST(PemberlinTrials, ImpossibleValuesAreNamedAndWhatNeedsThemStaysBlank)
     }
 }
 
-// A calibration point typed a hundredth of its weight gives a formula of 6.60 g of flask + water: no trial displaces
-// any water (100 + 6.60 - 722.30 and the like are below 0), one cause said once for all the trials, with the weights of
-// the first.
+// A calibration point typed a tenth of a flask's weight short gives a formula of 600 g of flask + water: no trial
+// displaces any water (100 + 600 - 722.30 and the like are below 0), one cause said once for all the trials, with the
+// weights of the first.
 TEST(PemberlinTrials, TrialsThatDisplaceNoWaterAreNamedInOneLine)
 {
     TextTable g = trials({{"20", "722.30", "150.00", "50.00"},
                           {"22", "725.10", "160.00", "60.00"},
                           {"24", "728.40", "170.00", "70.00"}});
-    EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 6.6e^(0x)")).join(u'\n').toStdString(),
+    EXPECT_EQ(CalculateSpecificGravity(g, QStringLiteral("y = 600e^(0x)")).join(u'\n').toStdString(),
               "Trials 1-3: the dry soil with the flask + water is not above the Flask + Water + Soil (g) weight (at "
               "the first, Dry Soil + Container (g) 150.00 less Weight of Container (g) 50.00, with the flask + water "
-              "of 6.60 g at Temperature (Degree Celsius) 20, is not above Flask + Water + Soil (g) 722.30): no "
+              "of 600.00 g at Temperature (Degree Celsius) 20, is not above Flask + Water + Soil (g) 722.30): no "
               "specific gravity. Check the calibration and the weighings.");
     for (int c = 1; c <= 3; ++c)
         EXPECT_EQ(g.cell(kRowGs, c), "") << c;

@@ -60,8 +60,8 @@ ResultPlaces pemberlinResultPlaces()
         {trials, kRowFwater, -1, Quantity::Positive, {}, kFlaskWaterBounds},
         {trials, kRowDsoil, -1, Quantity::Positive, {}, kDrySoilBounds},
         {trials, kRowGt, -1, Quantity::Positive, {}, kCorrectionBounds},
-        {trials, kRowGs, -1, Quantity::SpecificGravity, {}},
-        {trials, kRowGsAvg, -1, Quantity::SpecificGravity, {}},
+        {trials, kRowGs, -1, Quantity::SpecificGravity, {}, kSolidsBounds},
+        {trials, kRowGsAvg, -1, Quantity::SpecificGravity, {}, kSolidsBounds},
         {QStringLiteral("txtFormula"), -1, -1, Quantity::Unbounded, QStringLiteral("the calibration formula's text")},
     };
 }

@@ -86,7 +86,7 @@ TEST_F(PemberlinFormTest, ATrialsWorkedWeightOrFactorBeyondItsBoundsIsNamedAndLe
          kRowDsoil},
         {3, "148350",
          "Trial 1: the dry soil weight 148301.88, worked from Dry Soil + Container (g) 148350 less Weight of Container "
-         "(g) 48.12, lies beyond a dry soil weight of 0 to 50000 g: it and the specific gravity are left blank.",
+         "(g) 48.12, lies beyond a dry soil weight of 10 to 1000 g: it and the specific gravity are left blank.",
          kRowDsoil},
         {0, "75",
          "Trial 1: the correction factor 0.9749, worked from Temperature (Degree Celsius) 75, lies beyond a correction "
@@ -119,7 +119,7 @@ TEST_F(PemberlinFormTest, ATrialsWorkedWeightOrFactorBeyondItsBoundsIsNamedAndLe
 // point 6 and leaves it out, so the formula is the six good points' (by hand y = 653.83e^(-0.000098x)). "Calculate"
 // then gives trial 1 (25 degrees: flask + water 653.83 e^(-0.000098 x 25) = 652.23 g, 100.23 g of dry soil, 714.62 g
 // with soil, GT 0.9971) Gs = 0.9971 x 100.23 / 37.84 = 2.64 without a word, and the preview's page shows that flask +
-// water.
+// water and no point 6.
 TEST_F(PemberlinFormTest, ACalibrationPointNoFlaskGivesIsNamedAndLeftOutOfTheFit)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_noflask.mdb"));
@@ -149,6 +149,9 @@ TEST_F(PemberlinFormTest, ACalibrationPointNoFlaskGivesIsNamedAndLeftOutOfTheFit
     for (const RecordedItem &t : page.texts())
         texts << t.text.trimmed();
     EXPECT_TRUE(texts.contains(QStringLiteral("652.23"))) << texts.join(u'|').toStdString();
+    // The point left out of the fit is printed blank in the calibration table, the others as typed.
+    EXPECT_FALSE(texts.contains(QStringLiteral("6.5128"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("651.58"))) << texts.join(u'|').toStdString();
 }
 
 TEST_F(PemberlinFormTest, NewProjectSeedsBothGridsAndLeavesCalculateDisabled)
@@ -442,7 +445,7 @@ TEST_F(PemberlinFormTest, ATypedFormulaHoldsUntilThePointsArePlottedAgain)
     }
     ReadingsGrid *trialGrid = grid("MSHSpecific");
     const std::pair<int, const char *> trial[] = {
-        {kRowTemp, "20"}, {kRowFwsoil, "722.30"}, {kRowCan, "C-1"}, {kRowDscan, "150.00"}, {kRowWcan, "50.00"}};
+        {kRowTemp, "20"}, {kRowFwsoil, "712.30"}, {kRowCan, "C-1"}, {kRowDscan, "150.00"}, {kRowWcan, "50.00"}};
     for (const auto &[row, value] : trial)
         trialGrid->setTextMatrix(row, 1, QString::fromLatin1(value));
     handPress("cmdGraph");
@@ -466,12 +469,12 @@ TEST_F(PemberlinFormTest, ATypedFormulaHoldsUntilThePointsArePlottedAgain)
     handClickShown(find<QPushButton>("cmdCal"));
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(formula->text(), "y = 650e^(-0.0002x)");
-    // 650 x e^(-0.004) = 647.41; 0.9982 x 100 / (100 + 647.41 - 722.30) = 3.9753.
+    // 650 x e^(-0.004) = 647.41; 0.9982 x 100 / (100 + 647.41 - 712.30) = 2.8430.
     EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "647.41");
-    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "3.98");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.84");
 
     // The preview works the trials out from the typed formula; the plot then writes the fitted one over it and the
-    // trials follow it at once: 0.9982 x 100 / (100 + 650 - 722.30) = 3.6036.
+    // trials follow it at once: 0.9982 x 100 / (100 + 650 - 712.30) = 2.6477.
     handClickShown(find<QPushButton>("cmdPreprint"));
     ASSERT_TRUE(form.previewWindow());
     EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "647.41");
@@ -481,14 +484,14 @@ TEST_F(PemberlinFormTest, ATypedFormulaHoldsUntilThePointsArePlottedAgain)
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_EQ(formula->text(), "y = 650.00e^(0.000000x)");
     EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "650.00");
-    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "3.60");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
     // Points of 660 again, not plotted: "Calculate" fits them itself.
     typePoints("660");
     handClickShown(find<QPushButton>("cmdCal"));
     EXPECT_EQ(formula->text(), "y = 660.00e^(0.000000x)");
-    // 0.9982 x 100 / (100 + 660 - 722.30) = 2.6477.
+    // 0.9982 x 100 / (100 + 660 - 712.30) = 2.0927.
     EXPECT_EQ(trialGrid->textMatrix(kRowFwater, 1), "660.00");
-    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.65");
+    EXPECT_EQ(trialGrid->textMatrix(kRowGs, 1), "2.09");
 }
 
 TEST_F(PemberlinFormTest, AFailedFitLeavesCalculateDisabledAndNamesWhy)
@@ -689,7 +692,7 @@ TEST_F(PemberlinFormTest, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage
     EXPECT_EQ(boxes.last().text,
               "Trial 1: the specific gravity 0.13, worked from Flask + Water + Soil (g) 7.1462, Dry "
               "Soil + Container (g) 148.35 less Weight of Container (g) 48.12 and flask + water "
-              "652.23 g, lies beyond a specific gravity of soil of 1.2 to 4.0: left blank and out of "
+              "652.23 g, lies beyond a specific gravity of soil solids of 2.0 to 3.2: left blank and out of "
               "the average.");
     EXPECT_EQ(g->textMatrix(kRowGs, 1), "");
     EXPECT_EQ(g->textMatrix(kRowGs, 2), "2.64");
@@ -701,7 +704,8 @@ TEST_F(PemberlinFormTest, ASpecificGravityNoSoilHasIsNamedAndLeftOutOfTheAverage
 // "Calculate". A dry soil + container of 60 leaves 60 - 48.12 = 11.88 g of soil, which with the 652.23 g of flask +
 // water at 25 degrees is below the 714.62 g weighed: once named by those worked values, it is named by the weighings
 // typed. A container of 4.812 for 48.12 gives 0.9971 x 143.54 / (143.54 + 652.23 - 714.62) = 1.76 beside trials 2
-// and 3 (2.64 and 2.65): once averaged to 2.35, it is named and left out, the average (2.64 + 2.65) / 2.
+// and 3 (2.64 and 2.65), below any soil's solids: once averaged to 2.35, it is named and left out, the average
+// (2.64 + 2.65) / 2.
 TEST_F(PemberlinFormTest, ATrialsSlippedWeighingIsNamedAsTypedAndKeptOutOfTheAverage)
 {
     const struct {
@@ -715,11 +719,10 @@ TEST_F(PemberlinFormTest, ATrialsSlippedWeighingIsNamedAsTypedAndKeptOutOfTheAve
          "water; check these weighings; no specific gravity.",
          ""},
         {"container a tenth", 4, kRowWcan, "4.812",
-         "Trial 1: the specific gravity 1.76 lies more than 0.06 from the other trials' (2.64 and 2.65): check its "
-         "Temperature (Degree Celsius) 25, Flask + Water + Soil (g) 714.62, Dry Soil + Container (g) 148.35 and Weight "
-         "of Container (g) 4.812; it is "
-         "left out of the average.",
-         "1.76"},
+         "Trial 1: the specific gravity 1.76, worked from Flask + Water + Soil (g) 714.62, Dry Soil + Container (g) "
+         "148.35 less Weight of Container (g) 4.812 and flask + water 652.23 g, lies beyond a specific gravity of soil "
+         "solids of 2.0 to 3.2: left blank and out of the average.",
+         ""},
     };
     for (const auto &c : cases) {
         const QString path = QDir(dataDir.path()).filePath(QStringLiteral("SPECIFIC_slip.mdb"));
@@ -938,24 +941,24 @@ TEST_F(PemberlinFormTest, TheHelpPageFollowedAsWritten)
         EXPECT_EQ(trials->textMatrix(kRowGsAvg, 1), "2.62");
     }
 
-    // A formula typed in the box is what Calculate uses until the points are plotted again: 650 x e^(-0.004) =
-    // 647.41 at 20 degrees, Gs = 99.82 / (100 + 647.41 - 722.30) = 99.82 / 25.11 = 3.98; 650 x e^(-0.006) = 646.11
-    // at 30 degrees, Gs = 99.57 / (100 + 646.11 - 716.50) = 99.57 / 29.61 = 3.36. Two trials of one soil 0.62 apart
+    // A formula typed in the box is what Calculate uses until the points are plotted again: 660 x e^(-0.002) =
+    // 658.68 at 20 degrees, Gs = 99.82 / (100 + 658.68 - 722.30) = 99.82 / 36.38 = 2.74; 660 x e^(-0.003) = 658.02
+    // at 30 degrees, Gs = 99.57 / (100 + 658.02 - 716.50) = 99.57 / 41.52 = 2.40. Two trials of one soil 0.34 apart
     // are named and give no average.
     showPageOf(formula);
-    typeIntoBox("txtFormula", QStringLiteral("y = 650e^(-0.0002x)"));
+    typeIntoBox("txtFormula", QStringLiteral("y = 660e^(-0.0001x)"));
     boxes.clear();
     handClickShown(calculate);
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "Trials 1-2: the specific gravities 3.98 and 3.36 differ by more than 0.06, and none can be told the "
+              "Trials 1-2: the specific gravities 2.74 and 2.40 differ by more than 0.06, and none can be told the "
               "slipped one: check their Temperature (Degree Celsius), Flask + Water + Soil (g), Dry Soil + Container "
               "(g) and Weight of Container "
               "(g); the average is left blank.");
     const struct {
         int row;
         const char *trial1, *trial2;
-    } typedFormula[] = {{kRowFwater, "647.41", "646.11"}, {kRowGs, "3.98", "3.36"}, {kRowGsAvg, "", nullptr}};
+    } typedFormula[] = {{kRowFwater, "658.68", "658.02"}, {kRowGs, "2.74", "2.40"}, {kRowGsAvg, "", nullptr}};
     for (const auto &t : typedFormula) {
         EXPECT_EQ(trials->textMatrix(t.row, 1), t.trial1) << t.row;
         if (t.trial2)

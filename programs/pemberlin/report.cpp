@@ -145,7 +145,8 @@ void DrawSpecificReportBody(Surface &s, const SpecificReportData &d, bool previe
     const Body b{s, s.textHeight(QStringLiteral("n"))};
     // The chart and the testing table end at the title box's right side, on paper and in the preview.
     const double R = s.scaleWidth() - 500;
-    drawCalibrationTable(b, d.calibration);
+    // A point left out of the fit and a trial input refused are printed blank, as "Calculate" named them.
+    drawCalibrationTable(b, printedCalibration(d.calibration, d.fit));
     const CalibrationGraphLayout layout;
     const double xg = R - layout.outer.width();
     const QRectF chart(xg, kY0 + b.h, layout.outer.width(), layout.outer.height());
@@ -155,7 +156,7 @@ void DrawSpecificReportBody(Surface &s, const SpecificReportData &d, bool previe
     s.setForeColor(QColor(0, 0, 0));
     // The testing table never lies under the chart: it starts below it when the chart reaches lower.
     const double top = std::max(kY0 + 16 * b.h, chart.bottom() + 100);
-    drawTestingTable(b, d.specific, R, top, preview);
+    drawTestingTable(b, printedTrials(d.specific), R, top, preview);
 }
 
 void DrawSpecificReportPage(Surface &s, const SpecificReportData &d, const PageBrand &brand, bool preview,

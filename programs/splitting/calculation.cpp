@@ -57,6 +57,49 @@ const QuantityBounds &concreteDensityBounds()
     return bounds;
 }
 
+namespace {
+
+// A cylinder's density in g/cm3 from its weight (kg), diameter and length (cm).
+double cylinderDensity(double w, double d, double l)
+{
+    return w * 1000 / (3.141592654 / 4 * d * d * l);
+}
+
+} // namespace
+
+QList<int> refusedSplittingInputs(const TextTable &rows, int r)
+{
+    QList<int> refused;
+    const std::optional<double> d = strictNumber(rows.cell(r, kDiaCol)), l = strictNumber(rows.cell(r, kLengthCol)),
+                                w = strictNumber(rows.cell(r, kWeightCol)), p = strictNumber(rows.cell(r, kPmaxCol));
+    // A size or load typed so that it is no number ("1,5", "12a") is named as such and gives no fs.
+    for (int col : {int(kDiaCol), int(kLengthCol), int(kPmaxCol)})
+        if (!rows.cell(r, col).trimmed().isEmpty() && !strictNumber(rows.cell(r, col)))
+            refused << col;
+    for (const auto &[value, col, bounds] : {std::tuple{d, int(kDiaCol), &cylinderDiameterBounds()},
+                                             std::tuple{l, int(kLengthCol), &cylinderLengthBounds()}})
+        if (value && (!(*value > 0) || !withinBounds(*bounds, *value)))
+            refused << col;
+    // The weight is judged against sizes that are a cylinder's: with a size refused, it is the size that slipped.
+    if (!refused.contains(kDiaCol) && !refused.contains(kLengthCol) && w && d && l) {
+        const double density = cylinderDensity(*w, *d, *l);
+        if (std::isfinite(density) && !withinBounds(concreteDensityBounds(), density))
+            refused << kWeightCol;
+    }
+    if (p && *p < 0)
+        refused << kPmaxCol;
+    return refused;
+}
+
+TextTable splittingPrintedRows(const TextTable &rows)
+{
+    TextTable printed = rows;
+    for (int r = 0; r < rows.rows(); ++r)
+        for (int c : refusedSplittingInputs(rows, r))
+            printed.setCell(r, c, QString());
+    return printed;
+}
+
 double SplittingStrength(double p, double d, double l)
 {
     return 2 * p / (d * 3.141592654 * l);
@@ -102,7 +145,7 @@ QStringList CalculateSplittingStrength(TextTable &rows)
             // The cylinder's own weight over its volume tells a slip in the weight or a size that the sizes alone
             // do not: a density no concrete has. A weight left blank or not a number is kept and printed only.
             if (const std::optional<double> w = strictNumber(rows.cell(row.index, kWeightCol))) {
-                const double density = *w * 1000 / (3.141592654 / 4 * *d * *d * *l);
+                const double density = cylinderDensity(*w, *d, *l);
                 if (std::isfinite(density) && !withinBounds(concreteDensityBounds(), density)) {
                     problems << row.label +
                                     QStringLiteral(": %1 %2 over the volume from %3 %4 and %5 %6 gives %7 g/cm3, "

@@ -22,6 +22,13 @@ const QuantityBounds &cylinderDiameterBounds();
 const QuantityBounds &cylinderLengthBounds();
 const QuantityBounds &concreteDensityBounds();
 
+// The inputs of row r that "Calculate" refuses by name: a diameter, length or Pmax that is no number, a diameter or
+// length not above 0 or beyond a cylinder's, a weight whose density over sizes within a cylinder's is no concrete's, a
+// Pmax below 0. A weight that is no number is kept: it takes no part in fs.
+QList<int> refusedSplittingInputs(const TextTable &rows, int r);
+// The rows as the page prints them: every refused input blank, the rest as typed.
+TextTable splittingPrintedRows(const TextTable &rows);
+
 // fs in ksc from the maximum load P (kg), the diameter D and the length L (cm), with pi as 3.141592654.
 double SplittingStrength(double p, double d, double l);
 

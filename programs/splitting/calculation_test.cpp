@@ -119,6 +119,36 @@ TEST(SplittingStrength, SizesNotAboveZeroAndLoadsBelowZeroAreRefused)
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
 }
 
+// The page prints an input "Calculate" refused by name blank, and the rest of its row as typed: a size no number, not
+// above 0 or no cylinder's, a load below 0, a weight no concrete's over sound sizes. A weight that is no number takes
+// no part in fs and is printed as typed; an fs beyond a splitting tension is left blank, its inputs printed.
+TEST(SplittingStrength, ARefusedInputIsPrintedBlank)
+{
+    const struct {
+        QStringList typed, printed; // diameter, length, weight, Pmax
+    } cases[] = {
+        {{"-15", "30", "12.4", "5000"}, {"", "30", "12.4", "5000"}},
+        {{"1,5", "30", "12.4", "5000"}, {"", "30", "12.4", "5000"}},
+        {{"150", "30", "12.4", "14000"}, {"", "30", "12.4", "14000"}},
+        {{"15", "3", "12.4", "14000"}, {"15", "", "12.4", "14000"}},
+        {{"15", "30", "124", "14000"}, {"15", "30", "", "14000"}},
+        {{"15", "30", "12.4", "-5000"}, {"15", "30", "12.4", ""}},
+        {{"15", "30", "12a", "14000"}, {"15", "30", "12a", "14000"}},
+        {{"15", "30", "12.4", "90000"}, {"15", "30", "12.4", "90000"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.join(u' ').toStdString());
+        TextTable rows(1, kSplittingCols);
+        rows.setCell(0, kSpecimenCol, QStringLiteral("1"));
+        for (int i = 0; i < 4; ++i)
+            rows.setCell(0, kDiaCol + i, c.typed[i]);
+        const TextTable printed = splittingPrintedRows(rows);
+        EXPECT_EQ(printed.cell(0, kSpecimenCol), "1");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(printed.cell(0, kDiaCol + i).toStdString(), c.printed[i].toStdString()) << i;
+    }
+}
+
 // The slips a laboratory makes in a cylinder's sizes and weight, seen on its sheets: each is named by the input's
 // caption and leaves fs blank, while the cylinder as measured passes. By hand, 15 x 30 cm, 12.4 kg, 14000 kg:
 // fs = 28000 / (pi x 15 x 30) = 19.81 ksc; its volume pi / 4 x 225 x 30 = 5301.44 cm3 gives 12400 / 5301.44 =

@@ -102,29 +102,35 @@ TEST_F(SplittingFormTest, AnFsNoConcreteGivesIsNamedAndNotPrinted)
 // A cylinder's size or weight slipped by hand, as seen on a laboratory's sheet: the diameter 15 typed 150 gave fs
 // 28000 / (pi x 150 x 30) = 1.98 ksc, and its own weight said 12400 / (pi / 4 x 150^2 x 30) = 0.02 g/cm3; "Calculate"
 // names the slipped input by its caption and leaves fs blank, while the sound cylinder below keeps 28000 / (pi x 15 x
-// 30) = 19.81 ksc. Weight 12.4 typed 124: 124000 / 5301.44 = 23.39 g/cm3, no concrete's.
+// 30) = 19.81 ksc. Weight 12.4 typed 124: 124000 / 5301.44 = 23.39 g/cm3, no concrete's. The page printed from the
+// preview's "Print" holds the refused input blank, and the rest of its row and the sound row as typed.
 TEST_F(SplittingFormTest, ASlippedSizeOrWeightIsNamedAndItsFsLeftBlank)
 {
     const struct {
         const char *what;
         QStringList row;
         const char *says;
+        QStringList printed; // specimen 1's row as the page prints it
     } cases[] = {
         {"a diameter typed tenfold",
          {"1", "150", "30", "12.4", "14000"},
-         "row 1: Diameter (cm) 150 is beyond a cylinder's diameter of 5 to 30 cm"},
+         "row 1: Diameter (cm) 150 is beyond a cylinder's diameter of 5 to 30 cm",
+         {"1", "30", "12.4", "14000"}},
         {"a length typed a tenth",
          {"1", "15", "3", "12.4", "14000"},
-         "row 1: Length (cm) 3 is beyond a cylinder's length of 5 to 60 cm"},
+         "row 1: Length (cm) 3 is beyond a cylinder's length of 5 to 60 cm",
+         {"1", "15", "12.4", "14000"}},
         {"a weight typed tenfold",
          {"1", "15", "30", "124", "14000"},
          "row 1: Weight (kg) 124 over the volume from Diameter (cm) 15 and Length (cm) 30 gives 23.39 g/cm3, beyond "
-         "a concrete's density of 1.4 to 4.0 g/cm3"},
+         "a concrete's density of 1.4 to 4.0 g/cm3",
+         {"1", "15", "30", "14000"}},
     };
     int project = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        open(makeProject(QStringLiteral("D%1").arg(++project), QStringLiteral("Slip")));
+        const QString path = makeProject(QStringLiteral("D%1").arg(++project), QStringLiteral("Slip"));
+        open(path);
         boxes.clear();
         handPress("cmdInput");
         QLineEdit *e = box("txtData");
@@ -139,6 +145,19 @@ TEST_F(SplittingFormTest, ASlippedSizeOrWeightIsNamedAndItsFsLeftBlank)
         ReadingsGrid *g = grid("MSHCompress");
         EXPECT_EQ(g->textMatrix(1, kFsCol), "");
         EXPECT_EQ(g->textMatrix(2, kFsCol), "19.81");
+
+        handPress("cmdPreprint");
+        PreviewWindow *preview = form.previewWindow();
+        ASSERT_TRUE(preview);
+        const QString pdf = reportPdfFile(path, QStringLiteral("Splitting"));
+        printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf, QStringLiteral("mn2"));
+        const QStringList words = pdfWords(pdf, 1);
+        const qsizetype heads = words.indexOf(QStringLiteral("(ksc)"));
+        ASSERT_GE(heads, 0) << words.join(u' ').toStdString();
+        const QStringList rows = words.mid(heads + 1, c.printed.size() + 6);
+        const QStringList expected = c.printed + QStringList{"2", "15", "30", "12.4", "14000", "19.81"};
+        EXPECT_EQ(rows.join(u' ').toStdString(), expected.join(u' ').toStdString());
+        preview->close();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "programs/splitting/report.h"
 
 #include "frame/pages/reportprint.h"
+#include "programs/splitting/calculation.h"
 
 #include <algorithm>
 
@@ -29,12 +30,14 @@ double splittingBodyFontSize(Surface &s, int dataRows)
 
 void DrawSplittingPageBody(Surface &s, const TextTable &rows, const std::function<void()> &nextPage)
 {
-    // Every row as the grid holds it, whatever its specimen number, calculated or not.
+    // Every row as the grid holds it, whatever its specimen number, calculated or not; an input "Calculate" refuses is
+    // printed blank.
+    const TextTable printed = splittingPrintedRows(rows);
     QList<QStringList> cells;
     for (int r = 0; r < rows.rows(); ++r) {
         QStringList row;
         for (int c = 0; c < kCols; ++c)
-            row << rows.cell(r, c);
+            row << printed.cell(r, c);
         cells << row;
     }
     const double size = splittingBodyFontSize(s, std::max(rows.rows(), 1));

@@ -14,10 +14,10 @@ const char *const kQuantityNames[kQuantities] = {"width", "thickness", "length",
 const char *const kResultNames[kQuantities] = {"Shrinkage at Width", "Shrinkage at Thickness", "Shrinkage at Length",
                                                "Moisture Content"};
 const char *const kQuantityHeadings[kQuantities] = {"Width (mm)", "Thickness (mm)", "Length (mm)", "Weight (gm)"};
-// What each result is: three shrinkages of the specimen and the moisture content of the wood.
+// What each result is: two shrinkages across the grain, one along it, and the moisture content of the wood.
 QuantityBounds resultBounds(int q)
 {
-    return q == kQuantities - 1 ? kWoodMoisture : boundsOf(Quantity::Shrinkage);
+    return q == kQuantities - 1 ? kWoodMoisture : q == 2 ? kWoodAlongGrain : kWoodAcrossGrain;
 }
 
 // No reading typed: the specimen's name alone does not count.
@@ -54,8 +54,9 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
             const auto after = missing.read(readings.cell(i, kAfterCol + q), afterName, Allowed::AboveZero);
             // Oven drying takes water out: a dry weight above the wet one has no moisture content. A size may grow.
             // The line names the specimen once, with the after-oven weight.
-            const bool weightInOrder = q != kQuantities - 1 ||
-                                       missing.ordered(after, afterName, before, QStringLiteral("Before Oven ") + heading);
+            const bool weightInOrder =
+                q != kQuantities - 1 ||
+                missing.ordered(after, afterName, before, QStringLiteral("Before Oven ") + heading);
             if (!before || !after || !weightInOrder) {
                 incomplete << QString::fromLatin1(kQuantityNames[q]);
                 continue;
@@ -83,8 +84,7 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                                               "beyond %6")
                                    .arg(heading, readableText(readings.cell(i, kBeforeCol + q)),
                                         readableText(readings.cell(i, kAfterCol + q)),
-                                        QString::fromLatin1(kResultNames[q]), text,
-                                        bounds.what);
+                                        QString::fromLatin1(kResultNames[q]), text, bounds.what);
                 continue;
             }
             results.setCell(i, 1 + q, text);
@@ -110,6 +110,19 @@ TextTable CalculateShrinkageAndMoisture(const TextTable &readings, QStringList &
                                  beyond.size() == 1 ? QStringLiteral("result lies") : QStringLiteral("results lie"));
     }
     return results;
+}
+
+TextTable printedMoistureReadings(const TextTable &readings)
+{
+    TextTable printed = readings;
+    for (int r = 0; r < readings.rows(); ++r)
+        for (int c = kBeforeCol; c < kMoistureCols; ++c) {
+            const QString text = readings.cell(r, c).trimmed();
+            const std::optional<double> v = strictNumber(text);
+            if (!text.isEmpty() && (!v || !allows(Allowed::AboveZero, *v)))
+                printed.setCell(r, c, QString());
+        }
+    return printed;
 }
 
 QString moistureAverage(const QStringList &cells)

@@ -16,22 +16,24 @@ TextTable oneRow(const QStringList &cells)
 
 struct QuantityCase {
     const char *before, *after, *expected;
-    int quantities = kQuantities; // the columns it holds for, from the width on
+    QList<int> quantities; // the columns it holds for: 0 width, 1 thickness, 2 length, 3 weight
 };
 
-// Each quantity on the oven-dry base, (before - after) / after x 100, in every one of the four columns.
+// Each quantity on the oven-dry base, (before - after) / after x 100, in each column whose wood gives it: a shrinkage
+// across the grain of some percent, along it of a few tenths, a moisture content of tens of percent.
 TEST(MoistureCalculation, EveryQuantityOnTheOvenDryBase)
 {
     const QuantityCase cases[] = {
-        {"25.4", "24", "5.83"},      // 1.4 / 24 = 5.8333 %
-        {"30.2", "29.85", "1.17"},   // 0.35 / 29.85 = 1.1725 %
-        {"120", "100", "20.00"},     // 20 / 100
-        {"10", "10.5", "-4.76", 3},  // a specimen that grew (a weight cannot): -0.5 / 10.5
-        {"10", "12.5", "-20.00", 3}, // the worked case of a size grown in the oven: -2.5 / 12.5
-        {" 11 ", "10", "10.00"},     // blanks around the number are skipped
+        {"25.4", "24", "5.83", {0, 1, 3}},       // 1.4 / 24 = 5.8333 %
+        {"30.2", "29.85", "1.17", {0, 1, 2, 3}}, // 0.35 / 29.85 = 1.1725 %
+        {"120", "100", "20.00", {0, 1, 3}},      // 20 / 100
+        {"200.6", "200", "0.30", {0, 1, 2, 3}},  // 0.6 / 200 along the grain
+        {"10", "10.5", "-4.76", {0, 1, 2}},      // a specimen that grew (a weight cannot): -0.5 / 10.5
+        {"10", "12.5", "-20.00", {0, 1, 2}},     // the worked case of a size grown in the oven: -2.5 / 12.5
+        {" 11 ", "10", "10.00", {0, 1, 3}},      // blanks around the number are skipped
     };
     for (const auto &c : cases)
-        for (int q = 0; q < c.quantities; ++q) {
+        for (int q : c.quantities) {
             QStringList cells(kMoistureCols, QStringLiteral("1"));
             cells[0] = QStringLiteral("S1");
             cells[kBeforeCol + q] = QString::fromLatin1(c.before);
@@ -41,7 +43,7 @@ TEST(MoistureCalculation, EveryQuantityOnTheOvenDryBase)
             ASSERT_EQ(r.rows(), 1);
             EXPECT_EQ(r.cell(0, 0), QStringLiteral("S1")) << "the specimen is copied as typed";
             EXPECT_EQ(r.cell(0, 1 + q), QString::fromLatin1(c.expected)) << c.before << " / " << c.after << " q" << q;
-            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
         }
 }
 
@@ -198,10 +200,54 @@ TEST(MoistureCalculation, AMoistureContentNoWoodHoldsIsNamedAndLeftBlank)
         if (*shown)
             EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
         else
-            EXPECT_EQ(messages, QStringList{"Specimen row 1 (\"S1\"): \"Before Oven Weight (gm)\" 120 and \"After Oven "
-                                            "Weight (gm)\" 24 make the \"Moisture Content\" 400.00 %, beyond a moisture "
-                                            "content of wood of 0 to 300 %: left blank and out of the average."});
+            EXPECT_EQ(messages,
+                      QStringList{"Specimen row 1 (\"S1\"): \"Before Oven Weight (gm)\" 120 and \"After Oven "
+                                  "Weight (gm)\" 24 make the \"Moisture Content\" 400.00 %, beyond a moisture "
+                                  "content of wood of 0 to 300 %: left blank and out of the average."});
     }
+}
+
+// Shrinkages no wood gives from green to oven-dry, each a slip of one size: a width of 30 mm typed for 25.4 shrinking
+// to 24 gives (30 - 24) / 24 = 25.00 %, past the 20 % across the grain; a length of 104 mm typed for 100.4 shrinking to
+// 100 gives 4.00 %, past the 3 % along it. Each is named with both readings and left blank; the other results stand.
+TEST(MoistureCalculation, AShrinkageNoWoodGivesAcrossOrAlongTheGrainIsNamed)
+{
+    const struct {
+        int q;
+        const char *before, *said;
+    } cases[] = {
+        {0, "30",
+         "Specimen row 1 (\"S1\"): \"Before Oven Width (mm)\" 30 and \"After Oven Width (mm)\" 24 make the \"Shrinkage "
+         "at "
+         "Width\" 25.00 %, beyond a shrinkage of wood across the grain of -25 to 20 %: left blank and out of the "
+         "average."},
+        {2, "104",
+         "Specimen row 1 (\"S1\"): \"Before Oven Length (mm)\" 104 and \"After Oven Length (mm)\" 100 make the "
+         "\"Shrinkage at Length\" 4.00 %, beyond a shrinkage of wood along the grain of -25 to 3 %: left blank and out "
+         "of the average."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before);
+        QStringList cells{"S1", "25.4", "30.2", "100.4", "120", "24", "29.85", "100", "100"};
+        cells[kBeforeCol + c.q] = QString::fromLatin1(c.before);
+        QStringList messages;
+        const TextTable r = CalculateShrinkageAndMoisture(oneRow(cells), messages);
+        EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.said)}) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(r.cell(0, 1 + c.q), "");
+        EXPECT_EQ(r.cell(0, 2), c.q == 1 ? "" : "1.17");
+        EXPECT_EQ(r.cell(0, 4), "20.00");
+    }
+}
+
+// The page prints a reading "Calculate" refuses blank and the rest as typed: a width of -25.4, a length of 0 and a
+// weight "12O" (a letter O for the zero).
+TEST(MoistureCalculation, ARefusedReadingIsPrintedBlank)
+{
+    const TextTable printed =
+        printedMoistureReadings(oneRow({"S1", "-25.4", "30.2", "0", "12O", "24", "29.85", "99", "100"}));
+    const QStringList expected{"S1", "", "30.2", "", "", "24", "29.85", "99", "100"};
+    for (int c = 0; c < kMoistureCols; ++c)
+        EXPECT_EQ(printed.cell(0, c), expected[c]) << c;
 }
 
 // The averages count the results present: 2.00, blank and 4.00 give 3.00; a column with none shows nothing.

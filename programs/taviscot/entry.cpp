@@ -53,6 +53,11 @@ ProgramEntry taviscotProgramEntry()
     // Each specimen's shrinkages and moisture content are worked from its own sizes and masses: no result bounds
     // another.
     e.checks.relations = QList<Relation>{};
+    // Each specimen is a piece of its own timber, cut across or along the grain as it came: sapwood beside heartwood
+    // holds twice the water, a tangential face shrinks twice a radial one. The page's average row sums up the lot; no
+    // specimen is a repeat of another's reading, and none is read along a curve.
+    e.checks.replicates = QList<ReplicateSet>{};
+    e.checks.curves = QList<CurveReadings>{};
     return e;
 }
 

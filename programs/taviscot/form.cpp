@@ -93,9 +93,9 @@ ResultPlaces taviscotResultPlaces()
     const QString results = QStringLiteral("MSHCalculate");
     return {
         {results, -1, 0, Quantity::Unbounded, QStringLiteral("the specimen's name, copied as typed")},
-        {results, -1, 1, Quantity::Shrinkage, {}},
-        {results, -1, 2, Quantity::Shrinkage, {}},
-        {results, -1, 3, Quantity::Shrinkage, {}},
+        {results, -1, 1, Quantity::Shrinkage, {}, kWoodAcrossGrain},
+        {results, -1, 2, Quantity::Shrinkage, {}, kWoodAcrossGrain},
+        {results, -1, 3, Quantity::Shrinkage, {}, kWoodAlongGrain},
         {results, -1, 4, Quantity::WaterContent, {}, kWoodMoisture},
     };
 }

@@ -363,7 +363,7 @@ TEST_F(TaviscotFormTest, AShrinkageNoWoodGivesIsNamedWithItsWidthsAndLeftOutOfTh
     EXPECT_EQ(boxes.last().text,
               "Specimen row 2 (\"S2\"): \"Before Oven Width (mm)\" 25.4 and \"After Oven Width (mm)\" 2400 make the "
               "\"Shrinkage at Width\" -98.94 %, beyond " +
-                  boundsOf(Quantity::Shrinkage).what + ": left blank and out of the average.");
+                  kWoodAcrossGrain.what + ": left blank and out of the average.");
     ReadingsGrid *r = grid("MSHCalculate");
     EXPECT_EQ(r->textMatrix(2, 1), "");
     EXPECT_EQ(r->textMatrix(2, 2), r->textMatrix(1, 2)); // its thickness is S1's, still worked

@@ -165,7 +165,8 @@ void DrawMoistureBody(Surface &s, const MoistureReportData &d, const std::functi
     };
 
     // The readings: a part takes its title, three heading lines and as many rows as the page has room for.
-    const TextTable &readings = d.readings;
+    // A reading "Calculate" refused is printed blank.
+    const TextTable readings = printedMoistureReadings(d.readings);
     const int D = readings.rows();
     int line = 0;
     for (int first = 0;;) {

@@ -146,8 +146,8 @@ StoredPlaces taviscotStoredPlaces()
     // specimenRows).
     // The results grid names each specimen row as the readings grid does.
     return {.grids = {{QStringLiteral("MSHMoisture"), kDataTable, GridLayout{false, 2, cellRange(0, kMoistureCols)}}},
-            .copies = {{kDataTable.name + u'.' + kDataTable.columns[0].name,
-                        kResultTable.name + u'.' + kResultColumns[0]}}};
+            .copies = {
+                {kDataTable.name + u'.' + kDataTable.columns[0].name, kResultTable.name + u'.' + kResultColumns[0]}}};
 }
 
 } // namespace gv

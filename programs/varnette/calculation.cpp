@@ -238,7 +238,7 @@ QString difference(TrialReader &trial, const QString &what, const std::optional<
 // reads 0, or when it lies beyond a water content (`leftOut`: what goes on without it).
 QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, QStringList &messages,
                 const QString &what, const QString &from, const QString &where, const QString &divisorName,
-                const QString &leftOut)
+                const QString &leftOut, const QuantityBounds &bounds)
 {
     const auto a = strictNumber(t.cell(numeratorRow, col)), b = strictNumber(t.cell(divisorRow, col));
     if (!a || !b)
@@ -247,7 +247,7 @@ QString percent(const TextTable &t, int numeratorRow, int divisorRow, int col, Q
         messages << QStringLiteral("%1: the %2 is 0, so its water content stays blank.").arg(where, divisorName);
         return QString();
     }
-    return result(*a / *b * 100, messages, what, from, Quantity::WaterContent, leftOut);
+    return result(*a / *b * 100, messages, what, from, bounds, leftOut);
 }
 
 // The rows of a water-content trial: the three weights typed and the three results worked from them.
@@ -262,16 +262,17 @@ const QString kWaterContentCaption = QStringLiteral("Water content (%)");
 
 // One trial's weights of water and dry soil and its water content, written in column j of t.
 void waterContentTrial(TextTable &t, int j, TrialReader &value, const WaterContentRows &rows, QStringList &messages,
-                       const QString &where, const QString &leftOut)
+                       const QString &where, const QString &leftOut, const QuantityBounds &bounds)
 {
     const auto wet = value(rows.wet), dry = value(rows.dry), can = value(rows.can, Allowed::ZeroOrMore);
     t.setCell(rows.water, j, difference(value, kWaterCaption, wet, rows.wet, dry, rows.dry, messages, kVarnetteMass));
     t.setCell(rows.drySoil, j,
               difference(value, kDrySoilCaption, dry, rows.dry, can, rows.can, messages, kVarnetteMass));
-    t.setCell(
-        rows.waterContent, j,
-        percent(t, rows.water, rows.drySoil, j, messages, QStringLiteral("%1: %2").arg(where, kWaterContentCaption),
-                value.inputs({rows.wet, rows.dry, rows.can}), where, QStringLiteral("weight of dry soil"), leftOut));
+    t.setCell(rows.waterContent, j,
+              percent(t, rows.water, rows.drySoil, j, messages,
+                      QStringLiteral("%1: %2").arg(where, kWaterContentCaption),
+                      value.inputs({rows.wet, rows.dry, rows.can}), where, QStringLiteral("weight of dry soil"),
+                      leftOut, bounds));
 }
 
 // What a liquid limit trial's water content goes on to, left out of it.
@@ -291,7 +292,7 @@ QStringList whyNoWaterContent(const TextTable &liquid, int j)
     waterContentTrial(
         t, j, value,
         {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow, kLiquidWaterContentRow},
-        messages, value.where, kOutOfFlowCurve);
+        messages, value.where, kOutOfFlowCurve, boundsOf(Quantity::WaterContent));
     value.noteOutOfOrder(kLiquidTrialBlank);
     return missing.lines() + messages;
 }
@@ -343,7 +344,7 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         waterContentTrial(t, j, value,
                           {kLiquidCanWetRow, kLiquidCanDryRow, kLiquidCanRow, kLiquidWaterRow, kLiquidDrySoilRow,
                            kLiquidWaterContentRow},
-                          messages, where, kOutOfFlowCurve);
+                          messages, where, kOutOfFlowCurve, boundsOf(Quantity::WaterContent));
         if (!value.noteOutOfOrder(kLiquidTrialBlank) && !value.complete)
             messages << QStringLiteral("%1: its water content stays blank.").arg(where);
     }
@@ -369,7 +370,7 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
         waterContentTrial(t, j, value,
                           {kPlasticCanWetRow, kPlasticCanDryRow, kPlasticCanRow, kPlasticWaterRow, kPlasticDrySoilRow,
                            kPlasticWaterContentRow},
-                          messages, where, QStringLiteral("the plastic limit"));
+                          messages, where, QStringLiteral("the plastic limit"), kVarnettePlasticLimit);
         t.setCell(kPlasticLimitRow, j, t.cell(kPlasticWaterContentRow, j));
         limits[j - 1] = strictNumber(t.cell(kPlasticLimitRow, j));
         if (!value.noteOutOfOrder(QStringLiteral("its water content and plastic limit stay blank")) && !value.complete)
@@ -409,7 +410,7 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
             }
     const QString average =
         count > 0 ? result(double(sum / float(count)), messages, QStringLiteral("The average plastic limit"),
-                           QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption), Quantity::Limit)
+                           QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption), kVarnettePlasticLimit)
                   : QString();
     for (int j = 1; j < end; ++j)
         t.setCell(kPlasticAverageRow, j, average);
@@ -481,7 +482,7 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                                 .arg(where);
             else
                 limit = result((*ww - *wd - *v + *vd) / *wd * 100, messages, named(kShrinkageLimitRow),
-                               shrinkageWeights(), Quantity::Limit);
+                               shrinkageWeights(), kVarnetteShrinkageLimit);
         }
         t.setCell(kShrinkageLimitRow, j, limit);
         limits[j - 1] = strictNumber(limit);
@@ -518,10 +519,10 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
                 sum += *l;
                 ++count;
             }
-    const QString average =
-        count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit"),
-                           QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption), Quantity::Limit)
-                  : QString();
+    const QString average = count > 0 ? result(sum / count, messages, QStringLiteral("The average shrinkage limit"),
+                                               QStringLiteral("the shrinkage limits of \"%1\"").arg(kShrinkageCaption),
+                                               kVarnetteShrinkageLimit)
+                                      : QString();
     for (int j = 1; j <= kTrials; ++j)
         t.setCell(kShrinkageAverageRow, j, average);
 }
@@ -539,6 +540,49 @@ double log10Of(double n)
 }
 
 } // namespace
+
+namespace {
+
+// The grid with each of its typed rows' cells blank where it is no number or outside what its row allows.
+TextTable withoutRefused(const TextTable &t, std::initializer_list<std::pair<int, Allowed>> rows)
+{
+    TextTable printed = t;
+    for (int j = 1; j < t.cols(); ++j)
+        for (const auto &[row, allowed] : rows) {
+            const QString text = t.cell(row, j).trimmed();
+            const std::optional<double> v = strictNumber(text);
+            if (!text.isEmpty() && (!v || !allows(allowed, *v)))
+                printed.setCell(row, j, QString());
+        }
+    return printed;
+}
+
+} // namespace
+
+TextTable printedLiquidTrials(const TextTable &liquid)
+{
+    return withoutRefused(liquid, {{kLiquidBlowsRow, Allowed::ZeroOrMore},
+                                   {kLiquidCanWetRow, Allowed::AboveZero},
+                                   {kLiquidCanDryRow, Allowed::AboveZero},
+                                   {kLiquidCanRow, Allowed::ZeroOrMore}});
+}
+
+TextTable printedPlasticTrials(const TextTable &plastic)
+{
+    return withoutRefused(plastic, {{kPlasticCanWetRow, Allowed::AboveZero},
+                                    {kPlasticCanDryRow, Allowed::AboveZero},
+                                    {kPlasticCanRow, Allowed::ZeroOrMore}});
+}
+
+TextTable printedShrinkageTrials(const TextTable &shrinkage)
+{
+    return withoutRefused(shrinkage, {{kWetSoilDishRow, Allowed::AboveZero},
+                                      {kDishRow, Allowed::ZeroOrMore},
+                                      {kDrySoilDishRow, Allowed::AboveZero},
+                                      {kMercuryDishRow, Allowed::AboveZero},
+                                      {kMercuryTrayRow, Allowed::AboveZero},
+                                      {kTrayRow, Allowed::ZeroOrMore}});
+}
 
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage)
 {
@@ -692,7 +736,7 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     }
     if (c.fitted) {
         const QString trials = flowInputs();
-        r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials, Quantity::Limit,
+        r.ll = result(c.liquidLimit, messages, QStringLiteral("The liquid limit"), trials, kVarnetteLiquidLimit,
                       QStringLiteral("the indices"));
         r.fi =
             result((c.waterContent(20) - c.waterContent(40)) / log10Of(40.0 / 20.0), messages,
@@ -712,7 +756,7 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
     }
     if (count > 0)
         r.pl = result(double(sum / float(count)), messages, QStringLiteral("The plastic limit"),
-                      QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption), Quantity::Limit,
+                      QStringLiteral("the plastic limits of \"%1\"").arg(kPlasticCaption), kVarnettePlasticLimit,
                       QStringLiteral("the indices"));
     else
         messages << QStringLiteral("\"%1\" has no plastic limit: calculate its trials first.").arg(kPlasticCaption);
@@ -724,10 +768,10 @@ FlowPlot PlotFlowCurve(const TextTable &liquid, const TextTable &plastic, const 
         r.pi = plainText(pi);
         // A plastic limit above the liquid limit gives no index (a non-plastic soil): it is named, and the toughness
         // and liquidity indices go without it.
-        if (r.pi.size() > kResultWidth || !withinBounds(Quantity::PlasticityIndex, pi))
+        if (r.pi.size() > kResultWidth || !withinBounds(kVarnettePlasticity, pi))
             r.pi = result(pi, messages, QStringLiteral("The plasticity index"),
                           QStringLiteral("Liquid Limit (%) %1 and Plastic Limit (%) %2").arg(r.ll, r.pl),
-                          Quantity::PlasticityIndex, QStringLiteral("the toughness and liquidity indices"));
+                          kVarnettePlasticity, QStringLiteral("the toughness and liquidity indices"));
     }
     const auto pi = strictNumber(r.pi);
     if (!pi) {

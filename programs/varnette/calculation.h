@@ -38,12 +38,20 @@ inline constexpr int kShrinkageAverageRow = 15;
 inline constexpr double kMercuryDensity = 13.53;
 // Characters a computed value may take: the width of the columns that store it.
 inline constexpr int kResultWidth = 10;
-// What this test's results can be, narrower than their quantities': the weighings worked out, the mercury and its
-// volume, and the flow, toughness and liquidity indices.
-inline const QuantityBounds kVarnetteMass{0, 50000, QStringLiteral("a weighing of 0 to 50000 g")};
-inline const QuantityBounds kVarnetteMercury{0, 5000, QStringLiteral("a mass of mercury of 0 to 5000 g")};
-inline const QuantityBounds kVarnetteMercuryVolume{0, 500, QStringLiteral("a volume of mercury of 0 to 500 cm3")};
-inline const QuantityBounds kVarnetteFlowIndex{0, 1000, QStringLiteral("a flow index of 0 to 1000 %")};
+// What this test's results can be on the fine soil it is made on, narrower than their quantities': a can or dish holds
+// some tens of grams of soil, a shrinkage dish 20 to 40 cm3 of mercury (about 270 to 540 g at 13.53 g/cm3), a glass cup
+// up to about 100 cm3; a lean silt's liquid limit is about 15 %, a sodium bentonite's up to about 700 %; plastic limits
+// run from a silt's 10 % to a bentonite's or an organic clay's few hundred; a shrinkage limit lies under the plastic
+// limit, 6 to 30 % for clays; a flow curve falls 5 to 20 % of water a log cycle of blows for lean clays, up to some
+// hundred for a bentonite.
+inline const QuantityBounds kVarnetteMass{0, 500, QStringLiteral("a weighing of 0 to 500 g")};
+inline const QuantityBounds kVarnetteMercury{0, 1500, QStringLiteral("a mass of mercury of 0 to 1500 g")};
+inline const QuantityBounds kVarnetteMercuryVolume{0, 100, QStringLiteral("a volume of mercury of 0 to 100 cm3")};
+inline const QuantityBounds kVarnetteLiquidLimit{10, 800, QStringLiteral("a liquid limit of 10 to 800 %")};
+inline const QuantityBounds kVarnettePlasticLimit{5, 300, QStringLiteral("a plastic limit of 5 to 300 %")};
+inline const QuantityBounds kVarnetteShrinkageLimit{0, 100, QStringLiteral("a shrinkage limit of 0 to 100 %")};
+inline const QuantityBounds kVarnettePlasticity{0, 800, QStringLiteral("a plasticity index of 0 to 800 %")};
+inline const QuantityBounds kVarnetteFlowIndex{0, 300, QStringLiteral("a flow index of 0 to 300 %")};
 inline const QuantityBounds kVarnetteToughness{0, 10, QStringLiteral("a toughness index of 0 to 10")};
 inline const QuantityBounds kVarnetteLiquidity{-1, 5, QStringLiteral("a liquidity index of -1 to 5")};
 
@@ -67,6 +75,12 @@ struct ConsistencyResults {
 // (and what rests on it) blank. A number of blows below 0 is named only: the water content does not need it. The
 // messages name each such input by its grid, trial and row caption, and each trial left blank.
 QStringList CalculateLimits(TextTable &liquid, TextTable &plastic, TextTable &shrinkage);
+
+// What the pages print of each grid: every typed weight or blow count "Calculate" names as no number or outside its
+// range (a weight not above 0; a can, dish or tray below 0; a blow count below 0) blank, the rest as typed.
+TextTable printedLiquidTrials(const TextTable &liquid);
+TextTable printedPlasticTrials(const TextTable &plastic);
+TextTable printedShrinkageTrials(const TextTable &shrinkage);
 
 // The water-content axis of the flow curve runs from 0 to 10 * the result: the largest water content of the five
 // liquid limit columns, rounded half to even, integer-divided by 10, plus 1.

@@ -146,6 +146,48 @@ TEST(ConsistencyCalculation, APlasticLimitFarFromTheOthersIsNamedAndLeftOut)
     EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.94", "19.94", "19.94", "", ""}));
 }
 
+// A thread's can + wet soil 20.50 typed 50.50: (50.50 - 18.80) / (18.80 - 10.25) = 370.76 % of water, within what a
+// peat holds but past what any soil rolls to threads at (a bentonite's or an organic clay's few hundred): named with
+// its weighings, left blank and out of the plastic limit, that of the other two threads, (20.00 + 19.50) / 2 = 19.75.
+TEST(ConsistencyCalculation, AThreadsWaterContentNoPlasticLimitHasIsNamedAndLeftOut)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    plasticTrial(pl, 1, "50.50", "18.80", "10.25");
+    plasticTrial(pl, 2, "22.00", "20.00", "10.00");
+    plasticTrial(pl, 3, "21.95", "20.00", "10.00");
+    const QStringList messages = CalculateLimits(ll, pl, sl);
+    EXPECT_TRUE(messages.contains(QStringLiteral(
+        "\"Platic Limit Determination\", trial 1: Water content (%) of 370.76, from Wt. of can + wet soil (g), Wt. of "
+        "can + dry soil (g) and Wt. of can (g), lies beyond a plastic limit of 5 to 300 %; it stays blank and out of "
+        "the plastic limit.")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"", "20.00", "19.50", "", ""}));
+    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.75", "19.75", "19.75", "", ""}));
+}
+
+// The pages print a typed weight or blow count "Calculate" names as no number or outside its range blank, and the rest
+// as typed: a can + wet soil of -36.6, a can + dry soil "31,2", a blow count of -25; a can of 0 (a tared balance) and
+// a dish of 0 are readings.
+TEST(ConsistencyCalculation, ARefusedInputIsPrintedBlank)
+{
+    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+    liquidTrial(ll, 1, "-25", "-36.6", "31,2", "0");
+    liquidTrial(ll, 2, "25", "36.6", "31.2", "15.00");
+    plasticTrial(pl, 1, "0", "18.80", "0");
+    shrinkageTrial(sl, 1, "45.20", "0", "38.00", "290.60", "-325.48", "110.00");
+    const TextTable l = printedLiquidTrials(ll), p = printedPlasticTrials(pl), s = printedShrinkageTrials(sl);
+    EXPECT_EQ(row(l, kLiquidBlowsRow), QStringList({"", "25", "", "", ""}));
+    EXPECT_EQ(row(l, kLiquidCanWetRow), QStringList({"", "36.6", "", "", ""}));
+    EXPECT_EQ(row(l, kLiquidCanDryRow), QStringList({"", "31.2", "", "", ""}));
+    EXPECT_EQ(row(l, kLiquidCanRow), QStringList({"0", "15.00", "", "", ""}));
+    EXPECT_EQ(p.cell(kPlasticCanWetRow, 1), "");
+    EXPECT_EQ(p.cell(kPlasticCanDryRow, 1), "18.80");
+    EXPECT_EQ(p.cell(kPlasticCanRow, 1), "0");
+    EXPECT_EQ(s.cell(kDishRow, 1), "0");
+    EXPECT_EQ(s.cell(kMercuryTrayRow, 1), "");
+    EXPECT_EQ(s.cell(kMercuryDishRow, 1), "290.60");
+}
+
 // A shrinkage pat's dish typed 2.00 for 20.00 on five pats of the small fixture: its wet soil 43.20 g, dry soil 36.00
 // g and wet volume (290.60 - 2) / 13.53 = 21.33 cm3 give (43.20 - 36.00 - 21.33 + 15.92) / 36.00 x 100 = 5.00 beside
 // the others' 18.06 to 20.17 (dry volume (216.48 - j) / 13.53): named with its weighings and left out of the average,

@@ -84,8 +84,8 @@ TEST_F(VarnetteFormTest, AStoredWeighingShowsWhatItGivesAtOnce)
 // hand, "Plot Graph", a change of the natural water content only, "Calculate" again, "Print Preview" and a new number
 // of the trial's dish say nothing of it again; a change of what it names says it again, once. Plastic limit trial 1
 // (can + wet soil 19.78) with can + dry soil typed 197.8, then 1978, above the wet; shrinkage trial 1's mercury + tray
-// 325.48 typed 3254.8, then 435.48: the dry pat displaces (3254.8 - 110) / 13.53 = 232.43 cm3, then (435.48 - 110)
-// / 13.53 = 24.06, above the wet pat's 20.
+// 325.48 typed 435.48, then 425.48: the dry pat displaces (435.48 - 110) / 13.53 = 24.06 cm3, then (425.48 - 110)
+// / 13.53 = 23.32, above the wet pat's 20.
 TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
 {
     const struct {
@@ -100,7 +100,7 @@ TEST_F(VarnetteFormTest, ASlipIsSaidOncePerChangeOfTheGridItNames)
          "txtStop2",
          2,
          5,
-         {"3254.8", "435.48"},
+         {"435.48", "425.48"},
          "\"Shrinkage Limit Determination\", trial 1: Final volume of soil"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.named);
@@ -703,22 +703,23 @@ TEST_F(VarnetteFormTest, ATrialLeftOutOfTheFlowCurveIsNamedWithItsWeights)
     EXPECT_LE(text.count(u'\n') + 1, 5) << text.toStdString();
 }
 
-// On the fixture, the plastic limit trial 1's can + wet soil 19.78 typed 1978: its water content, (1978 - 18) / 8 =
-// 24500 %, is no soil's. "Calculate" names it once with its weights and leaves it out of the plastic limit, the mean of
-// trials 2 to 5 (22.63, 22.88, 23.25 and 23.50: 23.06), and "Plot Graph" goes on from that limit without a word of it.
+// On the fixture, the plastic limit trial 1's can + wet soil 19.78 typed 197.8: its water content, (197.8 - 18) / 8 =
+// 2247.5 %, is no soil's plastic limit. "Calculate" names it once with its weights and leaves it out of the plastic
+// limit, the mean of trials 2 to 5 (22.63, 22.88, 23.25 and 23.50: 23.06), and "Plot Graph" goes on from that limit
+// without a word of it.
 TEST_F(VarnetteFormTest, APlasticLimitTrialNoSoilGivesIsNamedAndLeftOutOfTheLimit)
 {
     const QString path = QDir(dataDir.path()).filePath(QStringLiteral("VARNETTE_plastic.mdb"));
     ASSERT_TRUE(makeVarnetteFixture(ProgramFolder(), path));
     open(path);
-    typeInto("cmdInput1", "txtData1", 0, 0, QStringLiteral("1978"));
+    typeInto("cmdInput1", "txtData1", 0, 0, QStringLiteral("197.8"));
     handPress("cmdStop1");
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Platic Limit Determination\", trial 1: Water content (%) of 24500.00, from Wt. of can + wet soil (g), "
-              "Wt. of can + dry soil (g) and Wt. of can (g), lies beyond a water content of 0 to 1000 %; it stays "
+              "\"Platic Limit Determination\", trial 1: Water content (%) of 2247.50, from Wt. of can + wet soil (g), "
+              "Wt. of can + dry soil (g) and Wt. of can (g), lies beyond a plastic limit of 5 to 300 %; it stays "
               "blank and out of the plastic limit.");
     ReadingsGrid *pl = grid("MSHPL");
     EXPECT_EQ(pl->textMatrix(kPlasticLimitRow, 1), "");
@@ -733,8 +734,8 @@ TEST_F(VarnetteFormTest, APlasticLimitTrialNoSoilGivesIsNamedAndLeftOutOfTheLimi
     EXPECT_GT(box("txtTI")->text().toDouble(), 0);
 }
 
-// On the fixture, shrinkage trial 1's mercury + tray 325.48 typed 3254.8: the mercury the dry pat displaces,
-// (3254.8 - 110) / 13.53 = 232.43 cm3, is above the 20.00 cm3 the wet pat held ((290.60 - 20) / 13.53), which no soil
+// On the fixture, shrinkage trial 1's mercury + tray 325.48 typed 435.48: the mercury the dry pat displaces,
+// (435.48 - 110) / 13.53 = 24.06 cm3, is above the 20.00 cm3 the wet pat held ((290.60 - 20) / 13.53), which no soil
 // does as it dries. "Calculate" names it with its weights and leaves the trial's shrinkage limit blank
 // and out of the average, that of trials 2 to 5.
 TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAverage)
@@ -744,13 +745,13 @@ TEST_F(VarnetteFormTest, AMercurySlipThatSwellsTheDryPatIsNamedAndLeftOutOfTheAv
     open(path);
     form.ensureAllPages();
     showPageOf(find<QWidget>("txtInput2"));
-    typeInto("txtInput2", "txtData2", 5, 0, QStringLiteral("3254.8"));
+    typeInto("txtInput2", "txtData2", 5, 0, QStringLiteral("435.48"));
     handPress("txtStop2");
     boxes.clear();
     handClickShown(find<QPushButton>("cmdCal"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text.toStdString(),
-              "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 232.43, from Wt. of mercury + "
+              "\"Shrinkage Limit Determination\", trial 1: Final volume of soil, cm^3 of 24.06, from Wt. of mercury + "
               "tray, g and Wt. of tray, g, is above the wet soil's 20.00 cm^3, from Wt. of mercury + dish, g and Wt. "
               "of dish, g: a soil cannot swell as it dries; the shrinkage limit stays blank and out of the average.");
     ReadingsGrid *sl = grid("MSHShrinkage");

@@ -164,9 +164,9 @@ void DrawConsistencyPage1Body(Surface &s, const ConsistencyReportData &d, bool p
     startBody(s);
     const double TH = lineHeight(s), W = s.scaleWidth();
     trialTable(s, QStringLiteral("Liquid Limit Determination"), QStringLiteral("Moisture Can No."), kLiquidRows, 7,
-               d.liquid, T, false);
+               printedLiquidTrials(d.liquid), T, false);
     trialTable(s, QStringLiteral("Plastic Limit Determination"), QStringLiteral("Moisture Can No."), kPlasticRows, 8,
-               d.plastic, T + 10 * TH, true);
+               printedPlasticTrials(d.plastic), T + 10 * TH, true);
 
     // The flow curve as the form shows it, centred between the margins.
     const FlowGraphLayout layout;
@@ -202,7 +202,7 @@ void DrawConsistencyPage2(Surface &s, const ConsistencyReportData &d, const Page
     startBody(s);
     const double TH = lineHeight(s), R = s.scaleWidth() - 500, third = (R - kLeft) / 3;
     trialTable(s, QStringLiteral("Shrinkage Limit Determination"), QStringLiteral("Trial No."), kShrinkageRows, 15,
-               d.shrinkage, T, true);
+               printedShrinkageTrials(d.shrinkage), T, true);
 
     // Summary of testing: the natural water content across the block, then three label and value pairs a row.
     s.setFontBold(true);
