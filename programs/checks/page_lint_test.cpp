@@ -11,6 +11,8 @@
 #include "programs/registry.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -250,18 +252,68 @@ TEST(PageLintRules, FindsReadingsThePagesDoNotShow)
               QStringList({"12.36", "12.4", "Oak"}));
 }
 
+// A text typed into an input cell of a readings grid, with the grid and row it stands in.
+struct TypedReading {
+    QString text;
+    const ReadingsGrid *grid = nullptr;
+    int row = 0;
+};
+
 // The texts typed into the form's readings grids: every input cell that holds one.
-QStringList typedReadings(TestForm &form)
+QList<TypedReading> typedReadings(TestForm &form)
 {
-    QStringList readings;
+    QList<TypedReading> readings;
     for (const TestForm::EntryButtons &b : form.entryButtons()) {
         const ReadingsGrid *grid = b.editor->grid();
         for (int r = 0; r < grid->rows(); ++r)
             for (int c = 0; c < grid->cols(); ++c)
                 if (b.editor->isInputCell(r, c) && !grid->textMatrix(r, c).trimmed().isEmpty())
-                    readings << grid->textMatrix(r, c);
+                    readings << TypedReading{grid->textMatrix(r, c), grid, r};
     }
     return readings;
+}
+
+// The readings no page shows but for those the program refused: a value a message names, and the rest of its row
+// (a calibration point left out whole).
+QStringList unrefusedReadingsNotShown(const QList<TypedReading> &readings, const std::vector<Messages::Box> &said,
+                                      const std::vector<RecordedItem> &printed)
+{
+    const auto named = [&](const QString &text) {
+        const QRegularExpression value(
+            QStringLiteral("(^|[^\\w.])%1($|[^\\w])").arg(QRegularExpression::escape(text.trimmed())));
+        return std::any_of(said.begin(), said.end(), [&](const Messages::Box &b) { return value.match(b.text).hasMatch(); });
+    };
+    QSet<std::pair<const ReadingsGrid *, int>> refusedRows;
+    QStringList texts;
+    for (const TypedReading &r : readings) {
+        texts << r.text;
+        if (named(r.text))
+            refusedRows.insert({r.grid, r.row});
+    }
+    QStringList missing;
+    for (const QString &text : readingsNotShown(texts, printed))
+        if (std::none_of(readings.begin(), readings.end(), [&](const TypedReading &r) {
+                return r.text == text && refusedRows.contains({r.grid, r.row});
+            }))
+            missing << text;
+    return missing;
+}
+
+// A reading the program named as refused may be missing from the pages, and with it the rest of its row; any other
+// missing reading is found, though a message names a value of another row.
+TEST(PageLintRules, ReadingsARefusalNamesMayBeLeftOff)
+{
+    RecordingSurface s;
+    s.print(QStringLiteral("20.5"));
+    const QList<TypedReading> readings{{QStringLiteral("400"), nullptr, 1},
+                                       {QStringLiteral("1335.48"), nullptr, 1},
+                                       {QStringLiteral("20.5"), nullptr, 2},
+                                       {QStringLiteral("1332.70"), nullptr, 2},
+                                       {QStringLiteral("40"), nullptr, 3}};
+    const std::vector<Messages::Box> said{
+        Messages::Box{QStringLiteral("Warning"), QStringLiteral("Point 1, Temperature (celsius) is 400: it must lie "
+                                                                "within 0 to 100 °C.\nPoint 1 is left out of the fit.")}};
+    EXPECT_EQ(unrefusedReadingsNotShown(readings, said, s.items()), QStringList({"1332.70", "40"}));
 }
 
 class PageLint : public ::testing::TestWithParam<FixtureCase> {};
@@ -281,7 +333,7 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
     ASSERT_EQ(form->projectPath(), project);
     form->ensureAllPages();
     p.computeResults(*form);
-    const QStringList readings = typedReadings(*form);
+    const QList<TypedReading> readings = typedReadings(*form);
 
     // A page turned to landscape (a chart page) is checked against the turned sheet.
     const auto printableOf = [](Orientation o) {
@@ -300,11 +352,14 @@ TEST_P(PageLint, EveryPageHasEachTextInAPlaceOfItsOwn)
                  lintPage(pageItems(printed, page), printableOf(printed.pageOrientation(page)), excepted))
                 ADD_FAILURE() << p.name.toStdString() << ", printed page " << page << ", " << variant.toStdString()
                               << ": " << fault.toStdString();
-        const QStringList missing = readingsNotShown(readings, printed.items());
+        const QStringList missing = unrefusedReadingsNotShown(readings, boxes.boxes(), printed.items());
         EXPECT_TRUE(missing.isEmpty()) << p.name.toStdString() << ", " << variant.toStdString() << ": "
                                        << missing.size() << " of " << readings.size()
                                        << " readings on no printed page: "
-                                       << missing.mid(0, 20).join(QStringLiteral(" | ")).toStdString();
+                                       << missing.mid(0, 20).join(QStringLiteral(" | ")).toStdString()
+                                       << "\nwhat the program said: "
+                                       << (boxes.boxes().empty() ? std::string("nothing")
+                                                                 : boxes.boxes().front().text.left(600).toStdString());
 
         const QList<PreviewWindow::PageRoutine> previews = p.previewPages(*form);
         for (int k = 0; k < previews.size(); ++k) {

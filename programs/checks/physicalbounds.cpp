@@ -46,23 +46,12 @@ PhysicalRange range(double low, double high, const char *unit, const char *reaso
 // The ranges, each with why it is no tighter and no looser. Soil first.
 const PhysicalRange kWaterContent = range(
     0, 1000, "%", "peat and sodium bentonite hold up to about ten times their dry weight of water; no soil holds more");
-const PhysicalRange kLimit = range(
-    0, 1000, "%",
-    "a sodium bentonite's liquid limit reaches about 700 %, a peat's about 1000 %; no limit of a soil lies beyond");
-const PhysicalRange kPlasticityIndex = range(
-    0, 1000, "%",
-    "a liquid limit less a plastic limit, within the limits' own range; below 0 the soil is non-plastic, no index");
-const PhysicalRange kFlowIndex = range(0, 1000, "%",
-                                       "the fall of the water content over one log cycle of blows: above 0 as water "
-                                       "content falls with more blows, and at most the limits' range");
 const PhysicalRange kToughnessIndex = range(0, 10, "",
                                             "the plasticity index over the flow index: clays give 0.5 to 3, and 10 is "
                                             "a flow curve flatter than any soil gives");
 const PhysicalRange kLiquidityIndex = range(
     -1, 5, "",
     "about -1 for a dry crust far below its plastic limit, 1 at the liquid limit, up to 3 to 5 for the quick clays");
-const PhysicalRange kShrinkageLimit =
-    range(0, 1000, "%", "a water content of the soil, below its liquid limit: within the limits' range");
 const PhysicalRange kWetDensity = range(0.05, 3.0, "g/cm3",
                                         "a wet peat weighs about 1.0 g/cm3 and the densest mineral soils about 2.9; "
                                         "0.05 lets a loose organic fill be named, 3.0 is past every soil");
@@ -73,9 +62,6 @@ const PhysicalRange kUnitWeightKNm3 =
     range(0.05 * 9.81, 3.0 * 9.81, "kN/m3",
           "a density of soil of 0.05 to 3.0 g/cm3 times g, taken as 9.81 m/s2 as the test works it: a density of 3.00 "
           "is 29.43 kN/m3");
-const PhysicalRange kSpecificGravity = range(
-    1.2, 4.0, "",
-    "the solids of peat are about 1.4, quartz 2.65, iron-rich soils up to about 3.5: 1.2 to 4.0 holds every soil's");
 const PhysicalRange kWaterCorrection =
     range(0.985, 1.002, "",
           "water's density at 4 to 50 degrees C over that at 20 degrees C, the temperatures a laboratory tests at");
@@ -150,12 +136,6 @@ const PhysicalRange kHydrometerReading =
     range(-10, 70, "",
           "a 152H reads -5 to 60 g/l, a 151H 0.995 to 1.038 (R = 1000(r - 1) of -5 to 38), with room for corrections");
 const PhysicalRange kHydrometer151Reading = range(0.99, 1.05, "", "a 151H hydrometer's scale runs from 0.995 to 1.038");
-const PhysicalRange kJarSectionCm2 =
-    range(5, 200, "cm2", "a 1000 ml jar 6 to 8 cm across holds 28 to 50 cm2; 5 to 200 keeps any jar a lab uses");
-const PhysicalRange kHydrometerVolumeCm3 =
-    range(10, 200, "cm3", "a hydrometer's bulb and stem displace about 60 to 70 cm3");
-const PhysicalRange kHalfVolumeOverAreaCm =
-    range(0, 10, "cm", "V/(2A), the fall of the water as the bulb goes in: about 0.6 cm for a usual jar");
 const PhysicalRange kStepLog = range(
     0.0001, 1, "",
     "the step along the grain size's log the grading curve is sampled at; a step past a log cycle draws no curve");
@@ -167,15 +147,9 @@ const PhysicalRange kPercent = range(0, 100, "%", "a part of a whole");
 // Sizes, weights and loads of the apparatus.
 const PhysicalRange kLabMassG = range(
     0, 50000, "g", "the heaviest weighing of these tests, a CBR or compaction mold with its soil, is about 15 kg");
-const PhysicalRange kMercuryMassG =
-    range(0, 5000, "g", "the mercury a shrinkage dish or glass cup holds, about 30 cm3 at 13.6 g/cm3");
-const PhysicalRange kMercuryVolumeCm3 = range(0, 500, "cm3", "a shrinkage dish holds about 20 to 40 cm3");
-const PhysicalRange kFlaskWaterG =
-    range(0, 3000, "g", "a 500 or 1000 ml flask filled with water weighs at most about 1.5 kg");
 const PhysicalRange kVolumeCm3 =
     range(0, 30000, "cm3", "the largest mold, ring, box or hole of these tests holds about 15 000 cm3");
 const PhysicalRange kSpecimenAreaCm2 = range(1, 1000, "cm2", "a specimen or box 30 to 300 mm across: 7 to 900 cm2");
-const PhysicalRange kBuretteAreaCm2 = range(0.01, 20, "cm2", "a standpipe or burette 2 to 25 mm across");
 const PhysicalRange kMachineLoadKg =
     range(0, 200000, "kg", "the largest universal testing machines of a laboratory give 100 to 200 t");
 const PhysicalRange kPressLoadKg =
@@ -214,14 +188,10 @@ const PhysicalRange kWoodStressKsc =
 const PhysicalRange kWoodModulusKsc =
     range(0, 300000, "ksc", "the stiffest hardwoods bend at a modulus of about 250 000 ksc");
 const PhysicalRange kWoodShearKsc = range(0, 200, "ksc", "wood shears along its grain at 50 to 200 ksc");
-const PhysicalRange kWoodMoisture = range(0, 300, "%", "green wood holds up to about 200 % of its dry weight in water");
 const PhysicalRange kWorkKgCm =
     range(0, 100000, "kg-cm", "a beam's load of some tonnes over some centimetres of deflection");
 const PhysicalRange kTimberBearingKsc =
     range(0, 2000, "ksc", "wood bears along its grain up to about 700 ksc; 2000 is past any wood");
-const PhysicalRange kWoodShrinkage = range(-25, 60, "%",
-                                           "wood shrinks up to about 15 % across its grain on drying; a specimen "
-                                           "measured swollen after the oven gives down to about -25 %");
 const PhysicalRange kUnitStrengthMPa = range(
     0.5, 200, "MPa", "sun-dried earth takes about 1 MPa, the densest engineering bricks and blocks about 150 MPa");
 const PhysicalRange kUnitAbsorption =
