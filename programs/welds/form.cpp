@@ -126,6 +126,8 @@ WeldsForm::WeldsForm(QWidget *parent) : TestForm(weldsFormPlan(), parent)
         placeButton(frame, QStringLiteral("cmdInput"), QStringLiteral("Input Data"), 6840, 2595, 1215, 375);
     QPushButton *stop = placeButton(frame, QStringLiteral("cmdStop"), QStringLiteral("Stop"), 8160, 2595, 1215, 375);
     bindEntryButtons(input, stop, m_editor.get());
+    // A stored cell shows what it gives at once; the notes wait for "Calculate".
+    connect(m_editor.get(), &GridCellEditor::entered, this, [this] { workOutCells(); });
 
     shapeFrame(p, QStringLiteral("Type of Butt Weld"), "fraButtWeld", 120,
                {WeldShape::Normal, WeldShape::SingleV, WeldShape::DoubleV});
@@ -227,13 +229,19 @@ TextTable WeldsForm::weldCells() const
     return cells;
 }
 
-void WeldsForm::CalculateWeldStrength()
+QStringList WeldsForm::workOutCells()
 {
     TextTable cells = weldCells();
     const QStringList messages = gv::CalculateWeldStrength(cells);
     for (int r = kAreaRow; r <= kTensileRow; ++r)
         for (int s = 1; s <= kWeldSpecimens; ++s)
             m_grid->setTextMatrix(r, s, cells.cell(r, s));
+    return messages;
+}
+
+void WeldsForm::CalculateWeldStrength()
+{
+    const QStringList messages = workOutCells();
     // A specimen's line is worked from its own column: it comes again only once a cell typed there changes. The
     // heading stands with the columns its lines name.
     QList<QPoint> named;

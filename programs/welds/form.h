@@ -29,6 +29,8 @@ public:
     void Form_Load() override;
     // "Calculate": the area and tensile strength of every specimen; one message names what is left blank.
     void CalculateWeldStrength();
+    // Works every computed cell out from the cells as they stand and shows it; the notes, unsaid.
+    QStringList workOutCells();
     // Toolbar save: the general data and the three specimens as one transaction; refused whole, saying why.
     // Every step of the test worked out in order from the inputs shown, each with its messages.
     void computeResults() override;

@@ -68,6 +68,13 @@ TEST_F(WeldsFormTest, AnUpperCaseXJoinsTheTwoSizesOfTheReducedSection)
     retypeCell(e, kReducedRow - kMaterialRow, 0, "20X10");
     retypeCell(e, kMaxLoadRow - kMaterialRow, 0, "5000");
     ReadingsGrid *g = grid("MSHWelds");
+    // Each stored cell shows what it gives at once, before "Calculate": 20 x 10 = 200 mm^2, 5000 / 200 = 25.00.
+    EXPECT_EQ(g->textMatrix(kAreaRow, 1), "200.00");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "25.00");
+    retypeCell(e, kMaxLoadRow - kMaterialRow, 0, "5150");
+    EXPECT_EQ(g->textMatrix(kTensileRow, 1), "25.75"); // 5150 / 200
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
+    retypeCell(e, kMaxLoadRow - kMaterialRow, 0, "5000");
     expectCalculateSays(nullptr);
     EXPECT_EQ(g->textMatrix(kAreaRow, 1), "200.00");
     EXPECT_EQ(g->textMatrix(kTensileRow, 1), "25.00");
@@ -608,8 +615,10 @@ TEST_F(WeldsFormTest, TheHelpPageFollowedAsWritten)
     key(e, Qt::Key_Tab);
     QTest::keyClicks(e, QStringLiteral("Out of Weld"));
     key(e, Qt::Key_Return);
-    EXPECT_EQ(column(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld||");
-    EXPECT_EQ(column(2), "Steel|Fillet Weld|20.004x1|1x1|1500|Out of Weld||");
+    // Each column shows its area and strength as soon as its cells are stored: 200.00 and 5000 / 200 = 25.00;
+    // 20.00 and 1500 / 20.00 = 75.00.
+    EXPECT_EQ(column(1), "Steel|Butt Weld|20x10|19x10|5000|Between Weld|200.00|25.00");
+    EXPECT_EQ(column(2), "Steel|Fillet Weld|20.004x1|1x1|1500|Out of Weld|20.00|75.00");
     // 3 and 2: a click brings the box with the whole text selected; End puts the cursor at its end to edit it; Esc
     // gives the cell its stored text back, Esc again ends the entry and the focus goes on to "Calculate".
     handPressCell(g, kMaxLoadRow, 1);
