@@ -202,8 +202,17 @@ protected:
             return false;
         bool storing = false;
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            storing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            const auto *press = static_cast<QKeyEvent *>(event);
+            const int key = press->key();
+            // The cell editor stores on the keys that move it as well; Esc drops the typing, cut or not.
+            const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
+                               key == Qt::Key_Right || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                               ((key == Qt::Key_Home || key == Qt::Key_End) &&
+                                press->modifiers().testFlag(Qt::ControlModifier));
+            storing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+                      (moves && m_box->property("gvCellEditor").toBool());
+            if (key == Qt::Key_Escape)
+                m_refused = false;
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             storing = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||

@@ -160,6 +160,8 @@ TEST_F(ColumnBoxTest, AValueCutAtItsWidthIsStoredWithItsNoteOnScreen)
     } routes[] = {
         {"Enter", [this] { QTest::keyClick(editor->editor(), Qt::Key_Return); }},
         {"Tab", [this] { QTest::keyClick(editor->editor(), Qt::Key_Tab); }},
+        {"Up", [this] { QTest::keyClick(editor->editor(), Qt::Key_Up); }},
+        {"Page Down", [this] { QTest::keyClick(editor->editor(), Qt::Key_PageDown); }},
         {"a click elsewhere",
          [this] {
              QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
@@ -198,6 +200,32 @@ TEST_F(ColumnBoxTest, AValueCutAtItsWidthIsStoredWithItsNoteOnScreen)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(box->text(), QStringLiteral("50.1"));
     EXPECT_TRUE(noteShown());
+}
+
+// A cut value stored by a key that moves the editor is said then, once: leaving the editor later by a click says
+// nothing of it again, nor after Esc dropped a cut typing.
+TEST_F(ColumnBoxTest, ACutValueStoredByAnArrowIsNotSaidAgainWhenTheEditorIsLeft)
+{
+    width = 3;
+    for (const Qt::Key stored : {Qt::Key_Up, Qt::Key_Escape}) {
+        SCOPED_TRACE(int(stored));
+        editor->BeginGridEntry();
+        grid->setCurrentCell(0, 0);
+        editor->loadCurrentCell();
+        editor->PlaceCellEditor();
+        QTest::keyClicks(editor->editor(), QStringLiteral("2600"));
+        QTest::keyClick(editor->editor(), stored);
+        EXPECT_EQ(noteShown(), stored == Qt::Key_Up);
+        gv::clearInputNote();
+        QTest::keyClick(editor->editor(), Qt::Key_Shift); // a key goes on: the note goes
+        ASSERT_FALSE(noteShown());
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(noteShown());
+        EXPECT_EQ(gv::inputNote(), QString());
+        editor->EndGridEntry();
+    }
 }
 
 // A refusal's note goes when the user goes on: a key typed anywhere (Tab from the box, keys in the next box), or its
