@@ -392,6 +392,11 @@ TEST_F(PermeabilityFormTest, BothGridsTypedCalculatedSavedAndReloaded)
     EXPECT_EQ(label("lblKt"), "0.00467");
     EXPECT_EQ(label("lblFk20"), "2.89E-05");
     EXPECT_EQ(box("txtDiaBurette")->text(), "0.5");
+    // A new diameter left by Tab shows the K it gives at once: 100 x 10 / (314 x 50 x 60) = 0.00106.
+    showTab(0);
+    typeIntoBox("txtDia", QStringLiteral("20"));
+    EXPECT_EQ(box("txtArea")->text(), "314.000");
+    EXPECT_EQ(c->textMatrix(1, 6), "0.00106");
 
     // Another project: nothing of this one stays, and entry ended.
     showTab(1);

@@ -303,6 +303,10 @@ TEST_F(VarnetteFormTest, TypedTrialsCalculateAndPlot)
     EXPECT_EQ(box("txtFI")->text(), "20.00");
     EXPECT_EQ(box("txtTI")->text(), "0.87");
     EXPECT_EQ(box("txtLI")->text(), "0.30");
+    // A new water content typed and left shows its index at once: (33.38 - 24.72) / 17.32 = 0.50.
+    typeIntoBox("txtWn", QStringLiteral("33.38"));
+    EXPECT_EQ(box("txtLI")->text(), "0.50");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
     EXPECT_TRUE(form.curve().fitted);
     EXPECT_EQ(form.curve().steps, 6);
     EXPECT_FALSE(find<PictureBox>("picGraph1")->image().isNull());

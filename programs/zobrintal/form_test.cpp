@@ -240,6 +240,10 @@ TEST_F(ZobrintalFormTest, ThePreviewsPrintAfterAChangedCountPrintsTheResultsAndL
     typeInto("cmdInput", "txtData", 0, 0, QStringLiteral("17"));
     press("cmdStop");
     ASSERT_EQ(form.dataGrid()->textMatrix(0, 2), "17");
+    // The results shown follow the stored count at once, before any press and without a word.
+    EXPECT_EQ(box("txtClay")->text(), "11.48");
+    EXPECT_EQ(box("txtSand")->text(), "6.68");
+    EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
 
     const QString pdf = QFileInfo(path).path() + QStringLiteral("/ZOBRINTAL_W.pdf");
     printFromPreviewToPdf(preview, dataDir.path(), boxes, pdf); // the report goes to its PDF
