@@ -205,10 +205,10 @@ protected:
             const auto *press = static_cast<QKeyEvent *>(event);
             const int key = press->key();
             // The cell editor stores on the keys that move it as well; Esc drops the typing, cut or not.
-            const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
-                               key == Qt::Key_Right || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
-                               ((key == Qt::Key_Home || key == Qt::Key_End) &&
-                                press->modifiers().testFlag(Qt::ControlModifier));
+            const bool moves =
+                key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right ||
+                key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+                ((key == Qt::Key_Home || key == Qt::Key_End) && press->modifiers().testFlag(Qt::ControlModifier));
             storing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
                       (moves && m_box->property("gvCellEditor").toBool());
             if (key == Qt::Key_Escape)

@@ -41,34 +41,36 @@ TEST(StaleResults, WhatToDoAgainFollowsOnlyTheResultsCleared)
         gv::GridCellEditor readingsEditor(&readings, flags, block, QStringLiteral("txtData"));
         QStringList held{QString::fromLatin1(c.stress), QString::fromLatin1(c.pick)};
         const QStringList names{QStringLiteral("stress"), QStringLiteral("load picked")};
-        gv::StaleResultsWatch watch(
-            &form, &sampleEditor, &readingsEditor,
-            gv::StaleResultsWatch::Rules{
-                .specimens = 1,
-                .sampleFeeds = [](int, int) { return QList<int>{1}; },
-                .sampleResults = [](int, int) { return gv::StaleResultsWatch::Places{0, 1}; },
-                .held =
-                    [&](int, const gv::StaleResultsWatch::Places &places) {
-                        return std::any_of(places.begin(), places.end(),
-                                           [&](int p) { return !held[p].isEmpty(); });
-                    },
-                .clear =
-                    [&](int, const gv::StaleResultsWatch::Places &places) {
-                        QStringList went;
-                        for (int p : places)
-                            if (!held[p].isEmpty()) {
-                                held[p].clear();
-                                went << names[p];
-                            }
-                        return went;
-                    },
-                .inputs = QStringLiteral("the sample data"),
-                .again =
-                    [](const gv::StaleResultsWatch::Places &cleared) {
-                        return cleared.contains(1) ? QStringLiteral("Pick the load again.")
-                                                   : QStringLiteral("Press \"Result\" again.");
-                    },
-            });
+        gv::StaleResultsWatch watch(&form, &sampleEditor, &readingsEditor,
+                                    gv::StaleResultsWatch::Rules{
+                                        .specimens = 1,
+                                        .sampleFeeds = [](int, int) { return QList<int>{1}; },
+                                        .sampleResults =
+                                            [](int, int) {
+                                                return gv::StaleResultsWatch::Places{0, 1};
+                                            },
+                                        .held =
+                                            [&](int, const gv::StaleResultsWatch::Places &places) {
+                                                return std::any_of(places.begin(), places.end(),
+                                                                   [&](int p) { return !held[p].isEmpty(); });
+                                            },
+                                        .clear =
+                                            [&](int, const gv::StaleResultsWatch::Places &places) {
+                                                QStringList went;
+                                                for (int p : places)
+                                                    if (!held[p].isEmpty()) {
+                                                        held[p].clear();
+                                                        went << names[p];
+                                                    }
+                                                return went;
+                                            },
+                                        .inputs = QStringLiteral("the sample data"),
+                                        .again =
+                                            [](const gv::StaleResultsWatch::Places &cleared) {
+                                                return cleared.contains(1) ? QStringLiteral("Pick the load again.")
+                                                                           : QStringLiteral("Press \"Result\" again.");
+                                            },
+                                    });
         form.show();
         gv::MessageCapture boxes;
         sampleEditor.BeginGridEntry();

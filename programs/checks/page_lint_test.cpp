@@ -281,7 +281,8 @@ QStringList unrefusedReadingsNotShown(const QList<TypedReading> &readings, const
     const auto named = [&](const QString &text) {
         const QRegularExpression value(
             QStringLiteral("(^|[^\\w.])%1($|[^\\w])").arg(QRegularExpression::escape(text.trimmed())));
-        return std::any_of(said.begin(), said.end(), [&](const Messages::Box &b) { return value.match(b.text).hasMatch(); });
+        return std::any_of(said.begin(), said.end(),
+                           [&](const Messages::Box &b) { return value.match(b.text).hasMatch(); });
     };
     QSet<std::pair<const ReadingsGrid *, int>> refusedRows;
     QStringList texts;
@@ -310,9 +311,9 @@ TEST(PageLintRules, ReadingsARefusalNamesMayBeLeftOff)
                                        {QStringLiteral("20.5"), nullptr, 2},
                                        {QStringLiteral("1332.70"), nullptr, 2},
                                        {QStringLiteral("40"), nullptr, 3}};
-    const std::vector<Messages::Box> said{
-        Messages::Box{QStringLiteral("Warning"), QStringLiteral("Point 1, Temperature (celsius) is 400: it must lie "
-                                                                "within 0 to 100 °C.\nPoint 1 is left out of the fit.")}};
+    const std::vector<Messages::Box> said{Messages::Box{
+        QStringLiteral("Warning"), QStringLiteral("Point 1, Temperature (celsius) is 400: it must lie "
+                                                  "within 0 to 100 °C.\nPoint 1 is left out of the fit.")}};
     EXPECT_EQ(unrefusedReadingsNotShown(readings, said, s.items()), QStringList({"1332.70", "40"}));
 }
 

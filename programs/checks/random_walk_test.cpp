@@ -5,9 +5,9 @@
 // a warning again on tabs, "Calculate", graphs and previews while no input changed, no press takes over five times the
 // processor time of opening the form on its project (the slowest of three openings), and a save gives the results a
 // fresh form worked out by hand saves. What the screen shows is judged against a fresh form at every save and after
-// every step that changed a typed place or chose an option. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its seed; a
-// failing walk names both, to be run again as it was, and GV_WALK_TRACE prints each step with the open editors, for
-// following it.
+// every step that changed a typed place or chose an option. GV_WALK_STEPS sets the steps of a walk, GV_WALK_SEED its
+// seed; a failing walk names both, to be run again as it was, and GV_WALK_TRACE prints each step with the open
+// editors, for following it.
 #include "frame/entry/celleditor.h"
 #include "frame/form/formbuild.h"
 #include "frame/form/handclicks.h"
@@ -1302,8 +1302,6 @@ protected:
         return faults;
     }
 
-    // The toolbar's save: it stores every editor's typing and the file holds every text of the walk's account. Then a
-    // fresh form opened on a copy of the saved file, worked out by hand and saved, saves the same file, text for text.
     // True while typing waits to be stored: an editor's or the focused box's.
     bool typingWaits() const
     {
@@ -1314,6 +1312,8 @@ protected:
         return box && box->isModified();
     }
 
+    // The toolbar's save: it stores every editor's typing and the file holds every text of the walk's account. Then a
+    // fresh form opened on a copy of the saved file, worked out by hand and saved, saves the same file, text for text.
     void saveAndCompare(const QString &what = QStringLiteral("the toolbar's save"))
     {
         m_walked << what;

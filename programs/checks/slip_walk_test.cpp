@@ -92,8 +92,7 @@ struct KnownFailure {
     const char *check;
 };
 // A fault found later is listed here until it is mended.
-const std::vector<KnownFailure> kKnownSlipFailures = {
-};
+const std::vector<KnownFailure> kKnownSlipFailures = {};
 
 // `input`: the slipped input's caption, or those of several slipped at once joined by " + ".
 bool known(const QString &program, const QString &input, const QString &check)
