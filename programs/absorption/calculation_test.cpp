@@ -53,25 +53,14 @@ TEST(BrickAbsorption, ByHandAndBlankWhereItCannotBeComputed)
     EXPECT_EQ(message.first(), QStringLiteral("These absorptions could not be calculated and are left blank:"));
 }
 
-// Weights a brick cannot have: each weight is above 0 and the soaked weight W2 is not below the dry weight W1. The
-// row is named with the value or the pair and keeps no absorption; equal weights are a reading (0 %).
-TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
+// Rows of brick type 1 with their weights, calculated: each row's absorption as given, and the lines naming it
+// ("|" between them; none: the row is quiet) with nothing else in the message but its heading.
+struct WeightCase {
+    const char *w1, *w2, *absorption, *says;
+};
+template <std::size_t N> void expectRowsOfType1(const WeightCase (&cases)[N])
 {
-    struct Case {
-        const char *w1, *w2, *absorption, *says;
-    };
-    const Case cases[] = {
-        // Was (2000 - 2811) / 2000 x 100 = -40.55 %.
-        {"2811", "2000", "", "row 1: W1 (gm) (2811) must not be above W2 (gm) (2000)."},
-        {"550", "500", "", "W1 (gm) (550) must not be above W2 (gm) (500)"}, // was -10.00
-        {"-500", "550", "", "W1 (gm) is -500: it must be above 0."},         // was 190.91
-        {"0", "550", "", "W1 (gm) is 0: it must be above 0."},               // was 100.00
-        {"-600", "-500", "", "W1 (gm) is -600: it must be above 0.|W2 (gm) is -500: it must be above 0."},
-        {"500", "0", "", "W2 (gm) is 0: it must be above 0."},
-        {"500", "500", "0.00", nullptr},     // no water taken up: 0 / 500
-        {"500", "", "", "W2 (gm) is blank"}, // no pair to order without W2
-    };
-    const int n = int(std::size(cases));
+    const int n = int(N);
     TextTable rows(n, kAbsorptionCols);
     for (int r = 0; r < n; ++r) {
         rows.setCell(r, kAbsorbTypeCol, QStringLiteral("1"));
@@ -86,6 +75,24 @@ TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
         lines += expectRowLines(message, r + 1, cases[r].says);
     }
     ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+}
+
+// Weights a brick cannot have: each weight is above 0 and the soaked weight W2 is not below the dry weight W1. The
+// row is named with the value or the pair and keeps no absorption; equal weights are a reading (0 %).
+TEST(BrickAbsorption, WeightsNotAboveZeroOrW1AboveW2AreRefused)
+{
+    const WeightCase cases[] = {
+        // Was (2000 - 2811) / 2000 x 100 = -40.55 %.
+        {"2811", "2000", "", "row 1: W1 (gm) (2811) must not be above W2 (gm) (2000)."},
+        {"550", "500", "", "W1 (gm) (550) must not be above W2 (gm) (500)"}, // was -10.00
+        {"-500", "550", "", "W1 (gm) is -500: it must be above 0."},         // was 190.91
+        {"0", "550", "", "W1 (gm) is 0: it must be above 0."},               // was 100.00
+        {"-600", "-500", "", "W1 (gm) is -600: it must be above 0.|W2 (gm) is -500: it must be above 0."},
+        {"500", "0", "", "W2 (gm) is 0: it must be above 0."},
+        {"500", "500", "0.00", nullptr},     // no water taken up: 0 / 500
+        {"500", "", "", "W2 (gm) is blank"}, // no pair to order without W2
+    };
+    expectRowsOfType1(cases);
 }
 
 // An absorption no brick or block gives (above 35 % of its weight), from weights each a brick's: the row keeps no
@@ -132,10 +139,7 @@ TEST(BrickAbsorption, AnAbsorptionNoUnitGivesIsNamedAndLeftBlank)
 // a hundredth: (21.0752 - 18.9525) / 21.0752 x 100 = 10.07 %): each such weight is named and the row keeps none.
 TEST(BrickAbsorption, AWeightNoBrickHasIsNamedWhateverAbsorptionItGives)
 {
-    struct Case {
-        const char *w1, *w2, *absorption, *says;
-    };
-    const Case cases[] = {
+    const WeightCase cases[] = {
         {"1895.25", "2107.52", "10.07", nullptr}, // the fixture's brick: 212.27 / 2107.52 x 100 = 10.072
         {"18.9525", "21.0752", "",
          "W1 (gm) is 18.9525 g, beyond a brick's weight of 300 to 6000 g.|W2 (gm) is 21.0752 g, beyond"},
@@ -144,21 +148,7 @@ TEST(BrickAbsorption, AWeightNoBrickHasIsNamedWhateverAbsorptionItGives)
         {"300", "330", "9.09", nullptr},   // the smallest brick's weight: 30 / 330 x 100
         {"5500", "6000", "8.33", nullptr}, // a heavy block's: 500 / 6000 x 100
     };
-    const int n = int(std::size(cases));
-    TextTable rows(n, kAbsorptionCols);
-    for (int r = 0; r < n; ++r) {
-        rows.setCell(r, kAbsorbTypeCol, QStringLiteral("1"));
-        rows.setCell(r, kW1Col, QString::fromLatin1(cases[r].w1));
-        rows.setCell(r, kW2Col, QString::fromLatin1(cases[r].w2));
-        rows.setCell(r, kAbsorptionCol, QStringLiteral("old"));
-    }
-    const QStringList message = CalculateBrickAbsorption(rows);
-    int lines = 0;
-    for (int r = 0; r < n; ++r) {
-        EXPECT_EQ(rows.cell(r, kAbsorptionCol).toStdString(), cases[r].absorption) << r + 1;
-        lines += expectRowLines(message, r + 1, cases[r].says);
-    }
-    ASSERT_EQ(message.size(), lines + 1) << message.join(u'\n').toStdString();
+    expectRowsOfType1(cases);
 }
 
 } // namespace
