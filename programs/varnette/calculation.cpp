@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace gv {
 
@@ -358,6 +359,33 @@ void liquidPass(TextTable &t, MissingInputs &missing, QStringList &messages)
 constexpr double kPlasticTrialsRange = 2.6;
 constexpr ReplicateTolerance kPlasticTrialsAgree{kPlasticTrialsRange + 0.005, 0};
 
+// The trials of one soil agree before they are averaged: one far from the others is named with what it was worked
+// from (`inputsOf` a trial) and left out; trials that disagree with no majority are named with `allInputs`, and then
+// no average is taken (false). `limit` names the quantity, "plastic limit".
+bool judgeLimits(Readings &limits, const TextTable &t, int limitRow, const QString &caption, const QString &limit,
+                 const std::function<QString(int trial)> &inputsOf, const QString &allInputs, QStringList &messages)
+{
+    const ReplicateJudgement judged = judgeReplicates(limits, kPlasticTrialsAgree);
+    for (int i : judged.far) {
+        messages << QStringLiteral("%1: the %2 %3 lies more than %4 % of water from the other trials': check its %5; "
+                                   "it is left out of the average.")
+                        .arg(trialName(caption, i + 1), limit, t.cell(limitRow, i + 1),
+                             readableNumber(kPlasticTrialsRange), inputsOf(i + 1));
+        limits[i].reset();
+    }
+    if (!judged.undecided)
+        return true;
+    QList<int> trials;
+    for (int i = 0; i < limits.size(); ++i)
+        if (limits[i])
+            trials << i + 1;
+    messages << QStringLiteral("\"%1\", %2: the %3s differ by more than %4 % of water and none can be told the "
+                               "slipped one: check their %5; the average stays blank.")
+                    .arg(caption, namedRuns(trials, QStringLiteral("trial"), QStringLiteral("trials")), limit,
+                         readableNumber(kPlasticTrialsRange), allInputs);
+    return false;
+}
+
 void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
 {
     const int end = endOfPlasticTrials(t);
@@ -378,31 +406,14 @@ void plasticPass(TextTable &t, MissingInputs &missing, QStringList &messages)
     }
     // The threads of one soil agree before they are averaged: one far from the others is named with its weighings
     // and left out; trials that disagree with no majority are named and give no average.
-    const ReplicateJudgement judged = judgeReplicates(limits, kPlasticTrialsAgree);
     const auto weighings = [&](int j) {
         QStringList typed;
         for (int row : {kPlasticCanWetRow, kPlasticCanDryRow, kPlasticCanRow})
             typed << kPlasticInputs[row - 1] + u' ' + readableText(t.cell(row, j).trimmed());
         return listed(typed);
     };
-    for (int i : judged.far) {
-        messages << QStringLiteral("%1: the plastic limit %2 lies more than %3 % of water from the other trials': "
-                                   "check its %4; it is left out of the average.")
-                        .arg(trialName(kPlasticCaption, i + 1), t.cell(kPlasticLimitRow, i + 1),
-                             readableNumber(kPlasticTrialsRange), weighings(i + 1));
-        limits[i].reset();
-    }
-    if (judged.undecided) {
-        QList<int> trials;
-        for (int i = 0; i < limits.size(); ++i)
-            if (limits[i])
-                trials << i + 1;
-        messages << QStringLiteral("\"%1\", %2: the plastic limits differ by more than %3 % of water and none can be "
-                                   "told the slipped one: check their %4, %5 and %6; the average stays blank.")
-                        .arg(kPlasticCaption, namedRuns(trials, QStringLiteral("trial"), QStringLiteral("trials")),
-                             readableNumber(kPlasticTrialsRange), kPlasticInputs[0], kPlasticInputs[1],
-                             kPlasticInputs[2]);
-    } else
+    if (judgeLimits(limits, t, kPlasticLimitRow, kPlasticCaption, QStringLiteral("plastic limit"), weighings,
+                    listed({kPlasticInputs[0], kPlasticInputs[1], kPlasticInputs[2]}), messages))
         for (const std::optional<double> &limit : std::as_const(limits))
             if (limit) {
                 sum = float(sum + float(*limit));
@@ -492,28 +503,15 @@ void shrinkagePass(TextTable &t, MissingInputs &missing, QStringList &messages)
     clearRows(t, kWetSoilRow, kShrinkageLimitRow, end);
     // The pats of one soil agree before they are averaged: one far from the others is named with its weighings and
     // left out; pats that disagree with no majority are named and give no average.
-    const ReplicateJudgement judged = judgeReplicates(limits, kPlasticTrialsAgree);
-    for (int i : judged.far) {
+    const auto weighings = [&](int j) {
         QStringList typed;
         for (int row = kWetSoilDishRow; row <= kTrayRow; ++row)
             typed << QString(kShrinkageInputs[row - 1]).remove(QStringLiteral(", g")) + u' ' +
-                         readableText(t.cell(row, i + 1).trimmed());
-        messages << QStringLiteral("%1: the shrinkage limit %2 lies more than %3 % of water from the other trials': "
-                                   "check its %4; it is left out of the average.")
-                        .arg(trialName(kShrinkageCaption, i + 1), t.cell(kShrinkageLimitRow, i + 1),
-                             readableNumber(kPlasticTrialsRange), listed(typed));
-        limits[i].reset();
-    }
-    if (judged.undecided) {
-        QList<int> trials;
-        for (int i = 0; i < limits.size(); ++i)
-            if (limits[i])
-                trials << i + 1;
-        messages << QStringLiteral("\"%1\", %2: the shrinkage limits differ by more than %3 % of water and none can "
-                                   "be told the slipped one: check their %4; the average stays blank.")
-                        .arg(kShrinkageCaption, namedRuns(trials, QStringLiteral("trial"), QStringLiteral("trials")),
-                             readableNumber(kPlasticTrialsRange), shrinkageWeights());
-    } else
+                         readableText(t.cell(row, j).trimmed());
+        return listed(typed);
+    };
+    if (judgeLimits(limits, t, kShrinkageLimitRow, kShrinkageCaption, QStringLiteral("shrinkage limit"), weighings,
+                    shrinkageWeights(), messages))
         for (const std::optional<double> &l : std::as_const(limits))
             if (l) {
                 sum += *l;
