@@ -8,6 +8,7 @@
 #include "frame/pages/reporttesting.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
+#include "programs/checks/messagetesting.h"
 #include "programs/checks/programtesting.h"
 
 #include <QApplication>
@@ -424,6 +425,17 @@ protected:
                     key(e, Qt::Key_Right);
             }
         handPress(stop);
+    }
+    // The rows typed by hand, then "Calculate" pressed: it says `says` in one box of at most 5 rows.
+    void calculateRowsSaying(const QList<QStringList> &rows, const char *says)
+    {
+        boxes.clear();
+        typeRowsByHand(rows);
+        handPress("cmdCal");
+        ASSERT_EQ(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        EXPECT_TRUE(said.contains(QLatin1String(says))) << said.toStdString();
+        EXPECT_LE(shownRows(boxes.last()), 5);
     }
 
     QTemporaryDir programDir, dataDir;

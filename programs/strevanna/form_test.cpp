@@ -412,13 +412,7 @@ TEST_F(StrevannaFormTest, SlippedBricksAreNamedAndLeftOutOfTheirTypesAverage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         open(makeProject(QStringLiteral("R%1").arg(++project), QStringLiteral("Slip")));
-        boxes.clear();
-        typeRowsByHand(c.typed);
-        handPress("cmdCal");
-        ASSERT_EQ(boxes.count(), 1);
-        const QString said = boxes.last().text;
-        EXPECT_TRUE(said.contains(QLatin1String(c.says))) << said.toStdString();
-        EXPECT_LE(shownRows(boxes.last()), 5);
+        ASSERT_NO_FATAL_FAILURE(calculateRowsSaying(c.typed, c.says));
         ReadingsGrid *g = grid("MSHCompress");
         if (c.blankRow)
             EXPECT_EQ(g->textMatrix(c.blankRow, kCompressionCol), "");
