@@ -108,6 +108,15 @@ struct PaperCode {
 };
 
 // The columns the check of typed values on paper treats apart.
+// A typed column the test's rules hold to a range (a liquid limit above the plastic limit, a blow count below
+// refusal): the check's values for it stay inside, so the program prints them.
+struct PaperRange {
+    QString column;
+    double low = 0;
+    double high = 0;
+    QString why;
+};
+
 struct PaperLines {
     QList<PaperColumn> results{};              // worked out though the table does not mark them so: never typed
     QList<PaperColumn> notOnPaper{};           // typed, not printed as stored, with the reason a technician accepts
@@ -119,6 +128,7 @@ struct PaperLines {
     QList<PaperColumn> oneBox{};               // one box of the form saved on every row of its table
     QList<std::pair<QString, int>> decimals{}; // a column the pages print with these decimals, not as stored
     QList<PaperColumn> knownFaults{};          // typed values the report leaves out today, each still missing
+    QList<PaperRange> within{};                // typed columns whose values the test's rules hold to a range
 };
 
 // A result a report prints that its form does not show, by the caption it prints under or beside, with the

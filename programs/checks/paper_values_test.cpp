@@ -50,6 +50,14 @@ bool listed(const QList<PaperColumn> &list, const QString &column)
     });
 }
 
+std::optional<std::pair<double, double>> heldWithin(const ProgramEntry &p, const QString &column)
+{
+    for (const PaperRange &r : paperLines(p).within)
+        if (r.column == column)
+            return std::pair{r.low, r.high};
+    return std::nullopt;
+}
+
 bool storedAsCode(const ProgramEntry &p, const QString &column)
 {
     const QList<PaperCode> &codes = paperLines(p).codes;
@@ -92,7 +100,9 @@ class DistinctValues {
 public:
     // `avoid`: numbers (as keyed by take) no value may take, those a report prints whatever the data.
     explicit DistinctValues(QSet<QString> avoid) : m_used(std::move(avoid)) {}
-    QString make(const QString &stored, int width, std::optional<int> decimals)
+    // `within`: the range the test's rules hold a number to; its value is the free one nearest the stored value.
+    QString make(const QString &stored, int width, std::optional<int> decimals,
+                 std::optional<std::pair<double, double>> within = std::nullopt)
     {
         const QString t = stored.trimmed();
         static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
@@ -113,6 +123,18 @@ public:
         if (const auto v = strictNumber(t)) {
             const int d = decimals.value_or(decimalsOf(t));
             const double step = std::pow(10.0, -d);
+            if (within) {
+                const long long low = std::llround(std::ceil(within->first / step - 1e-9));
+                const long long high = std::llround(std::floor(within->second / step + 1e-9));
+                const long long at = std::clamp(std::llround(*v / step), low, high);
+                for (long long k = 0; at - k >= low || at + k <= high; ++k)
+                    for (const long long n : {at + k, at - k})
+                        if (n >= low && n <= high && (k > 0 || n == at + k))
+                            if (const QString text = QString::number(double(n) * step, 'f', d); take(text))
+                                return text;
+                ADD_FAILURE() << "no value left between " << within->first << " and " << within->second;
+                return t;
+            }
             for (double c = std::round(*v / step) * step;; c += step) {
                 const QString text = QString::number(c, 'f', d);
                 if (take(text))
@@ -184,7 +206,7 @@ std::vector<StoredValue> makeValuesDistinct(const ProgramEntry &p, const QString
                 QString text = stored;
                 if (!listed(lines.picks, column)) {
                     if (!oneBox || boxText.isEmpty())
-                        boxText = distinct.make(stored, c.width, decimals);
+                        boxText = distinct.make(stored, c.width, decimals, heldWithin(p, column));
                     text = boxText;
                     EXPECT_TRUE(
                         db.exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?").arg(table, c.name),
@@ -401,6 +423,8 @@ TEST(PaperValuesLists, NameStoredColumns)
             EXPECT_TRUE(stored.contains(column)) << p.name.toStdString() << " " << column.toStdString();
         for (const PaperCode &c : l.codes)
             EXPECT_TRUE(stored.contains(c.column)) << p.name.toStdString() << " " << c.column.toStdString();
+        for (const PaperRange &r : l.within)
+            EXPECT_TRUE(stored.contains(r.column)) << p.name.toStdString() << " " << r.column.toStdString();
     }
     for (const PaperColumn &c : kNotOnPaperAnywhere)
         EXPECT_TRUE(anyProgram.contains(c.column)) << "* " << c.column.toStdString();
@@ -438,6 +462,10 @@ TEST(PaperValuesCheck, FindsAValueOnlyWherePrintedWhole)
     EXPECT_EQ(distinct.make(QStringLiteral("14/12/2026"), 10, std::nullopt), QStringLiteral("15/12/2026"));
     EXPECT_EQ(distinct.make(QStringLiteral("08:00"), 10, std::nullopt), QStringLiteral("08:00"));
     EXPECT_EQ(distinct.make(QStringLiteral("08:00"), 10, std::nullopt), QStringLiteral("08:01"));
+    // A number held to a range takes the free value nearest it inside the range, either side.
+    EXPECT_EQ(distinct.make(QStringLiteral("3"), 10, 0, std::pair{0.0, 4.0}), QStringLiteral("4"));
+    EXPECT_EQ(distinct.make(QStringLiteral("3"), 10, 0, std::pair{0.0, 4.0}), QStringLiteral("1"));
+    EXPECT_EQ(distinct.make(QStringLiteral("9"), 10, 0, std::pair{0.0, 4.0}), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PaperValues, ::testing::ValuesIn(programEntries()),

@@ -33,19 +33,20 @@ ProgramEntry investigationProgramEntry()
     e.checks.storedNowhere = QList<StoredNowhere>{};
     e.checks.peakBounds = QList<PeakBound>{};
     e.checks.sweep = SweepLines{.boxesToChange = {QStringLiteral("txtTest")}};
-    // A liquid limit below the plastic limit and an SPT past the 100 blows of refusal are named at "Graphic" and
-    // printed blank; valid limits and counts print as typed. The paper walk's distinct values of these columns are
-    // such values (a liquid limit of 65.4 under a plastic limit of 75.6, an SPT of 114), so it cannot find them.
+    // A liquid limit below the plastic limit or above the U-line, and an SPT past the 100 blows of refusal, are named
+    // at "Graphic" and printed blank, so the check's values of these columns keep the rules: liquid limits of 70 to
+    // 110 % over plastic limits of 18.5 to 70 % (PI = LL - PL stays under 0.9 (LL - 8) while PL >= 0.1 LL + 7.2),
+    // and blow counts of 0 to 100. A blow count is whole and the log prints every whole number to 90 (its samples'
+    // numbers and depths), so no blow count the check may type can be told from them: the form's tests find it.
     e.checks.paper = PaperLines{
-        .notOnPaper = {{QStringLiteral("DATA.data_ll"),
-                        QStringLiteral("a liquid limit below the sample's plastic limit is named and printed blank")},
-                       {QStringLiteral("DATA.data_pl"),
-                        QStringLiteral("a plastic limit above the sample's liquid limit is named and printed blank")},
-                       {QStringLiteral("DATA.data_spt"),
-                        QStringLiteral("an SPT past the 100 blows of refusal is named and printed blank")}},
+        .notOnPaper = {{QStringLiteral("DATA.data_spt"),
+                        QStringLiteral("a blow count is whole and within 100, and the log prints every whole number "
+                                       "to 90, so none can be told from the rest")}},
         .picks = {{QStringLiteral("DATA.data_usc"), QStringLiteral("a soil group symbol")},
                   {QStringLiteral("DATA1.data_usc"), QStringLiteral("a soil group symbol, drawn with its pattern")},
                   {QStringLiteral("DATA.data_method"), QStringLiteral("a sampling method's code")}},
+        .within = {{QStringLiteral("DATA.data_ll"), 70, 110, QStringLiteral("a liquid limit over every plastic limit")},
+                   {QStringLiteral("DATA.data_pl"), 18.5, 70, QStringLiteral("a plastic limit under the U-line")}},
     };
     // The headings above the grids of readings, which no input changes.
     e.checks.workedFrom = QList<WorkedFrom>{
