@@ -185,14 +185,18 @@ struct Relation {
 };
 
 // Replicates of one quantity in one test, which agree before they are averaged: the places of the members (a row of
-// trials, a column of rings, a box for each specimen) and the place of their average; `why` names them as the test
-// does. One member slipped far from the others is named and left out of the average: the walk takes a member as
-// far when it lies off the members' median by more than `apart` of it (a quarter unless the test's precision says).
+// trials, a column of rings, a box for each specimen) and the place of their average, on the form or, where the page
+// alone prints it, the caption the page prints it under or beside; `why` names them as the test does. One member
+// slipped far from the others is named and left out of the average: the walk takes a member as far when it lies off
+// the members' median by more than `apart` of it (a quarter unless the test's precision says) and by more than
+// `apartBy`. `rowsWhere`: the members are those of the rows whose cell in that column reads that (a brick type).
 struct ReplicateSet {
     QList<At> members;
     At average;
     QString why;
     double apart = 0.25;
+    double apartBy = 0;
+    std::optional<std::pair<int, QString>> rowsWhere{};
 };
 
 // The readings of a curve in reading order (a column of loads read at rising deformations) and the results taken from

@@ -248,6 +248,16 @@ inline QList<PrintedNumber> printedNumbers(const std::vector<RecordedItem> &item
     return printed;
 }
 
+// The numbers of printedNumbers, where a number printed with its unit after it ("16.23  MPa") counts as its number.
+inline QList<PrintedNumber> printedNumbersWithUnits(std::vector<RecordedItem> items, int page, double pageWidth)
+{
+    static const QRegularExpression withUnit(QStringLiteral("^\\s*(\\S+)\\s+[^\\s0-9.+\\-][^0-9]*$"));
+    for (RecordedItem &i : items)
+        if (const QRegularExpressionMatch m = withUnit.match(i.text); m.hasMatch() && strictNumber(m.captured(1)))
+            i.text = m.captured(1);
+    return printedNumbers(items, page, pageWidth);
+}
+
 // The form's chain as the user presses it: "Calculate", then the graph buttons in the form's order, each box it
 // raises closed.
 inline void pressTheChain(TestForm &form)

@@ -126,6 +126,22 @@ struct Shown {
     bool onGraph = false; // a number a graph of the form prints as text, by its caption
 };
 
+// The text the form shows in cell (`row`, `column`) of the grid `grid`; empty where it has none.
+QString cellText(const QList<PlaceText> &places, const QString &grid, int row, int column)
+{
+    for (const PlaceText &p : places)
+        if (p.name == grid && p.row == row && p.column == column)
+            return p.text;
+    return {};
+}
+
+// Whether a cell reads `wanted`: a number by its value ("1.0" reads 1), a text as written.
+bool sameEntry(const QString &text, const QString &wanted)
+{
+    const std::optional<double> a = strictNumber(text), b = strictNumber(wanted);
+    return a && b ? *a == *b : text.trimmed() == wanted.trimmed();
+}
+
 // Every result the form shows (the project file panel's left out).
 QList<Shown> shownResults(TestForm &form)
 {
@@ -681,16 +697,30 @@ protected:
         }
         judgeRelations(slip, caption);
     }
-    // Each set of replicates the program states, on what the form shows now: of three or more members, one lying
-    // far off their median (by the set's `apart`) is left out of the average, which then lies among the others.
+    // Each set of replicates the program states, on what the form shows now and the preview printed: of three or
+    // more members, one lying far off their median (by the set's `apart` and `apartBy`) is left out of the average,
+    // which is then the others' mean. An average the page alone prints is a number under or beside the set's
+    // caption that the form does not show.
     void judgeReplicates(const QString &slip)
     {
         const QList<PlaceText> places = placeTexts(*m_form);
+        const QList<double> onForm = numbersTheFormShows(*m_form);
         for (const ReplicateSet &set : GetParam().checks.replicates.value_or(QList<ReplicateSet>{})) {
             QList<const PlaceText *> members;
             for (const At &at : set.members)
-                members << numbersAt(places, at, nullptr);
-            const QList<const PlaceText *> averages = numbersAt(places, set.average, nullptr);
+                for (const PlaceText *m : numbersAt(places, at, nullptr))
+                    if (!set.rowsWhere || sameEntry(cellText(places, m->name, m->row, set.rowsWhere->first),
+                                                    set.rowsWhere->second))
+                        members << m;
+            QList<PlaceText> averages;
+            for (const PlaceText *a : numbersAt(places, set.average, nullptr))
+                averages << *a;
+            if (averages.isEmpty())
+                for (const Shown &n : std::as_const(m_printedWithUnits))
+                    if ((n.caption == set.average.name ||
+                         n.caption.section(QStringLiteral(" | "), -1) == set.average.name) &&
+                        !theFormShows(onForm, n.text))
+                        averages << PlaceText{n.place, -1, -1, n.text, n.caption};
             if (members.size() < 3 || averages.isEmpty())
                 continue;
             QList<double> values;
@@ -700,28 +730,30 @@ protected:
             const qsizetype n = values.size();
             const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
             const PlaceText *far = nullptr;
-            double low = std::numeric_limits<double>::infinity(), high = -low, halfUnits = 0;
+            double sum = 0, halfUnits = 0;
             int farCount = 0;
             for (const PlaceText *m : std::as_const(members)) {
-                const double v = *strictNumber(m->text);
-                if (std::abs(v - median) > set.apart * std::abs(median)) {
+                const double v = *strictNumber(m->text), off = std::abs(v - median);
+                if (off > set.apart * std::abs(median) && off > set.apartBy) {
                     far = m;
                     ++farCount;
                     continue;
                 }
-                low = std::min(low, v);
-                high = std::max(high, v);
+                sum += v;
                 halfUnits = std::max(halfUnits, halfUnitOf(m->text));
             }
             if (farCount != 1)
                 continue;
-            const PlaceText *average = averages.front();
-            const double a = *strictNumber(average->text), slack = halfUnits + halfUnitOf(average->text);
-            if (a < low - slack || a > high + slack)
-                fault(QStringLiteral("replicate far from the others averaged in"), slip, {},
-                      QStringLiteral("%1 shows %2 with %3 %4 far from the others (%5 to %6) (%7)")
-                          .arg(average->place(), average->text.trimmed(), far->place(), far->text.trimmed(),
-                               plainText(low), plainText(high), set.why));
+            // The others' mean, from the values as shown: each off its own by at most half a unit of its last decimal.
+            const double others = sum / double(members.size() - 1);
+            for (const PlaceText &average : std::as_const(averages)) {
+                const double a = *strictNumber(average.text), slack = halfUnits + halfUnitOf(average.text) + 1e-9;
+                if (std::abs(a - others) > slack)
+                    fault(QStringLiteral("replicate far from the others averaged in"), slip, {},
+                          QStringLiteral("%1 shows %2 with %3 %4 far from the others, whose mean is %5 (%6)")
+                              .arg(average.place(), average.text.trimmed(), far->place(), far->text.trimmed(),
+                                   QString::number(others, 'g', 6), set.why));
+            }
         }
     }
     // Every relation the program states between its results, on what the form shows now.
@@ -918,6 +950,8 @@ protected:
                 pages[k](recorded, PageBrand());
                 const PageMetrics metrics = a4PageMetrics(recorded.orientation());
                 m_seen << printedResults(recorded.items(), k + 1, metrics.scaleWidth);
+                for (const PrintedNumber &n : printedNumbersWithUnits(recorded.items(), k + 1, metrics.scaleWidth))
+                    m_printedWithUnits << Shown{n.place, n.caption, n.text, {}};
                 if (!depth.linted)
                     continue;
                 for (const QString &f :
@@ -1021,6 +1055,7 @@ protected:
     QString m_path, m_original;
     QString m_input;                        // the caption of the input slipped now
     QList<Shown> m_seen;                    // what the form showed and the preview printed since the slip
+    QList<Shown> m_printedWithUnits;        // what the preview printed since the slip, numbers with units as numbers
     ResultPlaces m_places;                  // the program's inventory of its results
     QHash<QString, QString> m_before;       // what each result place showed before the target's slips, by place
     QHash<QString, QString> m_inputsBefore; // what each box the user types into held then, by name
@@ -1142,6 +1177,7 @@ void SlipWalk::walkEverySlip()
             ++slips;
             m_boxes.clear();
             m_seen.clear();
+            m_printedWithUnits.clear();
             clearInputNote();
             // A cell or box takes no more characters than its column holds: a value refused at the width with its
             // note is not typed. A box may refuse a value it cannot take: the walk goes on with what the form took.
@@ -1261,6 +1297,7 @@ void SlipWalk::walkSeveralSlips()
             return;
         m_boxes.clear();
         m_seen.clear();
+        m_printedWithUnits.clear();
         QList<Target> slipped;
         QStringList said, captions, kinds;
         for (const auto &[t, s] : std::as_const(drawn)) {

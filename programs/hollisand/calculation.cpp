@@ -254,8 +254,37 @@ WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit)
         calculateWater({water, c, kWaterGridCaption, waterRowName, status.messages});
     for (int c = 1; c <= kWaterSamples; ++c)
         calculateUnitWeight({unit, c, kUnitGridCaption, unitRowName, status.messages});
+    // The cans of one soil agree before their water contents are averaged.
+    const SampleAgreement cans = canAgreement(water);
+    const auto content = [&](int c) { return water.cell(kRowWaterContent, c).trimmed(); };
+    const QString masses = QStringLiteral("\"Mass of Can + Wet Soil\", \"Mass of Can + Dry Soil\" and \"Mass of Can\"");
+    for (int c : cans.far) {
+        QStringList others;
+        for (int o = 1; o <= kWaterSamples; ++o)
+            if (o != c && !content(o).isEmpty())
+                others << content(o);
+        status.messages << QStringLiteral("Sample %1 of \"%2\": \"Water Content\" %3 % lies far from the other cans' "
+                                          "%4 %: check its %5. It is left out of the average water content.")
+                               .arg(c)
+                               .arg(kWaterGridCaption, content(c), listed(others), masses);
+    }
+    if (cans.undecided) {
+        QList<int> samples;
+        QStringList values;
+        for (int c = 1; c <= kWaterSamples; ++c)
+            if (!content(c).isEmpty()) {
+                samples << c;
+                values << content(c);
+            }
+        status.messages << QStringLiteral("%1 of \"%2\": the water contents %3 % disagree by more than %4 %: check "
+                                          "their %5. The average water content is left blank.")
+                               .arg(namedRuns(samples, QStringLiteral("Sample"), QStringLiteral("Samples")),
+                                    kWaterGridCaption, listed(values))
+                               .arg(kCanAgreement * 100, 0, 'f', 0)
+                               .arg(masses);
+    }
     // The rings of one soil agree before their unit weights are averaged.
-    const RingAgreement agreement = ringAgreement(unit);
+    const SampleAgreement agreement = ringAgreement(unit);
     const auto density = [&](int c) { return unit.cell(kRowDensity, c).trimmed(); };
     const QString sizes = QStringLiteral("its \"Diameter of Sample Ring\", \"Height of Sample Ring\", \"Mass of Sample "
                                          "Ring\" and \"Mass of Sample Ring + Soil\"");
@@ -297,17 +326,31 @@ bool densityBeyondBounds(const TextTable &unit, int col)
            !withinBounds(kRingDensityBounds, *soil / *volume);
 }
 
-RingAgreement ringAgreement(const TextTable &unit)
+namespace {
+
+SampleAgreement agreementOf(const TextTable &grid, int row, ReplicateTolerance tolerance)
 {
-    Readings densities;
+    Readings values;
     for (int c = 1; c <= kWaterSamples; ++c)
-        densities << strictNumber(unit.cell(kRowDensity, c));
-    const ReplicateJudgement j = judgeReplicates(densities, {0, kRingAgreement});
-    RingAgreement a;
+        values << strictNumber(grid.cell(row, c));
+    const ReplicateJudgement j = judgeReplicates(values, tolerance);
+    SampleAgreement a;
     a.undecided = j.undecided;
     for (int i : j.far)
         a.far << i + 1;
     return a;
+}
+
+} // namespace
+
+SampleAgreement ringAgreement(const TextTable &unit)
+{
+    return agreementOf(unit, kRowDensity, {0, kRingAgreement});
+}
+
+SampleAgreement canAgreement(const TextTable &water)
+{
+    return agreementOf(water, kRowWaterContent, {0, kCanAgreement});
 }
 
 QString pageAverage(const QStringList &cells)

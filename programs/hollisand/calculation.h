@@ -56,6 +56,9 @@ inline const QuantityBounds kRingUnitWeightBounds{
     0.9 * 9.81, 2.7 * 9.81, QStringLiteral("a unit weight of soil in a ring, 8.83 to 26.49 kN/m3")};
 // Rings of one soil agree within this part of their median density: more is a slip of a size or a mass.
 inline constexpr double kRingAgreement = 0.15;
+// Cans of one sample agree within this part of their median water content: the water varies by a few percent along a
+// sample, a slipped weighing (a digit, a unit) moves it by far more.
+inline constexpr double kCanAgreement = 0.25;
 
 // The frame captions the user sees around each grid, used to name a sample in messages.
 inline const QString kWaterGridCaption = QStringLiteral("Water Content Determination");
@@ -78,7 +81,8 @@ struct WaterCalcStatus {
 // blank, and one line names those results; a water content over a dry soil mass of 0.00 or beyond what a soil holds
 // (0 to 1000 %), a density over a volume of 0.00 or beyond a ring specimen's (kRingDensityBounds), or a result too wide
 // for its column stays blank with a message naming the sample and the values it came from. A ring whose density
-// lies far from the other rings' is named with its sample and left out of the average.
+// lies far from the other rings', or a can whose water content lies far from the other cans' (kCanAgreement), is
+// named with its sample and left out of the average.
 WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit);
 
 // The most a soil's density can be, g/cm^3.
@@ -88,13 +92,14 @@ inline constexpr double kMostSoilDensity = 3.0;
 // over its volume is no density of soil in a ring (kRingDensityBounds).
 bool densityBeyondBounds(const TextTable &unit, int col);
 
-// The rings whose density lies far from the others' (columns 1..3), left out of the average; `undecided` when two
-// rings disagree and neither can be told the slipped one, and no average is taken.
-struct RingAgreement {
+// The rings whose density, or the cans whose water content, lies far from the others' (columns 1..3), left out of the
+// average; `undecided` when two disagree and neither can be told the slipped one, and no average is taken.
+struct SampleAgreement {
     QList<int> far;
     bool undecided = false;
 };
-RingAgreement ringAgreement(const TextTable &unit);
+SampleAgreement ringAgreement(const TextTable &unit);
+SampleAgreement canAgreement(const TextTable &water);
 
 // The average row of a report table: the mean, in single precision, of the cells that hold a number (0.00
 // included; blanks and texts that are not a number are left out), written as "#0.000"; empty when none.

@@ -198,12 +198,12 @@ TEST(WaterCalculation, BlankUnreadableOrImpossibleInputsLeaveOnlyWhatNeedsThemBl
          {"Height of Sample Ring, sample 2 is -2.54: it must be above 0.",
           "Sample 2: \"Volume of Sample Ring\", \"Density of Soil\" and \"Unit "
           "Weight of Soil\" are left blank."}},
-        // A can weighed on a balance tared with it is 0 g: 5.557 g of water in 40.121 g of dry soil, 5.56 / 40.12 =
-        // 13.86 %.
+        // A can weighed on a balance tared with it is 0 g: 25.224 g of wet and 19.667 g of dry soil, 5.56 / 19.67 =
+        // 28.27 %, as the other cans of the soil.
         {"can of 0 on a tared balance",
-         {"B", "45.678", "40.121", "0"},
+         {"B", "25.224", "19.667", "0"},
          ring,
-         {"5.56", "40.12", "13.86"},
+         {"5.56", "19.67", "28.27"},
          {"70.00", "39.27", "1.78", "17.46"},
          {}},
         // Can + dry soil above can + wet soil once gave a negative water content; the dry soil needs no wet mass.

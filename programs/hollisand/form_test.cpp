@@ -527,6 +527,35 @@ TEST_F(HollisandFormTest, ARingHeightSlipIsNamedAndKeptOutOfTheAverageUnitWeight
     }
 }
 
+// The fixture's sample 3 can (C-3: 48.905 and 43.560 g on a can of 20.980 g) with its can's mass slipped tenfold to
+// 2.098: by hand, with the masses rounded to 0.01 g as the grid shows them, 5.35 g of water on 41.46 g of dry soil is
+// 12.90 %, where cans 1 and 2 hold 5.56 / 19.67 = 28.27 % and 6.29 / 24.91 = 25.25 %. It lies 12.35 off their median
+// 25.25, past a quarter of it: named with its sample at "Calculate", shown, and left out of the page's average,
+// (28.27 + 25.25) / 2 = 26.760.
+TEST_F(HollisandFormTest, ACanFarFromTheOthersIsNamedAndKeptOutOfTheAverageWaterContent)
+{
+    openFixtureAndType("MSHWt", kRowCanMass, 3, "2.098");
+    boxes.clear();
+    handPress("cmdCal");
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              "Sample 3 of \"Water Content Determination\": \"Water Content\" 12.90 % lies far from the other cans' "
+              "28.27 and 25.25 %: check its \"Mass of Can + Wet Soil\", \"Mass of Can + Dry Soil\" and \"Mass of "
+              "Can\". It is left out of the average water content.");
+    EXPECT_EQ(grid("MSHWt")->textMatrix(kRowWaterContent, 3), "12.90");
+
+    handPress("cmdPreprint");
+    ASSERT_TRUE(form.previewWindow());
+    RecordingSurface page;
+    waterPreviewPage([this] { return form.reportData(); })(page, PageBrand{});
+    QStringList texts;
+    for (const RecordedItem &i : page.items())
+        if (i.kind == RecordedItem::Kind::Text)
+            texts << i.text.trimmed();
+    EXPECT_TRUE(texts.contains("26.760")) << texts.join(u'|').toStdString();
+    form.previewWindow()->close();
+}
+
 // A can + wet soil typed 1e300 gave a mass of water too wide for its column, named as "Mass of Water" alone: the
 // message now says the masses it came from and, in one line, the results it leaves blank.
 TEST_F(HollisandFormTest, AResultTooWideIsNamedWithTheMassesItCameFrom)
@@ -582,7 +611,7 @@ namespace {
 
 // The help page followed as written, by hand through the form, each step checked against what the page says.
 // Water content: sample 1 can C1, 47, 40 and 20 g: water 47 - 40 = 7.00, dry soil 40 - 20 = 20.00, 7 / 20 = 35.00 %;
-// sample 2 can C2, 30, 25 and 5 g: 5.00, 20.00, 25.00 %; sample 3 nothing typed. Average (35 + 25) / 2 = 30.000.
+// sample 2 can C2, 30, 25 and 10 g: 5.00, 15.00, 33.33 %; sample 3 nothing typed.
 // Unit weight: ring 1 of 5 by 2 cm, 50 g, 120 g with soil: soil 70.00, volume 5^2 pi / 4 x 2 = 39.27, density
 // 70 / 39.27 = 1.78, 1.78 x 9.81 = 17.46 kN/m3; ring 2 of 6 by 2 cm weighed on a balance tared with it (0 g), 90 g
 // with soil: 90.00, 6^2 pi / 4 x 2 = 56.55, 90 / 56.55 = 1.59, 1.59 x 9.81 = 15.60. Average (17.46 + 15.60) / 2 =
@@ -617,7 +646,7 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     QTest::keyClick(e, Qt::Key_Right);
     EXPECT_EQ(cellOf(w), QPoint(2, 1));
     // Row by row with Enter and Right; a value not stored with Enter is dropped by the move.
-    const char *const rows[3][2] = {{"47", "30"}, {"41", "25"}, {"20", "5"}};
+    const char *const rows[3][2] = {{"47", "30"}, {"41", "25"}, {"20", "10"}};
     for (const auto &r : rows) {
         enter(e, QString::fromLatin1(r[0]));
         QTest::keyClick(e, Qt::Key_Right);
@@ -708,8 +737,8 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
         ReadingsGrid *g;
         int row;
         const char *s1, *s2;
-    } results[] = {{w, kRowWaterMass, "7.00", "5.00"},      {w, kRowDrySoil, "20.00", "20.00"},
-                   {w, kRowWaterContent, "35.00", "25.00"}, {u, kRowSoilMass, "70.00", "90.00"},
+    } results[] = {{w, kRowWaterMass, "7.00", "5.00"},      {w, kRowDrySoil, "20.00", "15.00"},
+                   {w, kRowWaterContent, "35.00", "33.33"}, {u, kRowSoilMass, "70.00", "90.00"},
                    {u, kRowVolume, "39.27", "56.55"},       {u, kRowDensity, "1.78", "1.59"},
                    {u, kRowUnitWeight, "17.46", "15.60"}};
     for (const auto &r : results) {
@@ -719,18 +748,18 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     }
 
     // What is computed: a value blank, not a number or one no sample can have is named; what needs it is left blank
-    // and the rest computed. Sample 3 typed C3, 30, 25 and 5 when right (5.00, 20.00, 25.00 %).
+    // and the rest computed. Sample 3 typed C3, 30, 25 and 10 when right (5.00, 15.00, 33.33 %).
     handPress("cmdInput");
     QTest::keyClick(e, Qt::Key_Right);
     QTest::keyClick(e, Qt::Key_Right);
-    for (const char *v : {"C3", "30", "25", "5"}) {
+    for (const char *v : {"C3", "30", "25", "10"}) {
         enter(e, QString::fromLatin1(v));
         QTest::keyClick(e, Qt::Key_Down);
     }
     handPress("cmdStop");
     handPress("cmdCal");
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(w->textMatrix(kRowWaterContent, 3), "25.00");
+    EXPECT_EQ(w->textMatrix(kRowWaterContent, 3), "33.33");
     const struct {
         int row;
         const char *wrong, *right, *named;
@@ -739,9 +768,9 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
         {kRowCanWet, "1,5", "30", "Mass of Can + Wet Soil, sample 3 \"1,5\" is not a number.", kRowWaterMass,
          kRowDrySoil},
         {kRowCanDry, "", "25", "Mass of Can + Dry Soil, sample 3 is blank.", kRowDrySoil, -1},
-        {kRowCanMass, "26", "5", "must not be above", kRowDrySoil, kRowWaterMass},
+        {kRowCanMass, "26", "10", "must not be above", kRowDrySoil, kRowWaterMass},
         // A mass of dry soil of 0.00: 25 - 25.
-        {kRowCanMass, "25", "5",
+        {kRowCanMass, "25", "10",
          "Sample 3 of \"Water Content Determination\": the water content is left blank because the mass of dry soil "
          "is 0.00, from Mass of Can + Dry Soil 25 less Mass of Can 25.",
          kRowWaterContent, kRowWaterMass},
@@ -794,33 +823,33 @@ TEST_F(HollisandFormTest, TheHelpPageFollowedAsWritten)
     // A day May has not is refused with the page's note, and the date keeps what it had.
     expectDateByPartsAndDay45Refused(date, box("txtLocation"));
 
-    // 12: the disk button stores the value typed and not stored with Enter (sample 3's can mass, 5), then saves the
+    // 12: the disk button stores the value typed and not stored with Enter (sample 3's can mass, 10), then saves the
     // general data and both grids at once.
     handPress("cmdInput");
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(e, Qt::Key_Down);
     QTest::keyClick(e, Qt::Key_Right);
     QTest::keyClick(e, Qt::Key_Right);
-    QTest::keyClicks(e, QStringLiteral("5.0"));
+    QTest::keyClicks(e, QStringLiteral("10.0"));
     boxes.clear();
     ASSERT_TRUE(saveByHand()) << boxes.last().text.toStdString();
     EXPECT_EQ(boxes.count(), 0) << boxes.last().text.toStdString();
-    EXPECT_EQ(w->textMatrix(kRowCanMass, 3), "5.0");
+    EXPECT_EQ(w->textMatrix(kRowCanMass, 3), "10.0");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT project_date FROM HEAD")), "04/05/2024");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT group_concat(water_can || ' ' || water_w, '|') FROM "
                                               "(SELECT * FROM WATER ORDER BY water_ID)")),
-              "C1 35.00|C2 25.00|C3 25.00");
+              "C1 35.00|C2 33.33|C3 33.33");
     EXPECT_EQ(firstValue(path, QStringLiteral("SELECT group_concat(unitweight_msr || ' ' || unitweight_uws, '|') "
                                               "FROM (SELECT * FROM UNITWEIGHT ORDER BY rowid LIMIT 2)")),
               "50 17.46|0 15.60");
 
-    // Print Preview: both tables and the averages, water content (35 + 25 + 25) / 3 = 28.333 and unit weight
+    // Print Preview: both tables and the averages, water content (35 + 33.33 + 33.33) / 3 = 33.887 and unit weight
     // 16.530; "Page" draws it again; "Print" without a printer writes the PDF beside the project.
     PreviewWindow *preview = previewOnPage(form, "cmdPreprint", "mn1");
     ASSERT_TRUE(preview);
     if (!hasDefaultPrinter()) {
         const QString pdf = printedPdf(preview, dataDir.path(), boxes, path, "Hollisand", QStringLiteral("mn2"));
-        expectPdfPageShows(pdf, 1, {"28.333", "16.530", "35.00", "15.60", "C3"});
+        expectPdfPageShows(pdf, 1, {"33.887", "16.530", "35.00", "15.60", "C3"});
     }
     closePreview(preview, &form);
     EXPECT_FALSE(form.hasChanges());

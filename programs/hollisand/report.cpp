@@ -127,7 +127,15 @@ SoilPageFrame waterPageFrame(const QString &statusText, const SoilGeneralData &g
 
 QString waterContentAverage(const TextTable &water)
 {
-    return pageAverage(lastRow(water, kRowWaterContent));
+    // A can far from the others is left out of the average; two that disagree give none.
+    const SampleAgreement agreement = canAgreement(water);
+    if (agreement.undecided)
+        return QString();
+    QStringList cells = lastRow(water, kRowWaterContent);
+    for (int c : agreement.far)
+        if (c - 1 < cells.size())
+            cells[c - 1] = QString();
+    return pageAverage(cells);
 }
 
 QString unitWeightAverage(const TextTable &unit)
@@ -137,7 +145,7 @@ QString unitWeightAverage(const TextTable &unit)
         if (densityBeyondBounds(unit, c))
             return QString();
     // A ring far from the others is left out of the average; two that disagree give none.
-    const RingAgreement agreement = ringAgreement(unit);
+    const SampleAgreement agreement = ringAgreement(unit);
     if (agreement.undecided)
         return QString();
     QStringList cells = lastRow(unit, kRowUnitWeight);

@@ -162,10 +162,37 @@ TEST(WaterReport, TheAverageUnitWeightLeavesOutARingFarFromTheOthers)
             unit.setCell(kRowDensity, col, c.density[col - 1]);
             unit.setCell(kRowUnitWeight, col, c.unitWeight[col - 1]);
         }
-        const RingAgreement agreement = ringAgreement(unit);
+        const SampleAgreement agreement = ringAgreement(unit);
         EXPECT_EQ(agreement.far, c.far);
         EXPECT_EQ(agreement.undecided, c.undecided);
         EXPECT_EQ(unitWeightAverage(unit), QString::fromLatin1(c.average));
+    }
+}
+
+// The average water content takes the cans that agree: by hand, 28.27, 25.26 and 45.00 (median 28.27; 45.00 lies
+// 16.73 off, past a quarter of it, 7.07) average (28.27 + 25.26) / 2 = 26.765; two cans of 28.27 and 45.00 with no
+// third give none; 28.27, 33.33 and 30.38 all agree, (28.27 + 33.33 + 30.38) / 3 = 30.660.
+TEST(WaterReport, TheAverageWaterContentLeavesOutACanFarFromTheOthers)
+{
+    const struct {
+        QStringList content;
+        QList<int> far;
+        bool undecided;
+        const char *average;
+    } cases[] = {
+        {{"28.27", "25.26", "45.00"}, {3}, false, "26.765"},
+        {{"28.27", "45.00", ""}, {}, true, ""},
+        {{"28.27", "33.33", "30.38"}, {}, false, "30.660"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.average);
+        TextTable water(kWaterGridRows, kSampleGridCols);
+        for (int col = 1; col <= kWaterSamples; ++col)
+            water.setCell(kRowWaterContent, col, c.content[col - 1]);
+        const SampleAgreement agreement = canAgreement(water);
+        EXPECT_EQ(agreement.far, c.far);
+        EXPECT_EQ(agreement.undecided, c.undecided);
+        EXPECT_EQ(waterContentAverage(water), QString::fromLatin1(c.average));
     }
 }
 

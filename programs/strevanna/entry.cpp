@@ -57,8 +57,22 @@ ProgramEntry strevannaProgramEntry()
     strength.formula = [](const QList<double> &v) { return v[0] / v[1]; };
     strength.terms = {At::grid("MSHCompress", kSame, 3)};
     e.checks.relations = QList<Relation>{strength};
-    // A type's bricks are judged against each other by the form, but their averages stand on the page only.
-    e.checks.replicates = QList<ReplicateSet>{};
+    // A type's bricks, the rows whose Brick Type reads its number, averaged on the page only; one off the type's
+    // median by more than half of it is no brick of the lot.
+    e.checks.replicates = QList<ReplicateSet>{
+        ReplicateSet{{At::grid("MSHCompress", kAny, 4)},
+                     At{QStringLiteral("Average Compression of Brick Type 1")},
+                     QStringLiteral("the bricks of type 1, whose compressions scatter by about a fifth"),
+                     0.5,
+                     0,
+                     std::pair{0, QStringLiteral("1")}},
+        ReplicateSet{{At::grid("MSHCompress", kAny, 4)},
+                     At{QStringLiteral("Average Compression of Brick Type 2")},
+                     QStringLiteral("the bricks of type 2, whose compressions scatter by about a fifth"),
+                     0.5,
+                     0,
+                     std::pair{0, QStringLiteral("2")}},
+    };
     e.checks.curves = QList<CurveReadings>{};
     return e;
 }
