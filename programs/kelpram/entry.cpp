@@ -105,6 +105,15 @@ ProgramEntry kelpramProgramEntry()
          {},
          [](const QList<double> &v) { return v[0] / v[1] * 100; },
          {At::grid("MSHSdata", kAreaBeforeRow, 1)}},
+        // The work stored to the proportional limit is the triangle under the straight line: sigma x strain / 2, and
+        // the strain there is sigma / E, so the resilience is sigma^2 / (2 E) whatever strain was picked.
+        {At::box("txtResilience"),
+         Compare::Is,
+         At::box("txtStrengthpl"),
+         QStringLiteral("a modulus of resilience is the strength at P.L. squared over twice the modulus of elasticity"),
+         {},
+         [](const QList<double> &v) { return v[0] * v[0] / (2 * v[1]); },
+         {At::box("txtModulus")}},
     };
     // Each specimen's results are its own: no replicates are averaged. The loads and deformations rise with the pull.
     e.checks.replicates = QList<ReplicateSet>{};
