@@ -199,6 +199,19 @@ struct ReplicateSet {
     std::optional<std::pair<int, QString>> rowsWhere{};
 };
 
+// The two brick types of a brick program's grid `grid`: the rows whose Brick Type (column 0) reads 1 or 2, their
+// results in column 4, each type's average printed on the page under `caption` and its number.
+inline QList<ReplicateSet> brickTypeReplicates(const char *grid, const QString &caption, const QString &why,
+                                               double apart, double apartBy)
+{
+    QList<ReplicateSet> sets;
+    for (int type : {1, 2})
+        sets << ReplicateSet{
+            {At::grid(grid, kAny, 4)},          At{caption + QString::number(type)}, why.arg(type), apart, apartBy,
+            std::pair{0, QString::number(type)}};
+    return sets;
+}
+
 // The readings of a curve in reading order (a column of loads read at rising deformations) and the results taken from
 // the curve (its peak, its failure); `rises`: the readings rise row by row (an elapsed time, a deformation). A reading
 // slipped tenfold against both neighbours, or out of its column's order, is named, and no result is taken from it

@@ -53,20 +53,9 @@ ProgramEntry absorptionProgramEntry()
     e.checks.relations = QList<Relation>{absorbed};
     // A type's bricks, the rows whose Brick Type reads its number, averaged on the page only; one off the type's
     // median by more than half of it and by more than 4 % is no brick of the lot.
-    e.checks.replicates = QList<ReplicateSet>{
-        ReplicateSet{{At::grid("MSHAbsorp", kAny, 4)},
-                     At{QStringLiteral("Average Percent Absoption of Brick Type 1")},
-                     QStringLiteral("the bricks of type 1, whose absorptions lie within a few percent"),
-                     0.5,
-                     4,
-                     std::pair{0, QStringLiteral("1")}},
-        ReplicateSet{{At::grid("MSHAbsorp", kAny, 4)},
-                     At{QStringLiteral("Average Percent Absoption of Brick Type 2")},
-                     QStringLiteral("the bricks of type 2, whose absorptions lie within a few percent"),
-                     0.5,
-                     4,
-                     std::pair{0, QStringLiteral("2")}},
-    };
+    e.checks.replicates = brickTypeReplicates(
+        "MSHAbsorp", QStringLiteral("Average Percent Absoption of Brick Type "),
+        QStringLiteral("the bricks of type %1, whose absorptions lie within a few percent"), 0.5, 4);
     e.checks.curves = QList<CurveReadings>{};
     return e;
 }

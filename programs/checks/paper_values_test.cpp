@@ -250,9 +250,8 @@ public:
         if (strictNumber(value))
             return m_numbers.contains(valueKey(value));
         const QString wanted = value.trimmed();
-        return std::any_of(m_texts.begin(), m_texts.end(), [&](const QString &t) {
-            return t == wanted || t.section(u':', -1).trimmed() == wanted;
-        });
+        return std::any_of(m_texts.begin(), m_texts.end(),
+                           [&](const QString &t) { return t == wanted || t.section(u':', -1).trimmed() == wanted; });
     }
 
     // Every number printed, keyed by its value.
@@ -445,10 +444,19 @@ TEST(PaperValuesCheck, FindsAValueOnlyWherePrintedWhole)
     const struct {
         const char *value;
         bool shown;
-    } cases[] = {{"12.5", true},   {"Teak", true},  {"1480", true}, {"0.35", true},
-                 {"12.51", false}, {"12.4", false}, {"Oak", false}, {"1.48", false},
+    } cases[] = {{"12.5", true},
+                 {"Teak", true},
+                 {"1480", true},
+                 {"0.35", true},
+                 {"12.51", false},
+                 {"12.4", false},
+                 {"Oak", false},
+                 {"1.48", false},
                  // digits inside another number, or a word inside a longer text, are not the value printed
-                 {"53", false},    {"7", false},    {"Hard", false}, {"Hard Teak wood", true}};
+                 {"53", false},
+                 {"7", false},
+                 {"Hard", false},
+                 {"Hard Teak wood", true}};
     for (const auto &c : cases)
         EXPECT_EQ(pages.shows(QString::fromLatin1(c.value)), c.shown) << c.value;
 

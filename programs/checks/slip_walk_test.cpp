@@ -709,8 +709,8 @@ protected:
             QList<const PlaceText *> members;
             for (const At &at : set.members)
                 for (const PlaceText *m : numbersAt(places, at, nullptr))
-                    if (!set.rowsWhere || sameEntry(cellText(places, m->name, m->row, set.rowsWhere->first),
-                                                    set.rowsWhere->second))
+                    if (!set.rowsWhere ||
+                        sameEntry(cellText(places, m->name, m->row, set.rowsWhere->first), set.rowsWhere->second))
                         members << m;
             QList<PlaceText> averages;
             for (const PlaceText *a : numbersAt(places, set.average, nullptr))

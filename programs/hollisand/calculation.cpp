@@ -247,6 +247,54 @@ QString unitRowName(int row)
     return row >= 0 && row < kUnitGridRows ? QString::fromLatin1(kUnitRowNames[row]) : QString();
 }
 
+namespace {
+
+// How the messages name one kind of sample that must agree with the others of its soil.
+struct SampleWords {
+    QString grid;     // the grid's caption
+    QString quantity; // the result judged, quoted
+    QString unit;
+    QString others;   // "the other cans' ..."
+    QString plural;   // "the water contents ... disagree"
+    QString inputs;   // the inputs to check
+    QString average;  // the average left out of or blank
+    double agreement; // part of the median a sample may lie off
+};
+
+// Names each sample of `grid` whose `row` lies far from the others (it is left out of the average), or all of them
+// where two disagree (the average is left blank).
+void nameDisagreement(QStringList &messages, const TextTable &grid, int row, const SampleAgreement &agreement,
+                      const SampleWords &w)
+{
+    const auto value = [&](int c) { return grid.cell(row, c).trimmed(); };
+    for (int c : agreement.far) {
+        QStringList others;
+        for (int o = 1; o <= kWaterSamples; ++o)
+            if (o != c && !value(o).isEmpty())
+                others << value(o);
+        messages << QStringLiteral(
+                        "Sample %1 of \"%2\": %3 %4 %5 lies far from the other %6 %7 %5: check its %8. It is "
+                        "left out of the %9.")
+                        .arg(QString::number(c), w.grid, w.quantity, value(c), w.unit, w.others, listed(others),
+                             w.inputs, w.average);
+    }
+    if (!agreement.undecided)
+        return;
+    QList<int> samples;
+    QStringList values;
+    for (int c = 1; c <= kWaterSamples; ++c)
+        if (!value(c).isEmpty()) {
+            samples << c;
+            values << value(c);
+        }
+    messages << QStringLiteral("%1 of \"%2\": the %3 %4 %5 disagree by more than %6 %: check their %7. The %8 is left "
+                               "blank.")
+                    .arg(namedRuns(samples, QStringLiteral("Sample"), QStringLiteral("Samples")), w.grid, w.plural,
+                         listed(values), w.unit, QString::number(w.agreement * 100, 'f', 0), w.inputs, w.average);
+}
+
+} // namespace
+
 WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit)
 {
     WaterCalcStatus status;
@@ -254,67 +302,18 @@ WaterCalcStatus CalculateWaterContent(TextTable &water, TextTable &unit)
         calculateWater({water, c, kWaterGridCaption, waterRowName, status.messages});
     for (int c = 1; c <= kWaterSamples; ++c)
         calculateUnitWeight({unit, c, kUnitGridCaption, unitRowName, status.messages});
-    // The cans of one soil agree before their water contents are averaged.
-    const SampleAgreement cans = canAgreement(water);
-    const auto content = [&](int c) { return water.cell(kRowWaterContent, c).trimmed(); };
-    const QString masses = QStringLiteral("\"Mass of Can + Wet Soil\", \"Mass of Can + Dry Soil\" and \"Mass of Can\"");
-    for (int c : cans.far) {
-        QStringList others;
-        for (int o = 1; o <= kWaterSamples; ++o)
-            if (o != c && !content(o).isEmpty())
-                others << content(o);
-        status.messages << QStringLiteral("Sample %1 of \"%2\": \"Water Content\" %3 % lies far from the other cans' "
-                                          "%4 %: check its %5. It is left out of the average water content.")
-                               .arg(c)
-                               .arg(kWaterGridCaption, content(c), listed(others), masses);
-    }
-    if (cans.undecided) {
-        QList<int> samples;
-        QStringList values;
-        for (int c = 1; c <= kWaterSamples; ++c)
-            if (!content(c).isEmpty()) {
-                samples << c;
-                values << content(c);
-            }
-        status.messages << QStringLiteral("%1 of \"%2\": the water contents %3 % disagree by more than %4 %: check "
-                                          "their %5. The average water content is left blank.")
-                               .arg(namedRuns(samples, QStringLiteral("Sample"), QStringLiteral("Samples")),
-                                    kWaterGridCaption, listed(values))
-                               .arg(kCanAgreement * 100, 0, 'f', 0)
-                               .arg(masses);
-    }
-    // The rings of one soil agree before their unit weights are averaged.
-    const SampleAgreement agreement = ringAgreement(unit);
-    const auto density = [&](int c) { return unit.cell(kRowDensity, c).trimmed(); };
-    const QString sizes = QStringLiteral("its \"Diameter of Sample Ring\", \"Height of Sample Ring\", \"Mass of Sample "
-                                         "Ring\" and \"Mass of Sample Ring + Soil\"");
-    for (int c : agreement.far) {
-        QStringList others;
-        for (int o = 1; o <= kWaterSamples; ++o)
-            if (o != c && !density(o).isEmpty())
-                others << density(o);
-        status.messages << QStringLiteral("Sample %1 of \"%2\": \"Density of Soil\" %3 g/cm3 lies far from the other "
-                                          "rings' %4 g/cm3: check %5. It is left out of the average unit weight.")
-                               .arg(c)
-                               .arg(kUnitGridCaption, density(c), listed(others), sizes);
-    }
-    if (agreement.undecided) {
-        QList<int> samples;
-        QStringList values;
-        for (int c = 1; c <= kWaterSamples; ++c)
-            if (!density(c).isEmpty()) {
-                samples << c;
-                values << density(c);
-            }
-        status.messages << QStringLiteral(
-                               "%1 of \"%2\": the densities of soil %3 g/cm3 disagree by more than %4 %: "
-                               "check their \"Diameter of Sample Ring\", \"Height of Sample Ring\", \"Mass "
-                               "of Sample Ring\" and \"Mass of Sample Ring + Soil\". The average unit weight "
-                               "is left blank.")
-                               .arg(namedRuns(samples, QStringLiteral("Sample"), QStringLiteral("Samples")),
-                                    kUnitGridCaption, listed(values))
-                               .arg(kRingAgreement * 100, 0, 'f', 0);
-    }
+    // The cans and the rings of one soil agree before their water contents and unit weights are averaged.
+    nameDisagreement(status.messages, water, kRowWaterContent, canAgreement(water),
+                     {kWaterGridCaption, QStringLiteral("\"Water Content\""), QStringLiteral("%"),
+                      QStringLiteral("cans'"), QStringLiteral("water contents"),
+                      QStringLiteral("\"Mass of Can + Wet Soil\", \"Mass of Can + Dry Soil\" and \"Mass of Can\""),
+                      QStringLiteral("average water content"), kCanAgreement});
+    nameDisagreement(status.messages, unit, kRowDensity, ringAgreement(unit),
+                     {kUnitGridCaption, QStringLiteral("\"Density of Soil\""), QStringLiteral("g/cm3"),
+                      QStringLiteral("rings'"), QStringLiteral("densities of soil"),
+                      QStringLiteral("\"Diameter of Sample Ring\", \"Height of Sample Ring\", \"Mass of Sample "
+                                     "Ring\" and \"Mass of Sample Ring + Soil\""),
+                      QStringLiteral("average unit weight"), kRingAgreement});
     status.messages.removeDuplicates();
     return status;
 }

@@ -64,17 +64,17 @@ ProgramEntry hollisandProgramEntry()
     // The rings and the cans are samples of one soil, their unit weights and water contents averaged on the page
     // beside "(kN/m^3)" and "(%)"; a ring off the others' median by more than 15 %, or a can by more than a quarter,
     // is no sample of that soil.
-    e.checks.replicates = QList<ReplicateSet>{
-        {{At::grid("MSHWt1", kRowUnitWeight, 1), At::grid("MSHWt1", kRowUnitWeight, 2),
-          At::grid("MSHWt1", kRowUnitWeight, 3)},
-         At{QStringLiteral("(kN/m^3)")},
-         QStringLiteral("the three rings of one soil"),
-         kRingAgreement},
-        {{At::grid("MSHWt", kRowWaterContent, 1), At::grid("MSHWt", kRowWaterContent, 2),
-          At::grid("MSHWt", kRowWaterContent, 3)},
-         At{QStringLiteral("(%)")},
-         QStringLiteral("the three cans of one soil"),
-         kCanAgreement}};
+    e.checks.replicates =
+        QList<ReplicateSet>{{{At::grid("MSHWt1", kRowUnitWeight, 1), At::grid("MSHWt1", kRowUnitWeight, 2),
+                              At::grid("MSHWt1", kRowUnitWeight, 3)},
+                             At{QStringLiteral("(kN/m^3)")},
+                             QStringLiteral("the three rings of one soil"),
+                             kRingAgreement},
+                            {{At::grid("MSHWt", kRowWaterContent, 1), At::grid("MSHWt", kRowWaterContent, 2),
+                              At::grid("MSHWt", kRowWaterContent, 3)},
+                             At{QStringLiteral("(%)")},
+                             QStringLiteral("the three cans of one soil"),
+                             kCanAgreement}};
     // No curve: three samples side by side.
     e.checks.curves = QList<CurveReadings>{};
     return e;

@@ -42,6 +42,23 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
         settle();
     }
+    // "Print Preview" pressed: the texts of the page it shows, the preview closed again; none where it did not open.
+    QStringList previewTexts()
+    {
+        handPress("cmdPreprint");
+        if (!form.previewWindow()) {
+            ADD_FAILURE() << "no preview";
+            return {};
+        }
+        RecordingSurface page;
+        waterPreviewPage([this] { return form.reportData(); })(page, PageBrand{});
+        QStringList texts;
+        for (const RecordedItem &i : page.items())
+            if (i.kind == RecordedItem::Kind::Text)
+                texts << i.text.trimmed();
+        form.previewWindow()->close();
+        return texts;
+    }
     // The fixture project opened as the program opens it, then the value typed into a cell through its editor.
     void openFixtureAndType(const char *gridName, int row, int col, const char *value, int copy = 0)
     {
@@ -512,18 +529,10 @@ TEST_F(HollisandFormTest, ARingHeightSlipIsNamedAndKeptOutOfTheAverageUnitWeight
         EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.said));
         EXPECT_EQ(grid("MSHWt1")->textMatrix(kRowUnitWeight, 1), QString::fromLatin1(c.unitWeight));
 
-        handPress("cmdPreprint");
-        ASSERT_TRUE(form.previewWindow());
-        RecordingSurface page;
-        waterPreviewPage([this] { return form.reportData(); })(page, PageBrand{});
-        QStringList texts;
-        for (const RecordedItem &i : page.items())
-            if (i.kind == RecordedItem::Kind::Text)
-                texts << i.text.trimmed();
+        const QStringList texts = previewTexts();
         EXPECT_FALSE(texts.contains("12.983"));
         if (*c.average)
             EXPECT_TRUE(texts.contains(QString::fromLatin1(c.average))) << texts.join(u'|').toStdString();
-        form.previewWindow()->close();
     }
 }
 
@@ -544,16 +553,8 @@ TEST_F(HollisandFormTest, ACanFarFromTheOthersIsNamedAndKeptOutOfTheAverageWater
               "Can\". It is left out of the average water content.");
     EXPECT_EQ(grid("MSHWt")->textMatrix(kRowWaterContent, 3), "12.90");
 
-    handPress("cmdPreprint");
-    ASSERT_TRUE(form.previewWindow());
-    RecordingSurface page;
-    waterPreviewPage([this] { return form.reportData(); })(page, PageBrand{});
-    QStringList texts;
-    for (const RecordedItem &i : page.items())
-        if (i.kind == RecordedItem::Kind::Text)
-            texts << i.text.trimmed();
+    const QStringList texts = previewTexts();
     EXPECT_TRUE(texts.contains("26.760")) << texts.join(u'|').toStdString();
-    form.previewWindow()->close();
 }
 
 // A can + wet soil typed 1e300 gave a mass of water too wide for its column, named as "Mass of Water" alone: the

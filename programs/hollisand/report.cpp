@@ -125,17 +125,26 @@ SoilPageFrame waterPageFrame(const QString &statusText, const SoilGeneralData &g
             QStringLiteral("Water Content and Unit Weight Test"), statusText, general};
 }
 
-QString waterContentAverage(const TextTable &water)
+namespace {
+
+// The page's average of `row` over the samples that agree: one far from the others is left out, and two that
+// disagree give none.
+QString agreedAverage(const TextTable &grid, int row, const SampleAgreement &agreement)
 {
-    // A can far from the others is left out of the average; two that disagree give none.
-    const SampleAgreement agreement = canAgreement(water);
     if (agreement.undecided)
         return QString();
-    QStringList cells = lastRow(water, kRowWaterContent);
+    QStringList cells = lastRow(grid, row);
     for (int c : agreement.far)
         if (c - 1 < cells.size())
             cells[c - 1] = QString();
     return pageAverage(cells);
+}
+
+} // namespace
+
+QString waterContentAverage(const TextTable &water)
+{
+    return agreedAverage(water, kRowWaterContent, canAgreement(water));
 }
 
 QString unitWeightAverage(const TextTable &unit)
@@ -144,15 +153,7 @@ QString unitWeightAverage(const TextTable &unit)
     for (int c = 1; c < unit.cols(); ++c)
         if (densityBeyondBounds(unit, c))
             return QString();
-    // A ring far from the others is left out of the average; two that disagree give none.
-    const SampleAgreement agreement = ringAgreement(unit);
-    if (agreement.undecided)
-        return QString();
-    QStringList cells = lastRow(unit, kRowUnitWeight);
-    for (int c : agreement.far)
-        if (c - 1 < cells.size())
-            cells[c - 1] = QString();
-    return pageAverage(cells);
+    return agreedAverage(unit, kRowUnitWeight, ringAgreement(unit));
 }
 
 void DrawWaterReportBody(Surface &s, const WaterReportData &d)

@@ -59,20 +59,9 @@ ProgramEntry strevannaProgramEntry()
     e.checks.relations = QList<Relation>{strength};
     // A type's bricks, the rows whose Brick Type reads its number, averaged on the page only; one off the type's
     // median by more than half of it is no brick of the lot.
-    e.checks.replicates = QList<ReplicateSet>{
-        ReplicateSet{{At::grid("MSHCompress", kAny, 4)},
-                     At{QStringLiteral("Average Compression of Brick Type 1")},
-                     QStringLiteral("the bricks of type 1, whose compressions scatter by about a fifth"),
-                     0.5,
-                     0,
-                     std::pair{0, QStringLiteral("1")}},
-        ReplicateSet{{At::grid("MSHCompress", kAny, 4)},
-                     At{QStringLiteral("Average Compression of Brick Type 2")},
-                     QStringLiteral("the bricks of type 2, whose compressions scatter by about a fifth"),
-                     0.5,
-                     0,
-                     std::pair{0, QStringLiteral("2")}},
-    };
+    e.checks.replicates = brickTypeReplicates(
+        "MSHCompress", QStringLiteral("Average Compression of Brick Type "),
+        QStringLiteral("the bricks of type %1, whose compressions scatter by about a fifth"), 0.5, 0);
     e.checks.curves = QList<CurveReadings>{};
     return e;
 }
