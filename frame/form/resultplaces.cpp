@@ -91,6 +91,12 @@ const QuantityBounds &machineLoadBounds()
     return bounds;
 }
 
+const QuantityBounds &compactedWaterBounds()
+{
+    static const QuantityBounds bounds{0, 100, QStringLiteral("a water content of compacted soil, 0 to 100 %")};
+    return bounds;
+}
+
 QuantityBounds boundsOf(const ResultPlace &place)
 {
     return place.bounds ? *place.bounds : boundsOf(place.quantity);

@@ -53,6 +53,9 @@ bool withinBounds(Quantity quantity, double value);
 bool withinBounds(const QuantityBounds &bounds, double value);
 // A load a laboratory's universal testing machine applies: the largest give 100 to 200 t.
 const QuantityBounds &machineLoadBounds();
+// The water content of a compacted soil (a compaction point, a CBR mold, a compacted fill in the field): a dry gravel's
+// 2 % to a wet clay's about 50 %; none passes 100 %.
+const QuantityBounds &compactedWaterBounds();
 
 // One place of a program's results: a read-only box by its object name (`row` and `column` -1), or the cells of a
 // grid by its object name, in one column or one row (the other -1 for every one) or one cell.

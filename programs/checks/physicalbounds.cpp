@@ -312,20 +312,22 @@ const PhysicalRange kCompactionDryDensity =
     range(0.8, 2.6, "g/cm3",
           "the lightest soils compact to a dry density of about 0.9 g/cm3, a well-graded gravel to about 2.4; the "
           "zero-air-voids line of any soil lies under 2.6 at the water contents compacted");
-const PhysicalRange kCompactionWater =
-    range(0, 100, "%", "a compaction point's water content runs from a dry gravel's 2 % to a wet clay's about 50 %");
+const PhysicalRange kCompactedWater = range(
+    0, 100, "%",
+    "a compacted soil's water content (a compaction point, a CBR mold, a compacted fill in the field) runs from a "
+    "dry gravel's 2 % to a wet clay's about 50 %, and no soil is compacted wetter than 100 %");
 
 QList<PhysicalPlace> compaction()
 {
     const QString w = QStringLiteral("MSHWt"), d = QStringLiteral("MSHDensity"), c = QStringLiteral("MSHData");
     return {cells(w, 5, kAny, kLabMassG),
             cells(w, 6, kAny, kLabMassG),
-            cells(w, 7, kAny, kCompactionWater),
-            cells(d, 3, kAny, kCompactionWater),
+            cells(w, 7, kAny, kCompactedWater),
+            cells(d, 3, kAny, kCompactedWater),
             cells(d, 4, kAny, kLabMassG),
             cells(d, 5, kAny, kCompactionWetDensity),
             cells(d, 6, kAny, kCompactionDryDensity),
-            cells(c, kAny, 0, kCompactionWater),
+            cells(c, kAny, 0, kCompactedWater),
             cells(c, kAny, 1, kCompactionDryDensity),
             box("txtOMC", kOptimumWater),
             box("txtDmax", kCompactionDryDensity)};
@@ -516,8 +518,8 @@ QList<PhysicalPlace> tamsel()
     const QString water = QStringLiteral("MSHWater"), compaction = QStringLiteral("MSHCompaction"),
                   swell = QStringLiteral("MSHSwell"), penetrate = QStringLiteral("MSHPenetrate1"),
                   summary = QStringLiteral("MSHSummary");
-    QList<PhysicalPlace> t{cells(water, 5, kAny, kWaterContent),
-                           cells(water, 6, kAny, kWaterContent),
+    QList<PhysicalPlace> t{cells(water, 5, kAny, kCompactedWater),
+                           cells(water, 6, kAny, kCompactedWater),
                            cells(compaction, 6, kAny, wet),
                            cells(compaction, 7, kAny, dry),
                            cells(swell, kAny, 2, kSoakHours),
@@ -527,7 +529,7 @@ QList<PhysicalPlace> tamsel()
                            cells(summary, 2, kAny, ratio),
                            cells(summary, 3, kAny, ratio),
                            cells(summary, 4, kAny, dry),
-                           cells(summary, 5, kAny, kWaterContent),
+                           cells(summary, 5, kAny, kCompactedWater),
                            cells(summary, 6, kAny, kSwell),
                            cells(summary, 7, kAny, kAbsorbed),
                            box("txtMethod", kText),
@@ -678,7 +680,7 @@ QList<PhysicalPlace> marrowick()
             cells(v, 6, kAny, kVolumeCm3),
             cells(w, 4, kAny, kLabMassG),
             cells(w, 5, kAny, kLabMassG),
-            cells(w, 6, kAny, kWaterContent),
+            cells(w, 6, kAny, kCompactedWater),
             cells(s, 2, kAny, kMarrowickWetDensity),
             cells(s, 3, kAny, kMarrowickDryDensity),
             cells(s, 4, kAny, kMarrowickRelativeCompaction)};

@@ -171,12 +171,12 @@ CompactionStatus CalculateWaterContent(TextTable &water)
         else if (*drySoil == 0)
             status.messages << QStringLiteral("%1: the weight of dry soil is 0, no water content.").arg(name);
         else if (const double w = *waterWeight / *drySoil * 100;
-                 !withinBounds(kCompactedWaterBounds, std::round(w * 100) / 100))
+                 !withinBounds(compactedWaterBounds(), std::round(w * 100) / 100))
             // A water content no soil holds is named with the can's weights and left out of its point.
             status.messages << QStringLiteral("%1: the water content would be %2 %, beyond %3, from \"Wt. of Can + "
                                               "Wet Soil\" %4, \"Wt. of Can + Dry Soil\" %5 and \"Wt. of Can\" %6: "
                                               "it is left blank.")
-                                   .arg(name, valueText(w), kCompactedWaterBounds.what,
+                                   .arg(name, valueText(w), compactedWaterBounds().what,
                                         readableText(water.cell(kCanWetRow, c).trimmed()),
                                         readableText(water.cell(kCanDryRow, c).trimmed()),
                                         readableText(water.cell(kCanTareRow, c).trimmed()));

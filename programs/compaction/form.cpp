@@ -572,12 +572,12 @@ ResultPlaces compactionResultPlaces()
                   points = QStringLiteral("MSHData");
     return {{water, kCanWaterRow, -1, Quantity::Positive, {}, kWeightBounds},
             {water, kCanDrySoilRow, -1, Quantity::Positive, {}, kWeightBounds},
-            {water, kCanWaterContentRow, -1, Quantity::WaterContent, {}, kCompactedWaterBounds},
-            {density, kPointWaterContentRow, -1, Quantity::WaterContent, {}, kCompactedWaterBounds},
+            {water, kCanWaterContentRow, -1, Quantity::WaterContent, {}, compactedWaterBounds()},
+            {density, kPointWaterContentRow, -1, Quantity::WaterContent, {}, compactedWaterBounds()},
             {density, kPointSoilRow, -1, Quantity::Positive, {}, kWeightBounds},
             {density, kPointWetDensityRow, -1, Quantity::Density, {}, kCompactedWetDensity},
             {density, kPointDryDensityRow, -1, Quantity::Density, {}, kCompactedDryDensity},
-            {points, -1, 0, Quantity::WaterContent, {}, kCompactedWaterBounds},
+            {points, -1, 0, Quantity::WaterContent, {}, compactedWaterBounds()},
             {points, -1, 1, Quantity::Density, {}, kCompactedDryDensity},
             {QStringLiteral("txtOMC"), -1, -1, Quantity::WaterContent, {}, kOptimumBounds},
             {QStringLiteral("txtDmax"), -1, -1, Quantity::Density, {}, kCompactedDryDensity}};

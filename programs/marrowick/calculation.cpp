@@ -597,11 +597,11 @@ void waterContent(FieldDensityGrids &g, FieldDensityStatus &st, MissingInputs &i
                              .arg(c.place, masses);
             c.blank(6, QStringLiteral("the mass of dry soil is 0"), BlankCause::Said);
         } else if (const double w = *water / *drySoil * 100;
-                   !withinBounds(Quantity::WaterContent, std::round(w * 100) / 100)) {
-            // A water content no soil holds is named with its masses; no dry density is worked from it.
+                   !withinBounds(compactedWaterBounds(), std::round(w * 100) / 100)) {
+            // A water content no compacted soil holds is named with its masses; no dry density is worked from it.
             st.causes << QStringLiteral("%1: Water Content would be %2 %, beyond %3, from %4.")
-                             .arg(c.place, said(w), boundsOf(Quantity::WaterContent).what, masses);
-            c.blank(6, QStringLiteral("beyond %1").arg(boundsOf(Quantity::WaterContent).what), BlankCause::Said);
+                             .arg(c.place, said(w), compactedWaterBounds().what, masses);
+            c.blank(6, QStringLiteral("beyond %1").arg(compactedWaterBounds().what), BlankCause::Said);
         } else
             c.put(6, *water / *drySoil * 100, k2, masses);
     }

@@ -206,20 +206,34 @@ FieldDensityGrids twoTextbookHoles(const QList<HoleCell> &hole2)
     return g;
 }
 
-// Hole 2's Mass of Dry Soil + Can typed 31 for 130: 119 g of water on 1 g of dry soil, 11900 %, which no soil holds.
-// Named with its three masses and left blank with the dry density and relative compaction worked from it; hole 1
-// (89.33 by hand) stands.
-TEST(FieldDensityCalculation, AWaterContentNoSoilHoldsIsNamedAndNothingIsWorkedFromIt)
+// Hole 2's can (150, 130 and 30 g: 20 g of water on 100 g of dry soil, 20 %) with one mass slipped: Mass of Dry Soil +
+// Can typed 31 for 130 gives 119 g of water on 1 g of dry soil, 11900 %, which no soil holds; Mass of Wet Soil + Can
+// typed 250 for 150 gives 120 g of water on 100 g of dry soil, 120 %, which no compacted fill holds. Each is named with
+// its three masses and left blank with the dry density and relative compaction worked from it; hole 1 (89.33 by hand)
+// stands.
+TEST(FieldDensityCalculation, AWaterContentNoCompactedSoilHoldsIsNamedAndNothingIsWorkedFromIt)
 {
-    FieldDensityGrids g = twoTextbookHoles({{&FieldDensityGrids::water, 2, "31"}});
-    const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
-    EXPECT_EQ(st.causes, QStringList{"Test hole 2: Water Content would be 11900.00 %, beyond a water content of 0 to "
-                                     "1000 %, from Mass of Wet Soil + Can, Mass of Dry Soil + Can and Mass of Can."});
-    EXPECT_EQ((QStringList{g.water.cell(4, 2), g.water.cell(5, 2), g.water.cell(6, 2)}),
-              (QStringList{"119.00", "1", ""}));
-    EXPECT_EQ((QStringList{g.summary.cell(2, 2), g.summary.cell(3, 2), g.summary.cell(4, 2)}),
-              (QStringList{"1.61", "", ""}));
-    EXPECT_EQ(g.summary.cell(4, 1), "89.33");
+    const struct {
+        int row;
+        const char *typed, *said, *water, *drySoil;
+    } cases[] = {
+        {2, "31", "11900.00", "119.00", "1"},
+        {1, "250", "120.00", "120.00", "100"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        FieldDensityGrids g = twoTextbookHoles({{&FieldDensityGrids::water, c.row, c.typed}});
+        const FieldDensityStatus st = CalculateFieldDensity(g, QStringLiteral("10.16"), QStringLiteral("11.64"));
+        EXPECT_EQ(st.causes, QStringList{QStringLiteral("Test hole 2: Water Content would be %1 %, beyond a water "
+                                                        "content of compacted soil, 0 to 100 %, from Mass of Wet Soil "
+                                                        "+ Can, Mass of Dry Soil + Can and Mass of Can.")
+                                             .arg(QString::fromLatin1(c.said))});
+        EXPECT_EQ((QStringList{g.water.cell(4, 2), g.water.cell(5, 2), g.water.cell(6, 2)}),
+                  (QStringList{QString::fromLatin1(c.water), QString::fromLatin1(c.drySoil), ""}));
+        EXPECT_EQ((QStringList{g.summary.cell(2, 2), g.summary.cell(3, 2), g.summary.cell(4, 2)}),
+                  (QStringList{"1.61", "", ""}));
+        EXPECT_EQ(g.summary.cell(4, 1), "89.33");
+    }
 }
 
 // A blank or unreadable typed value of hole 2, a value not above 0, or a container above the container with its
@@ -347,8 +361,8 @@ TEST(FieldDensityCalculation, TheMessageNamesEachResultLeftBlankOnceWithWhatNeed
           "Left blank: Relative Compaction of test hole 2."}},
         {"water content beyond a soil's",
          {{&FieldDensityGrids::water, 2, "31"}},
-         {"Test hole 2: Water Content would be 11900.00 %, beyond a water content of 0 to 1000 %, from Mass of Wet "
-          "Soil + Can, Mass of Dry Soil + Can and Mass of Can. What needs it is left blank."}},
+         {"Test hole 2: Water Content would be 11900.00 %, beyond a water content of compacted soil, 0 to 100 %, from "
+          "Mass of Wet Soil + Can, Mass of Dry Soil + Can and Mass of Can. What needs it is left blank."}},
         {"two causes in one hole",
          {{&FieldDensityGrids::wsoil, 2, "2400"}, {&FieldDensityGrids::water, 3, "1,5"}},
          {"Test hole 2: Mass of Pan (2400) must not be above Mass of Wet Soil + Pan (2350).",

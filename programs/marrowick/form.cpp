@@ -422,7 +422,7 @@ ResultPlaces marrowickResultPlaces()
             {QStringLiteral("MSHVolume"), 6, -1, Quantity::Positive, {}, kFieldVolumeBounds},
             {QStringLiteral("MSHWater"), 4, -1, mass, {}, kFieldMassBounds},
             {QStringLiteral("MSHWater"), 5, -1, mass, {}, kFieldMassBounds},
-            {QStringLiteral("MSHWater"), 6, -1, Quantity::WaterContent},
+            {QStringLiteral("MSHWater"), 6, -1, Quantity::WaterContent, {}, compactedWaterBounds()},
             {QStringLiteral("MSHSummary"), 2, -1, Quantity::Density, {}, kFieldWetDensityBounds},
             {QStringLiteral("MSHSummary"), 3, -1, Quantity::Density, {}, kFieldDryDensityBounds},
             {QStringLiteral("MSHSummary"), 4, -1, Quantity::RelativeCompaction, {}, kRelativeCompactionBounds}};

@@ -201,11 +201,11 @@ void waterContents(TextTable &water, MissingInputs &missing, QStringList &proble
                             .arg(TamselColumnNumber(water, c));
             continue;
         }
-        // A water content beyond any soil's (a wet weight typed x10) is named with its container and the weight it
-        // grows with, and left out of the average and the dry densities.
+        // A water content beyond a compacted soil's (a wet weight typed x10) is named with its container and the
+        // weight it grows with, and left out of the average and the dry densities.
         const double content = (*a - *b) / (*b - *d) * 100;
-        if (std::isfinite(content) && !withinBounds(Quantity::WaterContent, content)) {
-            const QuantityBounds bounds = boundsOf(Quantity::WaterContent);
+        if (std::isfinite(content) && !withinBounds(compactedWaterBounds(), content)) {
+            const QuantityBounds &bounds = compactedWaterBounds();
             // The weights stand in order, so the content is never below 0: too much is the wet weight's.
             problems << QStringLiteral("%1: Water Content %2 %, above %3, from \"Weight of Wet Soil + Container\"; "
                                        "left blank.")

@@ -664,7 +664,14 @@ TEST(TamselCalculationTest, AChangedInputIsNamedAndWhatNeedsItIsBlank)
          [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("1E9")); },
          {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}, {Grid::Water, 6, 1, "21.50"}},
          {},
-         "Container C1 (before soaking): Water Content 999999870.00 %, above 1000, from \"Weight of Wet Soil + "
+         "Container C1 (before soaking): Water Content 999999870.00 %, above 100, from \"Weight of Wet Soil + "
+         "Container\"; left blank."},
+        // (250 - 130) / (130 - 30) x 100 = 120 %: more than a compacted soil holds, out of the average as well.
+        {"wet soil + container 1 giving a water content beyond a compacted soil's",
+         [](TamselGrids &g, QString &, QString &) { g.water.setCell(2, 1, QStringLiteral("250")); },
+         {{Grid::Water, 5, 1, ""}, {Grid::Water, 5, 2, "21.00"}, {Grid::Water, 6, 1, "21.50"}},
+         {},
+         "Container C1 (before soaking): Water Content 120.00 %, above 100, from \"Weight of Wet Soil + "
          "Container\"; left blank."},
         // A first Time of 1E300 puts every later reading -1E300 hours after it: named once, with the Time readings.
         {"time of swell reading 1 giving an elapsed time too wide for its column",

@@ -168,8 +168,8 @@ ResultPlaces tamselResultPlaces()
     // The blows a layer, its first two characters: at most 99, as the standards give 10, 25 or 56.
     const QString kBlowsWhat = QStringLiteral("0 to 100 blows a layer");
     ResultPlaces places{
-        {water, 5, -1, Quantity::WaterContent, {}},
-        {water, 6, -1, Quantity::WaterContent, {}},
+        {water, 5, -1, Quantity::WaterContent, {}, compactedWaterBounds()},
+        {water, 6, -1, Quantity::WaterContent, {}, compactedWaterBounds()},
         {compaction, 6, -1, Quantity::Density, {}, kTamselWetDensityBounds},
         {compaction, 7, -1, Quantity::Density, {}, kTamselDryDensityBounds},
         {swell, -1, 2, Quantity::Positive, {}, kTamselHoursBounds}, // elapsed hours
@@ -179,7 +179,7 @@ ResultPlaces tamselResultPlaces()
         {summary, 2, -1, Quantity::BearingRatio, {}, kTamselRatioBounds},
         {summary, 3, -1, Quantity::BearingRatio, {}, kTamselRatioBounds},
         {summary, 4, -1, Quantity::Density, {}, kTamselDryDensityBounds}, // t/m^3
-        {summary, 5, -1, Quantity::WaterContent, {}},
+        {summary, 5, -1, Quantity::WaterContent, {}, compactedWaterBounds()},
         {summary, 6, -1, Quantity::Swell, {}},
         {summary, 7, -1, Quantity::Absorption, {}},
         {QStringLiteral("txtMethod"), -1, -1, Quantity::Unbounded, QStringLiteral("the compaction method's name")},

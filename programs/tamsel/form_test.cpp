@@ -58,7 +58,7 @@ TEST_F(TamselFormTest, AWaterContentBeyondIsSaidAgainOnlyAfterAChangeOfItsGrid)
     ASSERT_EQ(typeIntoCell(form, entryOf(form, "MSHWater"), 2, 4, QStringLiteral("10300")), QString());
     boxes.clear();
     press("cmdcalculate");
-    const QString line = QStringLiteral("Container 4 (after soaking): Water Content 10170.00 %, above 1000, from "
+    const QString line = QStringLiteral("Container 4 (after soaking): Water Content 10170.00 %, above 100, from "
                                         "\"Weight of Wet Soil + Container\"; left blank.");
     auto said = [&] {
         QString all;
@@ -75,7 +75,7 @@ TEST_F(TamselFormTest, AWaterContentBeyondIsSaidAgainOnlyAfterAChangeOfItsGrid)
     boxes.clear();
     press("cmdcalculate");
     // (10300 - 130) / (130 - 31) = 10272.73 %.
-    EXPECT_TRUE(said().contains(QStringLiteral("Water Content 10272.73 %, above 1000"))) << said().toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("Water Content 10272.73 %, above 100"))) << said().toStdString();
 }
 
 // A load past the 18000 lb the 3 in2 piston takes at a bearing ratio of 400 % was shown with its stress: mold A3's
