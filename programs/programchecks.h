@@ -189,7 +189,8 @@ struct Relation {
 // alone prints it, the caption the page prints it under or beside; `why` names them as the test does. One member
 // slipped far from the others is named and left out of the average: the walk takes a member as far when it lies off
 // the members' median by more than `apart` of it (a quarter unless the test's precision says) and by more than
-// `apartBy`. `rowsWhere`: the members are those of the rows whose cell in that column reads that (a brick type).
+// `apartBy`; `logScale`: by more than `apart` log cycles (members not above 0 are not judged). `rowsWhere`: the
+// members are those of the rows whose cell in that column reads that (a brick type).
 struct ReplicateSet {
     QList<At> members;
     At average;
@@ -197,6 +198,7 @@ struct ReplicateSet {
     double apart = 0.25;
     double apartBy = 0;
     std::optional<std::pair<int, QString>> rowsWhere{};
+    bool logScale = false;
 };
 
 // The two brick types of a brick program's grid `grid`: the rows whose Brick Type (column 0) reads 1 or 2, their

@@ -697,30 +697,61 @@ protected:
         }
         judgeRelations(slip, caption);
     }
+    // A set's members as the form shows them now (those a log scale cannot take left out), and its averages: on the
+    // form (a box, a cell or a label) or, where the page alone prints it, a number under or beside the set's caption
+    // that the form does not show.
+    std::pair<QList<const PlaceText *>, QList<PlaceText>> replicatesShown(const ReplicateSet &set,
+                                                                          const QList<PlaceText> &places) const
+    {
+        QList<const PlaceText *> members;
+        for (const At &at : set.members)
+            for (const PlaceText *m : numbersAt(places, at, nullptr))
+                if ((!set.rowsWhere ||
+                     sameEntry(cellText(places, m->name, m->row, set.rowsWhere->first), set.rowsWhere->second)) &&
+                    (!set.logScale || *strictNumber(m->text) > 0))
+                    members << m;
+        QList<PlaceText> averages;
+        for (const PlaceText *a : numbersAt(places, set.average, nullptr))
+            averages << *a;
+        if (const QLabel *label = m_form->findChild<QLabel *>(set.average.name);
+            label && strictNumber(label->text().trimmed()))
+            averages << PlaceText{label->objectName(), -1, -1, label->text().trimmed()};
+        if (averages.isEmpty()) {
+            const QList<double> onForm = numbersTheFormShows(*m_form);
+            for (const Shown &n : std::as_const(m_printedWithUnits))
+                if ((n.caption == set.average.name ||
+                     n.caption.section(QStringLiteral(" | "), -1) == set.average.name) &&
+                    !theFormShows(onForm, n.text))
+                    averages << PlaceText{n.place, -1, -1, n.text, n.caption};
+        }
+        return {members, averages};
+    }
     // Each set of replicates the program states, on what the form shows now and the preview printed: of three or
     // more members, one lying far off their median (by the set's `apart` and `apartBy`) is left out of the average,
-    // which is then the others' mean. An average the page alone prints is a number under or beside the set's
-    // caption that the form does not show.
+    // which is then the others' mean; two that lie far from each other, with no third to tell the slipped one, give
+    // no average.
     void judgeReplicates(const QString &slip)
     {
         const QList<PlaceText> places = placeTexts(*m_form);
-        const QList<double> onForm = numbersTheFormShows(*m_form);
         for (const ReplicateSet &set : GetParam().checks.replicates.value_or(QList<ReplicateSet>{})) {
-            QList<const PlaceText *> members;
-            for (const At &at : set.members)
-                for (const PlaceText *m : numbersAt(places, at, nullptr))
-                    if (!set.rowsWhere ||
-                        sameEntry(cellText(places, m->name, m->row, set.rowsWhere->first), set.rowsWhere->second))
-                        members << m;
-            QList<PlaceText> averages;
-            for (const PlaceText *a : numbersAt(places, set.average, nullptr))
-                averages << *a;
-            if (averages.isEmpty())
-                for (const Shown &n : std::as_const(m_printedWithUnits))
-                    if ((n.caption == set.average.name ||
-                         n.caption.section(QStringLiteral(" | "), -1) == set.average.name) &&
-                        !theFormShows(onForm, n.text))
-                        averages << PlaceText{n.place, -1, -1, n.text, n.caption};
+            const auto [members, averages] = replicatesShown(set, places);
+            const auto farFrom = [&](double v, double middle) {
+                if (set.logScale)
+                    return std::abs(std::log10(v) - std::log10(middle)) > set.apart;
+                const double off = std::abs(v - middle);
+                return off > set.apart * std::abs(middle) && off > set.apartBy;
+            };
+            if (members.size() == 2) {
+                const double a = *strictNumber(members[0]->text), b = *strictNumber(members[1]->text);
+                if (farFrom(a, b) && farFrom(b, a))
+                    for (const PlaceText &average : std::as_const(averages))
+                        fault(QStringLiteral("two replicates that disagree averaged"), slip, {},
+                              QStringLiteral("%1 shows %2 of %3 %4 and %5 %6 (%7)")
+                                  .arg(average.place(), average.text.trimmed(), members[0]->place(),
+                                       members[0]->text.trimmed(), members[1]->place(), members[1]->text.trimmed(),
+                                       set.why));
+                continue;
+            }
             if (members.size() < 3 || averages.isEmpty())
                 continue;
             QList<double> values;
@@ -733,8 +764,8 @@ protected:
             double sum = 0, halfUnits = 0;
             int farCount = 0;
             for (const PlaceText *m : std::as_const(members)) {
-                const double v = *strictNumber(m->text), off = std::abs(v - median);
-                if (off > set.apart * std::abs(median) && off > set.apartBy) {
+                const double v = *strictNumber(m->text);
+                if (farFrom(v, median)) {
                     far = m;
                     ++farCount;
                     continue;
@@ -1257,6 +1288,17 @@ void SlipWalk::walkSeveralSlips()
         fault(QStringLiteral("relation broken as opened"), QStringLiteral("as opened"), {}, b);
     for (const QString &b : unmetRelations(*GetParam().checks.relations, placeTexts(*m_form)))
         fault(QStringLiteral("relation comparing no numbers as opened"), QStringLiteral("as opened"), {}, b);
+    // Each set of replicates shows its members and its average as opened, so the walk judges them.
+    for (const ReplicateSet &set : GetParam().checks.replicates.value_or(QList<ReplicateSet>{})) {
+        const auto [members, averages] = replicatesShown(set, placeTexts(*m_form));
+        if (members.size() < 2 || averages.isEmpty())
+            fault(QStringLiteral("replicates found nowhere as opened"), QStringLiteral("as opened"), {},
+                  QStringLiteral("%1: %2 members shown, %3 averages at \"%4\"")
+                      .arg(set.why)
+                      .arg(members.size())
+                      .arg(averages.size())
+                      .arg(set.average.name));
+    }
     QList<Target> targets = targetsOf(*m_form, m_places);
     targets.erase(std::remove_if(targets.begin(), targets.end(), [](const Target &t) { return t.thai; }),
                   targets.end());

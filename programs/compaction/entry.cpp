@@ -69,14 +69,18 @@ ProgramEntry compactionProgramEntry()
          [](const QList<double> &v) { return v[0] / (1 + v[1] / 100); },
          {At::grid("MSHDensity", 3, kSame)}},
     };
-    // The two cans of each point hold one soil at one water content, averaged into the point's.
+    // The two cans of each point hold one soil at one water content, averaged into the point's: they agree within a
+    // tenth of it and 1 % of water, as the test's precision for one operator gives; two further apart, with no third
+    // to tell the slipped can, give the point no water content.
     e.checks.replicates = [] {
         QList<ReplicateSet> sets;
         for (int p = 1; p <= kPoints; ++p)
             sets << ReplicateSet{
                 {At::grid("MSHWt", kCanWaterContentRow, 2 * p - 1), At::grid("MSHWt", kCanWaterContentRow, 2 * p)},
                 At::grid("MSHDensity", kPointWaterContentRow, p),
-                QStringLiteral("the two cans of point %1").arg(p)};
+                QStringLiteral("the two cans of point %1").arg(p),
+                0.1,
+                1.0};
         return sets;
     }();
     // The points of the compaction curve in their order, and its peak.

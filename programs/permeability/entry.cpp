@@ -76,10 +76,24 @@ ProgramEntry permeabilityProgramEntry()
     };
     e.checks.previewWarningBox = QString();
     // Soil with water weighs more than the same soil dry.
-    // The readings of each test are of one specimen: their coefficients agree before they are averaged.
+    // The readings of each test are of one specimen: their coefficients agree within half a log cycle (a factor of
+    // about 3, as a specimen's readings scatter) before they are averaged; a unit or a digit slipped moves one a whole
+    // cycle.
     e.checks.replicates = QList<ReplicateSet>{
-        {{At::grid("MSHChead", kAny, 8)}, At::box("lblK20"), QStringLiteral("constant-head readings of one specimen")},
-        {{At::grid("MSHFhead", kAny, 8)}, At::box("lblFk20"), QStringLiteral("falling-head readings of one specimen")},
+        {{At::grid("MSHChead", kAny, 8)},
+         At::box("lblK20"),
+         QStringLiteral("constant-head readings of one specimen"),
+         0.5,
+         0,
+         std::nullopt,
+         true},
+        {{At::grid("MSHFhead", kAny, 8)},
+         At::box("lblFk20"),
+         QStringLiteral("falling-head readings of one specimen"),
+         0.5,
+         0,
+         std::nullopt,
+         true},
     };
     e.checks.curves = QList<CurveReadings>{};
     e.checks.relations = QList<Relation>{
