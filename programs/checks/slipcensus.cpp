@@ -114,9 +114,9 @@ QList<SlipThatMayPass> permeabilitySlips()
                 "this specimen's, moving its coefficient within the run's own scatter"),
         mayPass(R"x(txtDiaBurette)x", "digit-dropped",
                 "a standpipe of 15 mm instead of 12.5 mm is a standpipe of the falling-head apparatus too"),
-        mayPass(R"x(txtWcontent)x", "x10 /10 /100 digit-dropped",
-                "a permeameter takes a dry sand of 0.25 to 2.5 % as well as an organic clay of 250 %; the water "
-                "content feeds only the dry density and void ratio, which stay those of a soil"),
+        mayPass(R"x(txtWcontent)x", "/10 /100 digit-dropped",
+                "a permeameter takes a dry sand of 0.1 to 1 % of water: the water content feeds only the dry density "
+                "and void ratio, which stay those of a soil, and less water leaves the voids less full"),
         mayPass(R"x(txtGs)x", "digit-dropped", "solids of 2.2 are those of an organic soil"),
     };
 }

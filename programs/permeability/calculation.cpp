@@ -188,8 +188,17 @@ Value voidRatio(const ChainValues &v, QStringList &messages)
     // it comes from and left empty.
     const double e = *v[kGs] / *v[kDUW] - 1;
     const double shown = std::round(e * 1000) / 1000;
-    if (withinBounds(kSpecimenVoidBounds, shown))
+    if (withinBounds(kSpecimenVoidBounds, shown)) {
+        // The voids hold no more water than fills them: a degree of saturation past kMostSaturation comes of a
+        // slipped water content, specific gravity, mass or size, each named; the values stand, as any may be the one.
+        if (const double saturation = *v[kWcontent] * *v[kGs] / e; e > 0 && saturation > kMostSaturation)
+            messages << QStringLiteral("%1 with the void ratio %2 gives a degree of saturation of %3 %, above %4 %: a "
+                                       "soil's voids hold no more water than fills them. Check them and %5.")
+                            .arg(namedBoxes(v, {kWcontent, kGs}), readableNumber(shown),
+                                 readableNumber(saturation, u"0"), readableNumber(kMostSaturation, u"0"),
+                                 namedBoxes(v, {kDia, kHeight, kIWSP, kFWSP}));
         return e;
+    }
     messages << QStringLiteral("\"Void Ratio, e\" would be %1, beyond %2: check %3. It is left empty.")
                     .arg(readableNumber(shown), kSpecimenVoidBounds.what, namedBoxes(v, {kGs, kDUW, kWcontent}));
     return std::nullopt;

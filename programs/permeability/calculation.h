@@ -80,6 +80,9 @@ inline const QuantityBounds kSpecimenWetDensityBounds{0.9, 2.6,
 inline const QuantityBounds kSpecimenDryDensityBounds{0.1, 2.4,
                                                       QStringLiteral("a specimen's dry density of 0.1 to 2.4 g/cm3")};
 inline const QuantityBounds kSpecimenVoidBounds{0.1, 15, QStringLiteral("a specimen's void ratio of 0.1 to 15")};
+// The most a specimen's degree of saturation, w Gs / e, can be worked out as, %: its voids hold no more water than
+// fills them, and a few percent over 100 is the scatter of the weighings of a saturated specimen.
+inline constexpr double kMostSaturation = 105;
 inline const QuantityBounds kSpecimenGravityBounds{1.2, 4.0,
                                                    QStringLiteral("a specific gravity of soil solids of 1.2 to 4.0")};
 // The readings of one specimen give one coefficient: a K20 more than half a log cycle (over 3 times) off the

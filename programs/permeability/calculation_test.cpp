@@ -306,6 +306,33 @@ TEST(PermeabilitySampleChain, CalculateWorksOutEveryDerivedBoxFromTheTypedOnes)
         EXPECT_EQ(buretteAreaText(QString::fromLatin1(none)), "") << none;
 }
 
+// The specimen's voids hold no more water than fills them. By hand on 10 cm by 10 cm, 1570 g of soil (2.000 g/cm3) and
+// Gs 2.65: at 25 % of water the dry density is 1.600, e = 2.65 / 1.6 - 1 = 0.656 and the saturation 0.25 x 2.65 /
+// 0.65625 = 101 %, within a saturated specimen's scatter; the water content slipped tenfold to 250 % gives 2.0 / 3.5 =
+// 0.571 (as the box shows it), e = 2.65 / 0.571 - 1 = 3.641 and 2.5 x 2.65 / 3.64098 = 182 %: named with the boxes
+// to check, every box still shown.
+TEST(PermeabilitySampleChain, ASaturationPastTheVoidsIsNamedWithTheBoxesToCheck)
+{
+    const struct {
+        const char *water, *dry, *voids, *said;
+    } cases[] = {
+        {"25", "1.600", "0.656", ""},
+        {"250", "0.571", "3.641",
+         "Water Content 250 and Specific Gravity, Gs 2.65 with the void ratio 3.641 gives a degree of saturation of "
+         "182 %, above 105 %: a soil's voids hold no more water than fills them. Check them and Diameter 10, Height "
+         "10, Initial Mass of Soil + Pan 1885 and Final Mass of Soil + Pan 315."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.water);
+        SampleTexts b = boxesWith(
+            {{kDia, "10"}, {kHeight, "10"}, {kIWSP, "1885"}, {kFWSP, "315"}, {kWcontent, c.water}, {kGs, "2.65"}});
+        EXPECT_EQ(lines(SampleEnterStep(b, kWcontent)), c.said);
+        EXPECT_EQ(b[kDUW], QString::fromLatin1(c.dry));
+        EXPECT_EQ(b[kE], QString::fromLatin1(c.voids));
+        EXPECT_EQ(lines(WorkOutSampleBoxes(b)), c.said);
+    }
+}
+
 TEST(PermeabilityRatio, ViscosityRatioOfWater)
 {
     EXPECT_NEAR(*viscosityRatio(20), 1.0002, 5e-5);

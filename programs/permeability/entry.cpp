@@ -69,7 +69,8 @@ ProgramEntry permeabilityProgramEntry()
     }();
     // Values at the legitimate extremes of the test, taken without a message.
     e.checks.extremes = QList<Extreme>{
-        {QStringLiteral(R"x("Water Content")x"), QStringLiteral("450")},
+        // 14.4 % of water fills the voids of the specimen (2.236 g/cm3 wet, Gs 2.72): 0.144 x 2.72 / 0.391 = 100 %.
+        {QStringLiteral(R"x("Water Content")x"), QStringLiteral("14.4")},
         {QStringLiteral(R"x("Specific Gravity, Gs")x"), QStringLiteral("3.05")},
         {QStringLiteral(R"x(MSHChead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},
         {QStringLiteral(R"x(MSHFhead .*"Temp\. \(celsius\)")x"), QStringLiteral("4")},

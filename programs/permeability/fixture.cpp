@@ -58,7 +58,8 @@ bool makePermeabilityLargeFixture(const QString &programFolder, const QString &p
     s[kHeight] = QStringLiteral("17.78");
     s[kIWSP] = QStringLiteral("12485.6");
     s[kFWSP] = QStringLiteral("5236.8");
-    s[kWcontent] = QStringLiteral("24.85");
+    // 7248.8 g in 3241.7 cm3 is 2.236 g/cm3: at 12.4 % of water and Gs 2.72 its voids (e = 0.367) are 92 % full.
+    s[kWcontent] = QStringLiteral("12.4");
     s[kGs] = QStringLiteral("2.72");
     s[kDiaBurette] = QStringLiteral("1.25");
     for (int box : {kHeight, kFWSP, kWcontent, kGs})

@@ -814,13 +814,13 @@ TEST(PermeabilityHelp, TheBuretteAreaIsDescribedOnceAsTheProgramShowsIt)
 
 // The help page followed as written, by hand through the form, each step checked against what the page says it gives.
 // A sample 10 cm across and 10 cm high: area 10^2 x 3.14 / 4 = 78.500 cm^2, volume 785.000 cm^3; masses 2215.4 and
-// 512.6 g: soil 1702.8 g, wet density 1702.8 / 785 = 2.169; w 18.4 %: dry density 2.169 / 1.184 = 1.832; Gs 2.67:
-// e = 2.67 / 1.832 - 1 = 0.457. Constant head L 10, T 25, h 50, Q 100, t 60: Kt = 10 x 100 / (60 x 50 x 78.5) =
-// 0.0042463; ut/u20 = 2.2902 x 0.9842^25 / 25^0.1702 = 2.2902 x 0.67152 / 1.72946 = 0.8893; K20 0.0037762. A third
-// reading of Q 200 doubles Kt (0.0084926): averages (2 x 0.0042463 + 0.0084926) / 3 = 0.0056617 and 0.0050349.
-// Falling head, burette 0.5 cm: a = pi x 0.25 / 4 = 0.19635, shown and used as 0.196; L 10, T 20, h0 100, h1 50,
-// t 600: Kt = 0.196 x 10 / (600 x 78.5) x ln 2 = 2.8844E-05, ut/u20 = 2.2902 x 0.72724 / 1.66514 = 1.0002,
-// K20 = 2.8851E-05.
+// 512.6 g: soil 1702.8 g, wet density 1702.8 / 785 = 2.169; w 15 %: dry density 2.169 / 1.15 = 1.886; Gs 2.67:
+// e = 2.67 / 1.886 - 1 = 0.416, its voids 0.15 x 2.67 / 0.416 = 96 % full. Constant head L 10, T 25, h 50, Q 100, t 60:
+// Kt = 10 x 100 / (60 x 50 x 78.5) = 0.0042463; ut/u20 = 2.2902 x 0.9842^25 / 25^0.1702 = 2.2902 x 0.67152 / 1.72946 =
+// 0.8893; K20 0.0037762. A third reading of Q 200 doubles Kt (0.0084926): averages (2 x 0.0042463 + 0.0084926) / 3 =
+// 0.0056617 and 0.0050349. Falling head, burette 0.5 cm: a = pi x 0.25 / 4 = 0.19635, shown and used as 0.196; L 10, T
+// 20, h0 100, h1 50, t 600: Kt = 0.196 x 10 / (600 x 78.5) x ln 2 = 2.8844E-05, ut/u20 = 2.2902 x 0.72724 / 1.66514
+// = 1.0002, K20 = 2.8851E-05.
 TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
 {
     const QString path = makeProject(QStringLiteral("H1"), QStringLiteral("Help"));
@@ -839,8 +839,8 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
                 {"txtHeight", "10", "txtIWSP", {{"txtArea", "78.500"}, {"txtVolume", "785.000"}}},
                 {"txtIWSP", "2215.4", "txtFWSP", {}},
                 {"txtFWSP", "512.6", "txtWcontent", {{"txtWSC", "1702.8"}, {"txtWU", "2.169"}}},
-                {"txtWcontent", "18.4", "txtGs", {{"txtDUW", "1.832"}}},
-                {"txtGs", "2.67", "txtDia", {{"txte", "0.457"}}}};
+                {"txtWcontent", "15", "txtGs", {{"txtDUW", "1.886"}}},
+                {"txtGs", "2.67", "txtDia", {{"txte", "0.416"}}}};
     for (const auto &w : walk) {
         ASSERT_EQ(focused(), box(w.box)) << w.box;
         enter(box(w.box), QString::fromLatin1(w.value));
@@ -867,7 +867,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
             EXPECT_EQ(box(name)->text(), QString()) << name;
         EXPECT_EQ(box("txtArea")->text(), QStringLiteral("78.500"));
         typeIntoBox(r.box, QString::fromLatin1(r.right));
-        EXPECT_EQ(box("txte")->text(), QStringLiteral("0.457"));
+        EXPECT_EQ(box("txte")->text(), QStringLiteral("0.416"));
     }
     // 6: a character past the 10 a box keeps is refused with a note naming it; the text already there stays whole.
     expectBoxEndKeeps("txtDia", ".0000000000", "10.0000000", "Diameter: at most 10 characters");
@@ -1027,7 +1027,7 @@ TEST_F(PermeabilityFormTest, TheHelpPageFollowedAsWritten)
     // Saving and printing: the disk button saves the sample data and both tests at once.
     ASSERT_TRUE(saveByHand()) << lastSaid();
     open(path);
-    EXPECT_EQ(box("txte")->text(), QStringLiteral("0.457"));
+    EXPECT_EQ(box("txte")->text(), QStringLiteral("0.416"));
     EXPECT_EQ(grid("MSHChead")->textMatrix(3, kColDischarge), QStringLiteral("200"));
     EXPECT_EQ(box("txtDiaBurette")->text(), QStringLiteral("0.5"));
     EXPECT_EQ(label("lblFk20"), QStringLiteral("2.89E-05"));
