@@ -97,6 +97,11 @@ const QuantityBounds &compactedWaterBounds()
     return bounds;
 }
 
+double zeroAirVoidsDensity(double waterPercent)
+{
+    return kZeroAirVoidsGs / (1 + waterPercent / 100 * kZeroAirVoidsGs);
+}
+
 QuantityBounds boundsOf(const ResultPlace &place)
 {
     return place.bounds ? *place.bounds : boundsOf(place.quantity);

@@ -56,6 +56,11 @@ const QuantityBounds &machineLoadBounds();
 // The water content of a compacted soil (a compaction point, a CBR mold, a compacted fill in the field): a dry gravel's
 // 2 % to a wet clay's about 50 %; none passes 100 %.
 const QuantityBounds &compactedWaterBounds();
+// The zero-air-voids line is taken for solids of this specific gravity, heavier than those of almost any soil: a dry
+// density above it at its water content is above every soil's line, more water than the voids hold.
+inline constexpr double kZeroAirVoidsGs = 3.0;
+// That line's dry density at a water content of `waterPercent`, g/cm3.
+double zeroAirVoidsDensity(double waterPercent);
 
 // One place of a program's results: a read-only box by its object name (`row` and `column` -1), or the cells of a
 // grid by its object name, in one column or one row (the other -1 for every one) or one cell.

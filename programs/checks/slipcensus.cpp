@@ -225,8 +225,6 @@ QList<SlipThatMayPass> unconfinedSlips()
     return {
         mayPass(R"(^MSHSdata1? \(1, 3\) "Water Content)", "/10 /100 digit-dropped",
                 "a clay core dried in the store or a soil-cement core holds 0.2 to 2 % of water, as a dry sand does"),
-        mayPass(R"(^MSHSdata1? \(1, 3\) "Water Content)", "x10",
-                "a soft organic clay or peat specimen holds 150 to 450 % of water: its dry unit weight stays a clay's"),
         mayPass(
             R"(^MSHUnconfined1? \(2, 0\) "Deformation Dial)", "/10 digit-dropped",
             "the second dial reading is taken as the load takes hold, at 2 or 2.5 div as readily as at the routine's "

@@ -356,7 +356,7 @@ CompactionStatus CalculateDensity(const TextTable &water, TextTable &density, co
                      readableText(density.cell(kPointMoldRow, p).trimmed()))
                 .arg(2 * p - 1)
                 .arg(2 * p);
-        const double zeroAirVoids = kZeroAirVoidsGs / (1 + *waterContent / 100 * kZeroAirVoidsGs);
+        const double zeroAirVoids = zeroAirVoidsDensity(*waterContent);
         bool dryWritten = false;
         if (!withinBounds(kCompactedDryDensity, dryValue))
             status.messages << QStringLiteral("%1: the dry density would be %2 g/cm3 at a water content of %3 %, "

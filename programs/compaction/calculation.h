@@ -51,9 +51,6 @@ inline const QuantityBounds kCompactedDryDensity{0.8, 2.6,
 inline const QuantityBounds kStandardMoldVolume{900, 2400, QStringLiteral("the standard molds' 944 to 2305 cm3")};
 // The water contents a point is mixed to: a gravel is compacted from about 2 %, a heavy clay up to about 50 %.
 inline const QuantityBounds kAssumedWaterBounds{0, 60, QStringLiteral("the 0 to 60 % soils are compacted at")};
-// The zero-air-voids line is drawn for solids of this specific gravity: heavier than those of almost any soil, so a
-// point above it is above every soil's line.
-inline constexpr double kZeroAirVoidsGs = 3.0;
 
 struct CompactionStatus {
     QStringList messages;

@@ -279,7 +279,24 @@ QStringList DeriveSampleData(TextTable &sample, Specimen specimen, QList<int> *f
         // A water content beyond any soil's gives no dry unit weight, whatever the wet one: a slip of the water
         // content, named as such.
         if (withinBounds(Quantity::WaterContent, *w) || !strictNumber(sample.cell(3, 3))) {
-            noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"), every);
+            const auto dry = strictNumber(sample.cell(3, 3));
+            // Soil and water fill the specimen at most without air: a dry unit weight above the zero-air-voids line
+            // holds more water than its voids, from a slipped water content, weight or size.
+            if (!noSoil(3, QStringLiteral("Wet Unit Weight and Water Content"), every) && dry && *w > 0 &&
+                *dry > zeroAirVoidsDensity(*w)) {
+                say(where +
+                        QStringLiteral("Wet Unit Weight %1 g/cm^3 and %2 give a Dry Unit Weight of %3 g/cm^3, above "
+                                       "the zero-air-voids line (%4 g/cm^3 even for solids of specific gravity "
+                                       "%5): a specimen holds no more water than fills its voids; check them and "
+                                       "Weight of Sample, Sample Diameter and Sample Height. The Dry Unit Weight "
+                                       "is left blank.")
+                            .arg(sample.cell(2, 3).trimmed(),
+                                 inputValue(QStringLiteral("Water Content"), sample.cell(1, 3), QStringLiteral("%")),
+                                 sample.cell(3, 3).trimmed(), Format(zeroAirVoidsDensity(*w), u"0.00"),
+                                 Format(kZeroAirVoidsGs, u"0.0")),
+                    every);
+                sample.setCell(3, 3, QString());
+            }
         } else {
             say(where + QStringLiteral("%1 lies beyond %2: the Dry Unit Weight of %3 g/cm^3 worked from it is left "
                                        "blank.")

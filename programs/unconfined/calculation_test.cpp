@@ -476,7 +476,7 @@ TEST(UnconfinedCalculation, ResultsTheReadingsNoLongerGiveAreBlanked)
 // A water content beyond a soil's (0 to 1000 %) gives no dry unit weight. The sample 50 mm across and 100 mm high has
 // a volume of 196.30 cm^3: at 2000 % a wet unit weight of 400 / 196.30 = 2.04 gives a dry one of 2.04 / 21 = 0.10,
 // named and left blank. Real extremes stand: a peat at 1000 %, 204 g: 204 / 196.30 = 1.04 and 1.04 / 11 = 0.09; a
-// dense soil at 0 %, 471 g: 2.40 wet and dry.
+// dense soil at 0 %, 471 g: 2.40 wet and dry. A water content the specimen's voids cannot hold gives none either.
 TEST(UnconfinedCalculation, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
 {
     // 400 g in 50 x 50 x pi / 4 x 100 / 1000 = 196.35 cm^3 is 2.04 g/cm^3 wet. A water content beyond any soil's is
@@ -492,6 +492,14 @@ TEST(UnconfinedCalculation, AWaterContentBeyondASoilsGivesNoDryUnitWeight)
          "\"Remolded Sample\": Wet Unit Weight and Water Content give a Dry Unit Weight of 0.09 g/cm^3, beyond 0.3 to "
          "2.4 of a clay specimen: left blank."},
         {"471", "0", "2.40", "2.40", nullptr},
+        // 200 % on 2.04 wet gives 2.04 / 3 = 0.68 dry, a clay's, yet above the zero-air-voids line of even the
+        // heaviest solids: 3.0 / (1 + 2 x 3.0) = 0.43. So much water fills the voids of a specimen of about 1.3 wet.
+        {"400", "200", "2.04", "",
+         "\"Remolded Sample\": Wet Unit Weight 2.04 g/cm^3 and Water Content 200 % give a Dry Unit Weight of 0.68 "
+         "g/cm^3, above the zero-air-voids line (0.43 g/cm^3 even for solids of specific gravity 3.0): a specimen "
+         "holds "
+         "no more water than fills its voids; check them and Weight of Sample, Sample Diameter and Sample Height. The "
+         "Dry Unit Weight is left blank."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.water);

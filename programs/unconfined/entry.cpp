@@ -71,7 +71,9 @@ ProgramEntry unconfinedProgramEntry()
     }();
     // Values at the legitimate extremes of the test, taken without a message.
     e.checks.extremes = QList<Extreme>{
-        {QStringLiteral(R"x("Water Content ,%")x"), QStringLiteral("450")},
+        // 22 % of water nearly fills the voids of the large fixture's core (2.18 g/cm3 wet) even for solids of Gs
+        // 3.0: 2.18 / 1.22 = 1.79 dry, under the zero-air-voids line's 3.0 / (1 + 0.22 x 3.0) = 1.81.
+        {QStringLiteral(R"x("Water Content ,%")x"), QStringLiteral("22")},
     };
     e.checks.previewWarningBox = QStringLiteral("txtK");
     // No quantity is read twice; each specimen's ring readings make its curve, read as its dial rises, and give its
