@@ -55,7 +55,7 @@ QList<SlipThatMayPass> vornashSlips()
                 "off, as a clay sheared under another normal load holds"),
         mayPass(R"(^MSHSdata \(2, 1\))", "digit-dropped",
                 "a specimen 2.40 cm high for 2.540 is still a ring's or box's specimen (2 to 2.54 cm), its densities "
-                "a soil's"),
+                "a soil's unless they pass the zero-air-voids line, which is named"),
         mayPass(R"(^txtK\b)", "/10 /100 digit-dropped",
                 "proving rings of 0.005 to 1 kg/div are made for soft clays to dense sands: a tenth, a hundredth or "
                 "another constant of the same order is another ring's, and the stresses it gives a softer soil's"),

@@ -728,6 +728,25 @@ ShearCalcStatus CalculateShearTest(TextTable &sample, TextTable &readings, const
                                     listed({typedAt(kRowWtContainer, kShearFirstSpecimenColumn),
                                             typedAt(kRowWet, kShearFirstSpecimenColumn),
                                             typedAt(kRowDry, kShearFirstSpecimenColumn)}));
+    } else if (const double w = number(sample, kRowWaterContent, kShearFirstSpecimenColumn);
+               w > 0 && dry > zeroAirVoidsDensity(w)) {
+        // Soil and water fill the specimen at most without air: a dry density above the zero-air-voids line holds
+        // more water than its voids, from a slipped weight, size or water content.
+        sample.setCell(kRowDryDensity, S, QString());
+        status.messages << QStringLiteral("The dry density would be %1 t/m^3 at the water content %2 % of specimen 1, "
+                                          "above the zero-air-voids line (%3 t/m^3 even for solids of specific "
+                                          "gravity %4): a specimen holds no more water than fills its voids. Check "
+                                          "specimen 1's %5, and %6, which give the wet density %7 t/m^3. It is left "
+                                          "blank.")
+                               .arg(readableNumber(dry),
+                                    sample.cell(kRowWaterContent, kShearFirstSpecimenColumn).trimmed(),
+                                    Format(zeroAirVoidsDensity(w), u"0.00"), Format(kZeroAirVoidsGs, u"0.0"),
+                                    listed({typedAt(kRowWtContainer, kShearFirstSpecimenColumn),
+                                            typedAt(kRowWet, kShearFirstSpecimenColumn),
+                                            typedAt(kRowDry, kShearFirstSpecimenColumn)}),
+                                    listed({typedValue(size), typedValue(kRowHeight), typedValue(kRowBox),
+                                            typedValue(kRowBoxSoil)}),
+                                    sample.cell(kRowWetDensity, S).trimmed());
     } else {
         results.put(sample, kRowDryDensity, S, number(sample, kRowWetDensity, S) / ratio);
     }

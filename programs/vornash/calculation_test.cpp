@@ -141,6 +141,27 @@ TEST(ShearCalculation, AWaterContentNoSoilHoldsIsNamedAndLeftOutOfTheAverage)
     EXPECT_EQ(x.sample.cell(kRowDryDensity, kShearSampleColumn), "");
 }
 
+// The hand-worked example with specimen 1's wet soil + container typed 140 for 68: 80 g of water on 40 g of dry soil,
+// 200 %, which a soil may hold; but on a wet density of 1.94 it gives a dry density of 1.94 / 3 = 0.65, above the
+// zero-air-voids line of even the heaviest solids, 3.0 / (1 + 2 x 3.0) = 0.43: more water than the voids hold. Named
+// with specimen 1's weights and the wet density, and left blank.
+TEST(ShearCalculation, ADryDensityAboveTheZeroAirVoidsLineIsNamedAndLeftBlank)
+{
+    HandWorkedExample x;
+    x.sample.setCell(kRowWet, kShearFirstSpecimenColumn, QStringLiteral("140"));
+    const ShearCalcStatus status = CalculateShearTest(x.sample, x.readings, x.k);
+    EXPECT_EQ(x.sample.cell(kRowWaterContent, kShearFirstSpecimenColumn), "200.00");
+    EXPECT_TRUE(status.messages.contains(
+        "The dry density would be 0.65 t/m^3 at the water content 200.00 % of specimen 1, above the zero-air-voids "
+        "line (0.43 t/m^3 even for solids of specific gravity 3.0): a specimen holds no more water than fills its "
+        "voids. Check specimen 1's Wt. of container 20, Wt. of wet soil + container 140 and Wt. of dry soil + "
+        "container 60, and Square size 6, Height 2, Wt.of shear box 150 and Wt.of shear box + soil 290, which give "
+        "the wet density 1.94 t/m^3. It is left blank."))
+        << status.messages.join(u'\n').toStdString();
+    EXPECT_EQ(x.sample.cell(kRowWetDensity, kShearSampleColumn), "1.94");
+    EXPECT_EQ(x.sample.cell(kRowDryDensity, kShearSampleColumn), "");
+}
+
 // Specimen 1's normal load typed 18000 for 18 on the 36 cm^2 sample: 500 kg/cm^2, more than any soil bears. Named
 // with the load and the area and left blank; specimens 2 and 3 keep 1.00 and 2.00.
 TEST(ShearCalculation, ANormalStressNoSoilBearsIsNamedAndLeftBlank)
