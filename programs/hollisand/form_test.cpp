@@ -42,6 +42,17 @@ protected:
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x(), cell.top() + 2));
         settle();
     }
+    // "Calculate" pressed: the one message it says; none, and a failure, where it says none or more.
+    QString saidAtCalculate()
+    {
+        boxes.clear();
+        handPress("cmdCal");
+        if (boxes.count() != 1) {
+            ADD_FAILURE() << boxes.count() << " messages at Calculate";
+            return {};
+        }
+        return boxes.last().text;
+    }
     // "Print Preview" pressed: the texts of the page it shows, the preview closed again; none where it did not open.
     QStringList previewTexts()
     {
@@ -484,18 +495,10 @@ TEST_F(HollisandFormTest, ADensityAboveThreeIsNamedWithItsValuesAndLeftOutOfTheP
     EXPECT_EQ(u->textMatrix(kRowUnitWeight, 1), "");
     EXPECT_EQ(u->textMatrix(kRowUnitWeight, 2), "18.93");
 
-    handPress("cmdPreprint");
-    ASSERT_TRUE(form.previewWindow());
-    RecordingSurface page;
-    waterPreviewPage([this] { return form.reportData(); })(page, PageBrand{});
-    QStringList texts;
-    for (const RecordedItem &i : page.items())
-        if (i.kind == RecordedItem::Kind::Text)
-            texts << i.text.trimmed();
+    const QStringList texts = previewTexts();
     EXPECT_TRUE(texts.contains("18.25"));
     EXPECT_FALSE(texts.contains("18.590"));
     EXPECT_FALSE(texts.contains("179.49"));
-    form.previewWindow()->close();
 }
 
 // The fixture's sample 1 ring (5 cm across, 2 cm high, 70 g of soil) with its height slipped. Typed 20, it held
@@ -523,10 +526,7 @@ TEST_F(HollisandFormTest, ARingHeightSlipIsNamedAndKeptOutOfTheAverageUnitWeight
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         openFixtureAndType("MSHWt1", kRowHeight, 1, c.typed, ++copy);
-        boxes.clear();
-        handPress("cmdCal");
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, QString::fromLatin1(c.said));
+        EXPECT_EQ(saidAtCalculate(), QString::fromLatin1(c.said));
         EXPECT_EQ(grid("MSHWt1")->textMatrix(kRowUnitWeight, 1), QString::fromLatin1(c.unitWeight));
 
         const QStringList texts = previewTexts();
@@ -544,10 +544,7 @@ TEST_F(HollisandFormTest, ARingHeightSlipIsNamedAndKeptOutOfTheAverageUnitWeight
 TEST_F(HollisandFormTest, ACanFarFromTheOthersIsNamedAndKeptOutOfTheAverageWaterContent)
 {
     openFixtureAndType("MSHWt", kRowCanMass, 3, "2.098");
-    boxes.clear();
-    handPress("cmdCal");
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
+    EXPECT_EQ(saidAtCalculate(),
               "Sample 3 of \"Water Content Determination\": \"Water Content\" 12.90 % lies far from the other cans' "
               "28.27 and 25.25 %: check its \"Mass of Can + Wet Soil\", \"Mass of Can + Dry Soil\" and \"Mass of "
               "Can\". It is left out of the average water content.");
@@ -562,10 +559,7 @@ TEST_F(HollisandFormTest, ACanFarFromTheOthersIsNamedAndKeptOutOfTheAverageWater
 TEST_F(HollisandFormTest, AResultTooWideIsNamedWithTheMassesItCameFrom)
 {
     openFixtureAndType("MSHWt", kRowCanWet, 1, "1e300");
-    boxes.clear();
-    handPress("cmdCal");
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().text,
+    EXPECT_EQ(saidAtCalculate(),
               "Sample 1 of \"Water Content Determination\": \"Mass of Water\", from Mass of Can + Wet Soil 1e300 less "
               "Mass of Can + Dry Soil 40.121, is too wide for its column; it and \"Water Content\" are left blank.");
     EXPECT_EQ(grid("MSHWt")->textMatrix(kRowWaterMass, 1), "");
