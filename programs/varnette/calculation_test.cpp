@@ -127,42 +127,43 @@ TEST(ConsistencyCalculation, FlowCurveHandWorkedExampleInEitherOrder)
     }
 }
 
-// A plastic limit can typed 1.00 for 10.00: its thread gives 1.90 / 19.00 = 10.00 % beside 19.88 and 20.00 (1.70 /
-// 8.55 and 2.00 / 10.00); once averaged to 16.63, it is named with its weighings and the average is (19.88 + 20.00) /
-// 2 = 19.94.
-TEST(ConsistencyCalculation, APlasticLimitFarFromTheOthersIsNamedAndLeftOut)
+// One thread's weighing slipped, named with its weighings and left out of the plastic limit:
+// - a can typed 1.00 for 10.00: its thread gives 1.90 / 19.00 = 10.00 % beside 19.88 and 20.00 (1.70 / 8.55 and
+//   2.00 / 10.00); once averaged to 16.63, the average is now (19.88 + 20.00) / 2 = 19.94;
+// - a can + wet soil 20.50 typed 50.50: (50.50 - 18.80) / (18.80 - 10.25) = 370.76 % of water, within what a peat
+//   holds but past what any soil rolls to threads at (a bentonite's or an organic clay's few hundred): left blank,
+//   the plastic limit that of the other two threads, (20.00 + 19.50) / 2 = 19.75.
+TEST(ConsistencyCalculation, AThreadSlippedIsNamedAndLeftOutOfThePlasticLimit)
 {
-    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
-    plasticTrial(pl, 1, "20.50", "18.80", "10.25");
-    plasticTrial(pl, 2, "21.90", "20.00", "1.00");
-    plasticTrial(pl, 3, "22.00", "20.00", "10.00");
-    const QStringList messages = CalculateLimits(ll, pl, sl);
-    EXPECT_TRUE(messages.contains(QStringLiteral(
-        "\"Platic Limit Determination\", trial 2: the plastic limit 10.00 lies more than 2.6 % of water from the other "
-        "trials': check its Wt. of can + wet soil (g) 21.90, Wt. of can + dry soil (g) 20.00 and Wt. of can (g) 1.00; "
-        "it is left out of the average.")))
-        << messages.join(u'\n').toStdString();
-    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"19.88", "10.00", "20.00", "", ""}));
-    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.94", "19.94", "19.94", "", ""}));
-}
-
-// A thread's can + wet soil 20.50 typed 50.50: (50.50 - 18.80) / (18.80 - 10.25) = 370.76 % of water, within what a
-// peat holds but past what any soil rolls to threads at (a bentonite's or an organic clay's few hundred): named with
-// its weighings, left blank and out of the plastic limit, that of the other two threads, (20.00 + 19.50) / 2 = 19.75.
-TEST(ConsistencyCalculation, AThreadsWaterContentNoPlasticLimitHasIsNamedAndLeftOut)
-{
-    TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
-    plasticTrial(pl, 1, "50.50", "18.80", "10.25");
-    plasticTrial(pl, 2, "22.00", "20.00", "10.00");
-    plasticTrial(pl, 3, "21.95", "20.00", "10.00");
-    const QStringList messages = CalculateLimits(ll, pl, sl);
-    EXPECT_TRUE(messages.contains(QStringLiteral(
-        "\"Platic Limit Determination\", trial 1: Water content (%) of 370.76, from Wt. of can + wet soil (g), Wt. of "
-        "can + dry soil (g) and Wt. of can (g), lies beyond a plastic limit of 5 to 300 %; it stays blank and out of "
-        "the plastic limit.")))
-        << messages.join(u'\n').toStdString();
-    EXPECT_EQ(row(pl, kPlasticLimitRow), QStringList({"", "20.00", "19.50", "", ""}));
-    EXPECT_EQ(row(pl, kPlasticAverageRow), QStringList({"19.75", "19.75", "19.75", "", ""}));
+    const struct {
+        const char *trials[3][3];
+        const char *said;
+        QStringList limits, average;
+    } cases[] = {
+        {{{"20.50", "18.80", "10.25"}, {"21.90", "20.00", "1.00"}, {"22.00", "20.00", "10.00"}},
+         "\"Platic Limit Determination\", trial 2: the plastic limit 10.00 lies more than 2.6 % of water from the "
+         "other "
+         "trials': check its Wt. of can + wet soil (g) 21.90, Wt. of can + dry soil (g) 20.00 and Wt. of can (g) 1.00; "
+         "it is left out of the average.",
+         {"19.88", "10.00", "20.00", "", ""},
+         {"19.94", "19.94", "19.94", "", ""}},
+        {{{"50.50", "18.80", "10.25"}, {"22.00", "20.00", "10.00"}, {"21.95", "20.00", "10.00"}},
+         "\"Platic Limit Determination\", trial 1: Water content (%) of 370.76, from Wt. of can + wet soil (g), Wt. of "
+         "can + dry soil (g) and Wt. of can (g), lies beyond a plastic limit of 5 to 300 %; it stays blank and out of "
+         "the plastic limit.",
+         {"", "20.00", "19.50", "", ""},
+         {"19.75", "19.75", "19.75", "", ""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said);
+        TextTable ll = liquidGrid(), pl = plasticGrid(), sl = shrinkageGrid();
+        for (int t = 0; t < 3; ++t)
+            plasticTrial(pl, t + 1, c.trials[t][0], c.trials[t][1], c.trials[t][2]);
+        const QStringList messages = CalculateLimits(ll, pl, sl);
+        EXPECT_TRUE(messages.contains(QString::fromLatin1(c.said))) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(row(pl, kPlasticLimitRow), c.limits);
+        EXPECT_EQ(row(pl, kPlasticAverageRow), c.average);
+    }
 }
 
 // The pages print a typed weight or blow count "Calculate" names as no number or outside its range blank, and the rest
