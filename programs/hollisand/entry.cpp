@@ -62,19 +62,20 @@ ProgramEntry hollisandProgramEntry()
          [](const QList<double> &v) { return v[0] * 9.81; }},
     };
     // The rings and the cans are samples of one soil, their unit weights and water contents averaged on the page
-    // beside "(kN/m^3)" and "(%)"; a ring off the others' median by more than 15 %, or a can by more than a quarter,
-    // is no sample of that soil.
+    // beside "(kN/m^3)" and "(%)": rings cut from one tube weigh within some percent of each other, so one off their
+    // median by more than 15 % is no ring of that soil; the water varies by a few percent along a sample, so a can off
+    // by more than a quarter is a slipped weighing.
     e.checks.replicates =
         QList<ReplicateSet>{{{At::grid("MSHWt1", kRowUnitWeight, 1), At::grid("MSHWt1", kRowUnitWeight, 2),
                               At::grid("MSHWt1", kRowUnitWeight, 3)},
                              At{QStringLiteral("(kN/m^3)")},
                              QStringLiteral("the three rings of one soil"),
-                             kRingAgreement},
+                             0.15},
                             {{At::grid("MSHWt", kRowWaterContent, 1), At::grid("MSHWt", kRowWaterContent, 2),
                               At::grid("MSHWt", kRowWaterContent, 3)},
                              At{QStringLiteral("(%)")},
                              QStringLiteral("the three cans of one soil"),
-                             kCanAgreement}};
+                             0.25}};
     // No curve: three samples side by side.
     e.checks.curves = QList<CurveReadings>{};
     return e;
